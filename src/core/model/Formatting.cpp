@@ -1,0 +1,90 @@
+#include "Formatting.h"
+
+#include "UtcCalendar.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Tallyglass {
+
+namespace {
+
+// Truncates toward zero, saturating instead of overflowing.
+qint64 truncated(double value)
+{
+    constexpr double limit = 9.2e18;
+    if (std::isnan(value))
+        return 0;
+    return qint64(std::clamp(std::trunc(value), -limit, limit));
+}
+
+QString formatBytes(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0 B");
+    const qint64 bytes = truncated(value);
+    const double magnitude = std::fabs(double(bytes));
+    if (magnitude < 1000)
+        return QString::number(bytes) + QStringLiteral(" B");
+    static const char *const symbols[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    double scaled = double(bytes) / 1000;
+    int index = 0;
+    while (std::fabs(scaled) >= 999.95 && index < 5) {
+        scaled /= 1000;
+        ++index;
+    }
+    auto number = QString::asprintf("%.1f", scaled);
+    if (number.endsWith(QLatin1String(".0")))
+        number.chop(2);
+    return number + QLatin1Char(' ') + QLatin1String(symbols[index]);
+}
+
+QString formatCount(double v)
+{
+    const double a = std::fabs(v);
+    if (a >= 1e9)
+        return QString::asprintf("%.1fB", v / 1e9);
+    if (a >= 1e6)
+        return QString::asprintf("%.1fM", v / 1e6);
+    if (a >= 1e4)
+        return QString::asprintf("%.0fk", v / 1e3);
+    if (a >= 1e3)
+        return QString::asprintf("%.1fk", v / 1e3);
+    return QString::asprintf("%.0f", v);
+}
+
+} // namespace
+
+QString formatValue(std::optional<double> value, const QString &unit)
+{
+    if (!value)
+        return QStringLiteral("\u2014");
+    if (unit == QLatin1String("bytes"))
+        return formatBytes(*value);
+    return formatCount(*value);
+}
+
+QString formatDuration(double seconds)
+{
+    const qint64 minutes = std::max<qint64>(truncated(seconds / 60), 0);
+    if (minutes <= 59)
+        return QString::number(minutes) + QLatin1Char('m');
+    return QString::number(minutes / 60) + QStringLiteral("h ") + QString::number(minutes % 60)
+           + QLatin1Char('m');
+}
+
+QDateTime nextReset(const QDateTime &now)
+{
+    return UtcCalendar::startOfNextDay(now);
+}
+
+QString dateKey(const QDateTime &moment, bool monthOnly)
+{
+    const auto day = UtcCalendar::date(moment);
+    auto key = QString::asprintf("%04d-%02d", day.year(), day.month());
+    if (!monthOnly)
+        key += QString::asprintf("-%02d", day.day());
+    return key;
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,61 @@
+#include "MetricValue.h"
+
+#include "JsonFields.h"
+
+namespace Tallyglass {
+
+QJsonObject MetricValue::toJson() const
+{
+    QJsonObject json{{QStringLiteral("id"), id},
+                     {QStringLiteral("label"), label},
+                     {QStringLiteral("unit"), unit}};
+    JsonFields::insertIfPresent(json, QStringLiteral("today"), today);
+    JsonFields::insertIfPresent(json, QStringLiteral("month"), month);
+    JsonFields::insertIfPresent(json, QStringLiteral("error"), error);
+    JsonFields::insertIfPresent(json, QStringLiteral("limit"), limit);
+    return json;
+}
+
+std::optional<MetricValue> MetricValue::fromJson(const QJsonValue &json)
+{
+    if (!json.isObject())
+        return std::nullopt;
+    const auto object = json.toObject();
+    MetricValue value;
+    using namespace JsonFields;
+    if (!requiredString(object, QStringLiteral("id"), value.id)
+        || !requiredString(object, QStringLiteral("label"), value.label)
+        || !requiredString(object, QStringLiteral("unit"), value.unit)
+        || !optionalNumber(object, QStringLiteral("today"), value.today)
+        || !optionalNumber(object, QStringLiteral("month"), value.month)
+        || !optionalString(object, QStringLiteral("error"), value.error)
+        || !optionalNumber(object, QStringLiteral("limit"), value.limit))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> fraction(const MetricValue &value, Plan plan)
+{
+    if (!value.limit || *value.limit <= 0)
+        return std::nullopt;
+    const auto reading = value.planValue(plan);
+    if (!reading)
+        return std::nullopt;
+    return *reading / *value.limit;
+}
+
+size_t qHash(const std::optional<double> &value, size_t seed)
+{
+    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
+}
+
+size_t qHash(const MetricValue &value, size_t seed)
+{
+    seed = qHashMulti(seed, value.id, value.label, value.unit);
+    seed = qHash(value.today, seed);
+    seed = qHash(value.month, seed);
+    seed = qHash(value.limit, seed);
+    return value.error ? qHashMulti(seed, true, *value.error) : qHashMulti(seed, false);
+}
+
+} // namespace Tallyglass

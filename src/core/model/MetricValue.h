@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Plan.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace Tallyglass {
+
+// One metric's measurement in one snapshot.
+struct MetricValue
+{
+    QString id;
+    QString label;
+    std::optional<double> today; // current UTC day so far, scaled; absent when that query failed
+    std::optional<double> month; // current UTC month so far, scaled; absent when that query failed
+    std::optional<QString> error; // the today failure, else the month failure
+    std::optional<double> limit; // the plan's limit at fetch time
+    QString unit; // "count", "bytes", "neurons" or "ms"
+
+    friend bool operator==(const MetricValue &, const MetricValue &) = default;
+
+    // The reading a plan judges: today on free, month on paid.
+    std::optional<double> planValue(Plan plan) const { return plan == Plan::Paid ? month : today; }
+
+    // Optional keys are omitted when absent.
+    QJsonObject toJson() const;
+    // Nothing when a required key is missing or any key has the wrong type.
+    static std::optional<MetricValue> fromJson(const QJsonValue &json);
+};
+
+// How much of the plan's limit the metric has used: absent without a positive
+// limit or without the judged reading; not clamped.
+std::optional<double> fraction(const MetricValue &value, Plan plan);
+
+size_t qHash(const MetricValue &value, size_t seed = 0);
+
+// Hash of an optional number, absent and present hashing differently.
+size_t qHash(const std::optional<double> &value, size_t seed = 0);
+
+} // namespace Tallyglass

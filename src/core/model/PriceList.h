@@ -1,0 +1,67 @@
+#pragma once
+
+#include "MetricSpec.h"
+#include "MetricValue.h"
+#include "Plan.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace Tallyglass {
+
+// The limits and prices table shipped as Limits.json.
+struct PriceList
+{
+    // One metric's limits and prices, in the metric's scaled unit.
+    struct Entry
+    {
+        QString id;
+        std::optional<double> freeDaily;
+        std::optional<double> paidIncluded;
+        std::optional<QString> paidIncludedPer; // "day": a daily allowance
+        std::optional<double> paidPriceUSD; // per block of paidPricePer units
+        std::optional<double> paidPricePer;
+
+        friend bool operator==(const Entry &, const Entry &) = default;
+    };
+
+    QString asOf = QStringLiteral("unknown");
+    double paidBaseUSD = 0;
+    QList<Entry> metrics;
+
+    friend bool operator==(const PriceList &, const PriceList &) = default;
+
+    // Nothing when the document is not an object, lacks a required key or has
+    // a key of the wrong type; optional keys may be missing or null.
+    static std::optional<PriceList> fromJson(const QByteArray &data);
+
+    // The first entry with this id, or nothing.
+    std::optional<Entry> entryFor(const QString &id) const;
+};
+
+// The process-wide table: Limits.json from the resource folder, loaded once on
+// first use (thread-safe); the default table when it is missing or unreadable.
+const PriceList &priceList();
+
+// The first entry of priceList() with this id.
+std::optional<PriceList::Entry> entryFor(const QString &id);
+
+// The limit a value carries: the daily figure on free; the month's included
+// amount on paid (a daily allowance times the days of the UTC month of now).
+std::optional<double> limitFor(const MetricSpec &spec, Plan plan, const QDateTime &now,
+                               const PriceList &table = priceList());
+
+// The paid included amount accrued from the start of the UTC month up to and
+// including the day of now.
+std::optional<double> includedSoFar(const MetricSpec &spec, const QDateTime &now,
+                                    const PriceList &table = priceList());
+
+// Month-to-date overage in US dollars: the exact total, never negative per metric.
+double estimateOverage(const QList<MetricValue> &values, const QDateTime &now,
+                       const PriceList &table = priceList());
+
+} // namespace Tallyglass

@@ -1,0 +1,110 @@
+#include "UsageSnapshot.h"
+
+#include "JsonFields.h"
+#include "ReferenceDate.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace Tallyglass {
+
+QJsonObject UsageSnapshot::toJson() const
+{
+    QJsonArray jsonValues;
+    for (const auto &value : values)
+        jsonValues.append(value.toJson());
+    QJsonObject json{{QStringLiteral("fetchedAt"), toReferenceSeconds(fetchedAt)},
+                     {QStringLiteral("plan"), planRawValue(plan)},
+                     {QStringLiteral("values"), jsonValues}};
+    JsonFields::insertIfPresent(json, QStringLiteral("estimatedOverageUSD"), estimatedOverageUSD);
+    JsonFields::insertIfPresent(json, QStringLiteral("source"), source);
+    return json;
+}
+
+QByteArray UsageSnapshot::toJsonBytes() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
+}
+
+std::optional<UsageSnapshot> UsageSnapshot::fromJson(const QJsonValue &json)
+{
+    if (!json.isObject())
+        return std::nullopt;
+    const auto object = json.toObject();
+    using namespace JsonFields;
+    UsageSnapshot snapshot;
+
+    double seconds = 0;
+    if (!requiredNumber(object, QStringLiteral("fetchedAt"), seconds))
+        return std::nullopt;
+    snapshot.fetchedAt = fromReferenceSeconds(seconds);
+    if (!snapshot.fetchedAt.isValid())
+        return std::nullopt;
+
+    QString planText;
+    if (!requiredString(object, QStringLiteral("plan"), planText))
+        return std::nullopt;
+    const auto plan = planFromRawValue(planText);
+    if (!plan)
+        return std::nullopt;
+    snapshot.plan = *plan;
+
+    const auto jsonValues = object.value(QStringLiteral("values"));
+    if (!jsonValues.isArray())
+        return std::nullopt;
+    for (const auto &jsonValue : jsonValues.toArray()) {
+        auto value = MetricValue::fromJson(jsonValue);
+        if (!value)
+            return std::nullopt;
+        snapshot.values.append(std::move(*value));
+    }
+
+    if (!optionalNumber(object, QStringLiteral("estimatedOverageUSD"),
+                        snapshot.estimatedOverageUSD)
+        || !optionalString(object, QStringLiteral("source"), snapshot.source))
+        return std::nullopt;
+    return snapshot;
+}
+
+std::optional<UsageSnapshot> UsageSnapshot::fromJsonBytes(const QByteArray &data)
+{
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return fromJson(document.object());
+}
+
+QList<MetricValue> rankedValues(const UsageSnapshot &snapshot)
+{
+    QList<MetricValue> kept;
+    for (const auto &value : snapshot.values) {
+        if (fraction(value, snapshot.plan))
+            kept.append(value);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [plan = snapshot.plan](const auto &a, const auto &b) {
+        return *fraction(a, plan) > *fraction(b, plan);
+    });
+    return kept;
+}
+
+std::optional<MetricValue> fullestValue(const UsageSnapshot &snapshot)
+{
+    const auto ranked = rankedValues(snapshot);
+    if (ranked.isEmpty())
+        return std::nullopt;
+    return ranked.first();
+}
+
+size_t qHash(const UsageSnapshot &snapshot, size_t seed)
+{
+    seed = qHashMulti(seed, snapshot.fetchedAt, int(snapshot.plan));
+    for (const auto &value : snapshot.values)
+        seed = qHash(value, seed);
+    seed = qHash(snapshot.estimatedOverageUSD, seed);
+    return snapshot.source ? qHashMulti(seed, true, *snapshot.source) : qHashMulti(seed, false);
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "MetricValue.h"
+#include "Plan.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+namespace Tallyglass {
+
+// The result of one refresh.
+struct UsageSnapshot
+{
+    QDateTime fetchedAt; // the moment both windows end at (UTC)
+    Plan plan = Plan::Free;
+    QList<MetricValue> values; // one per catalog row, in catalog order
+    std::optional<double> estimatedOverageUSD; // present exactly on the paid plan
+    std::optional<QString> source; // scope key of the settings it was fetched with
+
+    friend bool operator==(const UsageSnapshot &, const UsageSnapshot &) = default;
+
+    QJsonObject toJson() const;
+    QByteArray toJsonBytes() const;
+    // Nothing when "fetchedAt", "plan" or "values" is missing, the plan is
+    // not "free" or "paid", or any key has the wrong type.
+    static std::optional<UsageSnapshot> fromJson(const QJsonValue &json);
+    static std::optional<UsageSnapshot> fromJsonBytes(const QByteArray &data);
+};
+
+// The values that can be judged (positive limit, judged reading present),
+// fullest first; equal fractions keep catalog order.
+QList<MetricValue> rankedValues(const UsageSnapshot &snapshot);
+
+// The first of rankedValues, if any.
+std::optional<MetricValue> fullestValue(const UsageSnapshot &snapshot);
+
+size_t qHash(const UsageSnapshot &snapshot, size_t seed = 0);
+
+} // namespace Tallyglass

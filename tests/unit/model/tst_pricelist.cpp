@@ -1,0 +1,184 @@
+#include "Catalog.h"
+#include "PriceList.h"
+#include "TestClock.h"
+#include "TestTypes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tallyglass;
+using Tallyglass::Test::utc;
+
+namespace {
+
+const MetricSpec &spec(const char *id)
+{
+    return *catalogSpec(QString::fromLatin1(id));
+}
+
+// A table where kvReads has a daily paid allowance and doStorage a monthly one.
+PriceList sampleTable()
+{
+    return *PriceList::fromJson(R"({"asOf":"test","paidBaseUSD":5,"metrics":[
+        {"id":"kvReads","freeDaily":100,"paidIncluded":1000,"paidIncludedPer":"day",
+         "paidPriceUSD":0.5,"paidPricePer":1000000},
+        {"id":"doStorage","paidIncluded":5000000,"paidIncludedPer":"month"},
+        {"id":"workerRequests","freeDaily":100000,"paidIncluded":5000000,
+         "paidPriceUSD":0.5,"paidPricePer":1000000},
+        {"id":"kvWrites","freeDaily":1000,"paidIncluded":0,"paidPriceUSD":5,"paidPricePer":0},
+        {"id":"kvWrites","freeDaily":1}
+    ]})");
+}
+
+MetricValue monthValue(const char *id, std::optional<double> month)
+{
+    return MetricValue{QString::fromLatin1(id), {}, {}, month, {}, {}, QStringLiteral("count")};
+}
+
+} // namespace
+
+class PriceListTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingResourceGivesDefaultTable()
+    {
+        // Runs first: priceList() loads once per process.
+        QTemporaryDir empty;
+        qputenv("TALLYGLASS_RESOURCE_DIR", empty.path().toUtf8());
+        QCOMPARE(priceList().asOf, QStringLiteral("unknown"));
+        QCOMPARE(priceList().paidBaseUSD, 0.0);
+        QVERIFY(priceList().metrics.isEmpty());
+        const auto now = utc("2025-03-14T09:00:00");
+        for (const auto &row : catalog()) {
+            QVERIFY(!limitFor(row, Plan::Free, now));
+            QVERIFY(!limitFor(row, Plan::Paid, now));
+        }
+        QCOMPARE(estimateOverage({monthValue("workerRequests", 1e12)}, now), 0.0);
+        qunsetenv("TALLYGLASS_RESOURCE_DIR");
+    }
+
+    void shippedTableReads()
+    {
+        QFile file(QStringLiteral(TALLYGLASS_SOURCE_RESOURCE_DIR "/Limits.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto table = PriceList::fromJson(file.readAll());
+        QVERIFY(table);
+        QCOMPARE(table->asOf, QStringLiteral("December 2026"));
+        QCOMPARE(table->paidBaseUSD, 5.0);
+        QVERIFY(!table->entryFor(QStringLiteral("workerErrors")));
+        QVERIFY(!table->entryFor(QStringLiteral("workerCPUTime"))->freeDaily);
+        const auto now = utc("2026-12-16T12:00:00");
+        QCOMPARE(limitFor(spec("aiNeurons"), Plan::Paid, now, *table), 310000.0);
+        QCOMPARE(limitFor(spec("kvWrites"), Plan::Free, now, *table), 1000.0);
+        for (const auto &row : catalog())
+            QVERIFY(row.id == QLatin1String("workerErrors") || table->entryFor(row.id));
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("plan");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<std::optional<double>>("limit");
+        QTest::addColumn<std::optional<double>>("included");
+        using O = std::optional<double>;
+        QTest::newRow("daily allowance, 31-day month")
+            << "kvReads" << int(Plan::Paid) << utc("2025-03-05T10:00:00") << O(31000) << O(5000);
+        QTest::newRow("daily allowance, common February")
+            << "kvReads" << int(Plan::Paid) << utc("2025-02-28T23:59:59") << O(28000) << O(28000);
+        QTest::newRow("daily allowance, first of the month")
+            << "kvReads" << int(Plan::Paid) << utc("2025-04-01T00:00:00") << O(30000) << O(1000);
+        QTest::newRow("last second of March")
+            << "kvReads" << int(Plan::Paid) << utc("2025-03-31T23:59:59") << O(31000) << O(31000);
+        QTest::newRow("free plan") << "kvReads" << int(Plan::Free) << utc("2025-03-05T10:00:00")
+                                   << O(100) << O(5000);
+        QTest::newRow("per month word") << "doStorage" << int(Plan::Paid)
+                                        << utc("2025-03-05T10:00:00") << O(5000000) << O(5000000);
+        QTest::newRow("no free figure")
+            << "doStorage" << int(Plan::Free) << utc("2025-03-05T10:00:00") << O() << O(5000000);
+        QTest::newRow("monthly included")
+            << "workerRequests" << int(Plan::Paid) << utc("2025-03-31T10:00:00") << O(5000000)
+            << O(5000000);
+        QTest::newRow("no entry") << "aiNeurons" << int(Plan::Paid) << utc("2025-03-05T10:00:00")
+                                  << O() << O();
+        QTest::newRow("first duplicate wins")
+            << "kvWrites" << int(Plan::Free) << utc("2025-03-05T10:00:00") << O(1000) << O(0);
+    }
+
+    void limits()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, plan);
+        QFETCH(QDateTime, now);
+        const auto table = sampleTable();
+        const auto &row = *catalogSpec(id);
+        QTEST(limitFor(row, Plan(plan), now, table), "limit");
+        QTEST(includedSoFar(row, now, table), "included");
+        // The machine's zone never moves a boundary.
+        QTEST(includedSoFar(row, now.toLocalTime(), table), "included");
+    }
+
+    void overage_data()
+    {
+        QTest::addColumn<QList<MetricValue>>("values");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("past included") << QList{monthValue("workerRequests", 7000000)} << 1.0;
+        QTest::newRow("below included") << QList{monthValue("workerRequests", 10)} << 0.0;
+        QTest::newRow("zero block size") << QList{monthValue("kvWrites", 1e9)} << 0.0;
+        QTest::newRow("no price") << QList{monthValue("doStorage", 1e12)} << 0.0;
+        QTest::newRow("no month reading") << QList{monthValue("workerRequests", std::nullopt)}
+                                          << 0.0;
+        QTest::newRow("unknown metric") << QList{monthValue("nope", 1e12)} << 0.0;
+        // On the 5th, 5000 of the daily allowance are included.
+        QTest::newRow("daily allowance so far")
+            << QList{monthValue("kvReads", 2005000), monthValue("workerRequests", 7000000)}
+            << 2.0;
+    }
+
+    void overage()
+    {
+        QFETCH(QList<MetricValue>, values);
+        QFETCH(double, expected);
+        QCOMPARE(estimateOverage(values, utc("2025-03-05T10:00:00"), sampleTable()), expected);
+    }
+
+    void monthChangeRestartsDailyAllowance()
+    {
+        const auto table = sampleTable();
+        const auto &row = spec("kvReads");
+        QCOMPARE(includedSoFar(row, utc("2025-03-31T23:59:59"), table), 31000.0);
+        QCOMPARE(includedSoFar(row, utc("2025-04-01T00:00:00"), table), 1000.0);
+    }
+
+    void unreadableTables_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("freeDaily as text")
+            << QByteArray(R"({"asOf":"x","paidBaseUSD":0,"metrics":[{"id":"a","freeDaily":"1"}]})");
+        QTest::newRow("no asOf") << QByteArray(R"({"paidBaseUSD":0,"metrics":[]})");
+        QTest::newRow("no metrics") << QByteArray(R"({"asOf":"x","paidBaseUSD":0})");
+        QTest::newRow("entry without id")
+            << QByteArray(R"({"asOf":"x","paidBaseUSD":0,"metrics":[{"freeDaily":1}]})");
+        QTest::newRow("not json") << QByteArray("nope");
+    }
+
+    void unreadableTables()
+    {
+        QFETCH(QByteArray, document);
+        QVERIFY(!PriceList::fromJson(document));
+    }
+
+    void nullsReadAsAbsent()
+    {
+        const auto table = PriceList::fromJson(
+            R"({"asOf":"x","paidBaseUSD":0,"metrics":[{"id":"a","freeDaily":null,"extra":true}]})");
+        QVERIFY(table);
+        QVERIFY(!table->metrics.first().freeDaily);
+    }
+};
+
+QTEST_GUILESS_MAIN(PriceListTest)
+#include "tst_pricelist.moc"
