@@ -15,7 +15,7 @@ QString priceText(const MetricSpec &spec)
         return QStringLiteral("\u2014");
     return QStringLiteral("$%1 per %2")
         .arg(QString::number(*entry->paidPriceUSD, 'g', 6),
-             formatValue(*entry->paidPricePer, unitName(spec.unit)));
+            formatValue(*entry->paidPricePer, unitName(spec.unit)));
 }
 
 } // namespace
@@ -26,7 +26,8 @@ int printLimits(QTextStream &out, const QDateTime &now)
     out << "Limits and prices as of " << table.asOf << " (Workers Paid: $"
         << QString::number(table.paidBaseUSD, 'g', 6) << " a month)\n\n";
     out << qSetFieldWidth(20) << Qt::left << "Metric" << qSetFieldWidth(12) << Qt::right
-        << "Free/day" << "Paid/month" << qSetFieldWidth(0) << "  Past included\n";
+        << "Free/day"
+        << "Paid/month" << qSetFieldWidth(0) << "  Past included\n";
     for (const auto &spec : catalog()) {
         const auto unit = unitName(spec.unit);
         out << qSetFieldWidth(20) << Qt::left << spec.label << qSetFieldWidth(12) << Qt::right

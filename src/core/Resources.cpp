@@ -13,7 +13,7 @@ namespace {
 QStringList candidateFolders()
 {
     if (qEnvironmentVariableIsSet("TALLYGLASS_RESOURCE_DIR"))
-        return {qEnvironmentVariable("TALLYGLASS_RESOURCE_DIR")};
+        return { qEnvironmentVariable("TALLYGLASS_RESOURCE_DIR") };
     QStringList folders;
     if (QCoreApplication::instance())
         folders << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tallyglass");

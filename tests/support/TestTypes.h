@@ -4,7 +4,6 @@
 #include "UsageSnapshot.h"
 
 #include <QMetaType>
-
 #include <optional>
 
 Q_DECLARE_METATYPE(Tallyglass::MetricValue)

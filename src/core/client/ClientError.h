@@ -12,7 +12,10 @@ public:
     enum class Kind { Http, GraphQL, NotConfigured, BadAccountID, Transport };
 
     static ClientError http(int status) { return ClientError(Kind::Http, {}, status); }
-    static ClientError graphQL(QString message) { return ClientError(Kind::GraphQL, std::move(message)); }
+    static ClientError graphQL(QString message)
+    {
+        return ClientError(Kind::GraphQL, std::move(message));
+    }
     static ClientError notConfigured() { return ClientError(Kind::NotConfigured); }
     static ClientError badAccountID() { return ClientError(Kind::BadAccountID); }
     static ClientError transport(QString description)
@@ -33,8 +36,7 @@ private:
         : m_kind(kind)
         , m_text(std::move(text))
         , m_status(status)
-    {
-    }
+    { }
 
     Kind m_kind;
     QString m_text;

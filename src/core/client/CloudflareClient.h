@@ -5,15 +5,13 @@
 #include "UsageSettings.h"
 #include "UsageSnapshot.h"
 
+#include <QCoroTask>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-#include <QCoroTask>
-
 #include <chrono>
 
 namespace Tallyglass {
@@ -51,8 +49,8 @@ public:
     static QCoro::Task<Result<QJsonObject>> runQuery(CloudflareClient client, QString query);
 
     // One metric over one window, combined and scaled.
-    static QCoro::Task<Result<double>> fetchMetricWindow(CloudflareClient client, MetricSpec spec,
-                                                         QDateTime start, QDateTime end);
+    static QCoro::Task<Result<double>> fetchMetricWindow(
+        CloudflareClient client, MetricSpec spec, QDateTime start, QDateTime end);
 
     // Every catalog metric for today and this month, all requests at once.
     static QCoro::Task<Result<UsageSnapshot>> fetchUsage(CloudflareClient client, QDateTime now);
@@ -64,14 +62,13 @@ public:
     static QCoro::Task<Result<QStringList>> listWorkers(CloudflareClient client, QDateTime now);
 
     // The query texts, exactly as sent.
-    QString metricQuery(const MetricSpec &spec, const QDateTime &start,
-                        const QDateTime &end) const;
+    QString metricQuery(const MetricSpec &spec, const QDateTime &start, const QDateTime &end) const;
     QString workersQuery(const QDateTime &now) const;
 
 private:
     UsageSettings m_settings;
     QUrl m_endpoint;
-    std::chrono::milliseconds m_timeout {20000};
+    std::chrono::milliseconds m_timeout { 20000 };
 };
 
 size_t qHash(const CloudflareClient::Account &account, size_t seed = 0);

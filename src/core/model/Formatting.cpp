@@ -26,7 +26,7 @@ QString formatBytes(double value)
     const double magnitude = std::fabs(double(bytes));
     if (magnitude < 1000)
         return QString::number(bytes) + QStringLiteral(" B");
-    static const char *const symbols[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    static const char *const symbols[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
     double scaled = double(bytes) / 1000;
     int index = 0;
     while (std::fabs(scaled) >= 999.95 && index < 5) {
@@ -70,7 +70,7 @@ QString formatDuration(double seconds)
     if (minutes <= 59)
         return QString::number(minutes) + QLatin1Char('m');
     return QString::number(minutes / 60) + QStringLiteral("h ") + QString::number(minutes % 60)
-           + QLatin1Char('m');
+        + QLatin1Char('m');
 }
 
 QDateTime nextReset(const QDateTime &now)

@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-
 #include <optional>
 
 namespace Tallyglass::JsonFields {
@@ -20,8 +19,8 @@ inline bool requiredString(const QJsonObject &object, const QString &key, QStrin
     return true;
 }
 
-inline bool optionalString(const QJsonObject &object, const QString &key,
-                           std::optional<QString> &out)
+inline bool optionalString(
+    const QJsonObject &object, const QString &key, std::optional<QString> &out)
 {
     const auto value = object.value(key);
     if (value.isUndefined() || value.isNull()) {
@@ -34,8 +33,8 @@ inline bool optionalString(const QJsonObject &object, const QString &key,
     return true;
 }
 
-inline bool optionalNumber(const QJsonObject &object, const QString &key,
-                           std::optional<double> &out)
+inline bool optionalNumber(
+    const QJsonObject &object, const QString &key, std::optional<double> &out)
 {
     const auto value = object.value(key);
     if (value.isUndefined() || value.isNull()) {
@@ -57,15 +56,15 @@ inline bool requiredNumber(const QJsonObject &object, const QString &key, double
     return true;
 }
 
-inline void insertIfPresent(QJsonObject &object, const QString &key,
-                            const std::optional<double> &value)
+inline void insertIfPresent(
+    QJsonObject &object, const QString &key, const std::optional<double> &value)
 {
     if (value)
         object.insert(key, *value);
 }
 
-inline void insertIfPresent(QJsonObject &object, const QString &key,
-                            const std::optional<QString> &value)
+inline void insertIfPresent(
+    QJsonObject &object, const QString &key, const std::optional<QString> &value)
 {
     if (value)
         object.insert(key, *value);

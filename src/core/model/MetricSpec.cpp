@@ -20,7 +20,7 @@ QString unitName(MetricSpec::Unit unit)
 size_t qHash(const MetricSpec &spec, size_t seed)
 {
     seed = qHashMulti(seed, spec.id, spec.label, spec.dataset, spec.aggregate, spec.field,
-                      int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale);
+        int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale);
     seed = qHashMulti(seed, spec.actionTypes.has_value());
     if (spec.actionTypes)
         seed = qHashMulti(seed, *spec.actionTypes);

@@ -6,9 +6,8 @@ namespace Tallyglass {
 
 QJsonObject MetricValue::toJson() const
 {
-    QJsonObject json{{QStringLiteral("id"), id},
-                     {QStringLiteral("label"), label},
-                     {QStringLiteral("unit"), unit}};
+    QJsonObject json { { QStringLiteral("id"), id }, { QStringLiteral("label"), label },
+        { QStringLiteral("unit"), unit } };
     JsonFields::insertIfPresent(json, QStringLiteral("today"), today);
     JsonFields::insertIfPresent(json, QStringLiteral("month"), month);
     JsonFields::insertIfPresent(json, QStringLiteral("error"), error);

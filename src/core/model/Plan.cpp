@@ -18,7 +18,7 @@ std::optional<Plan> planFromRawValue(const QString &raw)
 
 QList<Plan> allPlans()
 {
-    return {Plan::Free, Plan::Paid};
+    return { Plan::Free, Plan::Paid };
 }
 
 } // namespace Tallyglass

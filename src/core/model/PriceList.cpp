@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-
 #include <algorithm>
 
 namespace Tallyglass {
@@ -42,7 +41,7 @@ PriceList loadPriceList()
     QFile file(Resources::filePath(QStringLiteral("Limits.json")));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
-    return PriceList::fromJson(file.readAll()).value_or(PriceList{});
+    return PriceList::fromJson(file.readAll()).value_or(PriceList {});
 }
 
 } // namespace
@@ -72,8 +71,8 @@ std::optional<PriceList> PriceList::fromJson(const QByteArray &data)
 
 std::optional<PriceList::Entry> PriceList::entryFor(const QString &id) const
 {
-    const auto found = std::find_if(metrics.cbegin(), metrics.cend(),
-                                    [&id](const Entry &entry) { return entry.id == id; });
+    const auto found = std::find_if(
+        metrics.cbegin(), metrics.cend(), [&id](const Entry &entry) { return entry.id == id; });
     if (found == metrics.cend())
         return std::nullopt;
     return *found;
@@ -90,8 +89,8 @@ std::optional<PriceList::Entry> entryFor(const QString &id)
     return priceList().entryFor(id);
 }
 
-std::optional<double> limitFor(const MetricSpec &spec, Plan plan, const QDateTime &now,
-                               const PriceList &table)
+std::optional<double> limitFor(
+    const MetricSpec &spec, Plan plan, const QDateTime &now, const PriceList &table)
 {
     const auto entry = table.entryFor(spec.id);
     if (!entry)
@@ -105,8 +104,8 @@ std::optional<double> limitFor(const MetricSpec &spec, Plan plan, const QDateTim
     return *entry->paidIncluded * UtcCalendar::daysInMonth(now);
 }
 
-std::optional<double> includedSoFar(const MetricSpec &spec, const QDateTime &now,
-                                    const PriceList &table)
+std::optional<double> includedSoFar(
+    const MetricSpec &spec, const QDateTime &now, const PriceList &table)
 {
     const auto entry = table.entryFor(spec.id);
     if (!entry || !entry->paidIncluded)
@@ -116,8 +115,8 @@ std::optional<double> includedSoFar(const MetricSpec &spec, const QDateTime &now
     return *entry->paidIncluded * UtcCalendar::date(now).day();
 }
 
-double estimateOverage(const QList<MetricValue> &values, const QDateTime &now,
-                       const PriceList &table)
+double estimateOverage(
+    const QList<MetricValue> &values, const QDateTime &now, const PriceList &table)
 {
     double total = 0;
     for (const auto &value : values) {
@@ -131,7 +130,7 @@ double estimateOverage(const QList<MetricValue> &values, const QDateTime &now,
         if (!included || !value.month)
             continue;
         total += std::max(*value.month - *included, 0.0)
-                 * (*entry->paidPriceUSD / *entry->paidPricePer);
+            * (*entry->paidPriceUSD / *entry->paidPricePer);
     }
     return total;
 }

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace Tallyglass {
@@ -52,16 +51,16 @@ std::optional<PriceList::Entry> entryFor(const QString &id);
 
 // The limit a value carries: the daily figure on free; the month's included
 // amount on paid (a daily allowance times the days of the UTC month of now).
-std::optional<double> limitFor(const MetricSpec &spec, Plan plan, const QDateTime &now,
-                               const PriceList &table = priceList());
+std::optional<double> limitFor(
+    const MetricSpec &spec, Plan plan, const QDateTime &now, const PriceList &table = priceList());
 
 // The paid included amount accrued from the start of the UTC month up to and
 // including the day of now.
-std::optional<double> includedSoFar(const MetricSpec &spec, const QDateTime &now,
-                                    const PriceList &table = priceList());
+std::optional<double> includedSoFar(
+    const MetricSpec &spec, const QDateTime &now, const PriceList &table = priceList());
 
 // Month-to-date overage in US dollars: the exact total, never negative per metric.
-double estimateOverage(const QList<MetricValue> &values, const QDateTime &now,
-                       const PriceList &table = priceList());
+double estimateOverage(
+    const QList<MetricValue> &values, const QDateTime &now, const PriceList &table = priceList());
 
 } // namespace Tallyglass

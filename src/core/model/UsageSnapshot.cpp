@@ -5,7 +5,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-
 #include <algorithm>
 
 namespace Tallyglass {
@@ -15,9 +14,8 @@ QJsonObject UsageSnapshot::toJson() const
     QJsonArray jsonValues;
     for (const auto &value : values)
         jsonValues.append(value.toJson());
-    QJsonObject json{{QStringLiteral("fetchedAt"), toReferenceSeconds(fetchedAt)},
-                     {QStringLiteral("plan"), planRawValue(plan)},
-                     {QStringLiteral("values"), jsonValues}};
+    QJsonObject json { { QStringLiteral("fetchedAt"), toReferenceSeconds(fetchedAt) },
+        { QStringLiteral("plan"), planRawValue(plan) }, { QStringLiteral("values"), jsonValues } };
     JsonFields::insertIfPresent(json, QStringLiteral("estimatedOverageUSD"), estimatedOverageUSD);
     JsonFields::insertIfPresent(json, QStringLiteral("source"), source);
     return json;
@@ -61,8 +59,7 @@ std::optional<UsageSnapshot> UsageSnapshot::fromJson(const QJsonValue &json)
         snapshot.values.append(std::move(*value));
     }
 
-    if (!optionalNumber(object, QStringLiteral("estimatedOverageUSD"),
-                        snapshot.estimatedOverageUSD)
+    if (!optionalNumber(object, QStringLiteral("estimatedOverageUSD"), snapshot.estimatedOverageUSD)
         || !optionalString(object, QStringLiteral("source"), snapshot.source))
         return std::nullopt;
     return snapshot;
@@ -84,9 +81,10 @@ QList<MetricValue> rankedValues(const UsageSnapshot &snapshot)
         if (fraction(value, snapshot.plan))
             kept.append(value);
     }
-    std::stable_sort(kept.begin(), kept.end(), [plan = snapshot.plan](const auto &a, const auto &b) {
-        return *fraction(a, plan) > *fraction(b, plan);
-    });
+    std::stable_sort(
+        kept.begin(), kept.end(), [plan = snapshot.plan](const auto &a, const auto &b) {
+            return *fraction(a, plan) > *fraction(b, plan);
+        });
     return kept;
 }
 

@@ -6,10 +6,9 @@ namespace Tallyglass {
 
 QJsonObject SavedAccount::toJson() const
 {
-    return {{QStringLiteral("id"), id},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("workerScript"), workerScript},
-            {QStringLiteral("plan"), planRawValue(plan)}};
+    return { { QStringLiteral("id"), id }, { QStringLiteral("name"), name },
+        { QStringLiteral("workerScript"), workerScript },
+        { QStringLiteral("plan"), planRawValue(plan) } };
 }
 
 std::optional<SavedAccount> SavedAccount::fromJson(const QJsonValue &json)

@@ -27,8 +27,8 @@ bool ensurePrivateFolder(const QString &path)
 {
     if (!QDir().mkpath(path))
         return false;
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                           | QFileDevice::ExeOwner);
+    return QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QJsonObject readDocument(const QString &path)
@@ -53,13 +53,12 @@ bool writeDocument(const QString &path, const QJsonObject &document)
 
 SettingsSuite::SettingsSuite(QString filePath)
     : m_filePath(std::move(filePath))
-{
-}
+{ }
 
 QString SettingsSuite::folder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/tallyglass");
+        + QStringLiteral("/tallyglass");
 }
 
 SettingsSuite SettingsSuite::standard()
@@ -124,7 +123,7 @@ bool SettingsSuite::update(const std::function<void(QJsonObject &)> &change)
 
 QJsonValue SettingsSuite::encodeData(const QByteArray &data)
 {
-    return QJsonObject{{dataKey, QString::fromLatin1(data.toBase64())}};
+    return QJsonObject { { dataKey, QString::fromLatin1(data.toBase64()) } };
 }
 
 std::optional<QByteArray> SettingsSuite::decodeData(const QJsonValue &value)
@@ -132,8 +131,8 @@ std::optional<QByteArray> SettingsSuite::decodeData(const QJsonValue &value)
     const auto encoded = value.toObject().value(dataKey);
     if (!encoded.isString())
         return std::nullopt;
-    auto decoded = QByteArray::fromBase64Encoding(encoded.toString().toLatin1(),
-                                                  QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded = QByteArray::fromBase64Encoding(
+        encoded.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return *decoded;

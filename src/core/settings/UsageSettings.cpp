@@ -45,10 +45,10 @@ QByteArray UsageSettings::toDocument() const
     QJsonArray accounts;
     for (const auto &account : savedAccounts)
         accounts.append(account.toJson());
-    const QJsonObject json{{QStringLiteral("accountID"), accountID},
-                           {QStringLiteral("workerScript"), workerScript},
-                           {QStringLiteral("plan"), planRawValue(plan)},
-                           {QStringLiteral("savedAccounts"), accounts}};
+    const QJsonObject json { { QStringLiteral("accountID"), accountID },
+        { QStringLiteral("workerScript"), workerScript },
+        { QStringLiteral("plan"), planRawValue(plan) },
+        { QStringLiteral("savedAccounts"), accounts } };
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
 
@@ -87,8 +87,8 @@ std::optional<UsageSettings> UsageSettings::fromDocument(const QByteArray &data)
 
 size_t qHash(const UsageSettings &settings, size_t seed)
 {
-    seed = qHashMulti(seed, settings.accountID, settings.apiToken, settings.workerScript,
-                      int(settings.plan));
+    seed = qHashMulti(
+        seed, settings.accountID, settings.apiToken, settings.workerScript, int(settings.plan));
     for (const auto &account : settings.savedAccounts)
         seed = qHash(account, seed);
     return seed;

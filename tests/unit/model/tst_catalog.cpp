@@ -31,7 +31,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("scale");
         using F = MetricSpec::TimeFilter;
         auto row = [](const char *id, const char *dataset, F filter, bool byScript,
-                      const char *unit, double scale) {
+                       const char *unit, double scale) {
             QTest::newRow(id) << QString::fromLatin1(id) << QString::fromLatin1(dataset)
                               << int(filter) << byScript << QString::fromLatin1(unit) << scale;
         };
@@ -60,10 +60,10 @@ private Q_SLOTS:
     void kvActionTypes()
     {
         QCOMPARE(catalogSpec(QStringLiteral("kvReads"))->actionTypes,
-                 QStringList{QStringLiteral("read")});
+            QStringList { QStringLiteral("read") });
         QCOMPARE(catalogSpec(QStringLiteral("kvWrites"))->actionTypes,
-                 (QStringList{QStringLiteral("write"), QStringLiteral("delete"),
-                              QStringLiteral("list")}));
+            (QStringList {
+                QStringLiteral("write"), QStringLiteral("delete"), QStringLiteral("list") }));
         QVERIFY(!catalogSpec(QStringLiteral("workerRequests"))->actionTypes);
         QCOMPARE(catalogSpec(QStringLiteral("doStorage"))->aggregate, QStringLiteral("max"));
     }

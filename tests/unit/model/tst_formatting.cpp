@@ -18,7 +18,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("expected");
         auto row = [](const char *name, std::optional<double> v, const char *unit,
-                      const char *expected) {
+                       const char *expected) {
             QTest::newRow(name) << v << QString::fromLatin1(unit) << QString::fromUtf8(expected);
         };
         row("absent count", std::nullopt, "count", "\u2014");
@@ -79,8 +79,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QDateTime>("expected");
-        QTest::newRow("one second before") << utc("2025-03-14T23:59:59")
-                                           << utc("2025-03-15T00:00:00");
+        QTest::newRow("one second before")
+            << utc("2025-03-14T23:59:59") << utc("2025-03-15T00:00:00");
         QTest::newRow("at midnight") << utc("2025-03-15T00:00:00") << utc("2025-03-16T00:00:00");
         QTest::newRow("end of year") << utc("2025-12-31T23:30:00") << utc("2026-01-01T00:00:00");
         QTest::newRow("leap day") << utc("2024-02-28T12:00:00") << utc("2024-02-29T00:00:00");
@@ -99,8 +99,10 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("month");
-        QTest::newRow("new year's eve") << utc("2025-12-31T23:30:00") << "2025-12-31" << "2025-12";
-        QTest::newRow("padded") << utc("2025-03-07T00:00:00") << "2025-03-07" << "2025-03";
+        QTest::newRow("new year's eve") << utc("2025-12-31T23:30:00") << "2025-12-31"
+                                        << "2025-12";
+        QTest::newRow("padded") << utc("2025-03-07T00:00:00") << "2025-03-07"
+                                << "2025-03";
     }
 
     void dateKey()

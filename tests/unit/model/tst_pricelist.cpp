@@ -33,7 +33,7 @@ PriceList sampleTable()
 
 MetricValue monthValue(const char *id, std::optional<double> month)
 {
-    return MetricValue{QString::fromLatin1(id), {}, {}, month, {}, {}, QStringLiteral("count")};
+    return MetricValue { QString::fromLatin1(id), {}, {}, month, {}, {}, QStringLiteral("count") };
 }
 
 } // namespace
@@ -56,7 +56,7 @@ private Q_SLOTS:
             QVERIFY(!limitFor(row, Plan::Free, now));
             QVERIFY(!limitFor(row, Plan::Paid, now));
         }
-        QCOMPARE(estimateOverage({monthValue("workerRequests", 1e12)}, now), 0.0);
+        QCOMPARE(estimateOverage({ monthValue("workerRequests", 1e12) }, now), 0.0);
         qunsetenv("TALLYGLASS_RESOURCE_DIR");
     }
 
@@ -93,15 +93,14 @@ private Q_SLOTS:
             << "kvReads" << int(Plan::Paid) << utc("2025-04-01T00:00:00") << O(30000) << O(1000);
         QTest::newRow("last second of March")
             << "kvReads" << int(Plan::Paid) << utc("2025-03-31T23:59:59") << O(31000) << O(31000);
-        QTest::newRow("free plan") << "kvReads" << int(Plan::Free) << utc("2025-03-05T10:00:00")
-                                   << O(100) << O(5000);
+        QTest::newRow("free plan")
+            << "kvReads" << int(Plan::Free) << utc("2025-03-05T10:00:00") << O(100) << O(5000);
         QTest::newRow("per month word") << "doStorage" << int(Plan::Paid)
                                         << utc("2025-03-05T10:00:00") << O(5000000) << O(5000000);
         QTest::newRow("no free figure")
             << "doStorage" << int(Plan::Free) << utc("2025-03-05T10:00:00") << O() << O(5000000);
-        QTest::newRow("monthly included")
-            << "workerRequests" << int(Plan::Paid) << utc("2025-03-31T10:00:00") << O(5000000)
-            << O(5000000);
+        QTest::newRow("monthly included") << "workerRequests" << int(Plan::Paid)
+                                          << utc("2025-03-31T10:00:00") << O(5000000) << O(5000000);
         QTest::newRow("no entry") << "aiNeurons" << int(Plan::Paid) << utc("2025-03-05T10:00:00")
                                   << O() << O();
         QTest::newRow("first duplicate wins")
@@ -125,16 +124,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<MetricValue>>("values");
         QTest::addColumn<double>("expected");
-        QTest::newRow("past included") << QList{monthValue("workerRequests", 7000000)} << 1.0;
-        QTest::newRow("below included") << QList{monthValue("workerRequests", 10)} << 0.0;
-        QTest::newRow("zero block size") << QList{monthValue("kvWrites", 1e9)} << 0.0;
-        QTest::newRow("no price") << QList{monthValue("doStorage", 1e12)} << 0.0;
-        QTest::newRow("no month reading") << QList{monthValue("workerRequests", std::nullopt)}
-                                          << 0.0;
-        QTest::newRow("unknown metric") << QList{monthValue("nope", 1e12)} << 0.0;
+        QTest::newRow("past included") << QList { monthValue("workerRequests", 7000000) } << 1.0;
+        QTest::newRow("below included") << QList { monthValue("workerRequests", 10) } << 0.0;
+        QTest::newRow("zero block size") << QList { monthValue("kvWrites", 1e9) } << 0.0;
+        QTest::newRow("no price") << QList { monthValue("doStorage", 1e12) } << 0.0;
+        QTest::newRow("no month reading")
+            << QList { monthValue("workerRequests", std::nullopt) } << 0.0;
+        QTest::newRow("unknown metric") << QList { monthValue("nope", 1e12) } << 0.0;
         // On the 5th, 5000 of the daily allowance are included.
         QTest::newRow("daily allowance so far")
-            << QList{monthValue("kvReads", 2005000), monthValue("workerRequests", 7000000)}
+            << QList { monthValue("kvReads", 2005000), monthValue("workerRequests", 7000000) }
             << 2.0;
     }
 

@@ -25,27 +25,26 @@ private Q_SLOTS:
         UsageSettings onlyID;
         onlyID.accountID = QStringLiteral("A");
         QTest::newRow("only accountID") << QByteArray(R"({"accountID":"A"})") << true << onlyID;
-        QTest::newRow("empty object") << QByteArray("{}") << true << UsageSettings{};
+        QTest::newRow("empty object") << QByteArray("{}") << true << UsageSettings {};
         UsageSettings withToken = onlyID;
         QTest::newRow("stored token ignored")
             << QByteArray(R"({"accountID":"A","apiToken":"secret"})") << true << withToken;
-        UsageSettings full{QStringLiteral("A"), {}, QStringLiteral("api"), Plan::Paid,
-                           {SavedAccount{QStringLiteral("A"), QStringLiteral("Acme"),
-                                         QStringLiteral("api"), Plan::Paid}}};
+        UsageSettings full { QStringLiteral("A"), {}, QStringLiteral("api"), Plan::Paid,
+            { SavedAccount { QStringLiteral("A"), QStringLiteral("Acme"), QStringLiteral("api"),
+                Plan::Paid } } };
         QTest::newRow("full") << full.toDocument() << true << full;
-        QTest::newRow("team plan") << QByteArray(R"({"plan":"team"})") << false << UsageSettings{};
+        QTest::newRow("team plan") << QByteArray(R"({"plan":"team"})") << false << UsageSettings {};
         QTest::newRow("account without workerScript")
             << QByteArray(R"({"savedAccounts":[{"id":"A","name":"A","plan":"free"}]})") << false
-            << UsageSettings{};
-        QTest::newRow("account with team plan")
-            << QByteArray(
-                   R"({"savedAccounts":[{"id":"A","name":"A","workerScript":"","plan":"team"}]})")
-            << false << UsageSettings{};
-        QTest::newRow("accountID number") << QByteArray(R"({"accountID":5})") << false
-                                          << UsageSettings{};
-        QTest::newRow("savedAccounts object") << QByteArray(R"({"savedAccounts":{}})") << false
-                                              << UsageSettings{};
-        QTest::newRow("not json") << QByteArray("{") << false << UsageSettings{};
+            << UsageSettings {};
+        QTest::newRow("account with team plan") << QByteArray(
+            R"({"savedAccounts":[{"id":"A","name":"A","workerScript":"","plan":"team"}]})")
+                                                << false << UsageSettings {};
+        QTest::newRow("accountID number")
+            << QByteArray(R"({"accountID":5})") << false << UsageSettings {};
+        QTest::newRow("savedAccounts object")
+            << QByteArray(R"({"savedAccounts":{}})") << false << UsageSettings {};
+        QTest::newRow("not json") << QByteArray("{") << false << UsageSettings {};
     }
 
     void decode()
@@ -66,8 +65,8 @@ private Q_SLOTS:
         const auto document = settings.toDocument();
         QVERIFY(!document.contains("secret-token"));
         const auto object = QJsonDocument::fromJson(document).object();
-        QCOMPARE(object.keys(),
-                 (QStringList{"accountID", "plan", "savedAccounts", "workerScript"}));
+        QCOMPARE(
+            object.keys(), (QStringList { "accountID", "plan", "savedAccounts", "workerScript" }));
     }
 
     void derivedValues()
@@ -79,8 +78,8 @@ private Q_SLOTS:
         settings.apiToken = QStringLiteral("t");
         QVERIFY(settings.isConfigured());
         QCOMPARE(settings.accountName(), idA);
-        settings.savedAccounts = {SavedAccount{idA, QStringLiteral("First"), {}, Plan::Free},
-                                  SavedAccount{idA, QStringLiteral("Second"), {}, Plan::Free}};
+        settings.savedAccounts = { SavedAccount { idA, QStringLiteral("First"), {}, Plan::Free },
+            SavedAccount { idA, QStringLiteral("Second"), {}, Plan::Free } };
         QCOMPARE(settings.accountName(), QStringLiteral("First"));
         QCOMPARE(settings.scopeKey(), idA + QStringLiteral("||free"));
         settings.workerScript = QStringLiteral("my-worker");

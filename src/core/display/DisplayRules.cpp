@@ -1,0 +1,88 @@
+#include "DisplayRules.h"
+
+#include "Currency.h"
+#include "Formatting.h"
+#include "PriceList.h"
+
+namespace Tallyglass {
+
+LevelColor levelColor(double fraction)
+{
+    if (fraction >= 0.85)
+        return LevelColor::Red;
+    if (fraction >= 0.6)
+        return LevelColor::Orange;
+    return LevelColor::Green;
+}
+
+QString percentText(double fraction)
+{
+    if (fraction > 0 && fraction < 0.01)
+        return QStringLiteral("<1%");
+    return QString::asprintf("%.0f%%", fraction * 100);
+}
+
+QString usageText(const MetricValue &value, Plan plan, const QString &separator)
+{
+    auto text = formatValue(value.planValue(plan), value.unit);
+    if (value.limit)
+        text += separator + formatValue(value.limit, value.unit);
+    return text;
+}
+
+QList<MetricValue> prominentValues(const UsageSnapshot &snapshot)
+{
+    QList<MetricValue> kept;
+    for (const auto &value : rankedValues(snapshot)) {
+        if (*fraction(value, snapshot.plan) >= 0.01)
+            kept.append(value);
+    }
+    return kept;
+}
+
+QList<MetricValue> minorValues(const UsageSnapshot &snapshot)
+{
+    QList<MetricValue> candidates;
+    for (const auto &value : rankedValues(snapshot)) {
+        if (*fraction(value, snapshot.plan) < 0.01)
+            candidates.append(value);
+    }
+    for (const auto &value : snapshot.values) {
+        if (!value.limit)
+            candidates.append(value);
+    }
+    QList<MetricValue> kept;
+    for (const auto &value : candidates) {
+        const auto reading = value.planValue(snapshot.plan);
+        if (reading && *reading > 0)
+            kept.append(value);
+    }
+    return kept;
+}
+
+PlanStatusLine planStatus(const UsageSnapshot &snapshot)
+{
+    PlanStatusLine line { PlanStatusLine::Kind::WithinPlan, QStringLiteral("Within plan"), {} };
+    const auto estimate = snapshot.estimatedOverageUSD;
+    if (estimate) {
+        const double base = priceList().paidBaseUSD;
+        line.tooltip = QStringLiteral("Estimated bill this month: about ")
+            + formatUSD(*estimate + base) + QStringLiteral(", including the ") + formatUSD(base)
+            + QStringLiteral(" Workers Paid subscription.");
+    }
+    if (estimate && *estimate >= 0.005) {
+        line.kind = PlanStatusLine::Kind::Over;
+        line.text = formatUSD(*estimate) + QStringLiteral(" over");
+        return line;
+    }
+    if (snapshot.plan == Plan::Free) {
+        const auto fullest = fullestValue(snapshot);
+        if (fullest && *fraction(*fullest, snapshot.plan) >= 1) {
+            line.kind = PlanStatusLine::Kind::LimitReached;
+            line.text = QStringLiteral("Limit reached");
+        }
+    }
+    return line;
+}
+
+} // namespace Tallyglass

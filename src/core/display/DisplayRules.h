@@ -1,0 +1,43 @@
+#pragma once
+
+#include "MetricValue.h"
+#include "Plan.h"
+#include "UsageSnapshot.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace Tallyglass {
+
+// How full a metric looks: red from 0.85, orange from 0.6, green below.
+enum class LevelColor { Green, Orange, Red };
+
+LevelColor levelColor(double fraction);
+
+// "<1%" for 0 < f < 0.01, otherwise the whole percentage ("0%", "150%").
+QString percentText(double fraction);
+
+// The plan's reading, and " / limit" (or another separator) when a limit is known.
+QString usageText(const MetricValue &value, Plan plan, const QString &separator);
+
+// Ranked values at 1% of their limit or more, fullest first.
+QList<MetricValue> prominentValues(const UsageSnapshot &snapshot);
+
+// Ranked values under 1%, then the values without a limit, keeping only those
+// whose reading is above zero.
+QList<MetricValue> minorValues(const UsageSnapshot &snapshot);
+
+// The one-line plan status: the estimate followed by " over", "Limit reached"
+// or "Within plan".
+struct PlanStatusLine
+{
+    enum class Kind { Over, LimitReached, WithinPlan };
+    Kind kind;
+    QString text;
+    QString tooltip; // empty without an estimate
+};
+
+PlanStatusLine planStatus(const UsageSnapshot &snapshot);
+
+} // namespace Tallyglass

@@ -1,0 +1,148 @@
+#include "Currency.h"
+#include "DisplayRules.h"
+#include "TestClock.h"
+#include "TestTypes.h"
+
+#include <QTest>
+
+using namespace Tallyglass;
+using Tallyglass::Test::utc;
+
+namespace {
+
+MetricValue value(const char *id, std::optional<double> today, std::optional<double> limit)
+{
+    return MetricValue { QString::fromLatin1(id), QString::fromLatin1(id), today, today,
+        std::nullopt, limit, QStringLiteral("count") };
+}
+
+QStringList ids(const QList<MetricValue> &values)
+{
+    QStringList out;
+    for (const auto &v : values)
+        out << v.id;
+    return out;
+}
+
+UsageSnapshot freeSnapshot(QList<MetricValue> values)
+{
+    return UsageSnapshot { utc("2025-03-14T09:00:00"), Plan::Free, std::move(values), {}, {} };
+}
+
+} // namespace
+
+class DisplayRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void percentAndLevel_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<int>("level");
+        QTest::newRow("zero") << 0.0 << "0%" << int(LevelColor::Green);
+        QTest::newRow("under one percent") << 0.004 << "<1%" << int(LevelColor::Green);
+        QTest::newRow("one percent") << 0.01 << "1%" << int(LevelColor::Green);
+        QTest::newRow("just green") << 0.5999 << "60%" << int(LevelColor::Green);
+        QTest::newRow("orange") << 0.6 << "60%" << int(LevelColor::Orange);
+        QTest::newRow("red") << 0.85 << "85%" << int(LevelColor::Red);
+        QTest::newRow("overrun") << 1.234 << "123%" << int(LevelColor::Red);
+        QTest::newRow("double") << 2.0 << "200%" << int(LevelColor::Red);
+    }
+
+    void percentAndLevel()
+    {
+        QFETCH(double, fraction);
+        QTEST(percentText(fraction), "percent");
+        QTEST(int(levelColor(fraction)), "level");
+    }
+
+    void usageText_data()
+    {
+        QTest::addColumn<MetricValue>("metric");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with limit") << value("a", 45600, 100000) << "46k / 100k";
+        QTest::newRow("no reading") << value("a", std::nullopt, 100000) << "\u2014 / 100k";
+        QTest::newRow("no limit") << value("a", 12, std::nullopt) << "12";
+    }
+
+    void usageText()
+    {
+        QFETCH(MetricValue, metric);
+        QTEST(Tallyglass::usageText(metric, Plan::Free, QStringLiteral(" / ")), "expected");
+    }
+
+    void selections()
+    {
+        const auto snapshot = freeSnapshot({
+            value("big", 900, 1000),
+            value("tiny", 1, 1000),
+            value("zeroWithLimit", 0, 1000),
+            value("unlimited", 3, std::nullopt),
+            value("unlimitedZero", 0, std::nullopt),
+            value("zeroLimit", 5, 0),
+            value("noReading", std::nullopt, 1000),
+            value("half", 500, 1000),
+        });
+        QCOMPARE(ids(prominentValues(snapshot)), (QStringList { "big", "half" }));
+        QCOMPARE(ids(minorValues(snapshot)), (QStringList { "tiny", "unlimited" }));
+    }
+
+    void planStatus_data()
+    {
+        QTest::addColumn<UsageSnapshot>("snapshot");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        auto paid = [](double estimate) {
+            return UsageSnapshot { utc("2025-03-14T09:00:00"), Plan::Paid, {}, estimate, {} };
+        };
+        using K = PlanStatusLine::Kind;
+        QTest::newRow("paid, tiny estimate") << paid(0.004) << int(K::WithinPlan) << "Within plan";
+        QTest::newRow("paid, half a cent") << paid(0.005) << int(K::Over) << "$0.01 over";
+        QTest::newRow("paid, over") << paid(12.5) << int(K::Over) << "$12.50 over";
+        QTest::newRow("free at limit")
+            << freeSnapshot({ value("a", 100, 100) }) << int(K::LimitReached) << "Limit reached";
+        QTest::newRow("free at 99%")
+            << freeSnapshot({ value("a", 99, 100) }) << int(K::WithinPlan) << "Within plan";
+    }
+
+    void planStatus()
+    {
+        QFETCH(UsageSnapshot, snapshot);
+        const auto line = Tallyglass::planStatus(snapshot);
+        QTEST(int(line.kind), "kind");
+        QTEST(line.text, "text");
+        QCOMPARE(line.tooltip.isEmpty(), !snapshot.estimatedOverageUSD.has_value());
+    }
+
+    void currency_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("minDigits");
+        QTest::addColumn<int>("maxDigits");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("expected");
+        const QLocale c(QLocale::C);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("C reads as US") << 1.5 << 2 << 2 << c << "$1.50";
+        QTest::newRow("price, two digits") << 0.3 << 2 << 3 << us << "$0.30";
+        QTest::newRow("price, three digits") << 0.011 << 2 << 3 << us << "$0.011";
+        QTest::newRow("budget, whole") << 10.0 << 0 << 0 << us << "$10";
+        QTest::newRow("grouping") << 1234.5 << 2 << 2 << us << "$1,234.50";
+        QTest::newRow("german") << 1.5 << 2 << 2 << QLocale(QLocale::German, QLocale::Germany)
+                                << "1,50\u00a0US$";
+    }
+
+    void currency()
+    {
+        QFETCH(double, amount);
+        QFETCH(int, minDigits);
+        QFETCH(int, maxDigits);
+        QFETCH(QLocale, locale);
+        QTEST(formatUSD(amount, minDigits, maxDigits, locale), "expected");
+    }
+};
+
+QTEST_GUILESS_MAIN(DisplayRulesTest)
+#include "tst_displayrules.moc"
