@@ -1,0 +1,128 @@
+#include "StatusFormat.h"
+
+#include "DisplayRules.h"
+#include "Formatting.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+namespace Tallyglass::Cli {
+
+namespace {
+
+QString planName(Plan plan)
+{
+    return plan == Plan::Paid ? QStringLiteral("Workers Paid") : QStringLiteral("Workers Free");
+}
+
+QString relativeAge(const QDateTime &then, const QDateTime &now)
+{
+    const qint64 seconds = then.secsTo(now);
+    if (seconds < 60)
+        return QStringLiteral("just now");
+    if (seconds < 3600)
+        return QStringLiteral("%1 min ago").arg(seconds / 60);
+    if (seconds < 86400)
+        return QStringLiteral("%1 h ago").arg(seconds / 3600);
+    return QStringLiteral("%1 d ago").arg(seconds / 86400);
+}
+
+QString metricTable(const UsageSnapshot &snapshot)
+{
+    QString out;
+    auto line = [&out](const QString &label, const QString &today, const QString &month,
+                    const QString &limit, const QString &used) {
+        out += label.leftJustified(20) + QLatin1Char(' ') + today.rightJustified(8)
+            + month.rightJustified(9) + limit.rightJustified(9) + used.rightJustified(7);
+        while (out.endsWith(QLatin1Char(' ')))
+            out.chop(1);
+        out += QLatin1Char('\n');
+    };
+    line(QStringLiteral("Metric"), QStringLiteral("Today"), QStringLiteral("Month"),
+        QStringLiteral("Limit"), QStringLiteral("Used"));
+    for (const auto &value : snapshot.values) {
+        const auto f = fraction(value, snapshot.plan);
+        line(value.label, formatValue(value.today, value.unit),
+            formatValue(value.month, value.unit),
+            value.limit ? formatValue(value.limit, value.unit) : QString(),
+            f ? percentText(*f) : QString());
+        if (value.error && !value.today && !value.month)
+            out += QStringLiteral("  ") + *value.error + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString waybarClass(const UsageRefresher::Result &result, std::optional<double> fullest)
+{
+    if (result.problem)
+        return QStringLiteral("problem");
+    if (!fullest)
+        return QStringLiteral("ok");
+    switch (levelColor(*fullest)) {
+    case LevelColor::Red:
+        return QStringLiteral("critical");
+    case LevelColor::Orange:
+        return QStringLiteral("warning");
+    case LevelColor::Green:
+        break;
+    }
+    return QStringLiteral("ok");
+}
+
+} // namespace
+
+QString humanStatus(const UsageRefresher::Result &result, const StatusContext &context)
+{
+    QString out = context.accountName + QStringLiteral(" \u00b7 ") + planName(context.plan);
+    out += context.workerScript.isEmpty()
+        ? QStringLiteral(" \u00b7 all Workers\n")
+        : QStringLiteral(" \u00b7 Worker ") + context.workerScript + QLatin1Char('\n');
+    if (const auto &snapshot = result.snapshot) {
+        out += QLatin1Char('\n') + metricTable(*snapshot) + QLatin1Char('\n');
+        out += planStatus(*snapshot).text + QLatin1Char('\n');
+        out += QStringLiteral("Updated ")
+            + snapshot->fetchedAt.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+            + QStringLiteral(" UTC (") + relativeAge(snapshot->fetchedAt, context.now)
+            + QStringLiteral(")\n");
+    }
+    if (result.problem)
+        out += QStringLiteral("Couldn't refresh: ") + *result.problem + QLatin1Char('\n');
+    return out;
+}
+
+QString jsonStatus(const UsageRefresher::Result &result)
+{
+    return QString::fromUtf8(QJsonDocument(result.toJson()).toJson(QJsonDocument::Indented));
+}
+
+QString waybarStatus(const UsageRefresher::Result &result)
+{
+    std::optional<double> fullest;
+    QStringList tooltip;
+    if (result.snapshot) {
+        const auto plan = result.snapshot->plan;
+        for (const auto &value : rankedValues(*result.snapshot)) {
+            const double f = *fraction(value, plan);
+            if (!fullest)
+                fullest = f;
+            tooltip << value.label + QStringLiteral(": ")
+                    + usageText(value, plan, QStringLiteral(" / ")) + QStringLiteral(" (")
+                    + percentText(f) + QLatin1Char(')');
+        }
+    }
+    if (result.problem)
+        tooltip << QStringLiteral("Couldn't refresh: ") + *result.problem;
+    const double percentage = fullest ? std::round(*fullest * 100) : 0;
+    const QJsonObject json {
+        { QStringLiteral("text"), fullest ? percentText(*fullest) : QString() },
+        { QStringLiteral("tooltip"), tooltip.join(QLatin1Char('\n')) },
+        { QStringLiteral("class"), waybarClass(result, fullest) },
+        { QStringLiteral("percentage"),
+            std::isfinite(percentage) ? qint64(std::clamp(percentage, 0.0, 1e15)) : 0 },
+    };
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))
+        + QLatin1Char('\n');
+}
+
+} // namespace Tallyglass::Cli

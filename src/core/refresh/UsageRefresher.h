@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Clock.h"
+#include "UsageSnapshot.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QString>
+#include <chrono>
+#include <optional>
+
+namespace Tallyglass {
+
+// The one refresh pipeline: from the stored settings to a stored snapshot.
+// Every deliverable runs it; it keeps no state of its own.
+class UsageRefresher
+{
+public:
+    // The outcome of one refresh.
+    struct Result
+    {
+        std::optional<UsageSnapshot> snapshot; // new, or the stored one of the current scope
+        std::optional<QString> problem; // one line when the fetch failed
+        bool fetched = false; // a new snapshot came from the network and was stored
+
+        friend bool operator==(const Result &, const Result &) = default;
+
+        // {"snapshot": stored form, "problem": text, "fetched": bool}; absent values omitted.
+        QJsonObject toJson() const;
+    };
+
+    // What a refresh may be given besides the minimum age (tests shorten the time-out).
+    struct Options
+    {
+        Clock clock = systemClock();
+        std::chrono::milliseconds requestTimeout { 20000 };
+    };
+
+    // Never fails: every failure ends in problem. A stored snapshot of the
+    // current scope younger than minimumAge seconds is returned without a fetch.
+    static QCoro::Task<Result> refresh(double minimumAge);
+    static QCoro::Task<Result> refresh(double minimumAge, Options options);
+};
+
+} // namespace Tallyglass
