@@ -20,7 +20,9 @@ namespace Tallyglass {
 // and the GraphQL endpoint. Holds no connection state; copy it freely.
 //
 // The operations are coroutines on the calling thread's event loop. They take
-// the client by value, so nothing they use can go away while they wait.
+// the client by value, so nothing they use can go away while they wait. The
+// token is sent only over HTTPS, or over plain HTTP to a loopback address;
+// redirects are never followed and no failure text contains the token.
 class CloudflareClient
 {
 public:
@@ -33,32 +35,59 @@ public:
         friend bool operator==(const Account &, const Account &) = default;
     };
 
+    // Answers larger than this fail instead of filling memory.
+    static constexpr qint64 defaultMaxAnswerBytes = 64 * 1024 * 1024;
+
     explicit CloudflareClient(UsageSettings settings, QUrl endpoint = defaultEndpoint());
 
     // "CFUAPIBaseURL" followed by /client/v4/graphql.
     static QUrl defaultEndpoint();
 
+    // The GraphQL endpoint on an API base such as https://api.cloudflare.com.
+    static QUrl endpointFor(const QUrl &apiBase);
+
     const UsageSettings &settings() const { return m_settings; }
     QUrl endpoint() const { return m_endpoint; }
+
+    // The accounts listing on the endpoint's host: /client/v4/accounts?per_page=50.
+    QUrl accountsURL() const;
 
     // Per-request time-out, 20 seconds unless a test shortens it.
     std::chrono::milliseconds timeout() const { return m_timeout; }
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
-    // Sends one GraphQL query; gives the answer's "data" object.
+    // The largest answer body accepted, 64 MiB unless a test lowers it.
+    qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
+    void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
+
+    // Sends one GraphQL query; gives the answer's "data" object (empty when the
+    // answer has none). Fails with Http on a status outside 200-299 (the body
+    // is then not read), with GraphQL on an "errors" list (messages joined with
+    // "; "), with Transport on a network, time-out or JSON failure.
     static QCoro::Task<Result<QJsonObject>> runQuery(CloudflareClient client, QString query);
 
-    // One metric over one window, combined and scaled.
+    // One metric over one window, combined (sum or max) and scaled. Fails as
+    // runQuery does, or with GraphQL "Unexpected response for <dataset>" when
+    // the answer has no viewer.accounts[0].rows list. Empty rows give 0.
     static QCoro::Task<Result<double>> fetchMetricWindow(
         CloudflareClient client, MetricSpec spec, QDateTime start, QDateTime end);
 
-    // Every catalog metric for today and this month, all requests at once.
+    // Every catalog metric for today and this month (UTC), all 24 requests at
+    // once; returns when all have finished. Values are in catalog order; a
+    // failed reading is absent and its text is the metric's error. Fails only
+    // without account ID or token (NotConfigured), with a malformed account ID
+    // (BadAccountID), both before sending anything, or when every reading
+    // failed (GraphQL with the first metric's text).
     static QCoro::Task<Result<UsageSnapshot>> fetchUsage(CloudflareClient client, QDateTime now);
 
-    // The accounts the token can see (first page of 50).
+    // The accounts the token can see (first page of 50), in the answer's order.
+    // An "errors" message wins over the HTTP status; a body that is not a JSON
+    // object reads as empty.
     static QCoro::Task<Result<QList<Account>>> listAccounts(CloudflareClient client);
 
-    // The account's Worker names of the last seven days, busiest first.
+    // The account's Worker names of the seven days before now, busiest first,
+    // without "__unknown__". Fails as runQuery does; an unexpected answer
+    // shape gives an empty list.
     static QCoro::Task<Result<QStringList>> listWorkers(CloudflareClient client, QDateTime now);
 
     // The query texts, exactly as sent.
@@ -69,6 +98,7 @@ private:
     UsageSettings m_settings;
     QUrl m_endpoint;
     std::chrono::milliseconds m_timeout { 20000 };
+    qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
 };
 
 size_t qHash(const CloudflareClient::Account &account, size_t seed = 0);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CloudflareClient.h"
+#include "HttpTransport.h"
+#include "MetricSpec.h"
+#include "Result.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QStringList>
+
+// How the client reads Cloudflare's answers. Pure functions, so the bench can
+// time them apart from the network.
+namespace Tallyglass::AnswerReader {
+
+// runQuery's reading: Http for a status outside 200-299 (body unread),
+// Transport with the JSON reader's description for a body that is not JSON,
+// GraphQL for a non-empty "errors" list of objects (their string messages
+// joined with "; ", or "GraphQL error"), else "data" when it is an object
+// and an empty object otherwise. A top-level value that is not an object
+// reads as an empty object.
+Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer);
+
+// fetchMetricWindow's strict walk of "data": viewer.accounts[0].rows must be
+// there (else GraphQL "Unexpected response for <dataset>"); rows are filtered
+// by action type, combined by the spec's aggregate and scaled.
+Result<double> metricReading(const MetricSpec &spec, const QJsonObject &data);
+
+// listWorkers' lenient walk: the rows' dimensions.scriptName strings in order,
+// without "__unknown__"; any unexpected shape gives an empty list.
+QStringList workerNames(const QJsonObject &data);
+
+// listAccounts' reading: the first "errors" message wins, then the status;
+// a body that is not a JSON object reads as empty.
+Result<QList<CloudflareClient::Account>> accounts(const HttpTransport::Answer &answer);
+
+} // namespace Tallyglass::AnswerReader

@@ -1,0 +1,245 @@
+#include "CloudflareClient.h"
+
+#include "AnswerReader.h"
+#include "AwaitAll.h"
+#include "Catalog.h"
+#include "HttpTransport.h"
+#include "PriceList.h"
+#include "Resources.h"
+#include "UtcCalendar.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace Tallyglass {
+
+namespace {
+
+using IndexedValue = std::pair<qsizetype, MetricValue>;
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// 2025-03-14T09:26:53Z: UTC, no fractional seconds.
+QString isoMoment(const QDateTime &moment)
+{
+    return moment.toUTC().toString(Qt::ISODate);
+}
+
+// 2025-03-14: the moment's UTC calendar date.
+QString isoDate(const QDateTime &moment)
+{
+    return UtcCalendar::date(moment).toString(Qt::ISODate);
+}
+
+QString accountPrefix(const QString &accountID)
+{
+    return QStringLiteral("{ viewer { accounts(filter: { accountTag: ") + quoted(accountID)
+        + QStringLiteral(" }) { rows: ");
+}
+
+bool isAccountID(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-fA-F]{32}")));
+    return pattern.match(text).hasMatch();
+}
+
+HttpTransport::Request request(const CloudflareClient &client,
+    HttpTransport::Request::Method method, QUrl url, QByteArray body = {})
+{
+    return HttpTransport::Request { method, std::move(url), client.settings().apiToken,
+        std::move(body), client.timeout(), client.maxAnswerBytes() };
+}
+
+// One catalog row: its today and month readings, queried concurrently.
+QCoro::Task<IndexedValue> measureMetric(CloudflareClient client, qsizetype index, MetricSpec spec,
+    QDateTime todayStart, QDateTime monthStart, QDateTime now)
+{
+    auto todayTask = CloudflareClient::fetchMetricWindow(client, spec, todayStart, now);
+    auto monthTask = CloudflareClient::fetchMetricWindow(client, spec, monthStart, now);
+    const auto today = co_await todayTask;
+    const auto month = co_await monthTask;
+
+    MetricValue value;
+    value.id = spec.id;
+    value.label = spec.label;
+    if (today)
+        value.today = *today;
+    if (month)
+        value.month = *month;
+    if (!today)
+        value.error = today.error().message();
+    else if (!month)
+        value.error = month.error().message();
+    value.limit = limitFor(spec, client.settings().plan, now);
+    value.unit = unitName(spec.unit);
+    co_return IndexedValue { index, std::move(value) };
+}
+
+bool everyReadingFailed(const QList<MetricValue> &values)
+{
+    return !values.isEmpty() && values.first().error
+        && std::all_of(values.begin(), values.end(),
+            [](const MetricValue &value) { return !value.today && !value.month; });
+}
+
+} // namespace
+
+CloudflareClient::CloudflareClient(UsageSettings settings, QUrl endpoint)
+    : m_settings(std::move(settings))
+    , m_endpoint(std::move(endpoint))
+{ }
+
+QUrl CloudflareClient::defaultEndpoint()
+{
+    return endpointFor(Resources::apiBaseURL());
+}
+
+QUrl CloudflareClient::endpointFor(const QUrl &apiBase)
+{
+    auto url = apiBase;
+    auto path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QStringLiteral("/client/v4/graphql"));
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+QUrl CloudflareClient::accountsURL() const
+{
+    auto url = m_endpoint;
+    const auto path = url.path();
+    url.setPath(path.left(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("accounts"));
+    url.setQuery(QStringLiteral("per_page=50"));
+    url.setFragment(QString());
+    return url;
+}
+
+QCoro::Task<Result<QJsonObject>> CloudflareClient::runQuery(CloudflareClient client, QString query)
+{
+    const QJsonObject body { { QStringLiteral("query"), query } };
+    auto answer = co_await HttpTransport::send(request(client, HttpTransport::Request::Method::Post,
+        client.endpoint(), QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    if (!answer)
+        co_return answer.error();
+    co_return AnswerReader::graphQLData(*answer);
+}
+
+QCoro::Task<Result<double>> CloudflareClient::fetchMetricWindow(
+    CloudflareClient client, MetricSpec spec, QDateTime start, QDateTime end)
+{
+    const auto data = co_await runQuery(client, client.metricQuery(spec, start, end));
+    if (!data)
+        co_return data.error();
+    co_return AnswerReader::metricReading(spec, *data);
+}
+
+QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
+    CloudflareClient client, QDateTime now)
+{
+    if (client.settings().accountID.isEmpty() || client.settings().apiToken.isEmpty())
+        co_return ClientError::notConfigured();
+    if (!isAccountID(client.settings().accountID))
+        co_return ClientError::badAccountID();
+
+    const auto todayStart = UtcCalendar::startOfDay(now);
+    const auto monthStart = UtcCalendar::startOfMonth(now);
+    std::vector<QCoro::Task<IndexedValue>> tasks;
+    for (qsizetype index = 0; index < catalog().size(); ++index) {
+        tasks.push_back(
+            measureMetric(client, index, catalog().at(index), todayStart, monthStart, now));
+    }
+    auto measured = co_await awaitAll(std::move(tasks));
+
+    std::sort(measured.begin(), measured.end(),
+        [](const IndexedValue &a, const IndexedValue &b) { return a.first < b.first; });
+    QList<MetricValue> values;
+    values.reserve(qsizetype(measured.size()));
+    for (auto &entry : measured)
+        values.append(std::move(entry.second));
+    if (everyReadingFailed(values))
+        co_return ClientError::graphQL(*values.first().error);
+
+    UsageSnapshot snapshot;
+    snapshot.fetchedAt = now.toUTC();
+    snapshot.plan = client.settings().plan;
+    snapshot.values = values;
+    if (snapshot.plan == Plan::Paid)
+        snapshot.estimatedOverageUSD = estimateOverage(values, now);
+    snapshot.source = client.settings().scopeKey();
+    co_return snapshot;
+}
+
+QCoro::Task<Result<QList<CloudflareClient::Account>>> CloudflareClient::listAccounts(
+    CloudflareClient client)
+{
+    const auto answer = co_await HttpTransport::send(
+        request(client, HttpTransport::Request::Method::Get, client.accountsURL()));
+    if (!answer)
+        co_return answer.error();
+    co_return AnswerReader::accounts(*answer);
+}
+
+QCoro::Task<Result<QStringList>> CloudflareClient::listWorkers(
+    CloudflareClient client, QDateTime now)
+{
+    const auto data = co_await runQuery(client, client.workersQuery(now));
+    if (!data)
+        co_return data.error();
+    co_return AnswerReader::workerNames(*data);
+}
+
+QString CloudflareClient::metricQuery(
+    const MetricSpec &spec, const QDateTime &start, const QDateTime &end) const
+{
+    QStringList conditions;
+    switch (spec.timeFilter) {
+    case MetricSpec::TimeFilter::Datetime:
+        conditions << QStringLiteral("datetime_geq: ") + quoted(isoMoment(start))
+                   << QStringLiteral("datetime_lt: ") + quoted(isoMoment(end));
+        break;
+    case MetricSpec::TimeFilter::DatetimeHour:
+        conditions << QStringLiteral("datetimeHour_geq: ") + quoted(isoMoment(start))
+                   << QStringLiteral("datetimeHour_lt: ") + quoted(isoMoment(end));
+        break;
+    case MetricSpec::TimeFilter::Date:
+        conditions << QStringLiteral("date_geq: ") + quoted(isoDate(start))
+                   << QStringLiteral("date_leq: ") + quoted(isoDate(end));
+        break;
+    }
+    if (spec.byScript && !m_settings.workerScript.isEmpty()) {
+        auto script = m_settings.workerScript;
+        conditions << QStringLiteral("scriptName: ") + quoted(script.remove(QLatin1Char('"')));
+    }
+    return accountPrefix(m_settings.accountID) + spec.dataset
+        + QStringLiteral("(limit: 10000, filter: { ") + conditions.join(QStringLiteral(", "))
+        + QStringLiteral(" }) { ") + spec.aggregate + QStringLiteral(" { ") + spec.field
+        + QStringLiteral(" }")
+        + (spec.actionTypes ? QStringLiteral(" dimensions { actionType }") : QString())
+        + QStringLiteral(" } } } }");
+}
+
+QString CloudflareClient::workersQuery(const QDateTime &now) const
+{
+    constexpr qint64 sevenDays = 7 * 24 * 60 * 60;
+    return accountPrefix(m_settings.accountID)
+        + QStringLiteral("workersInvocationsAdaptive(limit: 100, filter: { datetime_geq: ")
+        + quoted(isoMoment(now.addSecs(-sevenDays))) + QStringLiteral(", datetime_lt: ")
+        + quoted(isoMoment(now))
+        + QStringLiteral(" }, orderBy: [sum_requests_DESC]) { dimensions { scriptName } } } } }");
+}
+
+size_t qHash(const CloudflareClient::Account &account, size_t seed)
+{
+    return qHashMulti(seed, account.id, account.name);
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+
+namespace Tallyglass {
+
+// One HTTP exchange with the Cloudflare API carrying the bearer token.
+class HttpTransport
+{
+public:
+    // What to send. A GET has no body and no Content-Type; a POST sends the
+    // body as application/json.
+    struct Request
+    {
+        enum class Method { Get, Post };
+
+        Method method = Method::Get;
+        QUrl url;
+        QString token;
+        QByteArray body;
+        std::chrono::milliseconds timeout { 20000 };
+        qint64 maxBytes = 0;
+    };
+
+    // An HTTP answer, whatever its status.
+    struct Answer
+    {
+        int status = 0;
+        QByteArray body;
+    };
+
+    // Why the token may not be sent to this URL (one line, without the
+    // token), or empty when it may: HTTPS, or plain HTTP to a loopback host.
+    static QString refusal(const QUrl &url);
+
+    // Sends the request on this thread's network managers and waits for the
+    // whole answer. Nothing is sent when refusal() objects. Redirects are not
+    // followed (a 3xx comes back as an answer). Fails with Transport on a
+    // network failure (Qt's description), a time-out (no progress within the
+    // timeout) or a body over maxBytes.
+    static QCoro::Task<Result<Answer>> send(Request request);
+};
+
+// Qt's descriptions are one line already; this makes sure of it.
+QString oneLine(const QString &text);
+
+} // namespace Tallyglass

@@ -1,0 +1,33 @@
+#include "NetworkManagers.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QThread>
+
+namespace Tallyglass {
+
+NetworkManagers::NetworkManagers(QObject *parent)
+    : QObject(parent)
+{
+    for (auto &manager : m_managers)
+        manager = new QNetworkAccessManager(this);
+}
+
+QNetworkAccessManager *NetworkManagers::next()
+{
+    thread_local QPointer<NetworkManagers> set;
+    if (!set) {
+        auto *thread = QThread::currentThread();
+        auto *app = QCoreApplication::instance();
+        const bool mainThread = app && app->thread() == thread;
+        set = new NetworkManagers(mainThread ? app : nullptr);
+        if (!mainThread)
+            connect(thread, &QThread::finished, set.data(), &QObject::deleteLater);
+    }
+    auto *manager = set->m_managers[set->m_next];
+    set->m_next = (set->m_next + 1) % count;
+    return manager;
+}
+
+} // namespace Tallyglass
