@@ -1,0 +1,167 @@
+#include "AlertNotes.h"
+
+#include "Catalog.h"
+#include "Currency.h"
+#include "DisplayRules.h"
+#include "Formatting.h"
+#include "PriceList.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace Tallyglass::AlertNotes {
+
+namespace {
+
+double secondsBetween(const QDateTime &from, const QDateTime &to)
+{
+    return double(from.msecsTo(to)) / 1000.0;
+}
+
+// What the limit is called in the texts of the plan's period.
+QString periodName(Plan plan)
+{
+    return plan == Plan::Paid ? QStringLiteral("this month's included amount")
+                              : QStringLiteral("today's limit");
+}
+
+QString thresholdTitle(const MetricValue &value, Plan plan, double fraction)
+{
+    if (fraction >= 1) {
+        const auto verb = plan == Plan::Paid ? QStringLiteral("passed") : QStringLiteral("reached");
+        return value.label + QLatin1Char(' ') + verb + QLatin1Char(' ') + periodName(plan);
+    }
+    return value.label + QStringLiteral(" at ") + percentText(fraction) + QStringLiteral(" of ")
+        + periodName(plan);
+}
+
+// What the plan does past the limit: the price on paid, the reset on free
+// (only for counters, which the reset empties).
+QString thresholdSequel(const MetricSpec &row, Plan plan, bool reached, const QDateTime &fetchedAt)
+{
+    if (plan == Plan::Paid) {
+        const auto price = priceText(row);
+        if (!price)
+            return {};
+        return reached ? QStringLiteral(" Cloudflare bills ") + *price + QStringLiteral(" past it.")
+                       : QStringLiteral(" Past it, Cloudflare bills ") + *price + QLatin1Char('.');
+    }
+    if (row.aggregate != QLatin1String("sum"))
+        return {};
+    const auto resetText = formatDuration(secondsBetween(fetchedAt, nextReset(fetchedAt)));
+    return reached
+        ? QStringLiteral(" Cloudflare refuses more until the 00:00 UTC reset, in ") + resetText
+            + QLatin1Char('.')
+        : QStringLiteral(" The limit resets at 00:00 UTC, in ") + resetText + QLatin1Char('.');
+}
+
+// How the spike goes on: when it reaches the limit within the period, or on
+// paid past the included amount, what it costs an hour.
+QString spikeSequel(const MetricValue &value, Plan plan, const QDateTime &at, double recent,
+    const QDateTime &periodEnd)
+{
+    const double limit = value.limit.value_or(0);
+    const double used = value.planValue(plan).value_or(0);
+    if (limit > used) {
+        const double seconds = (limit - used) / recent * 3600;
+        if (seconds >= secondsBetween(at, periodEnd))
+            return {};
+        const auto target = plan == Plan::Free
+            ? QStringLiteral("today's limit")
+            : QStringLiteral("the included ") + formatValue(limit, value.unit);
+        return QStringLiteral(" At this pace you'll reach ") + target + QStringLiteral(" in ")
+            + formatDuration(seconds) + QLatin1Char('.');
+    }
+    if (plan != Plan::Paid)
+        return {};
+    const auto entry = entryFor(value.id);
+    if (!entry || !entry->paidPriceUSD || !entry->paidPricePer || *entry->paidPricePer <= 0)
+        return {};
+    const double cost = recent * *entry->paidPriceUSD / *entry->paidPricePer;
+    return QStringLiteral(" At this pace that's about ") + formatUSD(cost)
+        + QStringLiteral(" an hour.");
+}
+
+} // namespace
+
+QList<UsageAlerts::Note> thresholdNotes(const UsageSnapshot &snapshot, double threshold)
+{
+    const auto plan = snapshot.plan;
+    QList<UsageAlerts::Note> notes;
+    for (const auto &value : rankedValues(snapshot)) {
+        const double used = value.planValue(plan).value_or(0);
+        const double fraction = used / value.limit.value_or(1);
+        if (fraction < threshold)
+            continue;
+        const auto *row = catalogSpec(value.id);
+        if (!row)
+            continue;
+        const bool reached = fraction >= 1;
+        const auto body = formatValue(used, value.unit) + QStringLiteral(" of ")
+            + formatValue(value.limit, value.unit) + QLatin1Char('.')
+            + thresholdSequel(*row, plan, reached, snapshot.fetchedAt);
+        const QStringList idParts { snapshot.source.value_or(QString()),
+            dateKey(snapshot.fetchedAt, plan == Plan::Paid), value.id,
+            reached ? QStringLiteral("limit") : QStringLiteral("warning") };
+        notes.append(UsageAlerts::Note {
+            idParts.join(QLatin1Char('|')), thresholdTitle(value, plan, fraction), body, true });
+    }
+    return notes;
+}
+
+std::optional<UsageAlerts::Note> budgetNote(const UsageSnapshot &snapshot, double budgetUSD)
+{
+    const auto estimate = snapshot.estimatedOverageUSD;
+    if (snapshot.plan != Plan::Paid || !(budgetUSD > 0) || !estimate || *estimate < budgetUSD)
+        return std::nullopt;
+    const QStringList idParts { snapshot.source.value_or(QString()),
+        dateKey(snapshot.fetchedAt, true), QStringLiteral("budget"), decimalText(budgetUSD) };
+    return UsageAlerts::Note { idParts.join(QLatin1Char('|')),
+        QStringLiteral("Estimated charges passed ") + formatUSD(budgetUSD, 0, 0),
+        QStringLiteral("About ") + formatUSD(*estimate)
+            + QStringLiteral(
+                " past your plan's included usage this month, by Tallyglass's estimate."),
+        true };
+}
+
+std::optional<QString> priceText(const MetricSpec &row)
+{
+    const auto entry = entryFor(row.id);
+    if (!entry || !entry->paidPriceUSD || !entry->paidPricePer || *entry->paidPricePer <= 0)
+        return std::nullopt;
+    const bool neurons = row.unit == MetricSpec::Unit::Neurons;
+    const double block = neurons ? 1000 : 1000000;
+    const double price = *entry->paidPriceUSD / *entry->paidPricePer * block;
+    return formatUSD(price, 2, 3) + QStringLiteral(" per ")
+        + (neurons ? QStringLiteral("thousand") : QStringLiteral("million"));
+}
+
+UsageAlerts::Note spikeNote(const MetricValue &value, Plan plan, const QDateTime &at, double recent,
+    double baseRate, const QDateTime &periodEnd)
+{
+    const auto rate = formatValue(recent, value.unit);
+    QString body;
+    if (baseRate > 0) {
+        // The whole multiple, written in full however large.
+        const auto times = QString::number(std::trunc(recent / baseRate), 'f', 0);
+        body = QStringLiteral("About ") + rate + QStringLiteral(" an hour, ") + times
+            + QStringLiteral("\u00d7 its rate over the last day.");
+    } else {
+        body = QStringLiteral("About ") + rate
+            + QStringLiteral(" an hour, up from none over the last day.");
+    }
+    body += spikeSequel(value, plan, at, recent, periodEnd);
+    const auto id = QStringLiteral("spike|") + value.id + QLatin1Char('|')
+        + QString::number(at.toSecsSinceEpoch());
+    return { id, QStringLiteral("Unusual spike in ") + value.label, body, false };
+}
+
+QString decimalText(double number)
+{
+    auto text = QString::number(number, 'f', QLocale::FloatingPointShortest);
+    if (std::isfinite(number) && !text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+} // namespace Tallyglass::AlertNotes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QUrl>
+
+namespace Tallyglass {
+
+// Opens a web address in the user's browser.
+class UrlOpener
+{
+public:
+    virtual ~UrlOpener() = default;
+
+    // Hands the URL to the desktop; false when it is refused (anything but an
+    // http or https URL with a host) or could not be handed over.
+    virtual bool open(const QUrl &url) = 0;
+
+    // An absolute http or https URL with a host: the only URLs open() accepts.
+    static bool isWebURL(const QUrl &url)
+    {
+        const auto scheme = url.scheme();
+        return url.isValid() && !url.host().isEmpty()
+            && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    }
+};
+
+} // namespace Tallyglass
