@@ -10,6 +10,11 @@ namespace Tallyglass {
 template<typename T> class Result
 {
 public:
+    // Not yet set: a Transport failure without text. Lets containers and
+    // QCoro::waitFor hold a Result before it is assigned.
+    Result()
+        : m_state(ClientError::transport(QString()))
+    { }
     Result(T value)
         : m_state(std::move(value))
     { }

@@ -1,0 +1,233 @@
+#include "ClientFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace Tallyglass;
+using namespace ClientFixture;
+
+namespace {
+
+const QString anyQuery = QStringLiteral("{ viewer { accounts { rows: anyDataset(limit: 1) } } }");
+
+QString qtJsonError(const QByteArray &body)
+{
+    QJsonParseError error;
+    QJsonDocument::fromJson(body, &error);
+    return error.errorString();
+}
+
+} // namespace
+
+// runQuery against the fake over real HTTP: the request it sends and how it
+// reads every kind of answer.
+class RunQueryTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeCloudflare> m_fake;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+    }
+
+    void init() { QVERIFY(m_fake->reset()); }
+
+    void requestShape()
+    {
+        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        QVERIFY(result.ok());
+        const auto requests = m_fake->requests();
+        QCOMPARE(requests.size(), 1);
+        const auto &request = requests.first();
+        QCOMPARE(request.method, QStringLiteral("POST"));
+        QCOMPARE(request.path, QStringLiteral("/client/v4/graphql"));
+        QCOMPARE(request.header("Content-Type"), QStringLiteral("application/json"));
+        QCOMPARE(request.header("Authorization"), QStringLiteral("Bearer ") + token);
+        const auto body = request.json();
+        QCOMPARE(body.keys(), QStringList { QStringLiteral("query") });
+        QCOMPARE(body.value("query").toString(), anyQuery);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<FakeCloudflare::Answer>("answer");
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QString>("error"); // empty: success with data
+        const QJsonObject data { { "viewer", QJsonObject { { "x", 1 } } } };
+        using A = FakeCloudflare::Answer;
+
+        QTest::newRow("data") << A::json(QJsonObject { { "data", data } }) << data << "";
+        QTest::newRow("empty errors and data")
+            << A::json(QJsonObject { { "data", data }, { "errors", QJsonArray() } }) << data << "";
+        QTest::newRow("null errors")
+            << A::json(QJsonObject { { "data", data }, { "errors", QJsonValue::Null } }) << data
+            << "";
+        QTest::newRow("errors not objects")
+            << A::json(QJsonObject { { "data", data }, { "errors", QJsonArray { "boom" } } })
+            << data << "";
+        QTest::newRow("errors a string")
+            << A::json(QJsonObject { { "data", data }, { "errors", "boom" } }) << data << "";
+        QTest::newRow("no data") << A::json(QJsonObject { { "other", 1 } }) << QJsonObject() << "";
+        QTest::newRow("data not an object")
+            << A::json(QJsonObject { { "data", QJsonArray { 1 } } }) << QJsonObject() << "";
+        QTest::newRow("top-level list")
+            << A::json(QJsonArray { QJsonObject { { "data", data } } }) << QJsonObject() << "";
+        QTest::newRow("top-level number") << A::rawBody("42") << QJsonObject() << "";
+        QTest::newRow("top-level null") << A::rawBody(" null ") << QJsonObject() << "";
+
+        QTest::newRow("two messages, one without")
+            << A::errors({ "A", "", "B" }) << QJsonObject() << "A; B";
+        QTest::newRow("no message at all") << A::errors({ "" }) << QJsonObject() << "GraphQL error";
+        QTest::newRow("message not a string") << A::json(
+            QJsonObject { { "errors", QJsonArray { QJsonObject { { "message", 7 } } } } })
+                                              << QJsonObject() << "GraphQL error";
+        QTest::newRow("errors win over data") << A::json(QJsonObject {
+            { "data", data }, { "errors", QJsonArray { QJsonObject { { "message", "quota" } } } } })
+                                              << QJsonObject() << "quota";
+
+        QTest::newRow("400 with GraphQL errors")
+            << A::errors({ "bad query" }, 400) << QJsonObject() << "Cloudflare answered HTTP 400.";
+        QTest::newRow("401") << A::withStatus(401) << QJsonObject()
+                             << "Cloudflare answered HTTP 401.";
+        QTest::newRow("429") << A::withStatus(429) << QJsonObject()
+                             << "Cloudflare answered HTTP 429.";
+        QTest::newRow("500 not JSON") << A::rawBody("<html>oops</html>", 500) << QJsonObject()
+                                      << "Cloudflare answered HTTP 500.";
+        QTest::newRow("204 empty body") << A::rawBody("", 204) << QJsonObject() << qtJsonError("");
+        QTest::newRow("not JSON") << A::rawBody("<html>maintenance</html>") << QJsonObject()
+                                  << qtJsonError("<html>maintenance</html>");
+        QTest::newRow("truncated JSON")
+            << A::rawBody("{\"data\": {") << QJsonObject() << qtJsonError("{\"data\": {");
+    }
+
+    void answers()
+    {
+        QFETCH(FakeCloudflare::Answer, answer);
+        QFETCH(QJsonObject, data);
+        QFETCH(QString, error);
+        QVERIFY(m_fake->answerGraphQL({}, answer));
+        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        if (error.isEmpty()) {
+            QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
+            QCOMPARE(result.value(), data);
+        } else {
+            QVERIFY(!result.ok());
+            QCOMPARE(result.error().message(), error);
+        }
+        QCOMPARE(m_fake->requests().size(), 1); // never retried
+    }
+
+    void redirectIsNotFollowed()
+    {
+        auto answer = FakeCloudflare::Answer::withStatus(302);
+        answer.headers = { { "Location", m_fake->baseUrl().toString() + "/elsewhere" } };
+        QVERIFY(m_fake->answerGraphQL({}, answer));
+        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 302."));
+        QCOMPARE(m_fake->requests().size(), 1);
+    }
+
+    void slowServerTimesOut()
+    {
+        auto answer = FakeCloudflare::Answer::withStatus(200);
+        answer.delayMs = 10000;
+        QVERIFY(m_fake->answerGraphQL({}, answer));
+        auto slow = client(*m_fake);
+        slow.setTimeout(std::chrono::milliseconds(300));
+        const auto result = run(CloudflareClient::runQuery(slow, anyQuery));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
+        QCOMPARE(result.error().message(), QStringLiteral("The request to Cloudflare timed out."));
+    }
+
+    void oversizedAnswerFails_data()
+    {
+        QTest::addColumn<int>("bodyBytes");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("at the cap") << 4096 << false;
+        QTest::newRow("one byte over") << 4097 << true;
+        QTest::newRow("far over") << 3 * 1024 * 1024 << true;
+    }
+
+    void oversizedAnswerFails()
+    {
+        QFETCH(int, bodyBytes);
+        QFETCH(bool, fails);
+        const auto padding = QByteArray(bodyBytes - 20, 'x');
+        const auto body = "{\"data\":{},\"pad\":\"" + padding + "\"}";
+        QCOMPARE(body.size(), bodyBytes);
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::rawBody(body)));
+        auto capped = client(*m_fake);
+        capped.setMaxAnswerBytes(4096);
+        const auto result = run(CloudflareClient::runQuery(capped, anyQuery));
+        QCOMPARE(!result.ok(), fails);
+        if (fails) {
+            QCOMPARE(result.error().message(),
+                QStringLiteral("The answer from Cloudflare is larger than 4096 bytes."));
+        }
+    }
+
+    void transportFailures_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("error");
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const auto port = closed.serverPort();
+        closed.close();
+        QTest::newRow("connection refused")
+            << QStringLiteral("http://127.0.0.1:%1/client/v4/graphql").arg(port)
+            << "Connection refused";
+        QTest::newRow("plain HTTP to a remote host")
+            << "http://api.cloudflare.com/client/v4/graphql"
+            << "Refusing to send the API token over plain HTTP to api.cloudflare.com.";
+    }
+
+    void transportFailures()
+    {
+        QFETCH(QString, endpoint);
+        const auto result = run(
+            CloudflareClient::runQuery(CloudflareClient(settings(), QUrl(endpoint)), anyQuery));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
+        QTEST(result.error().message(), "error");
+    }
+
+    void closedConnectionFails()
+    {
+        auto answer = FakeCloudflare::Answer::withStatus(200);
+        answer.drop = true;
+        QVERIFY(m_fake->answerGraphQL({}, answer));
+        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
+        QVERIFY(!result.error().message().isEmpty());
+        QVERIFY(!result.error().message().contains(QLatin1Char('\n')));
+        // Qt resends a request whose connection closed before any answer
+        // byte (as for a stale kept-alive connection), at most twice; the
+        // client adds no retry of its own.
+        QVERIFY(m_fake->requests().size() <= 3);
+    }
+
+    // Requests share a few kept-alive connections instead of opening one each.
+    void connectionsAreReused()
+    {
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(run(CloudflareClient::runQuery(client(*m_fake), anyQuery)).ok());
+        QSet<int> connections;
+        for (const auto &request : m_fake->requests())
+            connections.insert(request.connection);
+        QVERIFY2(connections.size() <= 4, qPrintable(QString::number(connections.size())));
+    }
+};
+
+QTEST_GUILESS_MAIN(RunQueryTest)
+#include "tst_runquery.moc"

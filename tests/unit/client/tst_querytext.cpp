@@ -1,0 +1,222 @@
+#include "Catalog.h"
+#include "CloudflareClient.h"
+#include "HttpTransport.h"
+#include "TestClock.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+using namespace Tallyglass;
+using Tallyglass::Test::utc;
+
+namespace {
+
+const QString accountID = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+CloudflareClient clientFor(const QString &workerScript = {})
+{
+    UsageSettings settings;
+    settings.accountID = accountID;
+    settings.apiToken = QStringLiteral("token");
+    settings.workerScript = workerScript;
+    return CloudflareClient(
+        settings, QUrl(QStringLiteral("https://api.example.com/client/v4/graphql")));
+}
+
+QString query(
+    const char *id, const QDateTime &start, const QDateTime &end, const QString &worker = {})
+{
+    return clientFor(worker).metricQuery(*catalogSpec(QString::fromLatin1(id)), start, end);
+}
+
+} // namespace
+
+class QueryTextTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void kvWritesTodayExample()
+    {
+        QCOMPARE(query("kvWrites", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")),
+            QStringLiteral(
+                "{ viewer { accounts(filter: { accountTag: \"0123456789abcdef0123456789abcdef\" }) "
+                "{ rows: kvOperationsAdaptiveGroups(limit: 10000, filter: { datetime_geq: "
+                "\"2025-03-14T00:00:00Z\", datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { "
+                "requests } dimensions { actionType } } } } }"));
+    }
+
+    void doStorageMonthExample()
+    {
+        QCOMPARE(query("doStorage", utc("2025-03-01T00:00:00"), utc("2025-03-14T09:26:53")),
+            QStringLiteral(
+                "{ viewer { accounts(filter: { accountTag: \"0123456789abcdef0123456789abcdef\" }) "
+                "{ rows: durableObjectsStorageGroups(limit: 10000, filter: { date_geq: "
+                "\"2025-03-01\", date_leq: \"2025-03-14\" }) { max { storedBytes } } } } }"));
+    }
+
+    void workersExample()
+    {
+        QCOMPARE(clientFor(QStringLiteral("ignored")).workersQuery(utc("2025-03-14T09:26:53")),
+            QStringLiteral(
+                "{ viewer { accounts(filter: { accountTag: \"0123456789abcdef0123456789abcdef\" }) "
+                "{ rows: workersInvocationsAdaptive(limit: 100, filter: { datetime_geq: "
+                "\"2025-03-07T09:26:53Z\", datetime_lt: \"2025-03-14T09:26:53Z\" }, orderBy: "
+                "[sum_requests_DESC]) { dimensions { scriptName } } } } }"));
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("worker");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QString>("expected");
+        const auto start = utc("2025-03-14T00:00:00");
+        QTest::newRow("hour-granular D1")
+            << "d1RowsWritten"
+            << "" << start
+            << "filter: { datetimeHour_geq: \"2025-03-14T00:00:00Z\", "
+               "datetimeHour_lt: \"2025-03-14T09:26:53Z\" })";
+        QTest::newRow("hour-granular DO")
+            << "doRowsRead"
+            << "" << start
+            << "filter: { datetimeHour_geq: \"2025-03-14T00:00:00Z\", "
+               "datetimeHour_lt: \"2025-03-14T09:26:53Z\" })";
+        QTest::newRow("storage today: one date twice")
+            << "doStorage"
+            << "" << start << "filter: { date_geq: \"2025-03-14\", date_leq: \"2025-03-14\" })";
+        QTest::newRow("worker filter, quotes removed")
+            << "workerRequests"
+            << "my\"worker" << start
+            << "datetime_lt: \"2025-03-14T09:26:53Z\", scriptName: \"myworker\" })";
+        QTest::newRow("other characters kept")
+            << "workerErrors"
+            << "a b\\c'd" << start
+            << "datetime_lt: \"2025-03-14T09:26:53Z\", scriptName: \"a b\\c'd\" })";
+        QTest::newRow("no worker filter")
+            << "workerCPUTime"
+            << "" << start
+            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { cpuTimeUs } } } } }";
+        QTest::newRow("KV ignores the worker filter")
+            << "kvReads"
+            << "my-worker" << start
+            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { requests } dimensions";
+        QTest::newRow("DO ignores the worker filter")
+            << "doRequests"
+            << "my-worker" << start
+            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { requests } } } } }";
+        QTest::newRow("AI ignores the worker filter")
+            << "aiNeurons"
+            << "my-worker" << start
+            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { totalNeurons } } } } }";
+    }
+
+    void filters()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, worker);
+        QFETCH(QDateTime, start);
+        QFETCH(QString, expected);
+        const auto text
+            = clientFor(worker).metricQuery(*catalogSpec(id), start, utc("2025-03-14T09:26:53"));
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("scriptName")),
+            catalogSpec(id)->byScript && !worker.isEmpty());
+    }
+
+    void workerFilterOnlyOnWorkerRows()
+    {
+        for (const auto &spec : catalog()) {
+            const auto text
+                = clientFor(QStringLiteral("w"))
+                      .metricQuery(spec, utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53"));
+            QCOMPARE(text.contains(QStringLiteral("scriptName: \"w\"")), spec.byScript);
+        }
+    }
+
+    // Moments in another zone, or with milliseconds, are written as the same
+    // UTC second: the machine's zone never shows.
+    void momentsAreUtcSeconds()
+    {
+        const auto end = utc("2025-03-14T09:26:53").addMSecs(789);
+        const auto local = end.toTimeZone(QTimeZone("Pacific/Kiritimati"));
+        const auto west = end.toTimeZone(QTimeZone("America/Los_Angeles"));
+        const auto start = utc("2025-03-14T00:00:00").toLocalTime();
+        const auto expected
+            = query("kvReads", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53"));
+        QCOMPARE(query("kvReads", start, local), expected);
+        QCOMPARE(query("kvReads", start, west), expected);
+        // 23:26 on the 14th in Kiritimati is still the 14th in UTC.
+        QCOMPARE(query("doStorage", start, local),
+            query("doStorage", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")));
+        QVERIFY(clientFor().workersQuery(local).contains(
+            QStringLiteral("datetime_geq: \"2025-03-07T09:26:53Z\"")));
+    }
+
+    void urls_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("graphql");
+        QTest::addColumn<QString>("accounts");
+        QTest::newRow("host") << "https://api.cloudflare.com"
+                              << "https://api.cloudflare.com/client/v4/graphql"
+                              << "https://api.cloudflare.com/client/v4/accounts?per_page=50";
+        QTest::newRow("trailing slash")
+            << "https://api.cloudflare.com/"
+            << "https://api.cloudflare.com/client/v4/graphql"
+            << "https://api.cloudflare.com/client/v4/accounts?per_page=50";
+        QTest::newRow("path and port") << "http://127.0.0.1:8080/cf/"
+                                       << "http://127.0.0.1:8080/cf/client/v4/graphql"
+                                       << "http://127.0.0.1:8080/cf/client/v4/accounts?per_page=50";
+    }
+
+    void urls()
+    {
+        QFETCH(QString, base);
+        const auto endpoint = CloudflareClient::endpointFor(QUrl(base));
+        QTEST(endpoint.toString(), "graphql");
+        QTEST(CloudflareClient(UsageSettings(), endpoint).accountsURL().toString(), "accounts");
+    }
+
+    void transportCheck_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("refusal");
+        const auto endpoint = QStringLiteral("/client/v4/graphql");
+        QTest::newRow("https") << "https://api.cloudflare.com" + endpoint << "";
+        QTest::newRow("http loopback v4") << "http://127.0.0.1:9/x"
+                                          << "";
+        QTest::newRow("http loopback v4 other") << "http://127.1.2.3/x"
+                                                << "";
+        QTest::newRow("http loopback v6") << "http://[::1]:9/x"
+                                          << "";
+        QTest::newRow("http localhost") << "http://LocalHost:9/x"
+                                        << "";
+        QTest::newRow("http remote")
+            << "http://api.cloudflare.com" + endpoint
+            << "Refusing to send the API token over plain HTTP to api.cloudflare.com.";
+        QTest::newRow("http private address")
+            << "http://192.168.1.10/x"
+            << "Refusing to send the API token over plain HTTP to 192.168.1.10.";
+        QTest::newRow("http localhost lookalike")
+            << "http://localhost.example.com/x"
+            << "Refusing to send the API token over plain HTTP to localhost.example.com.";
+        QTest::newRow("other scheme")
+            << "ftp://user:pw@files.example.com/x"
+            << "Refusing to send the API token to ftp://files.example.com, which is not an "
+               "HTTPS address.";
+        QTest::newRow("no host") << "file:///tmp/x"
+                                 << "The Cloudflare API address is not a valid web address.";
+        QTest::newRow("empty") << ""
+                               << "The Cloudflare API address is not a valid web address.";
+    }
+
+    void transportCheck()
+    {
+        QFETCH(QString, url);
+        QTEST(HttpTransport::refusal(QUrl(url)), "refusal");
+    }
+};
+
+QTEST_GUILESS_MAIN(QueryTextTest)
+#include "tst_querytext.moc"
