@@ -1,27 +1,25 @@
 #include "SettingsSuite.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Tallyglass {
 
 namespace {
 
 constexpr int lockTimeoutMs = 5000;
+constexpr unsigned long lockRetryMicroseconds = 500;
 const auto dataKey = QStringLiteral("base64Data");
-
-// Group names come from configuration: keep them from forming a path.
-QString fileNameForGroup(const QString &group)
-{
-    const auto encoded = QString::fromLatin1(
-        group.toUtf8().toPercentEncoding(QByteArray(), QByteArrayLiteral(".")));
-    return QStringLiteral("group.") + encoded + QStringLiteral(".json");
-}
 
 bool ensurePrivateFolder(const QString &path)
 {
@@ -31,13 +29,60 @@ bool ensurePrivateFolder(const QString &path)
         path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-QJsonObject readDocument(const QString &path)
+// The stored document; an empty one when the file is missing or is not a JSON
+// object (the next write replaces it). Nothing when the file exists but cannot
+// be read: writing then would drop every other key.
+std::optional<QJsonObject> readDocument(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFileDevice::OpenError && !QFileInfo::exists(path))
+            return QJsonObject();
+        return std::nullopt;
+    }
+    const auto bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return QJsonDocument::fromJson(bytes).object();
 }
+
+// An exclusive flock() on a lock file beside the suite, held while it lives.
+// The kernel releases it when its holder exits or crashes, so there are no
+// stale locks to guess about, and the lock file stays in place. (QLockFile
+// creates and removes its file on every write and, while waiting, sleeps ever
+// longer between attempts: from 100 ms up to seconds, with the main thread
+// blocked; a writer in a tight loop could starve another.)
+class SuiteLock
+{
+public:
+    explicit SuiteLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    { }
+    ~SuiteLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SuiteLock(const SuiteLock &) = delete;
+    SuiteLock &operator=(const SuiteLock &) = delete;
+
+    // Waits for the lock at most lockTimeoutMs, retrying every half millisecond.
+    bool acquire()
+    {
+        if (m_fd < 0)
+            return false;
+        const QDeadlineTimer deadline(lockTimeoutMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+                return false;
+            QThread::usleep(lockRetryMicroseconds);
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+};
 
 bool writeDocument(const QString &path, const QJsonObject &document)
 {
@@ -66,14 +111,26 @@ SettingsSuite SettingsSuite::standard()
     return SettingsSuite(folder() + QStringLiteral("/tallyglass.json"));
 }
 
+bool SettingsSuite::ensureFolder()
+{
+    return ensurePrivateFolder(folder());
+}
+
+QString SettingsSuite::safeFileName(const QString &name)
+{
+    return QString::fromLatin1(
+        name.toUtf8().toPercentEncoding(QByteArray(), QByteArrayLiteral(".")));
+}
+
 SettingsSuite SettingsSuite::forGroup(const QString &group)
 {
-    return SettingsSuite(folder() + QLatin1Char('/') + fileNameForGroup(group));
+    return SettingsSuite(
+        folder() + QStringLiteral("/group.") + safeFileName(group) + QStringLiteral(".json"));
 }
 
 QJsonObject SettingsSuite::values() const
 {
-    return readDocument(m_filePath);
+    return readDocument(m_filePath).value_or(QJsonObject());
 }
 
 QJsonValue SettingsSuite::value(const QString &key) const
@@ -113,12 +170,14 @@ bool SettingsSuite::update(const std::function<void(QJsonObject &)> &change)
 {
     if (!ensurePrivateFolder(QFileInfo(m_filePath).absolutePath()))
         return false;
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    if (!lock.tryLock(lockTimeoutMs))
+    SuiteLock lock(m_filePath + QStringLiteral(".lock"));
+    if (!lock.acquire())
         return false;
     auto document = readDocument(m_filePath);
-    change(document);
-    return writeDocument(m_filePath, document);
+    if (!document)
+        return false;
+    change(*document);
+    return writeDocument(m_filePath, *document);
 }
 
 QJsonValue SettingsSuite::encodeData(const QByteArray &data)

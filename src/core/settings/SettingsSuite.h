@@ -13,10 +13,12 @@ namespace Tallyglass {
 // values (strings, numbers, booleans, objects) and data under string keys.
 //
 // Every read goes to the file, so changes made by another process are seen at
-// once. Every write is a read-modify-write of the whole file under a lock file,
-// replaced atomically by rename: two processes writing different keys never
-// lose each other's values, and a reader never sees a half-written file. The
-// folder and the files are readable by their owner only.
+// once. Every write is a read-modify-write of the whole file under an
+// exclusive lock (flock on "<file>.lock"), replaced atomically by rename: two
+// processes writing different keys never lose each other's values, and a
+// reader never sees a half-written file. The folder and the files are readable
+// by their owner only, from the first write on. A write waits at most five
+// seconds for the lock.
 class SettingsSuite
 {
 public:
@@ -29,6 +31,11 @@ public:
     static SettingsSuite forGroup(const QString &group);
     // $XDG_CONFIG_HOME/tallyglass (default ~/.config/tallyglass).
     static QString folder();
+    // Creates folder() if needed and makes it private to its owner; false when
+    // that fails.
+    static bool ensureFolder();
+    // A name from configuration, percent-encoded so that it cannot form a path.
+    static QString safeFileName(const QString &name);
 
     QString filePath() const { return m_filePath; }
 

@@ -1,6 +1,7 @@
 #include "SharedStore.h"
 
 #include "Resources.h"
+#include "SnapshotSignal.h"
 
 namespace Tallyglass::SharedStore {
 
@@ -34,6 +35,8 @@ std::optional<UsageSnapshot> loadSnapshot()
 void saveSnapshot(const UsageSnapshot &snapshot)
 {
     defaults().setData(lastSnapshotKey, snapshot.toJsonBytes());
+    // Posted even when the write failed: the other side re-reads either way.
+    SnapshotSignal::post(snapshotChangedName());
 }
 
 QUrl dashboardURL(const QString &accountID)

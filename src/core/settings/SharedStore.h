@@ -12,19 +12,23 @@ namespace Tallyglass::SharedStore {
 // "CFUAppGroup" of Info.json, read afresh; empty when missing or not a string.
 QString appGroup();
 
-// The settings suite shared by the app, the widget and the command line.
+// The settings suite shared by the app, the widget and the command line: one
+// file per group name, the empty name included.
 SettingsSuite defaults();
 
-// The group name followed by ".snapshotChanged".
+// The group name followed by ".snapshotChanged" (just that with an empty
+// group): the name of the cross-process signal, see SnapshotSignal.
 QString snapshotChangedName();
 
 // The stored "lastSnapshot"; nothing when missing or undecodable.
 std::optional<UsageSnapshot> loadSnapshot();
 
-// Writes "lastSnapshot" and posts the snapshotChangedName signal.
+// Writes "lastSnapshot" (skipped when the suite cannot be written, silently)
+// and posts snapshotChangedName() with SnapshotSignal, in either case.
 void saveSnapshot(const UsageSnapshot &snapshot);
 
-// The account's Workers and Pages page; the dashboard root for an empty ID.
+// The account's Workers and Pages page ("/<id>/workers-and-pages" on the
+// "CFUDashboardURL" address); the dashboard root for an empty ID.
 QUrl dashboardURL(const QString &accountID);
 
 } // namespace Tallyglass::SharedStore

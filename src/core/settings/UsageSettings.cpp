@@ -1,6 +1,7 @@
 #include "UsageSettings.h"
 
 #include "ScopeKey.h"
+#include "SharedStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,8 @@
 namespace Tallyglass {
 
 namespace {
+
+const auto settingsKey = QStringLiteral("settings");
 
 // A missing key reads as empty; any other non-string fails.
 bool stringOrEmpty(const QJsonObject &object, const QString &key, QString &out)
@@ -24,7 +27,61 @@ bool stringOrEmpty(const QJsonObject &object, const QString &key, QString &out)
     return true;
 }
 
+SavedAccount *findAccount(QList<SavedAccount> &accounts, const QString &id)
+{
+    for (auto &account : accounts) {
+        if (account.id == id)
+            return &account;
+    }
+    return nullptr;
+}
+
+QCoro::Task<UsageSettings> withToken(UsageSettings settings)
+{
+    const auto read = co_await TokenStore::tokenForAccount(settings.accountID);
+    settings.apiToken = read.token;
+    settings.loadedToken = { settings.accountID, read };
+    co_return settings;
+}
+
+// Writes token under the account's key unless the store holds it already.
+QCoro::Task<std::optional<StoreError>> storeToken(
+    QString accountID, QString token, LoadedToken loaded)
+{
+    const auto key = TokenStore::accountKey(accountID);
+    const bool loadedForAccount = loaded.accountID == accountID;
+    if (token.isEmpty()) {
+        // Only a token that was there to see is deleted: an empty one from a
+        // read that found nothing, or could not read, says nothing about it.
+        if (loadedForAccount && loaded.read.status != TokenRead::Status::Found)
+            co_return std::nullopt;
+        co_return co_await TokenStore::save(QString(), key);
+    }
+    const auto stored = co_await TokenStore::read(key);
+    if (stored == TokenRead::found(token))
+        co_return std::nullopt;
+    // A store that cannot be read now is left alone as long as the token is
+    // the one loaded from it.
+    if (stored.status == TokenRead::Status::Unavailable && loadedForAccount
+        && loaded.read == TokenRead::found(token))
+        co_return std::nullopt;
+    co_return co_await TokenStore::save(token, key);
+}
+
 } // namespace
+
+bool operator==(const UsageSettings &a, const UsageSettings &b)
+{
+    return a.accountID == b.accountID && a.apiToken == b.apiToken
+        && a.workerScript == b.workerScript && a.plan == b.plan
+        && a.savedAccounts == b.savedAccounts;
+}
+
+bool UsageSettings::tokenUnavailable() const
+{
+    return !accountID.isEmpty() && loadedToken.accountID == accountID
+        && loadedToken.read.status == TokenRead::Status::Unavailable;
+}
 
 QString UsageSettings::accountName() const
 {
@@ -83,6 +140,98 @@ std::optional<UsageSettings> UsageSettings::fromDocument(const QByteArray &data)
         }
     }
     return settings;
+}
+
+UsageSettings UsageSettings::loadDocument()
+{
+    UsageSettings settings;
+    if (const auto data = SharedStore::defaults().data(settingsKey))
+        settings = fromDocument(*data).value_or(UsageSettings());
+    if (settings.savedAccounts.isEmpty())
+        settings.rememberCurrentAccount();
+    return settings;
+}
+
+QCoro::Task<UsageSettings> UsageSettings::load()
+{
+    co_return co_await withToken(loadDocument());
+}
+
+QCoro::Task<std::optional<StoreError>> UsageSettings::save(UsageSettings settings)
+{
+    if (auto error
+        = co_await storeToken(settings.accountID, settings.apiToken, settings.loadedToken))
+        co_return error;
+    settings.rememberCurrentAccount();
+    SharedStore::defaults().setData(settingsKey, settings.toDocument());
+    co_return std::nullopt;
+}
+
+void UsageSettings::rememberCurrentAccount()
+{
+    if (accountID.isEmpty())
+        return;
+    if (auto account = findAccount(savedAccounts, accountID)) {
+        account->workerScript = workerScript;
+        account->plan = plan;
+        return;
+    }
+    savedAccounts.append(SavedAccount { accountID, accountID, workerScript, plan });
+}
+
+QCoro::Task<UsageSettings> UsageSettings::switchAccount(UsageSettings settings, QString id)
+{
+    settings.rememberCurrentAccount();
+    const auto account = findAccount(settings.savedAccounts, id);
+    if (!account)
+        co_return settings;
+    settings.accountID = id;
+    settings.workerScript = account->workerScript;
+    settings.plan = account->plan;
+    co_return co_await withToken(std::move(settings));
+}
+
+QCoro::Task<AccountChange> UsageSettings::addListedAccounts(
+    UsageSettings settings, QList<SavedAccount> listed, QString token)
+{
+    if (listed.isEmpty())
+        co_return AccountChange { settings, std::nullopt };
+    for (const auto &account : listed) {
+        if (auto error = co_await TokenStore::save(token, TokenStore::accountKey(account.id)))
+            co_return AccountChange { settings, error };
+    }
+    settings.rememberCurrentAccount();
+    bool currentListed = false;
+    for (const auto &account : listed) {
+        currentListed = currentListed || account.id == settings.accountID;
+        if (auto known = findAccount(settings.savedAccounts, account.id))
+            known->name = account.name;
+        else
+            settings.savedAccounts.append(
+                SavedAccount { account.id, account.name, QString(), settings.plan });
+    }
+    const auto current = currentListed ? settings.accountID : listed.first().id;
+    co_return AccountChange { co_await switchAccount(std::move(settings), current), std::nullopt };
+}
+
+QCoro::Task<AccountChange> UsageSettings::removeAccount(UsageSettings settings, QString id)
+{
+    if (auto error = co_await TokenStore::save(QString(), TokenStore::accountKey(id)))
+        co_return AccountChange { settings, error };
+    settings.savedAccounts.removeIf(
+        [&id](const SavedAccount &account) { return account.id == id; });
+    if (settings.savedAccounts.isEmpty()) {
+        // Failures are ignored: the settings are reset either way.
+        co_await TokenStore::save(QString(), TokenStore::legacyAccountKey());
+        settings = UsageSettings();
+    } else if (settings.accountID == id) {
+        // Not remembered again on the way out.
+        settings.accountID.clear();
+        const auto next = settings.savedAccounts.first().id;
+        settings = co_await switchAccount(std::move(settings), next);
+    }
+    auto error = co_await save(settings);
+    co_return AccountChange { std::move(settings), std::move(error) };
 }
 
 size_t qHash(const UsageSettings &settings, size_t seed)

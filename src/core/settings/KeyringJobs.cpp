@@ -1,0 +1,105 @@
+#include "KeyringJobs.h"
+
+#include <QCoreApplication>
+#include <QCoroDBusPendingCall>
+#include <QCoroTimer>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QTimer>
+#include <memory>
+#include <qt6keychain/keychain.h>
+
+namespace Tallyglass::KeyringJobs {
+
+namespace {
+
+int stalledCount = 0;
+
+// Starts the job and waits for it, at most timeout.
+QCoro::Task<KeyringReply> run(QKeychain::Job *job, std::chrono::milliseconds timeout)
+{
+    auto reply = std::make_shared<KeyringReply>();
+    // Fires at the time-out, or at once when the job finishes first.
+    QTimer settled;
+    settled.setSingleShot(true);
+    QTimer *settledTimer = &settled;
+    // The connection ends with the timer, so a late answer finds no receiver.
+    QObject::connect(
+        job, &QKeychain::Job::finished, &settled, [reply, settledTimer](QKeychain::Job *finished) {
+            reply->answered = true;
+            reply->error = finished->error();
+            reply->message = finished->errorString();
+            if (auto read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
+                reply->data = read->binaryData();
+            settledTimer->start(0);
+        });
+    settled.start(timeout);
+    job->start();
+    co_await settled;
+    if (!reply->answered) {
+        ++stalledCount;
+        QObject::connect(job, &QKeychain::Job::finished, job, [] { --stalledCount; });
+    }
+    co_return *reply;
+}
+
+template<typename Job> Job *newJob(const QString &service, const QString &key)
+{
+    auto job = new Job(service, QCoreApplication::instance());
+    job->setAutoDelete(true);
+    job->setKey(key);
+    return job;
+}
+
+} // namespace
+
+QCoro::Task<KeyringReply> read(QString service, QString key, std::chrono::milliseconds timeout)
+{
+    co_return co_await run(newJob<QKeychain::ReadPasswordJob>(service, key), timeout);
+}
+
+QCoro::Task<KeyringReply> write(
+    QString service, QString key, QString text, std::chrono::milliseconds timeout)
+{
+    auto job = newJob<QKeychain::WritePasswordJob>(service, key);
+    job->setTextData(text);
+    co_return co_await run(job, timeout);
+}
+
+QCoro::Task<KeyringReply> remove(QString service, QString key, std::chrono::milliseconds timeout)
+{
+    co_return co_await run(newJob<QKeychain::DeletePasswordJob>(service, key), timeout);
+}
+
+int stalledJobs()
+{
+    return stalledCount;
+}
+
+QCoro::Task<bool> lockedItemExists(QString service, QString key, std::chrono::milliseconds timeout)
+{
+    const auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        co_return false;
+    // QtKeychain's items carry these attributes (the Secret Service schema
+    // "org.qt.keychain").
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    const QMap<QString, QString> attributes { { QStringLiteral("user"), key },
+        { QStringLiteral("server"), service } };
+    auto message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+        QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    message << QVariant::fromValue(attributes);
+    const QDBusPendingCall call = bus.asyncCall(message, int(timeout.count()));
+    const QDBusMessage answer = co_await call;
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().size() != 2)
+        co_return false;
+    const auto locked = qdbus_cast<QList<QDBusObjectPath>>(answer.arguments().at(1));
+    co_return !locked.isEmpty();
+}
+
+} // namespace Tallyglass::KeyringJobs

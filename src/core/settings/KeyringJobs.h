@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <chrono>
+
+namespace Tallyglass {
+
+// What the desktop's secret store said to one request, or that it said
+// nothing within our time-out.
+struct KeyringReply
+{
+    bool answered = false; // false: no answer within the time-out
+    int error = 0; // a QKeychain::Error; 0 is success
+    QString message; // the store's own description of a failure
+    QByteArray data; // the secret, for reads that succeeded
+};
+
+// The secret-store requests of the token store, each with a time-out of its
+// own: QtKeychain jobs have none, and a locked keyring may wait forever on an
+// unlock prompt.
+//
+// A job is never deleted before it finishes (its backend keeps a pointer to
+// it): one that outlives its time-out is left to finish and delete itself, and
+// until then it counts as stalled. Jobs are children of the application object,
+// so none outlives it. Run on the main thread.
+namespace KeyringJobs {
+
+QCoro::Task<KeyringReply> read(QString service, QString key, std::chrono::milliseconds timeout);
+QCoro::Task<KeyringReply> write(
+    QString service, QString key, QString text, std::chrono::milliseconds timeout);
+QCoro::Task<KeyringReply> remove(QString service, QString key, std::chrono::milliseconds timeout);
+
+// Jobs that outlived their time-out and still wait for the store. QtKeychain
+// runs one job at a time, so while one is stalled every later one would wait.
+int stalledJobs();
+
+// Whether the Secret Service holds a locked item for key under service. A
+// locked collection whose unlock prompt was dismissed reads as "not found";
+// this tells that apart from a missing item. False when the service does not
+// answer within the time-out or is not on the session bus.
+QCoro::Task<bool> lockedItemExists(QString service, QString key, std::chrono::milliseconds timeout);
+
+} // namespace KeyringJobs
+
+} // namespace Tallyglass

@@ -1,0 +1,134 @@
+#include "TokenStore.h"
+
+#include "KeyringJobs.h"
+#include "Resources.h"
+#include "SharedStore.h"
+
+#include <qt6keychain/keychain.h>
+
+namespace Tallyglass::TokenStore {
+
+namespace {
+
+// Our own description for the store's silence; it has none to give.
+QString noAnswerMessage()
+{
+    return QStringLiteral("The keyring did not answer in time");
+}
+
+bool secretStoreMode()
+{
+    return !accessGroup().isEmpty();
+}
+
+QCoro::Task<TokenRead> readSecretStore(QString key)
+{
+    // While an earlier request waits on the store, a new one would only queue
+    // behind it.
+    if (KeyringJobs::stalledJobs() > 0)
+        co_return TokenRead::unavailable();
+    const auto reply = co_await KeyringJobs::read(service(), key, requestTimeout);
+    if (!reply.answered)
+        co_return TokenRead::unavailable();
+    if (reply.error == QKeychain::NoError)
+        co_return TokenRead::found(QString::fromUtf8(reply.data));
+    if (reply.error != QKeychain::EntryNotFound)
+        co_return TokenRead::unavailable();
+    if (co_await KeyringJobs::lockedItemExists(service(), key, requestTimeout))
+        co_return TokenRead::unavailable();
+    co_return TokenRead::absent();
+}
+
+QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString key)
+{
+    if (KeyringJobs::stalledJobs() > 0)
+        co_return StoreError::keyring(QKeychain::OtherError, noAnswerMessage());
+    KeyringReply reply;
+    if (token.isEmpty())
+        reply = co_await KeyringJobs::remove(service(), key, requestTimeout);
+    else
+        reply = co_await KeyringJobs::write(service(), key, token, requestTimeout);
+    if (!reply.answered)
+        co_return StoreError::keyring(QKeychain::OtherError, noAnswerMessage());
+    if (reply.error == QKeychain::NoError
+        || (token.isEmpty() && reply.error == QKeychain::EntryNotFound))
+        co_return std::nullopt;
+    co_return StoreError::keyring(reply.error, reply.message);
+}
+
+TokenRead readSharedStore(const QString &key)
+{
+    const auto token = SharedStore::defaults().string(sharedStoreKey(key));
+    return token ? TokenRead::found(*token) : TokenRead::absent();
+}
+
+void saveSharedStore(const QString &token, const QString &key)
+{
+    auto suite = SharedStore::defaults();
+    if (token.isEmpty())
+        suite.remove(sharedStoreKey(key));
+    else
+        suite.setValue(sharedStoreKey(key), token);
+}
+
+} // namespace
+
+QString accessGroup()
+{
+    return Resources::infoString(QStringLiteral("CFUKeychainGroup"));
+}
+
+QString unavailableMessage()
+{
+    return QStringLiteral("Couldn't read the token from the keyring.");
+}
+
+QString service()
+{
+    return QStringLiteral("dev.tallyglass.apiToken");
+}
+
+QString accountKey(const QString &accountID)
+{
+    return QStringLiteral("cloudflare:") + accountID;
+}
+
+QString legacyAccountKey()
+{
+    return QStringLiteral("cloudflare");
+}
+
+QString sharedStoreKey(const QString &accountKey)
+{
+    if (accountKey == legacyAccountKey())
+        return QStringLiteral("apiToken");
+    return QStringLiteral("apiToken.") + accountKey;
+}
+
+QCoro::Task<TokenRead> read(QString accountKey)
+{
+    if (!secretStoreMode())
+        co_return readSharedStore(accountKey);
+    co_return co_await readSecretStore(accountKey);
+}
+
+QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey)
+{
+    if (!secretStoreMode()) {
+        saveSharedStore(token, accountKey);
+        co_return std::nullopt;
+    }
+    co_return co_await saveSecretStore(token, accountKey);
+}
+
+QCoro::Task<TokenRead> tokenForAccount(QString accountID)
+{
+    if (!accountID.isEmpty()) {
+        auto own = co_await read(accountKey(accountID));
+        if (own.status == TokenRead::Status::Unavailable || !own.token.isEmpty())
+            co_return own;
+    }
+    co_return co_await read(legacyAccountKey());
+}
+
+} // namespace Tallyglass::TokenStore
