@@ -120,6 +120,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(!result.ok());
             QCOMPARE(result.error().message(), error);
+            QVERIFY(!result.error().message().contains(token));
         }
         QCOMPARE(m_fake->requests().size(), 1); // never retried
     }
@@ -199,6 +200,7 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
         QTEST(result.error().message(), "error");
+        QVERIFY(!result.error().message().contains(token));
     }
 
     void closedConnectionFails()

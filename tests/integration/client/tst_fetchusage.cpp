@@ -1,0 +1,286 @@
+#include "Catalog.h"
+#include "ClientFixture.h"
+#include "PriceList.h"
+#include "TestClock.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <algorithm>
+
+using namespace Tallyglass;
+using namespace ClientFixture;
+using Tallyglass::Test::utc;
+
+namespace {
+
+const QString todayFilter = QStringLiteral("_geq: \"2025-03-14T00:00:00Z\"");
+const QString monthFilter = QStringLiteral("_geq: \"2025-03-01T00:00:00Z\"");
+
+QStringList catalogIDs()
+{
+    QStringList ids;
+    for (const auto &spec : catalog())
+        ids.append(spec.id);
+    return ids;
+}
+
+QStringList ids(const QList<MetricValue> &values)
+{
+    QStringList result;
+    for (const auto &value : values)
+        result.append(value.id);
+    return result;
+}
+
+const MetricValue &valueOf(const UsageSnapshot &snapshot, const QString &id)
+{
+    return *std::find_if(snapshot.values.begin(), snapshot.values.end(),
+        [&id](const MetricValue &value) { return value.id == id; });
+}
+
+QStringList sentQueries(const QList<FakeCloudflare::Request> &requests)
+{
+    QStringList queries;
+    for (const auto &request : requests)
+        queries.append(request.graphqlQuery());
+    queries.sort();
+    return queries;
+}
+
+} // namespace
+
+// One refresh's worth of measuring: every metric, both windows, concurrently.
+class FetchUsageTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeCloudflare> m_fake;
+    const QDateTime m_now = utc("2025-03-14T09:26:53");
+
+    Result<UsageSnapshot> fetch(const UsageSettings &usageSettings = settings())
+    {
+        return run(CloudflareClient::fetchUsage(client(*m_fake, usageSettings), m_now));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+    }
+
+    void init() { QVERIFY(m_fake->reset()); }
+
+    void refusedBeforeSending_data()
+    {
+        QTest::addColumn<QString>("accountID");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("error");
+        const auto notConfigured = QStringLiteral("Connect your Cloudflare account in Tallyglass.");
+        const auto badID = QStringLiteral("The account ID should be 32 hex characters.");
+        QTest::newRow("no token") << accountID << "" << notConfigured;
+        QTest::newRow("no account") << "" << token << notConfigured;
+        QTest::newRow("31 digits") << accountID.left(31) << token << badID;
+        QTest::newRow("33 digits") << accountID + "0" << token << badID;
+        QTest::newRow("trailing space") << accountID + " " << token << badID;
+        QTest::newRow("trailing newline") << accountID + "\n" << token << badID;
+        QTest::newRow("not hex") << "g" + accountID.mid(1) << token << badID;
+    }
+
+    void refusedBeforeSending()
+    {
+        QFETCH(QString, accountID);
+        QFETCH(QString, token);
+        auto usageSettings = settings();
+        usageSettings.accountID = accountID;
+        usageSettings.apiToken = token;
+        const auto result = fetch(usageSettings);
+        QVERIFY(!result.ok());
+        QTEST(result.error().message(), "error");
+        QVERIFY(m_fake->requests().isEmpty());
+    }
+
+    void upperCaseAccountID()
+    {
+        auto usageSettings = settings();
+        usageSettings.accountID = accountID.toUpper();
+        QVERIFY(fetch(usageSettings).ok());
+        QCOMPARE(m_fake->requests().size(), 24);
+    }
+
+    // The fake holds every answer until 24 requests have arrived; had the
+    // client queued any request behind another, the cap would release them.
+    void allRequestsInFlightAtOnce()
+    {
+        QVERIFY(m_fake->holdUntil(24, 5000));
+        QVERIFY(fetch().ok());
+        const auto stats = m_fake->stats();
+        QCOMPARE(stats.value("holdReleasedBy").toString(), QStringLiteral("count"));
+        QCOMPARE(stats.value("maxInFlight").toInt(), 24);
+        QCOMPARE(stats.value("requests").toInt(), 24);
+    }
+
+    void queriesBothWindowsOfEveryMetric()
+    {
+        auto usageSettings = settings(Plan::Free, QStringLiteral("my\"worker"));
+        QVERIFY(fetch(usageSettings).ok());
+        const auto probe = client(*m_fake, usageSettings);
+        QStringList expected;
+        for (const auto &spec : catalog()) {
+            expected << probe.metricQuery(spec, utc("2025-03-14T00:00:00"), m_now)
+                     << probe.metricQuery(spec, utc("2025-03-01T00:00:00"), m_now);
+        }
+        expected.sort();
+        const auto sent = sentQueries(m_fake->requests());
+        QCOMPARE(sent, expected);
+        QCOMPARE(sent.filter(QStringLiteral("scriptName: \"myworker\"")).size(), 6);
+    }
+
+    void windowsOnTheFirstOfTheMonth()
+    {
+        const auto now = utc("2025-04-01T00:10:00");
+        QVERIFY(run(CloudflareClient::fetchUsage(client(*m_fake), now)).ok());
+        const auto sent = sentQueries(m_fake->requests());
+        QCOMPARE(sent.size(), 24);
+        for (qsizetype i = 0; i < sent.size(); i += 2)
+            QCOMPARE(sent[i], sent[i + 1]); // today and month are the same window
+        for (const auto &query : sent) {
+            QVERIFY2(query.contains("_geq: \"2025-04-01T00:00:00Z\"")
+                    || query.contains("date_geq: \"2025-04-01\", date_leq: \"2025-04-01\""),
+                qPrintable(query));
+        }
+    }
+
+    void snapshot_data()
+    {
+        QTest::addColumn<Plan>("plan");
+        QTest::newRow("free") << Plan::Free;
+        QTest::newRow("paid") << Plan::Paid;
+    }
+
+    void snapshot()
+    {
+        QFETCH(Plan, plan);
+        const auto workers = QStringLiteral("workersInvocationsAdaptive");
+        QVERIFY(m_fake->answerGraphQL(workers,
+            FakeCloudflare::Answer::withRows({ QJsonObject {
+                { "sum", QJsonObject { { "requests", 12000000 }, { "errors", 3 } } } } }),
+            monthFilter));
+        QVERIFY(m_fake->answerGraphQL(workers,
+            FakeCloudflare::Answer::withRows({ QJsonObject {
+                { "sum", QJsonObject { { "requests", 400 }, { "cpuTimeUs", 1500 } } } } }),
+            todayFilter));
+        const auto usageSettings = settings(plan, QStringLiteral("api"));
+        const auto result = fetch(usageSettings);
+        QVERIFY(result.ok());
+        const auto &snapshot = result.value();
+        QCOMPARE(snapshot.fetchedAt, m_now);
+        QCOMPARE(snapshot.plan, plan);
+        QCOMPARE(snapshot.source, usageSettings.scopeKey());
+        QCOMPARE(ids(snapshot.values), catalogIDs());
+        for (qsizetype i = 0; i < snapshot.values.size(); ++i) {
+            const auto &value = snapshot.values[i];
+            QCOMPARE(value.label, catalog()[i].label);
+            QCOMPARE(value.unit, unitName(catalog()[i].unit));
+            QCOMPARE(value.limit, limitFor(catalog()[i], plan, m_now));
+            QVERIFY(!value.error);
+        }
+        const auto &requests = valueOf(snapshot, "workerRequests");
+        QCOMPARE(requests.today, 400.0);
+        QCOMPARE(requests.month, 12000000.0);
+        QCOMPARE(valueOf(snapshot, "workerCPUTime").today, 1.5);
+        QCOMPARE(valueOf(snapshot, "workerErrors").month, 3.0);
+        QCOMPARE(valueOf(snapshot, "aiNeurons").month, 0.0);
+        if (plan == Plan::Paid) {
+            QVERIFY(snapshot.estimatedOverageUSD);
+            QCOMPARE(*snapshot.estimatedOverageUSD, estimateOverage(snapshot.values, m_now));
+            QVERIFY(*snapshot.estimatedOverageUSD > 0);
+        } else {
+            QVERIFY(!snapshot.estimatedOverageUSD);
+        }
+    }
+
+    void revokedTokenFailsTheWholeCall()
+    {
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(403)));
+        const auto result = fetch();
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind(), ClientError::Kind::GraphQL);
+        QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 403."));
+        QCOMPARE(m_fake->requests().size(), 24); // none cancelled, none retried
+    }
+
+    void firstMetricSpeaksForAllFailures()
+    {
+        QVERIFY(m_fake->answerGraphQL(
+            "workersInvocationsAdaptive", FakeCloudflare::Answer::withStatus(429)));
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::errors({ "nope" })));
+        const auto result = fetch();
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 429."));
+    }
+
+    void failedReadingsStayWithTheirMetric()
+    {
+        const auto kv = QStringLiteral("kvOperationsAdaptiveGroups");
+        QVERIFY(m_fake->answerGraphQL(kv, FakeCloudflare::Answer::withStatus(500), monthFilter));
+        const auto workers = QStringLiteral("workersInvocationsAdaptive");
+        QVERIFY(
+            m_fake->answerGraphQL(workers, FakeCloudflare::Answer::withStatus(403), todayFilter));
+        QVERIFY(
+            m_fake->answerGraphQL(workers, FakeCloudflare::Answer::withStatus(500), monthFilter));
+        QVERIFY(m_fake->answerGraphQL("d1AnalyticsAdaptiveGroups",
+            FakeCloudflare::Answer::json(QJsonObject { { "data", QJsonObject() } }), todayFilter));
+        const auto result = fetch();
+        QVERIFY(result.ok());
+        const auto &snapshot = result.value();
+
+        const auto &kvReads = valueOf(snapshot, "kvReads");
+        QCOMPARE(kvReads.today, 0.0);
+        QCOMPARE(kvReads.month, std::nullopt);
+        QCOMPARE(kvReads.error, QStringLiteral("Cloudflare answered HTTP 500."));
+        const auto &requests = valueOf(snapshot, "workerRequests");
+        QCOMPARE(requests.today, std::nullopt);
+        QCOMPARE(requests.month, std::nullopt);
+        QCOMPARE(requests.error, QStringLiteral("Cloudflare answered HTTP 403.")); // today's wins
+        const auto &d1 = valueOf(snapshot, "d1RowsRead");
+        QCOMPARE(d1.today, std::nullopt);
+        QCOMPARE(d1.month, 0.0);
+        QCOMPARE(d1.error, QStringLiteral("Unexpected response for d1AnalyticsAdaptiveGroups"));
+        const auto &storage = valueOf(snapshot, "doStorage");
+        QCOMPARE(storage.error, std::nullopt);
+        QCOMPARE(storage.today, 0.0);
+    }
+
+    void catalogOrderWhenTheLastMetricAnswersFirst()
+    {
+        QVERIFY(m_fake->setDefaultDelay(300));
+        QVERIFY(m_fake->answerGraphQL("aiInferenceAdaptiveGroups",
+            FakeCloudflare::Answer::withRows(
+                { QJsonObject { { "sum", QJsonObject { { "totalNeurons", 7 } } } } }, 0)));
+        const auto result = fetch();
+        QVERIFY(result.ok());
+        QCOMPARE(ids(result.value().values), catalogIDs());
+        QCOMPARE(result.value().values.last().today, 7.0);
+
+        // The last metric's answers really did come first.
+        const auto requests = m_fake->requests();
+        const auto firstAnswered = std::min_element(requests.begin(), requests.end(),
+            [](const auto &a, const auto &b) { return *a.answeredMs < *b.answeredMs; });
+        QCOMPARE(firstAnswered->dataset(), QStringLiteral("aiInferenceAdaptiveGroups"));
+    }
+
+    void refusedTransportFailsTheWholeCall()
+    {
+        const CloudflareClient remote(
+            settings(), QUrl("http://api.example.invalid/client/v4/graphql"));
+        const auto result = run(CloudflareClient::fetchUsage(remote, m_now));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().message(),
+            QStringLiteral(
+                "Refusing to send the API token over plain HTTP to api.example.invalid."));
+    }
+};
+
+QTEST_GUILESS_MAIN(FetchUsageTest)
+#include "tst_fetchusage.moc"
