@@ -182,6 +182,13 @@ private Q_SLOTS:
         QTRY_COMPARE(server.calls.size(), 1);
         QCOMPARE(server.calls[0].actions.value(0), "default");
     }
+
+    void withoutASessionBusNothingIsShown()
+    {
+        FreedesktopNotifier notifier(QDBusConnection(QStringLiteral("never connected")));
+        notifier.post("n1", "Title", "Body", accountPage);
+        QCOMPARE(QCoro::waitFor(notifier.authorizationStatus()), NotificationAuthorization::Denied);
+    }
 };
 
 QTEST_GUILESS_MAIN(NotificationDeliveryTest)
