@@ -15,6 +15,7 @@ namespace {
 const auto busPath = QStringLiteral("/dev/tallyglass");
 const auto busInterface = QStringLiteral("dev.tallyglass.Signals");
 const auto busMember = QStringLiteral("SnapshotChanged");
+constexpr int pingTimeoutMs = 1000;
 
 // A new, unique content for the signal's file.
 void writeStamp(const QString &path)
@@ -63,6 +64,13 @@ void SnapshotSignal::post(const QString &name)
     auto message = QDBusMessage::createSignal(busPath, busInterface, busMember);
     message << name;
     bus.send(message);
+    // send() only queues the signal; a command that exits right after posting
+    // would lose it. The bus answers a ping after it has routed everything
+    // sent before it. (A short wait without an event loop.)
+    const auto ping = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.Peer"),
+        QStringLiteral("Ping"));
+    bus.call(ping, QDBus::Block, pingTimeoutMs);
 }
 
 QString SnapshotSignal::filePath(const QString &name)

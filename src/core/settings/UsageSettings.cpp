@@ -154,13 +154,14 @@ UsageSettings UsageSettings::loadDocument()
 
 QCoro::Task<UsageSettings> UsageSettings::load()
 {
-    co_return co_await withToken(loadDocument());
+    auto settings = loadDocument();
+    co_return co_await withToken(std::move(settings));
 }
 
 QCoro::Task<std::optional<StoreError>> UsageSettings::save(UsageSettings settings)
 {
-    if (auto error
-        = co_await storeToken(settings.accountID, settings.apiToken, settings.loadedToken))
+    auto error = co_await storeToken(settings.accountID, settings.apiToken, settings.loadedToken);
+    if (error)
         co_return error;
     settings.rememberCurrentAccount();
     SharedStore::defaults().setData(settingsKey, settings.toDocument());
@@ -197,7 +198,8 @@ QCoro::Task<AccountChange> UsageSettings::addListedAccounts(
     if (listed.isEmpty())
         co_return AccountChange { settings, std::nullopt };
     for (const auto &account : listed) {
-        if (auto error = co_await TokenStore::save(token, TokenStore::accountKey(account.id)))
+        auto error = co_await TokenStore::save(token, TokenStore::accountKey(account.id));
+        if (error)
             co_return AccountChange { settings, error };
     }
     settings.rememberCurrentAccount();
@@ -211,13 +213,17 @@ QCoro::Task<AccountChange> UsageSettings::addListedAccounts(
                 SavedAccount { account.id, account.name, QString(), settings.plan });
     }
     const auto current = currentListed ? settings.accountID : listed.first().id;
-    co_return AccountChange { co_await switchAccount(std::move(settings), current), std::nullopt };
+    // Not folded into the braces below: GCC 12 frees the awaited value too
+    // early when a co_await sits inside a braced initializer.
+    auto switched = co_await switchAccount(std::move(settings), current);
+    co_return AccountChange { std::move(switched), std::nullopt };
 }
 
 QCoro::Task<AccountChange> UsageSettings::removeAccount(UsageSettings settings, QString id)
 {
-    if (auto error = co_await TokenStore::save(QString(), TokenStore::accountKey(id)))
-        co_return AccountChange { settings, error };
+    auto deleted = co_await TokenStore::save(QString(), TokenStore::accountKey(id));
+    if (deleted)
+        co_return AccountChange { settings, deleted };
     settings.savedAccounts.removeIf(
         [&id](const SavedAccount &account) { return account.id == id; });
     if (settings.savedAccounts.isEmpty()) {
