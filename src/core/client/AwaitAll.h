@@ -12,8 +12,8 @@ template<typename T> QCoro::Task<std::vector<T>> awaitAll(std::vector<QCoro::Tas
 {
     std::vector<T> results;
     results.reserve(tasks.size());
-    for (auto &task : tasks)
-        results.push_back(co_await task);
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        results.push_back(co_await tasks[i]);
     co_return results;
 }
 

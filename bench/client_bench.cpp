@@ -1,0 +1,191 @@
+// tallyglass-bench-client: how long a refresh takes against the local fake.
+//
+// (1) fetchUsage with every answer held back 100 ms, against one request's
+//     round trip (the physical limit of a refresh is 1.0 of it) and against
+//     the same 24 requests sent one after another.
+// (2) A 10,000-row answer: reading it (parse, walk and sum) against parsing
+//     the JSON alone.
+//
+// Run by hand: tallyglass-bench-client [runs]. Prints medians in milliseconds.
+
+#include "AnswerReader.h"
+#include "Catalog.h"
+#include "CloudflareClient.h"
+#include "FakeCloudflare.h"
+#include "TestClock.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace Tallyglass;
+using Tallyglass::Test::FakeCloudflare;
+
+namespace {
+
+constexpr int delayMs = 100;
+constexpr int rowCount = 10000;
+
+// The median of runs timed runs, after one untimed warm-up run.
+double medianMs(int runs, const std::function<void()> &work)
+{
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+CloudflareClient benchClient(const FakeCloudflare &fake)
+{
+    UsageSettings settings;
+    settings.accountID = FakeCloudflare::defaultAccountID();
+    settings.apiToken = QStringLiteral("bench-token");
+    settings.plan = Plan::Paid;
+    return CloudflareClient(settings, fake.graphqlUrl());
+}
+
+QCoro::Task<int> sendOneAfterAnother(CloudflareClient client, QStringList queries)
+{
+    int failures = 0;
+    for (const auto &query : queries) {
+        const auto result = co_await CloudflareClient::runQuery(client, query);
+        failures += result.ok() ? 0 : 1;
+    }
+    co_return failures;
+}
+
+void benchRefresh(FakeCloudflare &fake, int runs)
+{
+    const auto client = benchClient(fake);
+    const auto now = Test::utc("2025-03-14T09:26:53");
+    QStringList queries;
+    for (const auto &spec : catalog()) {
+        queries << client.metricQuery(spec, Test::utc("2025-03-14T00:00:00"), now)
+                << client.metricQuery(spec, Test::utc("2025-03-01T00:00:00"), now);
+    }
+    fake.setDefaultDelay(delayMs);
+
+    QElapsedTimer cold;
+    cold.start();
+    const bool coldOk = QCoro::waitFor(CloudflareClient::fetchUsage(client, now)).ok();
+    const double coldMs = double(cold.nsecsElapsed()) / 1e6;
+
+    const double single = medianMs(
+        runs, [&] { QCoro::waitFor(CloudflareClient::runQuery(client, queries.first())); });
+    const double refresh = medianMs(runs, [&] {
+        if (!QCoro::waitFor(CloudflareClient::fetchUsage(client, now)).ok())
+            std::printf("  fetchUsage failed\n");
+    });
+    const double sequential = medianMs(std::max(1, runs / 2), [&] {
+        if (QCoro::waitFor(sendOneAfterAnother(client, queries)) != 0)
+            std::printf("  a sequential request failed\n");
+    });
+    fake.setDefaultDelay(0);
+    const auto stats = fake.stats();
+
+    std::printf("(1) fetchUsage, every answer delayed %d ms, HTTP/1.1 on loopback, median of %d\n",
+        delayMs, runs);
+    std::printf("  one request round trip      %8.1f ms\n", single);
+    std::printf("  fetchUsage (24 requests)    %8.1f ms   ratio to one round trip %.2f "
+                "(limit 1.0, goal <= 1.5)\n",
+        refresh, refresh / single);
+    std::printf("  first fetchUsage (cold)     %8.1f ms   ratio %.2f%s\n", coldMs, coldMs / single,
+        coldOk ? "" : "   FAILED");
+    std::printf(
+        "  24 requests one by one      %8.1f ms   fetchUsage takes %.3f of it (%.1fx faster)\n",
+        sequential, refresh / sequential, sequential / refresh);
+    std::printf("  fake: %d connections carried API requests, at most %d in flight\n",
+        stats.value("connections").toInt(), stats.value("maxInFlight").toInt());
+}
+
+QByteArray bigAnswer()
+{
+    QJsonArray rows;
+    for (int i = 0; i < rowCount; ++i) {
+        rows.append(QJsonObject { { "sum",
+                                      QJsonObject { { "requests", i % 1000 }, { "errors", i % 7 },
+                                          { "cpuTimeUs", 1000 + i } } },
+            { "dimensions", QJsonObject { { "scriptName", QString("worker-%1").arg(i % 50) } } } });
+    }
+    const QJsonObject answer {
+        { "data",
+            QJsonObject { { "viewer",
+                QJsonObject {
+                    { "accounts", QJsonArray { QJsonObject { { "rows", rows } } } } } } } },
+        { "errors", QJsonValue::Null }
+    };
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+void benchBigAnswer(FakeCloudflare &fake, int runs)
+{
+    const auto body = bigAnswer();
+    const auto spec = *catalogSpec("workerRequests");
+    double sum = 0;
+    // Alternated, so that load from elsewhere on the machine weighs on both alike.
+    std::vector<double> parseTimes;
+    std::vector<double> readTimes;
+    for (int i = 0; i <= runs * 4; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        sum += QJsonDocument::fromJson(body).isObject() ? 1 : 0;
+        const double parse = double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        { // the parsed answer is freed inside the timed region, as above
+            const auto data = AnswerReader::graphQLData({ 200, body });
+            sum += AnswerReader::metricReading(spec, data.value()).value();
+        }
+        const double read = double(timer.nsecsElapsed()) / 1e6;
+        if (i > 0) { // the first round warms up
+            parseTimes.push_back(parse);
+            readTimes.push_back(read);
+        }
+    }
+    std::sort(parseTimes.begin(), parseTimes.end());
+    std::sort(readTimes.begin(), readTimes.end());
+    const double parseOnly = parseTimes[parseTimes.size() / 2];
+    const double readAll = readTimes[readTimes.size() / 2];
+    fake.answerGraphQL({}, FakeCloudflare::Answer::rawBody(body));
+    const auto client = benchClient(fake);
+    const double overHttp = medianMs(runs, [&] {
+        sum += QCoro::waitFor(
+            CloudflareClient::fetchMetricWindow(
+                client, spec, Test::utc("2025-03-14T00:00:00"), Test::utc("2025-03-14T09:26:53")))
+                   .value();
+    });
+    std::printf("(2) a %d-row answer (%.1f KiB), median of %d\n", rowCount,
+        double(body.size()) / 1024, runs * 4);
+    std::printf("  parse the JSON alone        %8.2f ms\n", parseOnly);
+    std::printf(
+        "  parse, walk and sum         %8.2f ms   ratio %.2f\n", readAll, readAll / parseOnly);
+    std::printf("  fetchMetricWindow over HTTP %8.2f ms   (median of %d; checksum %.0f)\n",
+        overHttp, runs, sum);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
+    FakeCloudflare fake;
+    if (!fake.isRunning()) {
+        std::fprintf(stderr, "the fake did not start: %s\n", qPrintable(fake.errorString()));
+        return 1;
+    }
+    benchRefresh(fake, runs);
+    benchBigAnswer(fake, runs);
+    return 0;
+}
