@@ -59,7 +59,9 @@
 //                    (without body/raw/rows: the default answer above)
 //   "headers":       {"Name": "value"} extra answer headers (e.g. Location)
 //   "delayMs":       hold this answer back for so long (timer)
-//   "drop":          true: close the connection instead of answering
+//   "drop":          true: close the connection instead of answering (Qt's
+//                    HTTP stack then resends the request once or twice, as it
+//                    does for a stale kept-alive connection)
 // "hold": API answers (graphql and accounts) are held until "count" API
 // requests arrived since the script was set, or "capMs" after the first held
 // one, whichever comes first; then each is answered after its own delay, and
