@@ -1,6 +1,14 @@
 #include "UsageRefresher.h"
 
+#include "CloudflareClient.h"
+#include "SharedStore.h"
+#include "UsageSettings.h"
+
 namespace Tallyglass {
+
+namespace {
+const auto tokenUnreadable = QStringLiteral("Couldn't read the token from the keyring.");
+}
 
 QJsonObject UsageRefresher::Result::toJson() const
 {
@@ -10,6 +18,37 @@ QJsonObject UsageRefresher::Result::toJson() const
     if (problem)
         json.insert(QStringLiteral("problem"), *problem);
     return json;
+}
+
+QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge)
+{
+    co_return co_await refresh(minimumAge, Options {});
+}
+
+QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, Options options)
+{
+    const auto settings = co_await UsageSettings::load();
+    if (!settings.isConfigured()) {
+        // A keyring that could not be asked is a problem, not a missing connection.
+        if (settings.tokenUnavailable())
+            co_return Result { std::nullopt, tokenUnreadable, false };
+        co_return Result {};
+    }
+
+    auto current = SharedStore::loadSnapshot();
+    if (current && current->source != settings.scopeKey())
+        current.reset();
+    const auto now = options.clock();
+    if (current && double(current->fetchedAt.msecsTo(now)) / 1000.0 < minimumAge)
+        co_return Result { current, std::nullopt, false };
+
+    CloudflareClient client(settings);
+    client.setTimeout(options.requestTimeout);
+    const auto fetched = co_await CloudflareClient::fetchUsage(client, now);
+    if (!fetched)
+        co_return Result { current, fetched.error().message(), false };
+    SharedStore::saveSnapshot(*fetched);
+    co_return Result { *fetched, std::nullopt, true };
 }
 
 } // namespace Tallyglass

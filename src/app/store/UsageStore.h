@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Clock.h"
+#include "UsageRefresher.h"
+#include "UsageSettings.h"
+#include "UsageSnapshot.h"
+
+#include <QCoroTask>
+#include <QDBusConnection>
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace Tallyglass {
+
+class SnapshotSignal;
+class SystemClocks;
+class UsageAlerts;
+class WakeMonitor;
+
+// The application's single source of truth: the snapshot shown, the last
+// refresh's problem, whether a refresh runs, and the current settings. It
+// refreshes at start, every 15 minutes (counting suspended time) and after a
+// wake, one refresh at a time, and hands every newer snapshot to the alerts.
+// Lives on the main thread.
+class UsageStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        UsageRefresher::Options refresher;
+        UsageAlerts *alerts = nullptr; // not owned; null: no alert evaluation
+        std::shared_ptr<const SystemClocks> clocks; // null: the real clocks
+        QDBusConnection logindBus = QDBusConnection(QStringLiteral("tallyglass-no-bus"));
+        QDBusConnection sessionBus = QDBusConnection(QStringLiteral("tallyglass-no-bus"));
+        std::chrono::milliseconds tickInterval = std::chrono::minutes(1);
+        double passInterval = 900; // seconds between periodic passes
+        double loopMinimumAge = 840;
+        double wakeMinimumAge = 300;
+    };
+
+    // The application's options: real clocks, the system and session buses
+    // and the shared alert engine.
+    static Options applicationOptions();
+
+    // Shows the stored snapshot of the stored settings' scope at once, then
+    // starts the periodic loop (first pass now) and the observers.
+    explicit UsageStore(Options options, QObject *parent = nullptr);
+    ~UsageStore() override;
+
+    const std::optional<UsageSnapshot> &snapshot() const { return m_snapshot; }
+    const std::optional<QString> &problem() const { return m_problem; }
+    bool refreshing() const { return m_refreshing; }
+    const UsageSettings &settings() const { return m_settings; }
+    // The fullest metric of the shown snapshot.
+    std::optional<MetricValue> fullestValue() const;
+
+    // A view binding may change the observed settings; nothing is saved.
+    void setSettings(const UsageSettings &settings);
+
+    // Refreshes unless a stored snapshot is younger than minimumAge seconds.
+    // While a refresh runs, a forced request (0) is noted for one repeat and
+    // any other is dropped; the task then finishes at once.
+    QCoro::Task<> refresh(double minimumAge);
+
+    // Re-reads the settings another component just saved and refreshes.
+    void settingsChanged();
+
+    // Makes a remembered account current, saves, and follows the change.
+    QCoro::Task<> selectAccount(QString accountID);
+
+    // Waits until no task of the store runs any more; stops the loop.
+    QCoro::Task<> shutdown();
+
+Q_SIGNALS:
+    void snapshotChanged();
+    void problemChanged();
+    void refreshingChanged();
+    void settingsValueChanged();
+    // No task of the store runs any more.
+    void idle();
+
+public Q_SLOTS:
+    // The cross-process signal arrived.
+    void snapshotChangedElsewhere();
+
+private:
+    class TaskScope;
+
+    QCoro::Task<> runRefresh(double minimumAge);
+    QCoro::Task<> loopPass();
+    QCoro::Task<> followSettings();
+    QCoro::Task<> followSnapshotSignal();
+    QCoro::Task<> refreshAfterWake();
+    QCoro::Task<std::optional<UsageSettings>> loadSettings();
+    void onTick(double bootTime);
+    void adopt(const UsageSnapshot &snapshot);
+    void setSnapshot(const std::optional<UsageSnapshot> &snapshot);
+    void setProblem(const std::optional<QString> &problem);
+    void setRefreshing(bool refreshing);
+    void reloadWidgetTimelines();
+
+    Options m_options;
+    std::optional<UsageSnapshot> m_snapshot;
+    std::optional<QString> m_problem;
+    bool m_refreshing = false;
+    bool m_refreshAgain = false;
+    bool m_busy = false; // a refresh holds the one-at-a-time guard
+    UsageSettings m_settings;
+    QPointer<UsageAlerts> m_alerts;
+    std::unique_ptr<WakeMonitor> m_wake;
+    std::unique_ptr<SnapshotSignal> m_signal;
+    double m_nextPassAt = 0;
+    bool m_passRunning = false;
+    bool m_stopping = false;
+    int m_runningTasks = 0;
+    quint64 m_settingsLoadsStarted = 0;
+    quint64 m_settingsLoadApplied = 0;
+};
+
+} // namespace Tallyglass

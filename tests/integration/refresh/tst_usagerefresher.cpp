@@ -1,0 +1,190 @@
+#include "FakeCloudflare.h"
+#include "SharedStore.h"
+#include "SnapshotSignal.h"
+#include "TestClock.h"
+#include "TestTypes.h"
+#include "UsageRefresher.h"
+#include "UsageSettings.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tallyglass;
+using Tallyglass::Test::FakeCloudflare;
+using Tallyglass::Test::utc;
+
+namespace {
+
+const QString accountA = QStringLiteral("0123456789abcdef0123456789abcdef");
+const QDateTime now = utc("2025-03-14T09:26:53");
+
+UsageSnapshot storedSnapshot(const QString &source, const QDateTime &fetchedAt)
+{
+    return UsageSnapshot { fetchedAt, Plan::Free,
+        { MetricValue { QStringLiteral("workerRequests"), QStringLiteral("Worker requests"), 42,
+            4200, {}, 100000, QStringLiteral("count") } },
+        {}, source };
+}
+
+} // namespace
+
+class UsageRefresherTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+
+    UsageRefresher::Result refresh(double minimumAge)
+    {
+        UsageRefresher::Options options;
+        options.clock = [] { return now; };
+        options.requestTimeout = std::chrono::seconds(5);
+        return QCoro::waitFor(UsageRefresher::refresh(minimumAge, options));
+    }
+
+    void connectAccount(const QString &token, const QString &worker = {})
+    {
+        UsageSettings settings;
+        settings.accountID = accountA;
+        settings.apiToken = token;
+        settings.workerScript = worker;
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+    }
+
+    int graphqlRequests() { return int(m_fake->requests().size()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        // An empty keychain group keeps tokens in the shared settings file.
+        QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
+            QStringLiteral("dev.tallyglass.test"), QString()));
+        QFile::remove(SharedStore::defaults().filePath());
+    }
+
+    void cleanup() { m_fake.reset(); }
+
+    void notConfigured()
+    {
+        connectAccount(QString());
+        SharedStore::saveSnapshot(storedSnapshot(accountA + QStringLiteral("||free"), now));
+        const auto result = refresh(0);
+        QCOMPARE(result, UsageRefresher::Result {});
+        QCOMPARE(graphqlRequests(), 0);
+    }
+
+    void minimumAge_data()
+    {
+        QTest::addColumn<double>("minimumAge");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("fetches");
+        QTest::newRow("fresh enough for the loop") << 840.0 << 600 << false;
+        QTest::newRow("too old for a wake") << 300.0 << 600 << true;
+        QTest::newRow("forced") << 0.0 << 1 << true;
+        QTest::newRow("forced, fetched in the future") << 0.0 << -60 << false;
+    }
+
+    void minimumAge()
+    {
+        QFETCH(double, minimumAge);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, fetches);
+        connectAccount(QStringLiteral("token-1"));
+        const auto stored
+            = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-ageSeconds));
+        SharedStore::saveSnapshot(stored);
+
+        const auto result = refresh(minimumAge);
+        QCOMPARE(result.fetched, fetches);
+        QVERIFY(!result.problem);
+        QCOMPARE(graphqlRequests(), fetches ? 24 : 0);
+        if (!fetches) {
+            QCOMPARE(result.snapshot, stored);
+            return;
+        }
+        QCOMPARE(result.snapshot->fetchedAt, now);
+        QCOMPARE(result.snapshot->source, accountA + QStringLiteral("||free"));
+        QCOMPARE(SharedStore::loadSnapshot(), result.snapshot);
+    }
+
+    void foreignSnapshotsNeverCount_data()
+    {
+        QTest::addColumn<std::optional<QString>>("source");
+        QTest::newRow("another Worker filter")
+            << std::optional(accountA + QStringLiteral("|api|free"));
+        QTest::newRow("no source") << std::optional<QString>();
+    }
+
+    void foreignSnapshotsNeverCount()
+    {
+        QFETCH(std::optional<QString>, source);
+        connectAccount(QStringLiteral("token-1"));
+        auto stored = storedSnapshot({}, now.addSecs(-10));
+        stored.source = source;
+        SharedStore::saveSnapshot(stored);
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+
+        const auto result = refresh(840);
+        QVERIFY(!result.snapshot);
+        QCOMPARE(result.problem, QStringLiteral("Cloudflare answered HTTP 500."));
+        QVERIFY(!result.fetched);
+        QCOMPARE(SharedStore::loadSnapshot(), stored);
+    }
+
+    void failureKeepsTheCurrentScopeSnapshot()
+    {
+        connectAccount(QStringLiteral("revoked"), QStringLiteral("api"));
+        const auto stored
+            = storedSnapshot(accountA + QStringLiteral("|api|free"), now.addSecs(-3600));
+        SharedStore::saveSnapshot(stored);
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(403)));
+
+        const auto result = refresh(840);
+        QCOMPARE(result,
+            (UsageRefresher::Result {
+                stored, QStringLiteral("Cloudflare answered HTTP 403."), false }));
+        QCOMPARE(SharedStore::loadSnapshot(), stored);
+    }
+
+    void successStoresAndSignals()
+    {
+        connectAccount(QStringLiteral("token-1"));
+        SnapshotSignal observer(SharedStore::snapshotChangedName());
+        QSignalSpy received(&observer, &SnapshotSignal::received);
+
+        const auto result = refresh(840);
+        QVERIFY(result.fetched);
+        QCOMPARE(SharedStore::loadSnapshot(), result.snapshot);
+        QVERIFY(received.wait(5000));
+        QCOMPARE(received.first().first().toString(),
+            QStringLiteral("dev.tallyglass.test.snapshotChanged"));
+        // The token went to the fake as a bearer token, and nowhere into the result.
+        const auto requests = m_fake->requests();
+        QCOMPARE(requests.first().header(QStringLiteral("Authorization")),
+            QStringLiteral("Bearer token-1"));
+        QVERIFY(!QJsonDocument(result.toJson()).toJson().contains("token-1"));
+    }
+
+    void unreadableKeyringIsAProblem()
+    {
+        connectAccount(QString());
+        // A keychain group selects the Secret Service, which no bus offers here.
+        QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
+            QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
+        const auto result = refresh(840);
+        QVERIFY(!result.snapshot);
+        QCOMPARE(result.problem, QStringLiteral("Couldn't read the token from the keyring."));
+        QCOMPARE(graphqlRequests(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(UsageRefresherTest)
+#include "tst_usagerefresher.moc"

@@ -1,0 +1,330 @@
+#include "FakeCloudflare.h"
+#include "Notifier.h"
+#include "SharedStore.h"
+#include "SystemClocks.h"
+#include "TestClock.h"
+#include "TestTypes.h"
+#include "UrlOpener.h"
+#include "UsageAlerts.h"
+#include "UsageSettings.h"
+#include "UsageStore.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tallyglass;
+using Tallyglass::Test::FakeCloudflare;
+using Tallyglass::Test::utc;
+
+namespace {
+
+const QString accountA = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+const QString accountB = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
+
+// Clocks the test moves by hand.
+class ManualClocks : public SystemClocks
+{
+public:
+    double bootTime() const override { return boot; }
+    double monotonic() const override { return mono; }
+    double boot = 5000;
+    double mono = 5000;
+};
+
+class SilentNotifier : public Notifier
+{
+public:
+    void post(const QString &, const QString &, const QString &, const QUrl &) override { }
+    void requestPermission() override { }
+    QCoro::Task<NotificationAuthorization> authorizationStatus() override
+    {
+        co_return NotificationAuthorization::Authorized;
+    }
+};
+
+class NoOpener : public UrlOpener
+{
+public:
+    bool open(const QUrl &) override { return false; }
+};
+
+UsageSnapshot snapshotOf(const QString &source, const QDateTime &fetchedAt)
+{
+    return UsageSnapshot { fetchedAt, Plan::Free, {}, {}, source };
+}
+
+QString scopeOf(const QString &account, Plan plan = Plan::Free)
+{
+    return account + QStringLiteral("||") + planRawValue(plan);
+}
+
+} // namespace
+
+class UsageStoreTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+    QDateTime m_now;
+    std::shared_ptr<ManualClocks> m_clocks;
+
+    UsageStore::Options options(UsageAlerts *alerts = nullptr)
+    {
+        UsageStore::Options options;
+        options.refresher.clock = [this] { return m_now; };
+        options.refresher.requestTimeout = std::chrono::seconds(5);
+        options.alerts = alerts;
+        options.clocks = m_clocks;
+        options.sessionBus = QDBusConnection::sessionBus();
+        options.tickInterval = std::chrono::milliseconds(20);
+        return options;
+    }
+
+    void connectAccounts(QList<QString> ids, Plan plan = Plan::Free)
+    {
+        UsageSettings settings;
+        settings.accountID = ids.first();
+        settings.apiToken = QStringLiteral("token");
+        settings.plan = plan;
+        for (const auto &id : ids)
+            settings.savedAccounts.append(SavedAccount { id, id, {}, plan });
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        for (const auto &id : ids.mid(1)) {
+            auto other = settings;
+            other.accountID = id;
+            QVERIFY(!QCoro::waitFor(UsageSettings::save(other)));
+        }
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+    }
+
+    // Requests per dataset that the fake received for an account.
+    int fetchesFor(const QString &account)
+    {
+        int count = 0;
+        for (const auto &request : m_fake->requests()) {
+            if (request.dataset() == QLatin1String("aiInferenceAdaptiveGroups")
+                && request.graphqlQuery().contains(account))
+                ++count;
+        }
+        return count;
+    }
+
+    static void waitIdle(UsageStore &store)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 10000);
+        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 10000);
+    }
+
+    static void stop(UsageStore &store) { QCoro::waitFor(store.shutdown()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
+            QStringLiteral("dev.tallyglass.test"), QString()));
+        QFile::remove(SharedStore::defaults().filePath());
+        m_now = utc("2025-03-14T09:26:53");
+        m_clocks = std::make_shared<ManualClocks>();
+    }
+
+    void cleanup() { m_fake.reset(); }
+
+    void nothingConfigured()
+    {
+        UsageStore store(options());
+        QSignalSpy refreshing(&store, &UsageStore::refreshingChanged);
+        QCoro::waitFor(store.refresh(0));
+        QVERIFY(!store.problem());
+        QVERIFY(!store.refreshing());
+        QCOMPARE(refreshing.size(), 0);
+        QCOMPARE(m_fake->requests().size(), 0);
+        stop(store);
+    }
+
+    void forcedRequestsCollapse()
+    {
+        connectAccounts({ accountA });
+        QVERIFY(m_fake->setDefaultDelay(300));
+        UsageStore store(options());
+        QTRY_VERIFY(store.refreshing());
+        for (int i = 0; i < 3; ++i)
+            QCoro::waitFor(store.refresh(0));
+        QCoro::waitFor(store.refresh(300));
+        waitIdle(store);
+        QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountA), 4, 10000);
+        QTest::qWait(400);
+        // The first pass and one repeat, each today and month.
+        QCOMPARE(fetchesFor(accountA), 4);
+        QVERIFY(store.snapshot());
+        stop(store);
+    }
+
+    void droppedRequestWithoutRepeat()
+    {
+        connectAccounts({ accountA });
+        QVERIFY(m_fake->setDefaultDelay(300));
+        UsageStore store(options());
+        QTRY_VERIFY(store.refreshing());
+        QCoro::waitFor(store.refresh(300));
+        waitIdle(store);
+        QTest::qWait(400);
+        QCOMPARE(fetchesFor(accountA), 2);
+        stop(store);
+    }
+
+    void switchDuringRefresh()
+    {
+        connectAccounts({ accountA, accountB });
+        QVERIFY(m_fake->setDefaultDelay(400));
+        UsageStore store(options());
+        QTRY_VERIFY(store.refreshing());
+        QCoro::waitFor(store.selectAccount(accountB));
+        QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountB), 2, 10000);
+        waitIdle(store);
+        QTRY_VERIFY(store.snapshot());
+        QCOMPARE(store.snapshot()->source, scopeOf(accountB));
+        QCOMPARE(store.settings().accountID, accountB);
+        QCOMPARE(fetchesFor(accountA), 2);
+        stop(store);
+    }
+
+    void widgetSnapshotsOnTheSignal()
+    {
+        connectAccounts({ accountA });
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60)));
+        QTemporaryDir preferences;
+        UsageAlerts alerts(SettingsSuite(preferences.path() + QStringLiteral("/prefs.json")),
+            std::make_unique<SilentNotifier>(), std::make_unique<NoOpener>(),
+            [this] { return m_now; });
+        UsageStore store(options(&alerts));
+        QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-60));
+        waitIdle(store);
+        QCOMPARE(m_fake->requests().size(), 0);
+        QCOMPARE(alerts.readings().size(), 0);
+
+        // Older and equally old snapshots are ignored, newer ones adopted.
+        QSignalSpy changed(&store, &UsageStore::snapshotChanged);
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-120)));
+        QTest::qWait(300);
+        QCOMPARE(changed.size(), 0);
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60)));
+        QTest::qWait(300);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(alerts.readings().size(), 0);
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(store.snapshot()->fetchedAt, m_now);
+        QVERIFY(!store.problem());
+        QTRY_COMPARE(alerts.readings().size(), 1);
+        stop(store);
+    }
+
+    void loopUsesFreshCacheThenFetches()
+    {
+        connectAccounts({ accountA });
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-300)));
+        UsageStore store(options());
+        QTest::qWait(200);
+        QCOMPARE(fetchesFor(accountA), 0);
+        QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-300));
+        // 899 seconds later: nothing yet.
+        m_now = m_now.addSecs(899);
+        m_clocks->boot += 899;
+        m_clocks->mono += 899;
+        QTest::qWait(200);
+        QCOMPARE(fetchesFor(accountA), 0);
+        m_now = m_now.addSecs(1);
+        m_clocks->boot += 1;
+        m_clocks->mono += 1;
+        QTRY_COMPARE(fetchesFor(accountA), 2);
+        QTRY_COMPARE(store.snapshot()->fetchedAt, m_now);
+        stop(store);
+    }
+
+    void wakeRefreshesOnlyStaleData_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<int>("fetches");
+        QTest::newRow("200 s old") << 200 << 0;
+        QTest::newRow("400 s old") << 400 << 2;
+    }
+
+    void wakeRefreshesOnlyStaleData()
+    {
+        QFETCH(int, age);
+        connectAccounts({ accountA });
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        UsageStore store(options());
+        waitIdle(store);
+        QTest::qWait(100);
+        QCOMPARE(fetchesFor(accountA), 0);
+        // Asleep for age seconds: the boot-time clock runs ahead of the monotonic one.
+        m_now = m_now.addSecs(age);
+        m_clocks->boot += age;
+        QTest::qWait(300);
+        waitIdle(store);
+        QTEST(fetchesFor(accountA), "fetches");
+        stop(store);
+    }
+
+    void planChangeSwapsTheShownSnapshot()
+    {
+        connectAccounts({ accountA });
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        UsageStore store(options());
+        waitIdle(store);
+        QVERIFY(store.snapshot());
+
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        settings.plan = Plan::Paid;
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(m_fake->setDefaultDelay(300));
+        QSignalSpy changed(&store, &UsageStore::snapshotChanged);
+        store.settingsChanged();
+        QTRY_VERIFY(!changed.isEmpty());
+        QVERIFY(!store.snapshot());
+        QTRY_VERIFY_WITH_TIMEOUT(store.snapshot().has_value(), 10000);
+        QCOMPARE(store.snapshot()->source, scopeOf(accountA, Plan::Paid));
+        QCOMPARE(store.snapshot()->plan, Plan::Paid);
+        stop(store);
+    }
+
+    void failedRefreshKeepsData()
+    {
+        connectAccounts({ accountA });
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600)));
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+        UsageStore store(options());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            store.problem(), std::optional(QStringLiteral("Cloudflare answered HTTP 500.")), 10000);
+        QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-3600));
+        stop(store);
+    }
+
+    void settingsWrittenElsewhere()
+    {
+        connectAccounts({ accountA, accountB });
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        UsageStore store(options());
+        waitIdle(store);
+        // Another process (the command line) switches and signals.
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        settings = QCoro::waitFor(UsageSettings::switchAccount(settings, accountB));
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountB), m_now.addSecs(-10)));
+        QTRY_COMPARE(store.settings().accountID, accountB);
+        QTRY_VERIFY(store.snapshot() && store.snapshot()->source == scopeOf(accountB));
+        stop(store);
+    }
+};
+
+QTEST_GUILESS_MAIN(UsageStoreTest)
+#include "tst_usagestore.moc"
