@@ -9,6 +9,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QLibrary>
 #include <QTimer>
 #include <memory>
 #include <qt6keychain/keychain.h>
@@ -18,6 +19,21 @@ namespace Tallyglass::KeyringJobs {
 namespace {
 
 int stalledCount = 0;
+// The unique bus name of the Secret Service seen by the last request.
+QString knownServiceOwner;
+
+const auto secretsName = QStringLiteral("org.freedesktop.secrets");
+
+// secret_service_disconnect(): libsecret drops its kept connection; the next
+// request opens a new one. libsecret is the library QtKeychain loads.
+void disconnectLibsecret()
+{
+    QLibrary libsecret(QStringLiteral("secret-1"), 0);
+    using Disconnect = void (*)();
+    if (auto disconnect
+        = reinterpret_cast<Disconnect>(libsecret.resolve("secret_service_disconnect")))
+        disconnect();
+}
 
 // Starts the job and waits for it, at most timeout.
 QCoro::Task<KeyringReply> run(QKeychain::Job *job, std::chrono::milliseconds timeout)
@@ -78,6 +94,25 @@ QCoro::Task<KeyringReply> remove(QString service, QString key, std::chrono::mill
 int stalledJobs()
 {
     return stalledCount;
+}
+
+QCoro::Task<> forgetReplacedService(std::chrono::milliseconds timeout)
+{
+    const auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        co_return;
+    auto message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("GetNameOwner"));
+    message << secretsName;
+    const QDBusPendingCall call = bus.asyncCall(message, int(timeout.count()));
+    const QDBusMessage answer = co_await call;
+    const auto owner = answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()
+        ? answer.arguments().constFirst().toString()
+        : QString();
+    if (owner != knownServiceOwner && !knownServiceOwner.isEmpty())
+        disconnectLibsecret();
+    knownServiceOwner = owner;
 }
 
 QCoro::Task<bool> lockedItemExists(QString service, QString key, std::chrono::milliseconds timeout)

@@ -36,6 +36,14 @@ QCoro::Task<KeyringReply> remove(QString service, QString key, std::chrono::mill
 // runs one job at a time, so while one is stalled every later one would wait.
 int stalledJobs();
 
+// libsecret keeps one connection to the Secret Service per process, with a
+// session opened on the daemon that answered first. When another daemon takes
+// over org.freedesktop.secrets (the keyring restarted), that session is gone
+// and every later request would fail ("The session wrapping the secret does
+// not exist"). Run before each request: drops the kept connection when the
+// owner of the name changed since the last call.
+QCoro::Task<> forgetReplacedService(std::chrono::milliseconds timeout);
+
 // Whether the Secret Service holds a locked item for key under service. A
 // locked collection whose unlock prompt was dismissed reads as "not found";
 // this tells that apart from a missing item. False when the service does not

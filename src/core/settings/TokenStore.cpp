@@ -27,6 +27,7 @@ QCoro::Task<TokenRead> readSecretStore(QString key)
     // behind it.
     if (KeyringJobs::stalledJobs() > 0)
         co_return TokenRead::unavailable();
+    co_await KeyringJobs::forgetReplacedService(requestTimeout);
     const auto reply = co_await KeyringJobs::read(service(), key, requestTimeout);
     if (!reply.answered)
         co_return TokenRead::unavailable();
@@ -43,6 +44,7 @@ QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString ke
 {
     if (KeyringJobs::stalledJobs() > 0)
         co_return StoreError::keyring(QKeychain::OtherError, noAnswerMessage());
+    co_await KeyringJobs::forgetReplacedService(requestTimeout);
     KeyringReply reply;
     if (token.isEmpty())
         reply = co_await KeyringJobs::remove(service(), key, requestTimeout);

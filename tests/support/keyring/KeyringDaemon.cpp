@@ -31,8 +31,9 @@ bool KeyringDaemon::serviceOwned()
 
 bool KeyringDaemon::start()
 {
-    // A daemon left running (the test crashed) would be found by the next run.
-    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // A daemon left running (the test crashed) would be found by the next run;
+    // SIGKILL also ends one that the test had stopped.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.setProgram(QStringLiteral("gnome-keyring-daemon"));
     m_process.setArguments({ QStringLiteral("--foreground"), QStringLiteral("--unlock"),
         QStringLiteral("--components=secrets") });

@@ -1,0 +1,252 @@
+#include "KeyringDaemon.h"
+#include "KeyringJobs.h"
+#include "SharedStore.h"
+#include "TestResources.h"
+#include "TokenStore.h"
+#include "UsageSettings.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <qcorotask.h>
+#include <qt6keychain/keychain.h>
+
+using namespace Tallyglass;
+
+namespace {
+
+const QString idA = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+const QString idB = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
+const QString keyA = TokenStore::accountKey(idA);
+
+TokenRead readNow(const QString &accountKey)
+{
+    return QCoro::waitFor(TokenStore::read(accountKey));
+}
+
+std::optional<StoreError> saveNow(const QString &token, const QString &accountKey)
+{
+    return QCoro::waitFor(TokenStore::save(token, accountKey));
+}
+
+// What another client of the Secret Service finds under the item's attributes.
+QByteArray lookUpWithSecretTool(const QString &accountKey)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("secret-tool"),
+        { QStringLiteral("lookup"), QStringLiteral("user"), accountKey, QStringLiteral("server"),
+            TokenStore::service() });
+    tool.waitForFinished(10000);
+    return tool.readAllStandardOutput();
+}
+
+// Stored settings of account A (Worker "api", paid) in the shared suite.
+void storeSettingsOfA()
+{
+    UsageSettings settings;
+    settings.accountID = idA;
+    settings.workerScript = QStringLiteral("api");
+    settings.plan = Plan::Paid;
+    settings.rememberCurrentAccount();
+    QVERIFY(SharedStore::defaults().setData(QStringLiteral("settings"), settings.toDocument()));
+}
+
+Plan storedPlan()
+{
+    return UsageSettings::loadDocument().plan;
+}
+
+} // namespace
+
+// The token store against a real Secret Service (gnome-keyring-daemon on a
+// private session bus), present, absent, locked and not answering.
+class SecretServiceTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass"))); }
+
+    void init()
+    {
+        QDir(SettingsSuite::folder()).removeRecursively();
+        QCOMPARE(KeyringJobs::stalledJobs(), 0);
+    }
+
+    void cleanup()
+    {
+        m_daemon.stop();
+        // A new login keyring for every test.
+        QDir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/keyrings"))
+            .removeRecursively();
+    }
+
+    void saveReadOverwriteDelete()
+    {
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        QCOMPARE(readNow(keyA), TokenRead::absent());
+        QCOMPARE(saveNow(QStringLiteral("first-token"), keyA), std::nullopt);
+        QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("first-token")));
+        QCOMPARE(lookUpWithSecretTool(keyA), QByteArray("first-token"));
+        QCOMPARE(saveNow(QStringLiteral("second-token"), keyA), std::nullopt);
+        QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("second-token")));
+        QCOMPARE(lookUpWithSecretTool(keyA), QByteArray("second-token"));
+        // Other accounts are other items.
+        QCOMPARE(readNow(TokenStore::accountKey(idB)), TokenRead::absent());
+        QCOMPARE(saveNow(QString(), keyA), std::nullopt);
+        QCOMPARE(readNow(keyA), TokenRead::absent());
+        QCOMPARE(lookUpWithSecretTool(keyA), QByteArray());
+        QCOMPARE(saveNow(QString(), keyA), std::nullopt);
+        // Nothing went to the settings file.
+        QVERIFY(SharedStore::defaults().values().isEmpty());
+    }
+
+    void legacyTokenFallbackAndDeletion()
+    {
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        QCOMPARE(saveNow(QStringLiteral("legacy"), TokenStore::legacyAccountKey()), std::nullopt);
+        QCOMPARE(saveNow(QStringLiteral("own"), keyA), std::nullopt);
+        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idA)).token, QStringLiteral("own"));
+        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idB)).token, QStringLiteral("legacy"));
+        QCOMPARE(
+            QCoro::waitFor(TokenStore::tokenForAccount(QString())).token, QStringLiteral("legacy"));
+        // Removing the last remembered account deletes the legacy token too.
+        storeSettingsOfA();
+        const auto settings = QCoro::waitFor(UsageSettings::load());
+        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idA));
+        QCOMPARE(change.error, std::nullopt);
+        QCOMPARE(change.settings, UsageSettings());
+        QCOMPARE(readNow(keyA), TokenRead::absent());
+        QCOMPARE(readNow(TokenStore::legacyAccountKey()), TokenRead::absent());
+    }
+
+    void bytesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<bool>("binaryItem");
+        QTest::newRow("text item (secret-tool)") << false;
+        QTest::newRow("binary item (QtKeychain)") << true;
+    }
+
+    void bytesThatAreNotUtf8()
+    {
+        QFETCH(bool, binaryItem);
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        QCOMPARE(readNow(keyA), TokenRead::absent());
+        // Written by another program.
+        const QByteArray bytes("tok\xff\xfe"
+                               "en");
+        if (binaryItem) {
+            auto job = new QKeychain::WritePasswordJob(TokenStore::service());
+            job->setKey(keyA);
+            job->setBinaryData(bytes);
+            QSignalSpy finished(job, &QKeychain::Job::finished);
+            job->start();
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(job->error(), QKeychain::NoError);
+        } else {
+            QProcess tool;
+            tool.start(QStringLiteral("secret-tool"),
+                { QStringLiteral("store"), QStringLiteral("--label=Token"),
+                    QStringLiteral("xdg:schema"), QStringLiteral("org.qt.keychain"),
+                    QStringLiteral("type"), QStringLiteral("plaintext"), QStringLiteral("user"),
+                    keyA, QStringLiteral("server"), TokenStore::service() });
+            tool.write(bytes);
+            tool.closeWriteChannel();
+            QVERIFY(tool.waitForFinished(10000));
+            QCOMPARE(tool.exitCode(), 0);
+        }
+        QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("tok\uFFFD\uFFFDen")));
+    }
+
+    void absentServiceCostsNoToken()
+    {
+        QVERIFY(!Test::KeyringDaemon::serviceOwned());
+        QCOMPARE(readNow(keyA), TokenRead::unavailable());
+        const auto error = saveNow(QStringLiteral("new-token"), keyA);
+        QVERIFY(error);
+        qInfo("%s", qPrintable(error->message()));
+        QVERIFY(
+            error->message().startsWith(QLatin1String("Couldn't save the token in the keyring: ")));
+        QVERIFY(!error->message().contains(QLatin1Char('\n')));
+        QVERIFY(!error->message().contains(QLatin1String("did not answer")));
+        QCOMPARE(KeyringJobs::stalledJobs(), 0);
+        storeSettingsOfA();
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        QVERIFY(settings.tokenUnavailable());
+        settings.plan = Plan::Free;
+        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(storedPlan(), Plan::Free);
+    }
+
+    void lockedStoreCostsNoToken()
+    {
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
+        storeSettingsOfA();
+        auto loadedBefore = QCoro::waitFor(UsageSettings::load());
+        QCOMPARE(loadedBefore.apiToken, QStringLiteral("kept-token"));
+        QVERIFY(m_daemon.lock());
+        // Settings loaded before the lock save without writing their unchanged token.
+        loadedBefore.workerScript = QStringLiteral("edge");
+        QCOMPARE(QCoro::waitFor(UsageSettings::save(loadedBefore)), std::nullopt);
+        QCOMPARE(UsageSettings::loadDocument().workerScript, QStringLiteral("edge"));
+        // Locked (its unlock prompt cannot be shown here) is not "no token".
+        QCOMPARE(readNow(keyA), TokenRead::unavailable());
+        QCOMPARE(readNow(TokenStore::accountKey(idB)), TokenRead::absent());
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        QCOMPARE(settings.accountID, idA);
+        QVERIFY(settings.tokenUnavailable());
+        // A plan change is saved; the token is not touched.
+        settings.plan = Plan::Free;
+        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(storedPlan(), Plan::Free);
+        // A new token cannot be stored, and the store says why.
+        settings.apiToken = QStringLiteral("typed-in");
+        settings.plan = Plan::Paid;
+        const auto error = QCoro::waitFor(UsageSettings::save(settings));
+        QVERIFY(error);
+        qInfo("%s", qPrintable(error->message()));
+        QVERIFY(
+            error->message().startsWith(QLatin1String("Couldn't save the token in the keyring: ")));
+        QCOMPARE(storedPlan(), Plan::Free);
+        // Unlocked again (the daemon restarted with its password): still there.
+        m_daemon.stop();
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("kept-token")));
+    }
+
+    void silentStoreCostsNoToken()
+    {
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
+        storeSettingsOfA();
+        QVERIFY(m_daemon.pause());
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        QVERIFY(settings.tokenUnavailable());
+        QCOMPARE(KeyringJobs::stalledJobs(), 1);
+        // While a request waits on the store, others give up at once.
+        QCOMPARE(readNow(keyA), TokenRead::unavailable());
+        const auto error = saveNow(QStringLiteral("new-token"), keyA);
+        QVERIFY(error);
+        QCOMPARE(error->message(),
+            QStringLiteral(
+                "Couldn't save the token in the keyring: The keyring did not answer in time"));
+        settings.plan = Plan::Free;
+        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(storedPlan(), Plan::Free);
+        // The store wakes up: the waiting request finishes, and the token is there.
+        QVERIFY(m_daemon.resume());
+        QTRY_COMPARE_WITH_TIMEOUT(KeyringJobs::stalledJobs(), 0, 30000);
+        QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("kept-token")));
+        settings = QCoro::waitFor(UsageSettings::load());
+        QCOMPARE(settings.apiToken, QStringLiteral("kept-token"));
+        QCOMPARE(settings.plan, Plan::Free);
+    }
+
+private:
+    Test::KeyringDaemon m_daemon;
+};
+
+QTEST_GUILESS_MAIN(SecretServiceTest)
+#include "tst_secretservice.moc"
