@@ -125,9 +125,9 @@ QCoro::Task<bool> lockedItemExists(QString service, QString key, std::chrono::mi
     qDBusRegisterMetaType<QMap<QString, QString>>();
     const QMap<QString, QString> attributes { { QStringLiteral("user"), key },
         { QStringLiteral("server"), service } };
-    auto message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
-        QStringLiteral("/org/freedesktop/secrets"),
-        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    auto message
+        = QDBusMessage::createMethodCall(secretsName, QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
     message << QVariant::fromValue(attributes);
     const QDBusPendingCall call = bus.asyncCall(message, int(timeout.count()));
     const QDBusMessage answer = co_await call;

@@ -26,6 +26,8 @@ public:
     QString name() const { return m_name; }
 
     // Posts name by both roads; either may be missing (no bus, no folder).
+    // With a bus, waits (without an event loop, at most a second) until the
+    // bus has routed the signal, so a command may exit right after posting.
     static void post(const QString &name);
 
     // The file a post of name replaces.
