@@ -24,7 +24,7 @@ struct KeyringReply
 // A job is never deleted before it finishes (its backend keeps a pointer to
 // it): one that outlives its time-out is left to finish and delete itself, and
 // until then it counts as stalled. Jobs are children of the application object,
-// so none outlives it. Run on the main thread.
+// so none outlives it. Run on the main thread of a QCoreApplication.
 namespace KeyringJobs {
 
 QCoro::Task<KeyringReply> read(QString service, QString key, std::chrono::milliseconds timeout);
