@@ -1,8 +1,10 @@
-#include "LimitsCommand.h"
+#include "CommandLine.h"
+#include "Commands.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QTextStream>
+
+using namespace Tallyglass::Cli;
 
 int main(int argc, char *argv[])
 {
@@ -12,13 +14,17 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const auto args = QCoreApplication::arguments().mid(1);
-    if (args.value(0) == QLatin1String("--version")) {
-        out << "tallyglass-cli " << QCoreApplication::applicationVersion() << '\n';
-        return 0;
+    const auto parsed = parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (const auto *usage = std::get_if<UsageError>(&parsed)) {
+        err << usage->message << '\n';
+        return ExitUsage;
     }
-    if (args.value(0) == QLatin1String("limits"))
-        return Tallyglass::Cli::printLimits(out, QDateTime::currentDateTimeUtc());
-    err << "Usage: tallyglass-cli limits | --version\n";
-    return 64;
+
+    Terminal terminal { &out, &err, &readTokenFromStandardInput };
+    runCommand(std::get<Command>(parsed), terminal).then([&](int status) {
+        out.flush();
+        err.flush();
+        QCoreApplication::exit(status);
+    });
+    return QCoreApplication::exec();
 }

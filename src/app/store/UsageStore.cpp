@@ -1,5 +1,6 @@
 #include "UsageStore.h"
 
+#include "CloudflareClient.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "SystemClocks.h"
@@ -272,8 +273,12 @@ QCoro::Task<> UsageStore::shutdown()
     m_stopping = true;
     m_wake.reset();
     m_signal.reset();
-    while (m_runningTasks > 0)
-        co_await qCoro(this, &UsageStore::idle);
+    // A refresh may still be between the keyring and the network: abort
+    // again until every task has ended.
+    while (m_runningTasks > 0) {
+        CloudflareClient::abortRequests();
+        co_await qCoro(this, &UsageStore::idle, std::chrono::milliseconds(200));
+    }
 }
 
 } // namespace Tallyglass

@@ -1,5 +1,7 @@
 #include "CloudflareClient.h"
 
+#include "NetworkManagers.h"
+
 #include "AnswerReader.h"
 #include "AwaitAll.h"
 #include "Catalog.h"
@@ -240,6 +242,15 @@ QString CloudflareClient::workersQuery(const QDateTime &now) const
 size_t qHash(const CloudflareClient::Account &account, size_t seed)
 {
     return qHashMulti(seed, account.id, account.name);
+}
+
+} // namespace Tallyglass
+
+namespace Tallyglass {
+
+void CloudflareClient::abortRequests()
+{
+    NetworkManagers::abortAll();
 }
 
 } // namespace Tallyglass

@@ -90,6 +90,10 @@ public:
     // shape gives an empty list.
     static QCoro::Task<Result<QStringList>> listWorkers(CloudflareClient client, QDateTime now);
 
+    // Aborts every request this thread has in flight (at shutdown); the
+    // waiting calls finish at once with a transport failure.
+    static void abortRequests();
+
     // The query texts, exactly as sent.
     QString metricQuery(const MetricSpec &spec, const QDateTime &start, const QDateTime &end) const;
     QString workersQuery(const QDateTime &now) const;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QThread>
 
@@ -14,9 +15,25 @@ NetworkManagers::NetworkManagers(QObject *parent)
         manager = new QNetworkAccessManager(this);
 }
 
+namespace {
+thread_local QPointer<NetworkManagers> threadSet;
+}
+
+void NetworkManagers::abortAll()
+{
+    if (!threadSet)
+        return;
+    for (auto *manager : threadSet->m_managers) {
+        for (auto *reply : manager->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
+            if (!reply->isFinished())
+                reply->abort();
+        }
+    }
+}
+
 QNetworkAccessManager *NetworkManagers::next()
 {
-    thread_local QPointer<NetworkManagers> set;
+    auto &set = threadSet;
     if (!set) {
         auto *thread = QThread::currentThread();
         auto *app = QCoreApplication::instance();

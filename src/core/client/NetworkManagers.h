@@ -23,6 +23,10 @@ public:
     // object exists.
     static QNetworkAccessManager *next();
 
+    // Aborts every request of this thread's set still in flight; each waiting
+    // call then finishes at once with a cancellation.
+    static void abortAll();
+
 private:
     explicit NetworkManagers(QObject *parent);
 

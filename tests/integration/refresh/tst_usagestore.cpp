@@ -309,6 +309,21 @@ private Q_SLOTS:
         stop(store);
     }
 
+    void shutdownAbortsARunningRefresh()
+    {
+        connectAccounts({ accountA });
+        QVERIFY(m_fake->setDefaultDelay(30000));
+        auto store = std::make_unique<UsageStore>(options());
+        QTRY_VERIFY(store->refreshing());
+        QTRY_COMPARE(m_fake->requests().size(), 24);
+        bool stopped = false;
+        store->shutdown().then([&stopped] { stopped = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(stopped, 5000);
+        QVERIFY(!store->snapshot());
+        QVERIFY(!store->problem());
+        store.reset();
+    }
+
     void settingsWrittenElsewhere()
     {
         connectAccounts({ accountA, accountB });

@@ -1,0 +1,277 @@
+#include "Commands.h"
+
+#include "CloudflareClient.h"
+#include "ConnectFlow.h"
+#include "LimitsCommand.h"
+#include "SharedStore.h"
+#include "SnapshotSignal.h"
+#include "StatusFormat.h"
+#include "UsageRefresher.h"
+#include "UsageSettings.h"
+
+#include <QCoreApplication>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace Tallyglass::Cli {
+
+namespace {
+
+const auto notConnected = QStringLiteral("Not connected. Run tallyglass-cli connect.");
+
+void announceChange()
+{
+    // A running app follows the stored settings on this signal.
+    SnapshotSignal::post(SharedStore::snapshotChangedName());
+}
+
+QString accountLine(const SavedAccount &account, bool current)
+{
+    QString line = current ? QStringLiteral("* ") : QStringLiteral("  ");
+    line += account.name;
+    if (account.name != account.id)
+        line += QStringLiteral(" (") + account.id + QLatin1Char(')');
+    line += QStringLiteral(" \u00b7 ") + planRawValue(account.plan);
+    line += account.workerScript.isEmpty()
+        ? QStringLiteral(" \u00b7 all Workers")
+        : QStringLiteral(" \u00b7 Worker ") + account.workerScript;
+    return line;
+}
+
+bool isRemembered(const UsageSettings &settings, const QString &id)
+{
+    for (const auto &account : settings.savedAccounts) {
+        if (account.id == id)
+            return true;
+    }
+    return false;
+}
+
+int printAccounts(const UsageSettings &settings, QTextStream &out)
+{
+    for (const auto &account : settings.savedAccounts)
+        out << accountLine(account, account.id == settings.accountID) << '\n';
+    return ExitSuccess;
+}
+
+QCoro::Task<int> status(Command command, Terminal terminal)
+{
+    UsageRefresher::Options options;
+    const auto result = co_await UsageRefresher::refresh(command.minimumAge, options);
+    if (!result.snapshot && !result.problem) {
+        *terminal.err << notConnected << '\n';
+        co_return ExitNotConnected;
+    }
+    const auto settings = UsageSettings::loadDocument();
+    const StatusContext context { settings.accountID, settings.accountName(), settings.workerScript,
+        settings.plan, options.clock() };
+    auto &out = *terminal.out;
+    switch (command.format) {
+    case OutputFormat::Human:
+        out << humanStatus(result, context);
+        break;
+    case OutputFormat::Json:
+        out << jsonStatus(result);
+        break;
+    case OutputFormat::Waybar:
+        out << waybarStatus(result);
+        break;
+    case OutputFormat::Prometheus:
+        out << prometheusStatus(result, context);
+        break;
+    }
+    co_return result.problem ? ExitFailure : ExitSuccess;
+}
+
+QCoro::Task<int> connectAccount(Command command, Terminal terminal)
+{
+    const auto token = terminal.readToken().trimmed();
+    if (token.isEmpty()) {
+        *terminal.err << "connect: no token on standard input.\n";
+        co_return ExitUsage;
+    }
+    const auto outcome
+        = co_await ConnectFlow::connect(token, command.argument, QDateTime::currentDateTimeUtc());
+    if (outcome.needsAccountID && !outcome.error) {
+        *terminal.err << "This token can't list its accounts (it's a user token). Pass "
+                         "--account-id with your Account ID, or any dashboard URL that contains "
+                         "it.\n";
+        co_return ExitFailure;
+    }
+    if (!outcome.connected()) {
+        *terminal.err << *outcome.error << '\n';
+        co_return ExitFailure;
+    }
+    announceChange();
+    *terminal.out << "Connected:\n";
+    co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
+}
+
+// Loads the settings for a change of the current account's options.
+QCoro::Task<std::optional<UsageSettings>> connectedSettings(Terminal terminal)
+{
+    auto settings = co_await UsageSettings::load();
+    if (settings.accountID.isEmpty()) {
+        *terminal.err << notConnected << '\n';
+        co_return std::nullopt;
+    }
+    co_return settings;
+}
+
+QCoro::Task<int> saveAndAnnounce(UsageSettings settings, Terminal terminal)
+{
+    if (const auto error = co_await UsageSettings::save(settings)) {
+        *terminal.err << error->message() << '\n';
+        co_return ExitFailure;
+    }
+    announceChange();
+    co_return ExitSuccess;
+}
+
+QCoro::Task<int> switchAccount(Command command, Terminal terminal)
+{
+    auto settings = co_await UsageSettings::load();
+    if (!isRemembered(settings, command.argument)) {
+        *terminal.err << "accounts switch: no remembered account has the ID '" << command.argument
+                      << "'. Run tallyglass-cli accounts for the list.\n";
+        co_return ExitUsage;
+    }
+    if (settings.accountID != command.argument) {
+        settings = co_await UsageSettings::switchAccount(std::move(settings), command.argument);
+        if (const int status = co_await saveAndAnnounce(settings, terminal))
+            co_return status;
+    }
+    co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
+}
+
+QCoro::Task<int> removeAccount(Command command, Terminal terminal)
+{
+    auto settings = co_await UsageSettings::load();
+    if (!isRemembered(settings, command.argument)) {
+        *terminal.err << "accounts remove: no remembered account has the ID '" << command.argument
+                      << "'. Run tallyglass-cli accounts for the list.\n";
+        co_return ExitUsage;
+    }
+    const auto change
+        = co_await UsageSettings::removeAccount(std::move(settings), command.argument);
+    if (change.error) {
+        *terminal.err << change.error->message() << '\n';
+        co_return ExitFailure;
+    }
+    announceChange();
+    co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
+}
+
+QCoro::Task<int> setPlan(Command command, Terminal terminal)
+{
+    auto settings = co_await connectedSettings(terminal);
+    if (!settings)
+        co_return ExitNotConnected;
+    settings->plan = command.plan;
+    const int status = co_await saveAndAnnounce(*settings, terminal);
+    if (status == ExitSuccess)
+        *terminal.out << "Plan: " << planRawValue(command.plan) << '\n';
+    co_return status;
+}
+
+QCoro::Task<int> setWorker(Command command, Terminal terminal)
+{
+    auto settings = co_await connectedSettings(terminal);
+    if (!settings)
+        co_return ExitNotConnected;
+    settings->workerScript = command.argument;
+    const int status = co_await saveAndAnnounce(*settings, terminal);
+    if (status == ExitSuccess)
+        *terminal.out << (command.argument.isEmpty()
+                ? QStringLiteral("All Workers")
+                : QStringLiteral("Worker: ") + command.argument)
+                      << '\n';
+    co_return status;
+}
+
+QCoro::Task<int> listWorkers(Terminal terminal)
+{
+    const auto settings = co_await UsageSettings::load();
+    if (!settings.isConfigured()) {
+        *terminal.err << (settings.tokenUnavailable()
+                ? QStringLiteral("Couldn't read the token from the keyring.")
+                : notConnected)
+                      << '\n';
+        co_return settings.tokenUnavailable() ? ExitFailure : ExitNotConnected;
+    }
+    const auto names = co_await CloudflareClient::listWorkers(
+        CloudflareClient(settings), QDateTime::currentDateTimeUtc());
+    if (!names) {
+        *terminal.err << "Couldn't list the Workers: " << names.error().message() << '\n';
+        co_return ExitFailure;
+    }
+    for (const auto &name : names.value())
+        *terminal.out << name << '\n';
+    co_return ExitSuccess;
+}
+
+} // namespace
+
+QCoro::Task<int> runCommand(Command command, Terminal terminal)
+{
+    using K = Command::Kind;
+    switch (command.kind) {
+    case K::Help:
+        *terminal.out << command.helpText;
+        co_return ExitSuccess;
+    case K::Version:
+        *terminal.out << "tallyglass-cli " << QCoreApplication::applicationVersion() << '\n';
+        co_return ExitSuccess;
+    case K::Status:
+        co_return co_await status(std::move(command), terminal);
+    case K::Connect:
+        co_return co_await connectAccount(std::move(command), terminal);
+    case K::Accounts:
+        co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
+    case K::SwitchAccount:
+        co_return co_await switchAccount(std::move(command), terminal);
+    case K::RemoveAccount:
+        co_return co_await removeAccount(std::move(command), terminal);
+    case K::SetPlan:
+        co_return co_await setPlan(std::move(command), terminal);
+    case K::SetWorker:
+        co_return co_await setWorker(std::move(command), terminal);
+    case K::Workers:
+        co_return co_await listWorkers(terminal);
+    case K::Limits:
+        co_return printLimits(*terminal.out, QDateTime::currentDateTimeUtc());
+    }
+    co_return ExitUsage;
+}
+
+QString readTokenFromStandardInput()
+{
+    constexpr std::size_t maxBytes = 64 * 1024;
+    std::string text;
+    if (isatty(STDIN_FILENO)) {
+        std::cerr << "Paste your Cloudflare API token: " << std::flush;
+        termios saved {};
+        const bool hidden = tcgetattr(STDIN_FILENO, &saved) == 0;
+        if (hidden) {
+            termios quiet = saved;
+            quiet.c_lflag &= ~tcflag_t(ECHO);
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        }
+        std::getline(std::cin, text);
+        if (hidden)
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::cerr << '\n';
+    } else {
+        char buffer[4096];
+        std::size_t got = 0;
+        while ((got = fread(buffer, 1, sizeof buffer, stdin)) > 0 && text.size() < maxBytes)
+            text.append(buffer, got);
+    }
+    if (text.size() > maxBytes)
+        text.resize(maxBytes);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace Tallyglass::Cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <QCoroTask>
+#include <QTextStream>
+
+namespace Tallyglass::Cli {
+
+// Where a command writes, and how it reads the token.
+struct Terminal
+{
+    QTextStream *out;
+    QTextStream *err;
+    // Reads the token from standard input, without echo on a terminal.
+    std::function<QString()> readToken;
+};
+
+// Runs one parsed command to its end and gives its exit status.
+QCoro::Task<int> runCommand(Command command, Terminal terminal);
+
+// Reads a secret from standard input: one line without echo when it is a
+// terminal (the prompt goes to standard error), otherwise all of it.
+QString readTokenFromStandardInput();
+
+} // namespace Tallyglass::Cli

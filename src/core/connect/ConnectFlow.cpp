@@ -1,0 +1,80 @@
+#include "ConnectFlow.h"
+
+#include "AccountIDExtractor.h"
+#include "Resources.h"
+#include "UsageSettings.h"
+
+namespace Tallyglass {
+
+namespace {
+
+const auto couldNotConnect = QStringLiteral("Couldn't connect: ");
+
+CloudflareClient throwAwayClient(
+    const QString &token, const QString &accountID, std::chrono::milliseconds timeout)
+{
+    UsageSettings settings;
+    settings.accountID = accountID;
+    settings.apiToken = token;
+    CloudflareClient client(settings);
+    client.setTimeout(timeout);
+    return client;
+}
+
+ConnectFlow::Outcome failure(QString message, bool needsAccountID = false)
+{
+    return ConnectFlow::Outcome { {}, std::move(message), needsAccountID };
+}
+
+} // namespace
+
+QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(
+    QString token, QString accountIDText, QDateTime now, std::chrono::milliseconds timeout)
+{
+    token = token.trimmed();
+    if (token.isEmpty())
+        co_return failure(QStringLiteral("Paste a token first."));
+
+    const auto listed
+        = co_await CloudflareClient::listAccounts(throwAwayClient(token, {}, timeout));
+    if (!listed)
+        co_return failure(couldNotConnect + listed.error().message());
+    auto accounts = listed.value();
+
+    if (accounts.isEmpty()) {
+        const auto id = extractAccountID(accountIDText);
+        if (!id) {
+            if (accountIDText.isEmpty())
+                co_return Outcome { {}, std::nullopt, true };
+            co_return failure(
+                QStringLiteral("That doesn't contain a 32-character account ID."), true);
+        }
+        // Proves that the token can read this account's analytics.
+        const auto workers
+            = co_await CloudflareClient::listWorkers(throwAwayClient(token, *id, timeout), now);
+        if (!workers)
+            co_return failure(couldNotConnect + workers.error().message(), true);
+        accounts = { CloudflareClient::Account { *id, *id } };
+    }
+
+    auto change
+        = co_await UsageSettings::addAccounts(co_await UsageSettings::load(), accounts, token);
+    if (change.error)
+        co_return failure(couldNotConnect + change.error->message());
+    if (const auto error = co_await UsageSettings::save(change.settings))
+        co_return failure(couldNotConnect + error->message());
+    co_return Outcome { accounts, std::nullopt, false };
+}
+
+QUrl ConnectFlow::tokenCreationURL()
+{
+    auto url = Resources::dashboardBaseURL();
+    url.setPath(QStringLiteral("/"));
+    url.setQuery(QStringLiteral("to=/:account/api-tokens&permissionGroupKeys=%5B%7B%22key%22%3A%22"
+                                "account_analytics%22%2C%22type%22%3A%22read%22%7D%5D"
+                                "&name=Tallyglass"),
+        QUrl::StrictMode);
+    return url;
+}
+
+} // namespace Tallyglass

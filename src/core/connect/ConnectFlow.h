@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CloudflareClient.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+namespace Tallyglass {
+
+// How a pasted token becomes connected accounts: list the accounts the token
+// can see; when it sees none (a user token), prove an account ID taken from
+// pasted text with a Worker listing; then store the token under every account,
+// remember them and save the settings. Shared by every front that connects.
+class ConnectFlow
+{
+public:
+    struct Outcome
+    {
+        QList<CloudflareClient::Account> accounts; // connected; empty on failure
+        std::optional<QString> error; // one line for the user
+        bool needsAccountID = false; // the token lists no account: ask for an ID
+
+        bool connected() const { return !accounts.isEmpty(); }
+    };
+
+    // token: as pasted (it is trimmed here). accountIDText: whatever the user
+    // gave for the account ID, possibly empty or a dashboard address. Nothing
+    // is stored unless the outcome is connected.
+    static QCoro::Task<Outcome> connect(QString token, QString accountIDText, QDateTime now,
+        std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+    // The dashboard page that creates a read-only analytics token.
+    static QUrl tokenCreationURL();
+};
+
+} // namespace Tallyglass
