@@ -24,7 +24,9 @@ int main(int argc, char *argv[])
     runCommand(std::get<Command>(parsed), terminal).then([&](int status) {
         out.flush();
         err.flush();
-        QCoreApplication::exit(status);
+        // Queued: a command may finish before the event loop has started.
+        QMetaObject::invokeMethod(
+            &app, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
     });
     return QCoreApplication::exec();
 }
