@@ -10,6 +10,7 @@
 #include "UsageSettings.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <termios.h>
@@ -92,8 +93,8 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << "connect: no token on standard input.\n";
         co_return ExitUsage;
     }
-    const auto outcome
-        = co_await ConnectFlow::connect(token, command.argument, QDateTime::currentDateTimeUtc());
+    const auto outcome = co_await ConnectFlow::connect(
+        token, command.argument, false, QDateTime::currentDateTimeUtc());
     if (outcome.needsAccountID && !outcome.error) {
         *terminal.err << "This token can't list its accounts (it's a user token). Pass "
                          "--account-id with your Account ID, or any dashboard URL that contains "
@@ -246,23 +247,48 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
     co_return ExitUsage;
 }
 
+namespace {
+
+termios savedTerminal {};
+
+// Puts echo back when the prompt is interrupted, then dies of the signal.
+void restoreTerminalAndExit(int signal)
+{
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+std::string readHiddenLine()
+{
+    std::string line;
+    std::cerr << "Paste your Cloudflare API token: " << std::flush;
+    const bool hidden = tcgetattr(STDIN_FILENO, &savedTerminal) == 0;
+    if (hidden) {
+        for (int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT })
+            ::signal(signal, restoreTerminalAndExit);
+        termios quiet = savedTerminal;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::getline(std::cin, line);
+    if (hidden) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+        for (int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT })
+            ::signal(signal, SIG_DFL);
+    }
+    std::cerr << '\n';
+    return line;
+}
+
+} // namespace
+
 QString readTokenFromStandardInput()
 {
     constexpr std::size_t maxBytes = 64 * 1024;
     std::string text;
     if (isatty(STDIN_FILENO)) {
-        std::cerr << "Paste your Cloudflare API token: " << std::flush;
-        termios saved {};
-        const bool hidden = tcgetattr(STDIN_FILENO, &saved) == 0;
-        if (hidden) {
-            termios quiet = saved;
-            quiet.c_lflag &= ~tcflag_t(ECHO);
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-        }
-        std::getline(std::cin, text);
-        if (hidden)
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        std::cerr << '\n';
+        text = readHiddenLine();
     } else {
         char buffer[4096];
         std::size_t got = 0;

@@ -26,21 +26,22 @@ void detach(QCoro::Task<> &&task)
 class UsageStore::TaskScope
 {
 public:
-    explicit TaskScope(UsageStore *store)
+    explicit TaskScope(const Self &store)
         : m_store(store)
     {
-        ++m_store->m_runningTasks;
+        if (m_store)
+            ++m_store->m_runningTasks;
     }
     ~TaskScope()
     {
-        if (--m_store->m_runningTasks == 0)
+        if (m_store && --m_store->m_runningTasks == 0)
             Q_EMIT m_store->idle();
     }
     TaskScope(const TaskScope &) = delete;
     TaskScope &operator=(const TaskScope &) = delete;
 
 private:
-    UsageStore *m_store;
+    Self m_store;
 };
 
 UsageStore::Options UsageStore::applicationOptions()
@@ -57,6 +58,7 @@ UsageStore::UsageStore(Options options, QObject *parent)
     , m_options(std::move(options))
     , m_alerts(m_options.alerts)
 {
+    // The token arrives with the first pass, which starts below.
     m_settings = UsageSettings::loadDocument();
     const auto stored = SharedStore::loadSnapshot();
     if (stored && stored->source == m_settings.scopeKey())
@@ -65,12 +67,12 @@ UsageStore::UsageStore(Options options, QObject *parent)
     auto clocks = m_options.clocks ? m_options.clocks : std::make_shared<SystemClocks>();
     m_wake = std::make_unique<WakeMonitor>(clocks, m_options.logindBus, m_options.tickInterval);
     connect(m_wake.get(), &WakeMonitor::tick, this, &UsageStore::onTick);
-    connect(m_wake.get(), &WakeMonitor::woke, this, [this] { detach(refreshAfterWake()); });
+    connect(m_wake.get(), &WakeMonitor::woke, this, [this] { detach(refreshAfterWake(this)); });
 
     m_signal = std::make_unique<SnapshotSignal>(SharedStore::snapshotChangedName());
     connect(m_signal.get(), &SnapshotSignal::received, this, &UsageStore::snapshotChangedElsewhere);
 
-    detach(loopPass());
+    detach(loopPass(this));
 }
 
 UsageStore::~UsageStore() = default;
@@ -84,103 +86,136 @@ std::optional<MetricValue> UsageStore::fullestValue() const
 
 void UsageStore::setSettings(const UsageSettings &settings)
 {
-    if (settings == m_settings)
+    if (settings == m_settings && settings.apiToken == m_settings.apiToken)
         return;
+    const bool changed = settings != m_settings;
     m_settings = settings;
-    Q_EMIT settingsValueChanged();
+    if (changed)
+        Q_EMIT settingsValueChanged();
 }
 
 QCoro::Task<> UsageStore::refresh(double minimumAge)
 {
-    if (m_stopping)
-        co_return;
-    if (m_busy) {
-        if (minimumAge == 0)
-            m_refreshAgain = true;
-        co_return;
-    }
-    co_await runRefresh(minimumAge);
+    return refreshTask(this, minimumAge);
 }
 
-QCoro::Task<> UsageStore::runRefresh(double minimumAge)
+QCoro::Task<> UsageStore::refreshTask(Self store, double minimumAge)
 {
-    TaskScope scope(this);
+    if (!store || store->m_stopping)
+        co_return;
+    if (store->m_busy) {
+        if (minimumAge == 0)
+            store->m_refreshAgain = true;
+        co_return;
+    }
+    co_await runRefresh(store, minimumAge);
+}
+
+QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
+{
+    TaskScope scope(store);
     // Held from before the first wait, so a second request never starts a
     // second refresh while the settings load.
-    m_busy = true;
-    co_await loadSettings();
-    if (!m_stopping && !m_settings.isConfigured() && !m_settings.tokenUnavailable()) {
-        setProblem(std::nullopt);
-    } else if (!m_stopping) {
-        setRefreshing(true);
-        const auto result = co_await UsageRefresher::refresh(minimumAge, m_options.refresher);
-        setRefreshing(false);
-        if (result.snapshot && !m_stopping) {
-            // The settings may have changed while the refresh ran.
-            if (result.snapshot->source == m_settings.scopeKey()) {
-                adopt(*result.snapshot);
-                setProblem(result.problem);
-            }
-        } else if (!m_stopping) {
-            setProblem(result.problem);
+    store->m_busy = true;
+    co_await loadSettings(store);
+    if (!store || store->m_stopping)
+        co_return;
+    if (!store->m_settings.isConfigured() && !store->m_settings.tokenUnavailable()) {
+        store->setProblem(std::nullopt);
+    } else {
+        const auto scope = store->m_settings.scopeKey();
+        store->setRefreshing(true);
+        const auto result
+            = co_await UsageRefresher::refresh(minimumAge, store->m_options.refresher);
+        if (!store)
+            co_return;
+        store->setRefreshing(false);
+        if (store->m_stopping)
+            co_return;
+        // When the settings changed while it ran, the result is stale: neither
+        // its snapshot nor its problem belongs to what is shown now.
+        const bool stale = scope != store->m_settings.scopeKey()
+            || (result.snapshot && result.snapshot->source != scope);
+        if (!stale) {
+            if (result.snapshot)
+                store->adopt(*result.snapshot);
+            store->setProblem(result.problem);
         }
         if (result.fetched)
-            reloadWidgetTimelines();
+            store->reloadWidgetTimelines();
     }
-    m_busy = false;
-    if (m_refreshAgain && !m_stopping) {
-        m_refreshAgain = false;
-        co_await refresh(0);
+    store->m_busy = false;
+    if (store->m_refreshAgain) {
+        store->m_refreshAgain = false;
+        co_await refreshTask(store, 0);
     }
 }
 
-QCoro::Task<std::optional<UsageSettings>> UsageStore::loadSettings()
+QCoro::Task<bool> UsageStore::loadSettings(Self store)
 {
-    const auto ticket = ++m_settingsLoadsStarted;
+    const auto ticket = ++store->m_settingsLoadsStarted;
     auto settings = co_await UsageSettings::load();
     // A load that finishes after a newer one must not overwrite it.
-    if (ticket < m_settingsLoadApplied || m_stopping)
-        co_return std::nullopt;
-    m_settingsLoadApplied = ticket;
-    setSettings(settings);
-    co_return settings;
+    if (!store || store->m_stopping || ticket < store->m_settingsLoadApplied)
+        co_return false;
+    store->m_settingsLoadApplied = ticket;
+    store->m_tokenLoaded = true;
+    store->setSettings(settings);
+    co_return true;
 }
 
 void UsageStore::settingsChanged()
 {
-    if (!m_stopping)
-        detach(followSettings());
+    if (m_stopping)
+        return;
+    // The stored scope applies at once, so a refresh of the previous scope
+    // that returns meanwhile is discarded; the token follows from the store.
+    auto settings = UsageSettings::loadDocument();
+    settings.apiToken = m_settings.apiToken;
+    m_settingsLoadApplied = ++m_settingsLoadsStarted;
+    setSettings(settings);
+    showStoredSnapshotOfScope();
+    reloadWidgetTimelines();
+    detach(followSettings(this));
 }
 
-QCoro::Task<> UsageStore::followSettings()
+void UsageStore::showStoredSnapshotOfScope()
 {
-    TaskScope scope(this);
-    const auto loaded = co_await loadSettings();
-    if (!loaded)
-        co_return;
     const auto key = m_settings.scopeKey();
-    if (!m_snapshot || m_snapshot->source != key) {
-        const auto stored = SharedStore::loadSnapshot();
-        setSnapshot(stored && stored->source == key ? stored : std::nullopt);
-        setProblem(std::nullopt);
-    }
-    reloadWidgetTimelines();
-    co_await refresh(0);
+    if (m_snapshot && m_snapshot->source == key)
+        return;
+    const auto stored = SharedStore::loadSnapshot();
+    setSnapshot(stored && stored->source == key ? stored : std::nullopt);
+    setProblem(std::nullopt);
+}
+
+QCoro::Task<> UsageStore::followSettings(Self store)
+{
+    TaskScope scope(store);
+    co_await loadSettings(store);
+    co_await refreshTask(store, 0);
 }
 
 QCoro::Task<> UsageStore::selectAccount(QString accountID)
 {
-    TaskScope scope(this);
+    return selectAccountTask(this, std::move(accountID));
+}
+
+QCoro::Task<> UsageStore::selectAccountTask(Self store, QString accountID)
+{
+    TaskScope scope(store);
     auto settings = co_await UsageSettings::load();
-    if (settings.accountID == accountID || m_stopping)
+    if (!store || store->m_stopping || settings.accountID == accountID)
         co_return;
     settings = co_await UsageSettings::switchAccount(std::move(settings), accountID);
     const auto error = co_await UsageSettings::save(settings);
+    if (!store)
+        co_return;
     if (error) {
-        setProblem(error->message());
+        store->setProblem(error->message());
         co_return;
     }
-    settingsChanged();
+    store->settingsChanged();
 }
 
 void UsageStore::snapshotChangedElsewhere()
@@ -192,41 +227,50 @@ void UsageStore::snapshotChangedElsewhere()
         settingsChanged();
         return;
     }
-    detach(followSnapshotSignal());
+    detach(followSnapshotSignal(this));
 }
 
-QCoro::Task<> UsageStore::followSnapshotSignal()
+QCoro::Task<> UsageStore::followSnapshotSignal(Self store)
 {
-    TaskScope scope(this);
-    if (!co_await loadSettings())
+    TaskScope scope(store);
+    const bool hadToken = store->m_tokenLoaded;
+    const auto previousToken = store->m_settings.apiToken;
+    if (!co_await loadSettings(store))
         co_return;
     const auto stored = SharedStore::loadSnapshot();
-    if (!stored || stored->source != m_settings.scopeKey())
+    if (stored && stored->source == store->m_settings.scopeKey()) {
+        store->adopt(*stored);
+        store->setProblem(std::nullopt);
+    }
+    // A new token for the same account (connected again elsewhere) deserves
+    // a fresh reading rather than the last problem.
+    const auto &token = store->m_settings.apiToken;
+    if (hadToken && !token.isEmpty() && token != previousToken)
+        co_await refreshTask(store, 0);
+}
+
+QCoro::Task<> UsageStore::loopPass(Self store)
+{
+    TaskScope scope(store);
+    store->m_passRunning = true;
+    co_await refreshTask(store, store->m_options.loopMinimumAge);
+    if (!store)
         co_return;
-    adopt(*stored);
-    setProblem(std::nullopt);
+    store->m_passRunning = false;
+    if (store->m_wake)
+        store->m_nextPassAt = store->m_wake->bootTime() + store->m_options.passInterval;
 }
 
-QCoro::Task<> UsageStore::loopPass()
+QCoro::Task<> UsageStore::refreshAfterWake(Self store)
 {
-    TaskScope scope(this);
-    m_passRunning = true;
-    co_await refresh(m_options.loopMinimumAge);
-    m_passRunning = false;
-    if (m_wake)
-        m_nextPassAt = m_wake->bootTime() + m_options.passInterval;
-}
-
-QCoro::Task<> UsageStore::refreshAfterWake()
-{
-    TaskScope scope(this);
-    co_await refresh(m_options.wakeMinimumAge);
+    TaskScope scope(store);
+    co_await refreshTask(store, store->m_options.wakeMinimumAge);
 }
 
 void UsageStore::onTick(double bootTime)
 {
     if (!m_passRunning && !m_stopping && bootTime >= m_nextPassAt)
-        detach(loopPass());
+        detach(loopPass(this));
 }
 
 void UsageStore::adopt(const UsageSnapshot &snapshot)
@@ -275,9 +319,10 @@ QCoro::Task<> UsageStore::shutdown()
     m_signal.reset();
     // A refresh may still be between the keyring and the network: abort
     // again until every task has ended.
-    while (m_runningTasks > 0) {
+    Self store(this);
+    while (store && store->m_runningTasks > 0) {
         CloudflareClient::abortRequests();
-        co_await qCoro(this, &UsageStore::idle, std::chrono::milliseconds(200));
+        co_await qCoro(store.data(), &UsageStore::idle, std::chrono::milliseconds(200));
     }
 }
 

@@ -73,7 +73,9 @@ public:
     // Makes a remembered account current, saves, and follows the change.
     QCoro::Task<> selectAccount(QString accountID);
 
-    // Waits until no task of the store runs any more; stops the loop.
+    // Stops the loop and the observers, aborts requests in flight and waits
+    // until no task of the store runs any more. Call it before deleting the
+    // store; a task that outlives the store only returns.
     QCoro::Task<> shutdown();
 
 Q_SIGNALS:
@@ -90,13 +92,21 @@ public Q_SLOTS:
 
 private:
     class TaskScope;
+    using Self = QPointer<UsageStore>;
 
-    QCoro::Task<> runRefresh(double minimumAge);
-    QCoro::Task<> loopPass();
-    QCoro::Task<> followSettings();
-    QCoro::Task<> followSnapshotSignal();
-    QCoro::Task<> refreshAfterWake();
-    QCoro::Task<std::optional<UsageSettings>> loadSettings();
+    // The store's tasks hold it weakly: each returns as soon as the store is gone.
+    static QCoro::Task<> refreshTask(Self store, double minimumAge);
+    static QCoro::Task<> runRefresh(Self store, double minimumAge);
+    static QCoro::Task<> loopPass(Self store);
+    static QCoro::Task<> followSettings(Self store);
+    static QCoro::Task<> followSnapshotSignal(Self store);
+    static QCoro::Task<> refreshAfterWake(Self store);
+    static QCoro::Task<> selectAccountTask(Self store, QString accountID);
+    // Loads the settings with their token; false when a newer load was
+    // applied meanwhile, or the store is gone or stopping.
+    static QCoro::Task<bool> loadSettings(Self store);
+
+    void showStoredSnapshotOfScope();
     void onTick(double bootTime);
     void adopt(const UsageSnapshot &snapshot);
     void setSnapshot(const std::optional<UsageSnapshot> &snapshot);
@@ -120,6 +130,7 @@ private:
     int m_runningTasks = 0;
     quint64 m_settingsLoadsStarted = 0;
     quint64 m_settingsLoadApplied = 0;
+    bool m_tokenLoaded = false; // a load with the token was applied
 };
 
 } // namespace Tallyglass

@@ -1,11 +1,10 @@
 #include "CloudflareClient.h"
 
-#include "NetworkManagers.h"
-
 #include "AnswerReader.h"
 #include "AwaitAll.h"
 #include "Catalog.h"
 #include "HttpTransport.h"
+#include "NetworkManagers.h"
 #include "PriceList.h"
 #include "Resources.h"
 #include "UtcCalendar.h"
@@ -154,12 +153,17 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
 
     const auto todayStart = UtcCalendar::startOfDay(now);
     const auto monthStart = UtcCalendar::startOfMonth(now);
+    const auto aborts = NetworkManagers::abortGeneration();
     std::vector<QCoro::Task<IndexedValue>> tasks;
     for (qsizetype index = 0; index < catalog().size(); ++index) {
         tasks.push_back(
             measureMetric(client, index, catalog().at(index), todayStart, monthStart, now));
     }
     auto measured = co_await awaitAll(std::move(tasks));
+    // A refresh cut short (the application quits) measured nothing.
+    if (NetworkManagers::abortGeneration() != aborts)
+        co_return ClientError::transport(
+            QStringLiteral("The request to Cloudflare was cancelled."));
 
     std::sort(measured.begin(), measured.end(),
         [](const IndexedValue &a, const IndexedValue &b) { return a.first < b.first; });

@@ -67,7 +67,13 @@ bool isNetworkFailure(QNetworkReply::NetworkError error)
         || error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
 }
 
-Result<HttpTransport::Answer> answerOf(QNetworkReply *reply, bool tooLarge, qint64 maxBytes)
+const QString cancelledText()
+{
+    return QStringLiteral("The request to Cloudflare was cancelled.");
+}
+
+Result<HttpTransport::Answer> answerOf(
+    QNetworkReply *reply, bool tooLarge, qint64 maxBytes, bool cancelled)
 {
     if (tooLarge) {
         return ClientError::transport(
@@ -76,8 +82,10 @@ Result<HttpTransport::Answer> answerOf(QNetworkReply *reply, bool tooLarge, qint
     }
     const auto error = reply->error();
     if (error == QNetworkReply::OperationCanceledError) {
-        // Nothing else aborts these replies: it is the transfer time-out,
-        // which Qt describes only as "Operation canceled".
+        if (cancelled)
+            return ClientError::transport(cancelledText());
+        // Otherwise it is the transfer time-out, which Qt describes only as
+        // "Operation canceled".
         return ClientError::transport(QStringLiteral("The request to Cloudflare timed out."));
     }
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -115,6 +123,7 @@ QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::send(Request request)
     if (const auto refused = refusal(request.url); !refused.isEmpty())
         co_return ClientError::transport(refused);
 
+    const auto aborts = NetworkManagers::abortGeneration();
     auto *manager = NetworkManagers::next();
     const auto outgoing = networkRequest(request);
     QPointer<QNetworkReply> reply = request.method == Request::Method::Post
@@ -125,9 +134,9 @@ QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::send(Request request)
     if (!reply->isFinished())
         co_await qCoro(reply.data(), &QNetworkReply::finished);
     if (!reply) // the thread's managers went away first
-        co_return ClientError::transport(
-            QStringLiteral("The request to Cloudflare was cancelled."));
-    auto answer = answerOf(reply, *tooLarge, request.maxBytes);
+        co_return ClientError::transport(cancelledText());
+    auto answer = answerOf(
+        reply, *tooLarge, request.maxBytes, NetworkManagers::abortGeneration() != aborts);
     reply->deleteLater();
     co_return answer;
 }

@@ -17,10 +17,17 @@ NetworkManagers::NetworkManagers(QObject *parent)
 
 namespace {
 thread_local QPointer<NetworkManagers> threadSet;
+thread_local quint64 aborts = 0;
+} // namespace
+
+quint64 NetworkManagers::abortGeneration()
+{
+    return aborts;
 }
 
 void NetworkManagers::abortAll()
 {
+    ++aborts;
     if (!threadSet)
         return;
     for (auto *manager : threadSet->m_managers) {

@@ -27,6 +27,10 @@ public:
     // call then finishes at once with a cancellation.
     static void abortAll();
 
+    // Counts the abortAll() calls of this thread, so a caller can tell its
+    // request was cancelled rather than timed out.
+    static quint64 abortGeneration();
+
 private:
     explicit NetworkManagers(QObject *parent);
 

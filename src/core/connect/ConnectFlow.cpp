@@ -21,48 +21,49 @@ CloudflareClient throwAwayClient(
     return client;
 }
 
-ConnectFlow::Outcome failure(QString message, bool needsAccountID = false)
+ConnectFlow::Outcome failure(QString message, bool needsAccountID)
 {
     return ConnectFlow::Outcome { {}, std::move(message), needsAccountID };
 }
 
 } // namespace
 
-QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(
-    QString token, QString accountIDText, QDateTime now, std::chrono::milliseconds timeout)
+QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString accountIDText,
+    bool needsAccountID, QDateTime now, std::chrono::milliseconds timeout)
 {
     token = token.trimmed();
     if (token.isEmpty())
-        co_return failure(QStringLiteral("Paste a token first."));
+        co_return Outcome { {}, std::nullopt, needsAccountID };
 
     const auto listed
         = co_await CloudflareClient::listAccounts(throwAwayClient(token, {}, timeout));
     if (!listed)
-        co_return failure(couldNotConnect + listed.error().message());
+        co_return failure(couldNotConnect + listed.error().message(), needsAccountID);
     auto accounts = listed.value();
 
     if (accounts.isEmpty()) {
+        needsAccountID = true;
         const auto id = extractAccountID(accountIDText);
         if (!id) {
             if (accountIDText.isEmpty())
-                co_return Outcome { {}, std::nullopt, true };
+                co_return Outcome { {}, std::nullopt, needsAccountID };
             co_return failure(
-                QStringLiteral("That doesn't contain a 32-character account ID."), true);
+                QStringLiteral("That doesn't contain a 32-character account ID."), needsAccountID);
         }
         // Proves that the token can read this account's analytics.
         const auto workers
             = co_await CloudflareClient::listWorkers(throwAwayClient(token, *id, timeout), now);
         if (!workers)
-            co_return failure(couldNotConnect + workers.error().message(), true);
+            co_return failure(couldNotConnect + workers.error().message(), needsAccountID);
         accounts = { CloudflareClient::Account { *id, *id } };
     }
 
     auto change
         = co_await UsageSettings::addAccounts(co_await UsageSettings::load(), accounts, token);
     if (change.error)
-        co_return failure(couldNotConnect + change.error->message());
+        co_return failure(couldNotConnect + change.error->message(), needsAccountID);
     if (const auto error = co_await UsageSettings::save(change.settings))
-        co_return failure(couldNotConnect + error->message());
+        co_return failure(couldNotConnect + error->message(), needsAccountID);
     co_return Outcome { accounts, std::nullopt, false };
 }
 

@@ -27,11 +27,13 @@ public:
         bool connected() const { return !accounts.isEmpty(); }
     };
 
-    // token: as pasted (it is trimmed here). accountIDText: whatever the user
-    // gave for the account ID, possibly empty or a dashboard address. Nothing
-    // is stored unless the outcome is connected.
-    static QCoro::Task<Outcome> connect(QString token, QString accountIDText, QDateTime now,
-        std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // token: as pasted (it is trimmed here); an empty one changes nothing.
+    // accountIDText: whatever the user gave for the account ID, possibly empty
+    // or a dashboard address. needsAccountID: whether the account-ID question
+    // is already asked; failures keep it. Nothing is stored unless the outcome
+    // is connected.
+    static QCoro::Task<Outcome> connect(QString token, QString accountIDText, bool needsAccountID,
+        QDateTime now, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
     // The dashboard page that creates a read-only analytics token.
     static QUrl tokenCreationURL();

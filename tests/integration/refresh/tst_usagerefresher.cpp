@@ -1,3 +1,4 @@
+#include "CloudflareClient.h"
 #include "FakeCloudflare.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
@@ -171,6 +172,27 @@ private Q_SLOTS:
         QCOMPARE(requests.first().header(QStringLiteral("Authorization")),
             QStringLiteral("Bearer token-1"));
         QVERIFY(!QJsonDocument(result.toJson()).toJson().contains("token-1"));
+    }
+
+    void cancelledRefreshStoresNothing()
+    {
+        connectAccount(QStringLiteral("token-1"));
+        const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-3600));
+        SharedStore::saveSnapshot(stored);
+        // Most metrics answer at once; the last one is still on its way.
+        QVERIFY(m_fake->answerGraphQL(QStringLiteral("aiInferenceAdaptiveGroups"),
+            FakeCloudflare::Answer::withRows({}, 30000)));
+        UsageRefresher::Options options;
+        options.clock = [] { return now; };
+        auto task = UsageRefresher::refresh(0, options);
+        QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 24);
+        QTest::qWait(200);
+        CloudflareClient::abortRequests();
+        const auto result = QCoro::waitFor(std::move(task));
+        QCOMPARE(result,
+            (UsageRefresher::Result {
+                stored, QStringLiteral("The request to Cloudflare was cancelled."), false }));
+        QCOMPARE(SharedStore::loadSnapshot(), stored);
     }
 
     void unreadableKeyringIsAProblem()

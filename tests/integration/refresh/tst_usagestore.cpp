@@ -1,4 +1,5 @@
 #include "FakeCloudflare.h"
+#include "KeyringDaemon.h"
 #include "Notifier.h"
 #include "SharedStore.h"
 #include "SystemClocks.h"
@@ -149,6 +150,42 @@ private Q_SLOTS:
         stop(store);
     }
 
+    void disconnectingClearsTheProblem()
+    {
+        connectAccounts({ accountA });
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+        UsageStore store(options());
+        QTRY_VERIFY(store.problem().has_value());
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, accountA));
+        QVERIFY(!change.error);
+        const auto requests = m_fake->requests().size();
+        QCoro::waitFor(store.refresh(0));
+        QVERIFY(!store.problem());
+        QVERIFY(!store.refreshing());
+        QCOMPARE(m_fake->requests().size(), requests);
+        stop(store);
+    }
+
+    void guardHeldWhileTheKeyringAnswers()
+    {
+        Test::KeyringDaemon keyring;
+        QVERIFY2(keyring.start(), qPrintable(keyring.errorText()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
+            QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
+        connectAccounts({ accountA });
+        QVERIFY(m_fake->setDefaultDelay(300));
+        UsageStore store(options());
+        // The first pass is waiting for the keyring: this becomes its repeat.
+        QCoro::waitFor(store.refresh(0));
+        QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountA), 4, 10000);
+        waitIdle(store);
+        QTest::qWait(400);
+        QCOMPARE(fetchesFor(accountA), 4);
+        QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 24);
+        stop(store);
+    }
+
     void forcedRequestsCollapse()
     {
         connectAccounts({ accountA });
@@ -184,7 +221,15 @@ private Q_SLOTS:
     {
         connectAccounts({ accountA, accountB });
         QVERIFY(m_fake->setDefaultDelay(400));
+        // Account A's refresh fails: neither its snapshot nor its problem may show.
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500), accountA));
         UsageStore store(options());
+        QStringList shown;
+        connect(&store, &UsageStore::snapshotChanged, this, [&] {
+            shown << store.snapshot().value_or(UsageSnapshot {}).source.value_or(QString());
+        });
+        connect(&store, &UsageStore::problemChanged, this,
+            [&] { shown << store.problem().value_or(QString()); });
         QTRY_VERIFY(store.refreshing());
         QCoro::waitFor(store.selectAccount(accountB));
         QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountB), 2, 10000);
@@ -193,6 +238,7 @@ private Q_SLOTS:
         QCOMPARE(store.snapshot()->source, scopeOf(accountB));
         QCOMPARE(store.settings().accountID, accountB);
         QCOMPARE(fetchesFor(accountA), 2);
+        QCOMPARE(shown.join(QLatin1Char(',')), scopeOf(accountB));
         stop(store);
     }
 
@@ -200,22 +246,24 @@ private Q_SLOTS:
     {
         connectAccounts({ accountA });
         SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60)));
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+        m_now = m_now.addSecs(900);
         QTemporaryDir preferences;
         UsageAlerts alerts(SettingsSuite(preferences.path() + QStringLiteral("/prefs.json")),
             std::make_unique<SilentNotifier>(), std::make_unique<NoOpener>(),
             [this] { return m_now; });
         UsageStore store(options(&alerts));
-        QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-60));
+        QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-960));
+        QTRY_VERIFY(store.problem().has_value());
         waitIdle(store);
-        QCOMPARE(m_fake->requests().size(), 0);
         QCOMPARE(alerts.readings().size(), 0);
 
         // Older and equally old snapshots are ignored, newer ones adopted.
         QSignalSpy changed(&store, &UsageStore::snapshotChanged);
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-120)));
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020)));
         QTest::qWait(300);
         QCOMPARE(changed.size(), 0);
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60)));
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-960)));
         QTest::qWait(300);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(alerts.readings().size(), 0);
@@ -294,6 +342,36 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(store.snapshot().has_value(), 10000);
         QCOMPARE(store.snapshot()->source, scopeOf(accountA, Plan::Paid));
         QCOMPARE(store.snapshot()->plan, Plan::Paid);
+        stop(store);
+    }
+
+    void settingsChangedShowsTheStoredSnapshotOfTheNewScope()
+    {
+        connectAccounts({ accountA });
+        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        UsageStore store(options());
+        waitIdle(store);
+        // Unchanged scope: the shown snapshot stays while the refresh runs.
+        QVERIFY(m_fake->setDefaultDelay(300));
+        QSignalSpy changed(&store, &UsageStore::snapshotChanged);
+        store.settingsChanged();
+        QVERIFY(changed.isEmpty());
+        QTRY_VERIFY(store.refreshing());
+        waitIdle(store);
+
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        settings.workerScript = QStringLiteral("api");
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        const auto apiScope = accountA + QStringLiteral("|api|free");
+        // Stored without the change signal, which would swap it in by itself.
+        QVERIFY(SharedStore::defaults().setData(
+            QStringLiteral("lastSnapshot"), snapshotOf(apiScope, m_now.addSecs(-5)).toJsonBytes()));
+        QVERIFY(m_fake->setDefaultDelay(2000));
+        changed.clear();
+        store.settingsChanged();
+        QCOMPARE(store.snapshot()->source, apiScope);
+        QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-5));
+        QCOMPARE(changed.size(), 1);
         stop(store);
     }
 

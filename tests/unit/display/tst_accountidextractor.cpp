@@ -16,15 +16,13 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("expected");
         const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
         QTest::newRow("bare") << id << std::optional(id);
-        QTest::newRow("spaces around") << QStringLiteral("  ") + id + QStringLiteral("\n")
-                                       << std::optional(id);
+        QTest::newRow("spaces around")
+            << QStringLiteral("  ") + id + QStringLiteral("\n") << std::optional(id);
         QTest::newRow("upper case") << id.toUpper() << std::optional(id);
-        QTest::newRow("dashboard address")
-            << QStringLiteral("https://dash.cloudflare.com/") + id.toUpper()
-                   + QStringLiteral("/workers-and-pages")
-            << std::optional(id);
-        QTest::newRow("40 in a row") << id + QStringLiteral("ABCDEF0123")
-                                     << std::optional(id);
+        QTest::newRow("dashboard address") << QStringLiteral("https://dash.cloudflare.com/")
+                + id.toUpper() + QStringLiteral("/workers-and-pages")
+                                           << std::optional(id);
+        QTest::newRow("40 in a row") << id + QStringLiteral("ABCDEF0123") << std::optional(id);
         QTest::newRow("31 digits") << id.left(31) << std::optional<QString>();
         QTest::newRow("empty") << QString() << std::optional<QString>();
     }

@@ -116,6 +116,15 @@ private Q_SLOTS:
         QCOMPARE(line.tooltip.isEmpty(), !snapshot.estimatedOverageUSD.has_value());
     }
 
+    void planStatusTooltip()
+    {
+        // The shipped table's Workers Paid subscription is $5 a month.
+        const UsageSnapshot paid { utc("2025-03-14T09:00:00"), Plan::Paid, {}, 12.5, {} };
+        QCOMPARE(Tallyglass::planStatus(paid).tooltip,
+            QStringLiteral("Estimated bill this month: about $17.50, including the $5.00 Workers "
+                           "Paid subscription."));
+    }
+
     void currency_data()
     {
         QTest::addColumn<double>("amount");
