@@ -1,3 +1,4 @@
+#include "CloudflareClient.h"
 #include "CommandLine.h"
 #include "Commands.h"
 
@@ -28,5 +29,8 @@ int main(int argc, char *argv[])
         QMetaObject::invokeMethod(
             &app, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
     });
-    return QCoreApplication::exec();
+    const int status = QCoreApplication::exec();
+    // Connections and their threads end here, not in the middle of exit.
+    Tallyglass::CloudflareClient::releaseConnections();
+    return status;
 }

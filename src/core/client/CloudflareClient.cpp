@@ -257,4 +257,9 @@ void CloudflareClient::abortRequests()
     NetworkManagers::abortAll();
 }
 
+void CloudflareClient::releaseConnections()
+{
+    NetworkManagers::releaseThreadSet();
+}
+
 } // namespace Tallyglass

@@ -38,6 +38,12 @@ void NetworkManagers::abortAll()
     }
 }
 
+void NetworkManagers::releaseThreadSet()
+{
+    abortAll();
+    delete threadSet.data();
+}
+
 QNetworkAccessManager *NetworkManagers::next()
 {
     auto &set = threadSet;

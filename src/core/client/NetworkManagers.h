@@ -27,6 +27,11 @@ public:
     // call then finishes at once with a cancellation.
     static void abortAll();
 
+    // Aborts this thread's requests and deletes its managers now, so their
+    // connections and threads end before the program does. A later request
+    // gets a new set.
+    static void releaseThreadSet();
+
     // Counts the abortAll() calls of this thread, so a caller can tell its
     // request was cancelled rather than timed out.
     static quint64 abortGeneration();
