@@ -1,4 +1,3 @@
-#include "CloudflareClient.h"
 #include "CommandLine.h"
 #include "Commands.h"
 
@@ -29,8 +28,5 @@ int main(int argc, char *argv[])
         QMetaObject::invokeMethod(
             &app, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
     });
-    const int status = QCoreApplication::exec();
-    // Connections and their threads end here, not in the middle of exit.
-    Tallyglass::CloudflareClient::releaseConnections();
-    return status;
+    return QCoreApplication::exec();
 }

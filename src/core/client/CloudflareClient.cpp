@@ -257,9 +257,4 @@ void CloudflareClient::abortRequests()
     NetworkManagers::abortAll();
 }
 
-void CloudflareClient::releaseConnections()
-{
-    NetworkManagers::releaseThreadSet();
-}
-
 } // namespace Tallyglass

@@ -94,10 +94,6 @@ public:
     // waiting calls finish at once with a transport failure.
     static void abortRequests();
 
-    // Ends this thread's connections before the program ends (requests in
-    // flight are aborted first).
-    static void releaseConnections();
-
     // The query texts, exactly as sent.
     QString metricQuery(const MetricSpec &spec, const QDateTime &start, const QDateTime &end) const;
     QString workersQuery(const QDateTime &now) const;

@@ -54,6 +54,10 @@ QNetworkAccessManager *NetworkManagers::next()
         set = new NetworkManagers(mainThread ? app : nullptr);
         if (!mainThread)
             connect(thread, &QThread::finished, set.data(), &QObject::deleteLater);
+        // Ends the main thread's connections first thing when the application
+        // object goes, in order, rather than among its children.
+        static const bool released = (qAddPostRoutine(&NetworkManagers::releaseThreadSet), true);
+        Q_UNUSED(released)
     }
     auto *manager = set->m_managers[set->m_next];
     set->m_next = (set->m_next + 1) % count;

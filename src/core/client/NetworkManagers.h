@@ -28,8 +28,8 @@ public:
     static void abortAll();
 
     // Aborts this thread's requests and deletes its managers now, so their
-    // connections and threads end before the program does. A later request
-    // gets a new set.
+    // connections and threads end in order. A later request gets a new set.
+    // Runs by itself for the main thread when the application object goes.
     static void releaseThreadSet();
 
     // Counts the abortAll() calls of this thread, so a caller can tell its
