@@ -41,12 +41,16 @@ QString accountLine(const SavedAccount &account, bool current)
     return line;
 }
 
-bool isRemembered(const UsageSettings &settings, const QString &id)
+// Whether id is a remembered account; says so on standard error when not.
+bool checkRemembered(
+    const UsageSettings &settings, const QString &id, const char *verb, const Terminal &terminal)
 {
     for (const auto &account : settings.savedAccounts) {
         if (account.id == id)
             return true;
     }
+    *terminal.err << "accounts " << verb << ": no remembered account has the ID '" << id
+                  << "'. Run tallyglass-cli accounts for the list.\n";
     return false;
 }
 
@@ -134,11 +138,8 @@ QCoro::Task<int> saveAndAnnounce(UsageSettings settings, Terminal terminal)
 QCoro::Task<int> switchAccount(Command command, Terminal terminal)
 {
     auto settings = co_await UsageSettings::load();
-    if (!isRemembered(settings, command.argument)) {
-        *terminal.err << "accounts switch: no remembered account has the ID '" << command.argument
-                      << "'. Run tallyglass-cli accounts for the list.\n";
+    if (!checkRemembered(settings, command.argument, "switch", terminal))
         co_return ExitUsage;
-    }
     if (settings.accountID != command.argument) {
         settings = co_await UsageSettings::switchAccount(std::move(settings), command.argument);
         if (const int status = co_await saveAndAnnounce(settings, terminal))
@@ -150,11 +151,8 @@ QCoro::Task<int> switchAccount(Command command, Terminal terminal)
 QCoro::Task<int> removeAccount(Command command, Terminal terminal)
 {
     auto settings = co_await UsageSettings::load();
-    if (!isRemembered(settings, command.argument)) {
-        *terminal.err << "accounts remove: no remembered account has the ID '" << command.argument
-                      << "'. Run tallyglass-cli accounts for the list.\n";
+    if (!checkRemembered(settings, command.argument, "remove", terminal))
         co_return ExitUsage;
-    }
     const auto change
         = co_await UsageSettings::removeAccount(std::move(settings), command.argument);
     if (change.error) {
