@@ -86,8 +86,8 @@ std::optional<MetricValue> UsageStore::fullestValue() const
 
 void UsageStore::setSettings(const UsageSettings &settings)
 {
-    if (settings == m_settings && settings.apiToken == m_settings.apiToken)
-        return;
+    // Always kept, so how the token was read is current too; equality covers
+    // the stored settings and the token, which is what observers see.
     const bool changed = settings != m_settings;
     m_settings = settings;
     if (changed)
