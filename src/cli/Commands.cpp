@@ -6,6 +6,7 @@
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "StatusFormat.h"
+#include "TokenStore.h"
 #include "UsageRefresher.h"
 #include "UsageSettings.h"
 
@@ -194,9 +195,8 @@ QCoro::Task<int> listWorkers(Terminal terminal)
 {
     const auto settings = co_await UsageSettings::load();
     if (!settings.isConfigured()) {
-        *terminal.err << (settings.tokenUnavailable()
-                ? QStringLiteral("Couldn't read the token from the keyring.")
-                : notConnected)
+        *terminal.err << (settings.tokenUnavailable() ? TokenStore::unavailableMessage()
+                                                      : notConnected)
                       << '\n';
         co_return settings.tokenUnavailable() ? ExitFailure : ExitNotConnected;
     }

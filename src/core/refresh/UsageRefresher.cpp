@@ -2,13 +2,10 @@
 
 #include "CloudflareClient.h"
 #include "SharedStore.h"
+#include "TokenStore.h"
 #include "UsageSettings.h"
 
 namespace Tallyglass {
-
-namespace {
-const auto tokenUnreadable = QStringLiteral("Couldn't read the token from the keyring.");
-}
 
 QJsonObject UsageRefresher::Result::toJson() const
 {
@@ -31,7 +28,7 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, O
     if (!settings.isConfigured()) {
         // A keyring that could not be asked is a problem, not a missing connection.
         if (settings.tokenUnavailable())
-            co_return Result { std::nullopt, tokenUnreadable, false };
+            co_return Result { std::nullopt, TokenStore::unavailableMessage(), false };
         co_return Result {};
     }
 
