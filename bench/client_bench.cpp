@@ -2,7 +2,7 @@
 //
 // (1) fetchUsage with every answer held back 100 ms, against one request's
 //     round trip (the physical limit of a refresh is 1.0 of it) and against
-//     the same 24 requests sent one after another.
+//     the same requests (one per distinct query, 30) sent one after another.
 // (2) A 10,000-row answer: reading it (parse, walk and sum) against parsing
 //     the JSON alone.
 //
@@ -13,6 +13,7 @@
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
 #include "TestClock.h"
+#include "UsageQueries.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -70,11 +71,13 @@ void benchRefresh(FakeCloudflare &fake, int runs)
 {
     const auto client = benchClient(fake);
     const auto now = Test::utc("2025-03-14T09:26:53");
-    QStringList queries;
+    UsageQueries refreshQueries(client);
     for (const auto &spec : catalog()) {
-        queries << client.metricQuery(spec, Test::utc("2025-03-14T00:00:00"), now)
-                << client.metricQuery(spec, Test::utc("2025-03-01T00:00:00"), now);
+        refreshQueries.add(spec, Test::utc("2025-03-14T00:00:00"), now);
+        refreshQueries.add(spec, Test::utc("2025-03-01T00:00:00"), now);
     }
+    const auto queries = refreshQueries.texts();
+    const int count = int(queries.size());
     fake.setDefaultDelay(delayMs);
 
     QElapsedTimer cold;
@@ -98,14 +101,14 @@ void benchRefresh(FakeCloudflare &fake, int runs)
     std::printf("(1) fetchUsage, every answer delayed %d ms, HTTP/1.1 on loopback, median of %d\n",
         delayMs, runs);
     std::printf("  one request round trip      %8.1f ms\n", single);
-    std::printf("  fetchUsage (24 requests)    %8.1f ms   ratio to one round trip %.2f "
+    std::printf("  fetchUsage (%d requests)    %8.1f ms   ratio to one round trip %.2f "
                 "(limit 1.0, goal <= 1.5)\n",
-        refresh, refresh / single);
+        count, refresh, refresh / single);
     std::printf("  first fetchUsage (cold)     %8.1f ms   ratio %.2f%s\n", coldMs, coldMs / single,
         coldOk ? "" : "   FAILED");
     std::printf(
-        "  24 requests one by one      %8.1f ms   fetchUsage takes %.3f of it (%.1fx faster)\n",
-        sequential, refresh / sequential, sequential / refresh);
+        "  %d requests one by one      %8.1f ms   fetchUsage takes %.3f of it (%.1fx faster)\n",
+        count, sequential, refresh / sequential, sequential / refresh);
     std::printf("  fake: %d connections carried API requests, at most %d in flight\n",
         stats.value("connections").toInt(), stats.value("maxInFlight").toInt());
 }

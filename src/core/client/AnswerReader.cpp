@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QMap>
 #include <algorithm>
 #include <optional>
 #include <variant>
@@ -72,6 +73,44 @@ bool countsForActionTypes(const MetricSpec &spec, const QJsonObject &row)
     return spec.actionTypes->contains(actionType);
 }
 
+// The row's number at aggregate.field, or nothing when it has none.
+std::optional<double> rowNumber(const MetricSpec &spec, const QJsonObject &row)
+{
+    const auto number = row.value(spec.aggregate).toObject().value(spec.field);
+    if (!number.isDouble())
+        return std::nullopt;
+    return number.toDouble();
+}
+
+double combine(bool takeMax, std::optional<double> sofar, double value)
+{
+    if (!sofar)
+        return value;
+    return takeMax ? std::max(*sofar, value) : *sofar + value;
+}
+
+// Rows combined per value of the spec's groupBy dimension, the groups added.
+double groupedReading(const MetricSpec &spec, const QJsonArray &rows)
+{
+    const bool takeMax = spec.aggregate == QLatin1String("max");
+    QMap<QString, double> groups;
+    for (const auto &element : rows) {
+        const auto row = element.toObject();
+        const auto number = rowNumber(spec, row);
+        if (!countsForActionTypes(spec, row) || !number)
+            continue;
+        const auto group = row.value(key("dimensions")).toObject().value(spec.groupBy).toString();
+        const auto found = groups.constFind(group);
+        groups.insert(group,
+            combine(takeMax, found == groups.cend() ? std::nullopt : std::optional<double>(*found),
+                *number));
+    }
+    double total = 0;
+    for (const auto value : std::as_const(groups))
+        total += value;
+    return total;
+}
+
 } // namespace
 
 Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer)
@@ -101,6 +140,8 @@ Result<double> metricReading(const MetricSpec &spec, const QJsonObject &data)
     const auto rows = accountRows(data);
     if (!rows)
         return ClientError::graphQL(QStringLiteral("Unexpected response for ") + spec.dataset);
+    if (!spec.groupBy.isEmpty())
+        return groupedReading(spec, *rows) * spec.scale;
     const bool takeMax = spec.aggregate == QLatin1String("max");
     double combined = 0;
     bool first = true;

@@ -7,6 +7,7 @@
 #include "NetworkManagers.h"
 #include "PriceList.h"
 #include "Resources.h"
+#include "UsageQueries.h"
 #include "UtcCalendar.h"
 
 #include <QJsonDocument>
@@ -18,8 +19,6 @@
 namespace Tallyglass {
 
 namespace {
-
-using IndexedValue = std::pair<qsizetype, MetricValue>;
 
 QString quoted(const QString &text)
 {
@@ -44,6 +43,20 @@ QString accountPrefix(const QString &accountID)
         + QStringLiteral(" }) { rows: ");
 }
 
+// " dimensions { actionType }" and the like; empty without dimensions.
+QString dimensionsBlock(const MetricSpec &spec)
+{
+    QStringList dimensions;
+    if (spec.actionTypes)
+        dimensions << QStringLiteral("actionType");
+    if (!spec.groupBy.isEmpty())
+        dimensions << spec.groupBy;
+    if (dimensions.isEmpty())
+        return {};
+    return QStringLiteral(" dimensions { ") + dimensions.join(QLatin1Char(' '))
+        + QStringLiteral(" }");
+}
+
 bool isAccountID(const QString &text)
 {
     static const QRegularExpression pattern(
@@ -58,29 +71,19 @@ HttpTransport::Request request(const CloudflareClient &client,
         std::move(body), client.timeout(), client.maxAnswerBytes() };
 }
 
-// One catalog row: its today and month readings, queried concurrently.
-QCoro::Task<IndexedValue> measureMetric(CloudflareClient client, qsizetype index, MetricSpec spec,
-    QDateTime todayStart, QDateTime monthStart, QDateTime now)
+// A row's value from its today and month readings.
+MetricValue metricValue(const MetricSpec &spec, const UsageQueries::Reading &today,
+    const UsageQueries::Reading &month, Plan plan, const QDateTime &now)
 {
-    auto todayTask = CloudflareClient::fetchMetricWindow(client, spec, todayStart, now);
-    auto monthTask = CloudflareClient::fetchMetricWindow(client, spec, monthStart, now);
-    const auto today = co_await todayTask;
-    const auto month = co_await monthTask;
-
     MetricValue value;
     value.id = spec.id;
     value.label = spec.label;
-    if (today)
-        value.today = *today;
-    if (month)
-        value.month = *month;
-    if (!today)
-        value.error = today.error().message();
-    else if (!month)
-        value.error = month.error().message();
-    value.limit = limitFor(spec, client.settings().plan, now);
+    value.today = today.value;
+    value.month = month.value;
+    value.error = today.error ? today.error : month.error;
+    value.limit = limitFor(spec, plan, now);
     value.unit = unitName(spec.unit);
-    co_return IndexedValue { index, std::move(value) };
+    return value;
 }
 
 bool everyReadingFailed(const QList<MetricValue> &values)
@@ -153,24 +156,27 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
 
     const auto todayStart = UtcCalendar::startOfDay(now);
     const auto monthStart = UtcCalendar::startOfMonth(now);
+    UsageQueries queries(client);
+    QList<std::pair<qsizetype, qsizetype>> windows; // today's and month's handles per row
+    for (const auto &spec : catalog())
+        windows.append({ queries.add(spec, todayStart, now), queries.add(spec, monthStart, now) });
+
     const auto aborts = NetworkManagers::abortGeneration();
-    std::vector<QCoro::Task<IndexedValue>> tasks;
-    for (qsizetype index = 0; index < catalog().size(); ++index) {
-        tasks.push_back(
-            measureMetric(client, index, catalog().at(index), todayStart, monthStart, now));
-    }
-    auto measured = co_await awaitAll(std::move(tasks));
+    std::vector<QCoro::Task<Result<QJsonObject>>> tasks;
+    for (const auto &text : queries.texts())
+        tasks.push_back(runQuery(client, text));
+    const auto answers = co_await awaitAll(std::move(tasks));
     // A refresh cut short (the application quits) measured nothing.
     if (NetworkManagers::abortGeneration() != aborts)
         co_return ClientError::transport(
             QStringLiteral("The request to Cloudflare was cancelled."));
 
-    std::sort(measured.begin(), measured.end(),
-        [](const IndexedValue &a, const IndexedValue &b) { return a.first < b.first; });
     QList<MetricValue> values;
-    values.reserve(qsizetype(measured.size()));
-    for (auto &entry : measured)
-        values.append(std::move(entry.second));
+    for (qsizetype index = 0; index < catalog().size(); ++index) {
+        values.append(
+            metricValue(catalog().at(index), queries.reading(windows.at(index).first, answers),
+                queries.reading(windows.at(index).second, answers), client.settings().plan, now));
+    }
     if (everyReadingFailed(values))
         co_return ClientError::graphQL(*values.first().error);
 
@@ -228,9 +234,7 @@ QString CloudflareClient::metricQuery(
     return accountPrefix(m_settings.accountID) + spec.dataset
         + QStringLiteral("(limit: 10000, filter: { ") + conditions.join(QStringLiteral(", "))
         + QStringLiteral(" }) { ") + spec.aggregate + QStringLiteral(" { ") + spec.field
-        + QStringLiteral(" }")
-        + (spec.actionTypes ? QStringLiteral(" dimensions { actionType }") : QString())
-        + QStringLiteral(" } } } }");
+        + QStringLiteral(" }") + dimensionsBlock(spec) + QStringLiteral(" } } } }");
 }
 
 QString CloudflareClient::workersQuery(const QDateTime &now) const

@@ -66,15 +66,20 @@ public:
     // "; "), with Transport on a network, time-out or JSON failure.
     static QCoro::Task<Result<QJsonObject>> runQuery(CloudflareClient client, QString query);
 
-    // One metric over one window, combined (sum or max) and scaled. Fails as
-    // runQuery does, or with GraphQL "Unexpected response for <dataset>" when
-    // the answer has no viewer.accounts[0].rows list. Empty rows give 0.
+    // One query of a metric over one window, combined (sum or max, per group
+    // with groupBy) and scaled. The row's addends are rows of their own here
+    // (queryParts); fetchUsage adds them. Fails as runQuery does, or with
+    // GraphQL "Unexpected response for <dataset>" when the answer has no
+    // viewer.accounts[0].rows list. Empty rows give 0.
     static QCoro::Task<Result<double>> fetchMetricWindow(
         CloudflareClient client, MetricSpec spec, QDateTime start, QDateTime end);
 
-    // Every catalog metric for today and this month (UTC), all 24 requests at
-    // once; returns when all have finished. Values are in catalog order; a
-    // failed reading is absent and its text is the metric's error. Fails only
+    // Every catalog metric for today and this month (UTC): one request per
+    // distinct query text (30 without a Worker filter, 28 with one), all at
+    // once; returns when all have finished. Values are in catalog order. A
+    // reading adds up the figures of its queries; when one of them failed its
+    // text is the metric's error, and the reading is absent only when all
+    // failed. Fails only
     // without account ID or token (NotConfigured), with a malformed account ID
     // (BadAccountID), both before sending anything, or when every reading
     // failed (GraphQL with the first metric's text).

@@ -10,14 +10,14 @@ namespace Tallyglass {
 // The network access managers of the calling thread, handed out in turn.
 //
 // Qt opens at most six HTTP/1.1 connections per host and manager; spreading
-// requests over four managers lets a whole refresh (24 requests) go out at
+// requests over five managers lets a whole refresh (30 requests) go out at
 // once instead of in rounds. Each manager keeps its connections open for reuse
 // (HTTP/2 where the server offers it). The set lives as long as the thread's
 // application object (main thread) or the thread itself.
 class NetworkManagers : public QObject
 {
 public:
-    static constexpr int count = 4;
+    static constexpr int count = 5;
 
     // The next manager of this thread's set. Never null while an application
     // object exists.

@@ -10,7 +10,31 @@ MetricSpec row(const char *id, const char *label, const char *dataset, const cha
 {
     return MetricSpec { QString::fromLatin1(id), QString::fromLatin1(label),
         QString::fromLatin1(dataset), QString::fromLatin1(aggregate), QString::fromLatin1(field),
-        filter, byScript, std::move(actionTypes), unit, scale };
+        filter, byScript, std::move(actionTypes), unit, scale, {}, {} };
+}
+
+MetricSpec::Addend addend(const char *dataset, const char *aggregate, const char *field,
+    MetricSpec::TimeFilter filter, const char *groupBy, bool unfilteredOnly = false)
+{
+    return MetricSpec::Addend { QString::fromLatin1(dataset), QString::fromLatin1(aggregate),
+        QString::fromLatin1(field), filter, QString::fromLatin1(groupBy), unfilteredOnly };
+}
+
+MetricSpec withAddend(MetricSpec spec, MetricSpec::Addend extra)
+{
+    spec.addends.append(std::move(extra));
+    return spec;
+}
+
+MetricSpec groupedBy(MetricSpec spec, const char *dimension)
+{
+    spec.groupBy = QString::fromLatin1(dimension);
+    return spec;
+}
+
+QStringList kvActions(const char *action)
+{
+    return QStringList { QString::fromLatin1(action) };
 }
 
 QList<MetricSpec> buildCatalog()
@@ -22,11 +46,21 @@ QList<MetricSpec> buildCatalog()
     const char *doPeriodic = "durableObjectsPeriodicGroups";
     const char *kv = "kvOperationsAdaptiveGroups";
     const char *d1 = "d1AnalyticsAdaptiveGroups";
+    // Pages Functions requests are billed as Worker requests; they have no
+    // Worker of their own, so a Worker filter leaves them out.
+    const auto pagesRequests = addend(
+        "pagesFunctionsInvocationsAdaptiveGroups", "sum", "requests", F::Datetime, "", true);
+    // SQLite-backed Durable Objects report their storage apart from the
+    // key-value-backed ones, per namespace.
+    const auto sqliteStorage
+        = addend("durableObjectsSqlStorageGroups", "max", "storedBytes", F::Date, "namespaceId");
     // The D1 and Durable Object periodic datasets only take hour-granular
-    // datetime filters.
+    // datetime filters. All KV operation rows send the same query; a refresh
+    // sends it once.
     return {
-        row("workerRequests", "Worker requests", workers, "sum", "requests", F::Datetime, true,
-            none, U::Count),
+        withAddend(row("workerRequests", "Worker requests", workers, "sum", "requests", F::Datetime,
+                       true, none, U::Count),
+            pagesRequests),
         row("workerCPUTime", "Worker CPU ms", workers, "sum", "cpuTimeUs", F::Datetime, true, none,
             U::Milliseconds, 0.001),
         row("workerErrors", "Worker errors", workers, "sum", "errors", F::Datetime, true, none,
@@ -37,18 +71,27 @@ QList<MetricSpec> buildCatalog()
             none, U::Count),
         row("doRowsWritten", "DO rows written", doPeriodic, "sum", "rowsWritten", F::DatetimeHour,
             false, none, U::Count),
-        row("doStorage", "DO storage", "durableObjectsStorageGroups", "max", "storedBytes", F::Date,
-            false, none, U::Bytes),
-        row("kvReads", "KV reads", kv, "sum", "requests", F::Datetime, false,
-            QStringList { QStringLiteral("read") }, U::Count),
-        row("kvWrites", "KV writes", kv, "sum", "requests", F::Datetime, false,
-            QStringList {
-                QStringLiteral("write"), QStringLiteral("delete"), QStringLiteral("list") },
+        withAddend(row("doStorage", "DO storage", "durableObjectsStorageGroups", "max",
+                       "storedBytes", F::Date, false, none, U::Bytes),
+            sqliteStorage),
+        row("kvReads", "KV reads", kv, "sum", "requests", F::Datetime, false, kvActions("read"),
             U::Count),
+        row("kvWrites", "KV writes", kv, "sum", "requests", F::Datetime, false, kvActions("write"),
+            U::Count),
+        row("kvDeletes", "KV deletes", kv, "sum", "requests", F::Datetime, false,
+            kvActions("delete"), U::Count),
+        row("kvLists", "KV lists", kv, "sum", "requests", F::Datetime, false, kvActions("list"),
+            U::Count),
+        groupedBy(row("kvStorage", "KV storage", "kvStorageAdaptiveGroups", "max", "byteCount",
+                      F::Date, false, none, U::Bytes),
+            "namespaceId"),
         row("d1RowsRead", "D1 rows read", d1, "sum", "rowsRead", F::DatetimeHour, false, none,
             U::Count),
         row("d1RowsWritten", "D1 rows written", d1, "sum", "rowsWritten", F::DatetimeHour, false,
             none, U::Count),
+        groupedBy(row("d1Storage", "D1 storage", "d1StorageAdaptiveGroups", "max",
+                      "databaseSizeBytes", F::Date, false, none, U::Bytes),
+            "databaseId"),
         row("aiNeurons", "Workers AI neurons", "aiInferenceAdaptiveGroups", "sum", "totalNeurons",
             F::Datetime, false, none, U::Neurons),
     };

@@ -6,7 +6,7 @@
 
 namespace Tallyglass {
 
-// The twelve measured metrics, in the order used everywhere. Built once, on
+// The measured metrics, in the order used everywhere. Built once, on
 // first use; safe to read from any thread.
 const QList<MetricSpec> &catalog();
 

@@ -17,10 +17,39 @@ QString unitName(MetricSpec::Unit unit)
     return QStringLiteral("count");
 }
 
+QList<MetricSpec> queryParts(const MetricSpec &spec, bool workerFiltered)
+{
+    auto own = spec;
+    own.addends.clear();
+    QList<MetricSpec> parts { own };
+    for (const auto &addend : spec.addends) {
+        if (addend.unfilteredOnly && workerFiltered)
+            continue;
+        auto part = own;
+        part.dataset = addend.dataset;
+        part.aggregate = addend.aggregate;
+        part.field = addend.field;
+        part.timeFilter = addend.timeFilter;
+        part.byScript = false;
+        part.actionTypes = std::nullopt;
+        part.groupBy = addend.groupBy;
+        parts.append(part);
+    }
+    return parts;
+}
+
+size_t qHash(const MetricSpec::Addend &addend, size_t seed)
+{
+    return qHashMulti(seed, addend.dataset, addend.aggregate, addend.field, int(addend.timeFilter),
+        addend.groupBy, addend.unfilteredOnly);
+}
+
 size_t qHash(const MetricSpec &spec, size_t seed)
 {
     seed = qHashMulti(seed, spec.id, spec.label, spec.dataset, spec.aggregate, spec.field,
-        int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale);
+        int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale, spec.groupBy);
+    for (const auto &addend : spec.addends)
+        seed = qHash(addend, seed);
     seed = qHashMulti(seed, spec.actionTypes.has_value());
     if (spec.actionTypes)
         seed = qHashMulti(seed, *spec.actionTypes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,6 +21,20 @@ struct MetricSpec
         DatetimeHour, // "datetimeHour_geq" / "datetimeHour_lt", ISO 8601 date-times
     };
 
+    // A further query whose figure adds to the row's own, read and combined
+    // like the row itself (same unit and scale, no action types).
+    struct Addend
+    {
+        QString dataset;
+        QString aggregate;
+        QString field;
+        TimeFilter timeFilter = TimeFilter::Datetime;
+        QString groupBy;
+        bool unfilteredOnly = false; // left out while a Worker filter is set
+
+        friend bool operator==(const Addend &, const Addend &) = default;
+    };
+
     QString id;
     QString label;
     QString dataset;
@@ -30,6 +45,10 @@ struct MetricSpec
     std::optional<QStringList> actionTypes;
     Unit unit = Unit::Count;
     double scale = 1;
+    // A dimension to group by: rows are combined per value of it, then the
+    // groups are added (the largest stored bytes of each namespace, summed).
+    QString groupBy;
+    QList<Addend> addends;
 
     friend bool operator==(const MetricSpec &, const MetricSpec &) = default;
 };
@@ -37,6 +56,12 @@ struct MetricSpec
 // "count", "bytes", "neurons" or "ms".
 QString unitName(MetricSpec::Unit unit);
 
+// The queries a row needs for one window, as rows of their own: the row
+// without its addends first, then each addend that applies (with or without a
+// Worker filter).
+QList<MetricSpec> queryParts(const MetricSpec &spec, bool workerFiltered);
+
+size_t qHash(const MetricSpec::Addend &addend, size_t seed = 0);
 size_t qHash(const MetricSpec &spec, size_t seed = 0);
 
 } // namespace Tallyglass

@@ -26,6 +26,14 @@ QJsonObject kvRow(QJsonValue actionType, double requests)
     return result;
 }
 
+// A storage row: max.<field> of one namespace or database.
+QJsonObject grouped(const char *field, const char *dimension, const char *group, double bytes)
+{
+    auto result = row("max", field, bytes);
+    result["dimensions"] = QJsonObject { { dimension, group } };
+    return result;
+}
+
 QJsonObject answerData(QJsonValue viewer)
 {
     return QJsonObject { { "data", QJsonObject { { "viewer", viewer } } } };
@@ -79,11 +87,30 @@ private Q_SLOTS:
         QTest::newRow("storage without rows") << "doStorage" << A::withRows({}) << 0.0;
         const QJsonArray kv { kvRow("read", 5), kvRow("write", 2), kvRow("delete", 1) };
         QTest::newRow("KV reads") << "kvReads" << A::withRows(kv) << 5.0;
-        QTest::newRow("KV writes: write and delete") << "kvWrites" << A::withRows(kv) << 3.0;
+        QTest::newRow("KV writes: write only") << "kvWrites" << A::withRows(kv) << 2.0;
+        QTest::newRow("KV deletes") << "kvDeletes" << A::withRows(kv) << 1.0;
+        QTest::newRow("KV lists: none") << "kvLists" << A::withRows(kv) << 0.0;
         const QJsonArray mixed { kvRow("Read", 10), kvRow("LIST", 4), kvRow("write", 2),
             kvRow(QJsonValue::Undefined, 100), kvRow(7, 1000), kvRow("readwrite", 50) };
         QTest::newRow("KV reads, any case") << "kvReads" << A::withRows(mixed) << 10.0;
-        QTest::newRow("KV writes, any case") << "kvWrites" << A::withRows(mixed) << 6.0;
+        QTest::newRow("KV writes, any case") << "kvWrites" << A::withRows(mixed) << 2.0;
+        QTest::newRow("KV lists, any case") << "kvLists" << A::withRows(mixed) << 4.0;
+        // The largest figure of each namespace or database, the groups added.
+        const QJsonArray namespaces { grouped("byteCount", "namespaceId", "a", 10),
+            grouped("byteCount", "namespaceId", "b", 300),
+            grouped("byteCount", "namespaceId", "a", 40),
+            grouped("byteCount", "namespaceId", "b", 200) };
+        QTest::newRow("KV storage: largest per namespace, summed")
+            << "kvStorage" << A::withRows(namespaces) << 340.0;
+        QTest::newRow("KV storage, one namespace")
+            << "kvStorage" << A::withRows({ grouped("byteCount", "namespaceId", "a", 7) }) << 7.0;
+        QTest::newRow("D1 storage: summed over databases")
+            << "d1Storage"
+            << A::withRows({ grouped("databaseSizeBytes", "databaseId", "x", 1000),
+                   grouped("databaseSizeBytes", "databaseId", "y", 24),
+                   grouped("databaseSizeBytes", "databaseId", "x", 999) })
+            << 1024.0;
+        QTest::newRow("D1 storage without rows") << "d1Storage" << A::withRows({}) << 0.0;
         QTest::newRow("rows without a number are skipped")
             << "d1RowsRead"
             << A::withRows({ row("sum", "rowsRead", "5"), row("sum", "rowsRead", true),

@@ -4,7 +4,9 @@
 #include "TestClock.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QTest>
+#include <QVariant>
 #include <algorithm>
 
 using namespace Tallyglass;
@@ -105,19 +107,42 @@ private Q_SLOTS:
         auto usageSettings = settings();
         usageSettings.accountID = accountID.toUpper();
         QVERIFY(fetch(usageSettings).ok());
-        QCOMPARE(m_fake->requests().size(), 24);
+        QCOMPARE(m_fake->requests().size(), 30);
     }
 
-    // The fake holds every answer until 24 requests have arrived; had the
+    // The fake holds every answer until 30 requests have arrived; had the
     // client queued any request behind another, the cap would release them.
     void allRequestsInFlightAtOnce()
     {
-        QVERIFY(m_fake->holdUntil(24, 5000));
+        QVERIFY(m_fake->holdUntil(30, 5000));
         QVERIFY(fetch().ok());
         const auto stats = m_fake->stats();
         QCOMPARE(stats.value("holdReleasedBy").toString(), QStringLiteral("count"));
-        QCOMPARE(stats.value("maxInFlight").toInt(), 24);
-        QCOMPARE(stats.value("requests").toInt(), 24);
+        QCOMPARE(stats.value("maxInFlight").toInt(), 30);
+        QCOMPARE(stats.value("requests").toInt(), 30);
+    }
+
+    // Rows that read the same answer share its request: the four KV operation
+    // rows send one query per window. Pages Functions are asked for only
+    // without a Worker filter.
+    void oneRequestPerDistinctQuery_data()
+    {
+        QTest::addColumn<QString>("worker");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("all Workers") << "" << 30;
+        QTest::newRow("one Worker") << "api" << 28;
+    }
+
+    void oneRequestPerDistinctQuery()
+    {
+        QFETCH(QString, worker);
+        QVERIFY(fetch(settings(Plan::Free, worker)).ok());
+        const auto sent = sentQueries(m_fake->requests());
+        QTEST(int(sent.size()), "requests");
+        QCOMPARE(QSet<QString>(sent.begin(), sent.end()).size(), sent.size());
+        QCOMPARE(sent.filter("rows: kvOperationsAdaptiveGroups(").size(), 2);
+        QCOMPARE(sent.filter("rows: pagesFunctionsInvocationsAdaptiveGroups(").size(),
+            worker.isEmpty() ? 2 : 0);
     }
 
     void queriesBothWindowsOfEveryMetric()
@@ -125,11 +150,14 @@ private Q_SLOTS:
         auto usageSettings = settings(Plan::Free, QStringLiteral("my\"worker"));
         QVERIFY(fetch(usageSettings).ok());
         const auto probe = client(*m_fake, usageSettings);
-        QStringList expected;
+        QSet<QString> distinct;
         for (const auto &spec : catalog()) {
-            expected << probe.metricQuery(spec, utc("2025-03-14T00:00:00"), m_now)
-                     << probe.metricQuery(spec, utc("2025-03-01T00:00:00"), m_now);
+            for (const auto &part : queryParts(spec, true)) {
+                distinct << probe.metricQuery(part, utc("2025-03-14T00:00:00"), m_now)
+                         << probe.metricQuery(part, utc("2025-03-01T00:00:00"), m_now);
+            }
         }
+        QStringList expected(distinct.begin(), distinct.end());
         expected.sort();
         const auto sent = sentQueries(m_fake->requests());
         QCOMPARE(sent, expected);
@@ -140,10 +168,10 @@ private Q_SLOTS:
     {
         const auto now = utc("2025-04-01T00:10:00");
         QVERIFY(run(CloudflareClient::fetchUsage(client(*m_fake), now)).ok());
+        // Today and month are the same window: one request serves both.
         const auto sent = sentQueries(m_fake->requests());
-        QCOMPARE(sent.size(), 24);
-        for (qsizetype i = 0; i < sent.size(); i += 2)
-            QCOMPARE(sent[i], sent[i + 1]); // today and month are the same window
+        QCOMPARE(sent.size(), 15);
+        QCOMPARE(QSet<QString>(sent.begin(), sent.end()).size(), 15);
         for (const auto &query : sent) {
             QVERIFY2(query.contains("_geq: \"2025-04-01T00:00:00Z\"")
                     || query.contains("date_geq: \"2025-04-01\", date_leq: \"2025-04-01\""),
@@ -207,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind(), ClientError::Kind::GraphQL);
         QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 403."));
-        QCOMPARE(m_fake->requests().size(), 24); // none cancelled, none retried
+        QCOMPARE(m_fake->requests().size(), 30); // none cancelled, none retried
     }
 
     void firstMetricSpeaksForAllFailures()
@@ -229,6 +257,8 @@ private Q_SLOTS:
             m_fake->answerGraphQL(workers, FakeCloudflare::Answer::withStatus(403), todayFilter));
         QVERIFY(
             m_fake->answerGraphQL(workers, FakeCloudflare::Answer::withStatus(500), monthFilter));
+        QVERIFY(m_fake->answerGraphQL(
+            "pagesFunctionsInvocationsAdaptiveGroups", FakeCloudflare::Answer::withStatus(502)));
         QVERIFY(m_fake->answerGraphQL("d1AnalyticsAdaptiveGroups",
             FakeCloudflare::Answer::json(QJsonObject { { "data", QJsonObject() } }), todayFilter));
         const auto result = fetch();
@@ -268,6 +298,145 @@ private Q_SLOTS:
         const auto firstAnswered = std::min_element(requests.begin(), requests.end(),
             [](const auto &a, const auto &b) { return *a.answeredMs < *b.answeredMs; });
         QCOMPARE(firstAnswered->dataset(), QStringLiteral("aiInferenceAdaptiveGroups"));
+    }
+
+    // Writes, deletes and lists each have their own allowance: 800 writes and
+    // 800 lists are 80 % of the free plan's daily figure each, not 160 %.
+    void kvOperationsLandInTheirOwnRows()
+    {
+        const auto kvRow = [](const char *action, int requests) {
+            return QJsonObject { { "sum", QJsonObject { { "requests", requests } } },
+                { "dimensions", QJsonObject { { "actionType", action } } } };
+        };
+        QVERIFY(m_fake->answerGraphQL("kvOperationsAdaptiveGroups",
+            FakeCloudflare::Answer::withRows({ kvRow("read", 5), kvRow("write", 800),
+                kvRow("delete", 3), kvRow("list", 800) })));
+        const auto result = fetch();
+        QVERIFY(result.ok());
+        const QList<std::pair<QString, double>> expected { { "kvReads", 5 }, { "kvWrites", 800 },
+            { "kvDeletes", 3 }, { "kvLists", 800 } };
+        for (const auto &[id, count] : expected) {
+            const auto &value = valueOf(result.value(), id);
+            QCOMPARE(value.today, count);
+            QCOMPARE(value.month, count);
+            QVERIFY(!value.error);
+        }
+        QCOMPARE(fraction(valueOf(result.value(), "kvWrites"), Plan::Free), 0.8);
+        QCOMPARE(fraction(valueOf(result.value(), "kvLists"), Plan::Free), 0.8);
+        // One answer per window serves all four rows.
+        QCOMPARE(
+            sentQueries(m_fake->requests()).filter("rows: kvOperationsAdaptiveGroups(").size(), 2);
+    }
+
+    // "DO storage" is the key-value-backed figure plus the largest SQLite
+    // figure of each namespace; a failed half leaves the other standing.
+    void durableObjectStorage_data()
+    {
+        QTest::addColumn<FakeCloudflare::Answer>("keyValue");
+        QTest::addColumn<FakeCloudflare::Answer>("sqlite");
+        QTest::addColumn<QVariant>("expected"); // invalid: absent
+        QTest::addColumn<QString>("error");
+        using A = FakeCloudflare::Answer;
+        const auto kvBacked = [](double bytes) {
+            return A::withRows(
+                { QJsonObject { { "max", QJsonObject { { "storedBytes", bytes } } } } });
+        };
+        const auto sqlRow = [](const char *ns, double bytes) {
+            return QJsonObject { { "max", QJsonObject { { "storedBytes", bytes } } },
+                { "dimensions", QJsonObject { { "namespaceId", ns } } } };
+        };
+        const auto http500 = QStringLiteral("Cloudflare answered HTTP 500.");
+        QTest::newRow("SQLite only")
+            << A::withRows({}) << A::withRows({ sqlRow("a", 100) }) << QVariant(100.0) << "";
+        QTest::newRow("key-value only") << kvBacked(70) << A::withRows({}) << QVariant(70.0) << "";
+        QTest::newRow("both") << kvBacked(70) << A::withRows({ sqlRow("a", 100) })
+                              << QVariant(170.0) << "";
+        QTest::newRow("several namespaces")
+            << kvBacked(0)
+            << A::withRows({ sqlRow("a", 10), sqlRow("b", 5), sqlRow("a", 30), sqlRow("c", 1) })
+            << QVariant(36.0) << "";
+        QTest::newRow("SQLite fails")
+            << kvBacked(70) << A::withStatus(500) << QVariant(70.0) << http500;
+        QTest::newRow("key-value fails") << A::withStatus(500) << A::withRows({ sqlRow("a", 100) })
+                                         << QVariant(100.0) << http500;
+        QTest::newRow("both fail")
+            << A::withStatus(500) << A::errors({ "no SQLite" }) << QVariant() << http500;
+    }
+
+    void durableObjectStorage()
+    {
+        QFETCH(FakeCloudflare::Answer, keyValue);
+        QFETCH(FakeCloudflare::Answer, sqlite);
+        QFETCH(QVariant, expected);
+        QFETCH(QString, error);
+        QVERIFY(m_fake->answerGraphQL("durableObjectsStorageGroups", keyValue));
+        QVERIFY(m_fake->answerGraphQL("durableObjectsSqlStorageGroups", sqlite));
+        const auto result = fetch();
+        QVERIFY(result.ok());
+        const auto &storage = valueOf(result.value(), "doStorage");
+        const auto reading = expected.isValid() ? std::optional(expected.toDouble()) : std::nullopt;
+        QCOMPARE(storage.today, reading);
+        QCOMPARE(storage.month, reading);
+        QCOMPARE(storage.error.value_or(QString()), error);
+    }
+
+    // Pages Functions requests are billed as Worker requests; a Worker filter
+    // names one Worker, so they count only without one.
+    void pagesFunctionsCountAsWorkerRequests_data()
+    {
+        QTest::addColumn<QString>("worker");
+        QTest::addColumn<bool>("pagesFail");
+        QTest::addColumn<double>("requests");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("all Workers") << "" << false << 425.0 << "";
+        QTest::newRow("one Worker") << "api" << false << 400.0 << "";
+        QTest::newRow("Pages Functions failing")
+            << "" << true << 400.0 << "Cloudflare answered HTTP 502.";
+        QTest::newRow("one Worker, Pages Functions failing") << "api" << true << 400.0 << "";
+    }
+
+    void pagesFunctionsCountAsWorkerRequests()
+    {
+        QFETCH(QString, worker);
+        QFETCH(bool, pagesFail);
+        QVERIFY(m_fake->answerGraphQL("workersInvocationsAdaptive",
+            FakeCloudflare::Answer::withRows(
+                { QJsonObject { { "sum", QJsonObject { { "requests", 400 } } } } })));
+        QVERIFY(m_fake->answerGraphQL("pagesFunctionsInvocationsAdaptiveGroups",
+            pagesFail ? FakeCloudflare::Answer::withStatus(502)
+                      : FakeCloudflare::Answer::withRows(
+                          { QJsonObject { { "sum", QJsonObject { { "requests", 20 } } } },
+                              QJsonObject { { "sum", QJsonObject { { "requests", 5 } } } } })));
+        const auto result = fetch(settings(Plan::Free, worker));
+        QVERIFY(result.ok());
+        const auto &requests = valueOf(result.value(), "workerRequests");
+        QTEST(*requests.today, "requests");
+        QTEST(*requests.month, "requests");
+        QTEST(requests.error.value_or(QString()), "error");
+        QCOMPARE(valueOf(result.value(), "workerErrors").today, 0.0); // errors stay Workers'
+    }
+
+    void storageRowsSumTheirNamespacesAndDatabases()
+    {
+        const auto storageRow
+            = [](const char *field, const char *dimension, const char *group, double bytes) {
+                  return QJsonObject { { "max", QJsonObject { { field, bytes } } },
+                      { "dimensions", QJsonObject { { dimension, group } } } };
+              };
+        QVERIFY(m_fake->answerGraphQL("kvStorageAdaptiveGroups",
+            FakeCloudflare::Answer::withRows({ storageRow("byteCount", "namespaceId", "a", 3e8),
+                storageRow("byteCount", "namespaceId", "b", 9e8) })));
+        QVERIFY(m_fake->answerGraphQL("d1StorageAdaptiveGroups",
+            FakeCloudflare::Answer::withRows(
+                { storageRow("databaseSizeBytes", "databaseId", "x", 4e9),
+                    storageRow("databaseSizeBytes", "databaseId", "y", 3.5e9) })));
+        const auto result = fetch(settings(Plan::Paid));
+        QVERIFY(result.ok());
+        QCOMPARE(valueOf(result.value(), "kvStorage").month, 1.2e9);
+        QCOMPARE(valueOf(result.value(), "d1Storage").month, 7.5e9);
+        QCOMPARE(valueOf(result.value(), "kvStorage").unit, QStringLiteral("bytes"));
+        // Past the included 1 GB and 5 GB: 0.2 GB at $0.50 and 2.5 GB at $0.75.
+        QCOMPARE(*result.value().estimatedOverageUSD, 0.1 + 1.875);
     }
 
     void refusedTransportFailsTheWholeCall()

@@ -182,7 +182,7 @@ private Q_SLOTS:
         waitIdle(store);
         QTest::qWait(400);
         QCOMPARE(fetchesFor(accountA), 4);
-        QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 24);
+        QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 30);
         stop(store);
     }
 
@@ -393,7 +393,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->setDefaultDelay(30000));
         auto store = std::make_unique<UsageStore>(options());
         QTRY_VERIFY(store->refreshing());
-        QTRY_COMPARE(m_fake->requests().size(), 24);
+        QTRY_COMPARE(m_fake->requests().size(), 30);
         bool stopped = false;
         store->shutdown().then([&stopped] { stopped = true; });
         QTRY_VERIFY_WITH_TIMEOUT(stopped, 5000);

@@ -249,6 +249,21 @@ private Q_SLOTS:
         QCOMPARE(m_harness->alerts->hotReadings().value(QStringLiteral("workerRequests")), 2);
     }
 
+    // A row the stored history has no reading for (a row added since those
+    // readings were taken) starts cold: its month so far is not growth.
+    void rowWithoutEarlierReadingStartsCold()
+    {
+        auto series = tenHours(QStringLiteral("workerRequests"), Plan::Free, 1e5, 50000, 100, 0);
+        series.at = series.at.addSecs(900);
+        series.month += 100;
+        auto withNewRow = series.current();
+        withNewRow.values.append(metric(QStringLiteral("kvDeletes"), 5e5, 5e5, 1000));
+        QCOMPARE(m_harness->alerts->recordReading(withNewRow), QList<Note>());
+        const auto hot = m_harness->alerts->hotReadings();
+        QVERIFY(hot.contains(QStringLiteral("kvDeletes")));
+        QCOMPARE(hot.value(QStringLiteral("kvDeletes")), 0);
+    }
+
     void notesOnlyWithAlertsAndSpikesOn_data()
     {
         QTest::addColumn<QString>("key");

@@ -55,6 +55,59 @@ private Q_SLOTS:
                 "\"2025-03-01\", date_leq: \"2025-03-14\" }) { max { storedBytes } } } } }"));
     }
 
+    // The queries of a refresh's new parts; each text was checked against
+    // Cloudflare's schema.
+    void partTexts_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QString>("expected");
+        const QString prefix = QStringLiteral(
+            "{ viewer { accounts(filter: { accountTag: \"0123456789abcdef0123456789abcdef\" }) "
+            "{ rows: ");
+        QTest::newRow("Pages Functions requests, today")
+            << "workerRequests" << 1 << utc("2025-03-14T00:00:00")
+            << prefix
+                + "pagesFunctionsInvocationsAdaptiveGroups(limit: 10000, filter: { "
+                  "datetime_geq: \"2025-03-14T00:00:00Z\", datetime_lt: "
+                  "\"2025-03-14T09:26:53Z\" }) { sum { requests } } } } }";
+        QTest::newRow("SQLite DO storage, month") << "doStorage" << 1 << utc("2025-03-01T00:00:00")
+                                                  << prefix
+                + "durableObjectsSqlStorageGroups(limit: 10000, filter: { date_geq: "
+                  "\"2025-03-01\", date_leq: \"2025-03-14\" }) { max { storedBytes } "
+                  "dimensions { namespaceId } } } } }";
+        QTest::newRow("KV storage, today") << "kvStorage" << 0 << utc("2025-03-14T00:00:00")
+                                           << prefix
+                + "kvStorageAdaptiveGroups(limit: 10000, filter: { date_geq: \"2025-03-14\", "
+                  "date_leq: \"2025-03-14\" }) { max { byteCount } dimensions { namespaceId } "
+                  "} } } }";
+        QTest::newRow("D1 storage, month") << "d1Storage" << 0 << utc("2025-03-01T00:00:00")
+                                           << prefix
+                + "d1StorageAdaptiveGroups(limit: 10000, filter: { date_geq: \"2025-03-01\", "
+                  "date_leq: \"2025-03-14\" }) { max { databaseSizeBytes } dimensions { "
+                  "databaseId } } } } }";
+    }
+
+    void partTexts()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, part);
+        QFETCH(QDateTime, start);
+        const auto parts = queryParts(*catalogSpec(id), false);
+        QTEST(
+            clientFor().metricQuery(parts.at(part), start, utc("2025-03-14T09:26:53")), "expected");
+    }
+
+    // The KV operation rows differ only in the action types they count: one
+    // text serves all four.
+    void kvRowsShareOneText()
+    {
+        const auto text = query("kvReads", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53"));
+        for (const char *id : { "kvWrites", "kvDeletes", "kvLists" })
+            QCOMPARE(query(id, utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")), text);
+    }
+
     void workersExample()
     {
         QCOMPARE(clientFor(QStringLiteral("ignored")).workersQuery(utc("2025-03-14T09:26:53")),

@@ -12,13 +12,18 @@ private Q_SLOTS:
     void orderAndSize()
     {
         const auto &rows = catalog();
-        QCOMPARE(rows.size(), 12);
-        QCOMPARE(rows.first().id, QStringLiteral("workerRequests"));
-        QCOMPARE(rows.last().id, QStringLiteral("aiNeurons"));
-        QSet<QString> ids;
+        QStringList ids;
         for (const auto &row : rows)
-            ids.insert(row.id);
-        QCOMPARE(ids.size(), 12);
+            ids.append(row.id);
+        // The first twelve keep their order; each product's new rows follow it.
+        QCOMPARE(ids,
+            QStringList({ "workerRequests", "workerCPUTime", "workerErrors", "doRequests",
+                "doRowsRead", "doRowsWritten", "doStorage", "kvReads", "kvWrites", "kvDeletes",
+                "kvLists", "kvStorage", "d1RowsRead", "d1RowsWritten", "d1Storage", "aiNeurons" }));
+        QCOMPARE(catalogSpec("kvDeletes")->label, QStringLiteral("KV deletes"));
+        QCOMPARE(catalogSpec("kvLists")->label, QStringLiteral("KV lists"));
+        QCOMPARE(catalogSpec("kvStorage")->label, QStringLiteral("KV storage"));
+        QCOMPARE(catalogSpec("d1Storage")->label, QStringLiteral("D1 storage"));
     }
 
     void rows_data()
@@ -42,6 +47,8 @@ private Q_SLOTS:
         row("doStorage", "durableObjectsStorageGroups", F::Date, false, "bytes", 1);
         row("d1RowsRead", "d1AnalyticsAdaptiveGroups", F::DatetimeHour, false, "count", 1);
         row("d1RowsWritten", "d1AnalyticsAdaptiveGroups", F::DatetimeHour, false, "count", 1);
+        row("kvStorage", "kvStorageAdaptiveGroups", F::Date, false, "bytes", 1);
+        row("d1Storage", "d1StorageAdaptiveGroups", F::Date, false, "bytes", 1);
         row("aiNeurons", "aiInferenceAdaptiveGroups", F::Datetime, false, "neurons", 1);
     }
 
@@ -62,10 +69,88 @@ private Q_SLOTS:
         QCOMPARE(catalogSpec(QStringLiteral("kvReads"))->actionTypes,
             QStringList { QStringLiteral("read") });
         QCOMPARE(catalogSpec(QStringLiteral("kvWrites"))->actionTypes,
-            (QStringList {
-                QStringLiteral("write"), QStringLiteral("delete"), QStringLiteral("list") }));
+            QStringList { QStringLiteral("write") });
+        QCOMPARE(catalogSpec(QStringLiteral("kvDeletes"))->actionTypes,
+            QStringList { QStringLiteral("delete") });
+        QCOMPARE(catalogSpec(QStringLiteral("kvLists"))->actionTypes,
+            QStringList { QStringLiteral("list") });
         QVERIFY(!catalogSpec(QStringLiteral("workerRequests"))->actionTypes);
         QCOMPARE(catalogSpec(QStringLiteral("doStorage"))->aggregate, QStringLiteral("max"));
+    }
+
+    // Storage rows take the largest figure of each namespace or database and
+    // add them; the rest combine all rows at once.
+    void groupedRows_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("groupBy");
+        QTest::newRow("KV storage") << "kvStorage"
+                                    << "namespaceId";
+        QTest::newRow("D1 storage") << "d1Storage"
+                                    << "databaseId";
+        QTest::newRow("key-value DO storage") << "doStorage"
+                                              << "";
+        QTest::newRow("KV writes") << "kvWrites"
+                                   << "";
+    }
+
+    void groupedRows()
+    {
+        QFETCH(QString, id);
+        QTEST(catalogSpec(id)->groupBy, "groupBy");
+        QCOMPARE(catalogSpec(id)->aggregate,
+            QString::fromLatin1(
+                unitName(catalogSpec(id)->unit) == QLatin1String("bytes") ? "max" : "sum"));
+    }
+
+    // The rows made of more than one query, with and without a Worker filter.
+    void queryParts_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<QStringList>("datasets");
+        QTest::addColumn<QStringList>("groupBy");
+        const QStringList workerDatasets { "workersInvocationsAdaptive",
+            "pagesFunctionsInvocationsAdaptiveGroups" };
+        QTest::newRow("Worker requests")
+            << "workerRequests" << false << workerDatasets << QStringList { "", "" };
+        QTest::newRow("one Worker's requests")
+            << "workerRequests" << true << QStringList { "workersInvocationsAdaptive" }
+            << QStringList { "" };
+        const QStringList storage { "durableObjectsStorageGroups",
+            "durableObjectsSqlStorageGroups" };
+        QTest::newRow("DO storage")
+            << "doStorage" << false << storage << QStringList { "", "namespaceId" };
+        QTest::newRow("DO storage, one Worker")
+            << "doStorage" << true << storage << QStringList { "", "namespaceId" };
+        QTest::newRow("Worker errors")
+            << "workerErrors" << false << QStringList { "workersInvocationsAdaptive" }
+            << QStringList { "" };
+    }
+
+    void queryParts()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, filtered);
+        QFETCH(QStringList, datasets);
+        QFETCH(QStringList, groupBy);
+        const auto &spec = *catalogSpec(id);
+        const auto parts = Tallyglass::queryParts(spec, filtered);
+        QStringList partDatasets;
+        QStringList partGroups;
+        for (const auto &part : parts) {
+            partDatasets << part.dataset;
+            partGroups << part.groupBy;
+            QVERIFY(part.addends.isEmpty());
+            QCOMPARE(part.id, spec.id);
+            QCOMPARE(part.unit, spec.unit);
+            QCOMPARE(part.timeFilter, parts.first().timeFilter);
+        }
+        QCOMPARE(partDatasets, datasets);
+        QCOMPARE(partGroups, groupBy);
+        QCOMPARE(parts.first().byScript, spec.byScript);
+        for (const auto &part : parts.mid(1))
+            QVERIFY(!part.byScript && !part.actionTypes);
     }
 
     void unknownIdIsNull() { QVERIFY(!catalogSpec(QStringLiteral("nope"))); }
@@ -78,6 +163,12 @@ private Q_SLOTS:
         QCOMPARE(qHash(a), qHash(b));
         b.actionTypes = std::nullopt;
         QVERIFY(a != b);
+        auto c = *catalogSpec(QStringLiteral("doStorage"));
+        auto d = c;
+        QCOMPARE(qHash(c), qHash(d));
+        d.addends.first().groupBy.clear();
+        QVERIFY(c != d);
+        QVERIFY(qHash(c) != qHash(d));
     }
 };
 

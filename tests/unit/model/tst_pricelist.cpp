@@ -77,6 +77,42 @@ private Q_SLOTS:
             QVERIFY(row.id == QLatin1String("workerErrors") || table->entryFor(row.id));
     }
 
+    // The shipped figures of the rows that measure what Cloudflare bills apart:
+    // each KV operation against its own allowance, storage per GB-month.
+    void shippedBillingRows_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("freeLimit");
+        QTest::addColumn<double>("paidLimit");
+        QTest::addColumn<double>("month");
+        QTest::addColumn<double>("overage");
+        QTest::newRow("KV writes below") << "kvWrites" << 1e3 << 1e6 << 800.0 << 0.0;
+        QTest::newRow("KV writes past") << "kvWrites" << 1e3 << 1e6 << 3e6 << 10.0;
+        QTest::newRow("KV deletes past") << "kvDeletes" << 1e3 << 1e6 << 1.5e6 << 2.5;
+        QTest::newRow("KV lists past") << "kvLists" << 1e3 << 1e6 << 2e6 << 5.0;
+        QTest::newRow("KV storage below") << "kvStorage" << 1e9 << 1e9 << 5e8 << 0.0;
+        QTest::newRow("KV storage past") << "kvStorage" << 1e9 << 1e9 << 3e9 << 1.0;
+        QTest::newRow("D1 storage below") << "d1Storage" << 5e9 << 5e9 << 5e9 << 0.0;
+        QTest::newRow("D1 storage past") << "d1Storage" << 5e9 << 5e9 << 7.5e9 << 1.875;
+        QTest::newRow("DO storage past") << "doStorage" << 5e9 << 5e9 << 6e9 << 0.2;
+    }
+
+    void shippedBillingRows()
+    {
+        QFETCH(QString, id);
+        QFETCH(double, month);
+        QFile file(QStringLiteral(TALLYGLASS_SOURCE_RESOURCE_DIR "/Limits.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto table = *PriceList::fromJson(file.readAll());
+        const auto now = utc("2026-12-16T12:00:00");
+        const auto &row = *catalogSpec(id);
+        QTEST(*limitFor(row, Plan::Free, now, table), "freeLimit");
+        QTEST(*limitFor(row, Plan::Paid, now, table), "paidLimit");
+        auto value = monthValue("", month);
+        value.id = id;
+        QTEST(estimateOverage({ value }, now, table), "overage");
+    }
+
     void limits_data()
     {
         QTest::addColumn<QString>("id");

@@ -1,0 +1,48 @@
+#include "UsageQueries.h"
+
+#include "AnswerReader.h"
+
+#include <utility>
+
+namespace Tallyglass {
+
+UsageQueries::UsageQueries(CloudflareClient client)
+    : m_client(std::move(client))
+{ }
+
+qsizetype UsageQueries::add(const MetricSpec &spec, const QDateTime &start, const QDateTime &end)
+{
+    QList<Part> parts;
+    const bool filtered = !m_client.settings().workerScript.isEmpty();
+    for (const auto &part : queryParts(spec, filtered)) {
+        const auto text = m_client.metricQuery(part, start, end);
+        auto found = m_textIndex.constFind(text);
+        if (found == m_textIndex.cend()) {
+            found = m_textIndex.insert(text, m_texts.size());
+            m_texts.append(text);
+        }
+        parts.append(Part { part, *found });
+    }
+    m_added.append(parts);
+    return m_added.size() - 1;
+}
+
+UsageQueries::Reading UsageQueries::reading(
+    qsizetype handle, const std::vector<Result<QJsonObject>> &answers) const
+{
+    Reading result;
+    for (const auto &part : m_added.at(handle)) {
+        const auto &answer = answers.at(std::size_t(part.text));
+        const auto figure = answer ? AnswerReader::metricReading(part.spec, *answer)
+                                   : Result<double>(answer.error());
+        if (!figure) {
+            if (!result.error)
+                result.error = figure.error().message();
+            continue;
+        }
+        result.value = result.value.value_or(0) + *figure;
+    }
+    return result;
+}
+
+} // namespace Tallyglass

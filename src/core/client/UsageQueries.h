@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CloudflareClient.h"
+#include "MetricSpec.h"
+#include "Result.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace Tallyglass {
+
+// The requests of one refresh: the queries of each catalog row and window,
+// every distinct query text kept once, and how the answers to those texts
+// make each row's reading. Rows that read one answer (the KV operation rows;
+// today and month on the 1st of a month) share one request.
+class UsageQueries
+{
+public:
+    // One row over one window: the figures of its queries added, or absent
+    // when every one of them failed; the first failure's text.
+    struct Reading
+    {
+        std::optional<double> value;
+        std::optional<QString> error;
+    };
+
+    explicit UsageQueries(CloudflareClient client);
+
+    // Adds the queries a row needs for one window (its own and its addends,
+    // queryParts) and returns the handle its reading is asked for with.
+    qsizetype add(const MetricSpec &spec, const QDateTime &start, const QDateTime &end);
+
+    // The distinct query texts, in the order they were first needed.
+    const QStringList &texts() const { return m_texts; }
+
+    // The reading of an added row and window, given the answers to texts()
+    // in the same order.
+    Reading reading(qsizetype handle, const std::vector<Result<QJsonObject>> &answers) const;
+
+private:
+    struct Part
+    {
+        MetricSpec spec;
+        qsizetype text = 0;
+    };
+
+    CloudflareClient m_client;
+    QStringList m_texts;
+    QHash<QString, qsizetype> m_textIndex;
+    QList<QList<Part>> m_added;
+};
+
+} // namespace Tallyglass
