@@ -18,6 +18,24 @@ QString priceText(const MetricSpec &spec)
             formatValue(*entry->paidPricePer, unitName(spec.unit)));
 }
 
+// Cloudflare bills stored bytes averaged over the month; the analytics give
+// only each window's largest figure, so the estimate can only err high.
+QString storageNote()
+{
+    QStringList labels;
+    for (const auto &spec : catalog()) {
+        if (spec.unit == MetricSpec::Unit::Bytes)
+            labels.append(spec.label);
+    }
+    const auto last = labels.isEmpty() ? QString() : labels.takeLast();
+    const auto named = labels.isEmpty()
+        ? last
+        : labels.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return named
+        + QStringLiteral(" are measured as the largest size seen;\nCloudflare bills the "
+                         "average over the month, so their overage is an upper bound.");
+}
+
 } // namespace
 
 int printLimits(QTextStream &out, const QDateTime &now)
@@ -35,6 +53,7 @@ int printLimits(QTextStream &out, const QDateTime &now)
             << formatValue(limitFor(spec, Plan::Paid, now), unit) << qSetFieldWidth(0) << "  "
             << priceText(spec) << '\n';
     }
+    out << '\n' << storageNote() << '\n';
     return 0;
 }
 

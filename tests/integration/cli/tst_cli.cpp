@@ -1,5 +1,7 @@
+#include "Catalog.h"
 #include "FakeCloudflare.h"
 #include "PrometheusParser.h"
+#include "ReferenceDate.h"
 #include "SharedStore.h"
 #include "UsageSnapshot.h"
 
@@ -79,6 +81,13 @@ private:
         for (const auto &request : m_fake->requests())
             count += request.path == QLatin1String("/client/v4/graphql");
         return count;
+    }
+
+    // One request per distinct query: on the 1st of a UTC month today's and
+    // the month's windows are the same.
+    static int requestsPerRefresh()
+    {
+        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 15 : 30;
     }
 
     void connectTwoAccounts()
@@ -190,7 +199,7 @@ private Q_SLOTS:
         connectTwoAccounts();
         const auto forced = statusJson({ "--force" });
         QCOMPARE(forced.value("fetched").toBool(), true);
-        QCOMPARE(graphqlRequests(), 24);
+        QCOMPARE(graphqlRequests(), requestsPerRefresh());
         const auto snapshot = UsageSnapshot::fromJson(forced.value("snapshot"));
         QVERIFY(snapshot);
         QCOMPARE(snapshot->source, accountA + QStringLiteral("||free"));
@@ -215,7 +224,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(Test::parsePrometheus(prometheus.out, samples, error), qPrintable(error));
         QVERIFY(samples.size() > 24);
-        QCOMPARE(graphqlRequests(), 24);
+        QCOMPARE(graphqlRequests(), requestsPerRefresh());
         QCOMPARE(statusJson().value("fetched").toBool(), false);
     }
 
@@ -334,6 +343,69 @@ private Q_SLOTS:
         const auto limits = cli({ "limits" });
         QCOMPARE(limits.status, 0);
         QVERIFY(limits.out.contains(QStringLiteral("Worker requests")));
+    }
+
+    // Storage is billed on the month's average, of which the analytics show
+    // only the largest figure.
+    void limitsNameTheStorageUpperBound()
+    {
+        const auto limits = cli({ "limits" });
+        QCOMPARE(limits.status, 0);
+        for (const auto &spec : catalog())
+            QVERIFY2(limits.out.contains(spec.label), qPrintable(spec.label));
+        QVERIFY2(limits.out.contains(QStringLiteral(
+                     "DO storage, KV storage and D1 storage are measured as the largest size "
+                     "seen;\nCloudflare bills the average over the month, so their overage is an "
+                     "upper bound.\n")),
+            qPrintable(limits.out));
+    }
+
+    // A snapshot stored before KV operations were split and the storage rows
+    // were added still decodes and shows; the new rows come with the next
+    // refresh.
+    void olderSnapshotShowsUntilTheNextRefresh()
+    {
+        connectTwoAccounts();
+        QJsonArray values;
+        const QList<std::pair<const char *, const char *>> rows {
+            { "workerRequests", "Worker requests" }, { "workerCPUTime", "Worker CPU ms" },
+            { "workerErrors", "Worker errors" }, { "doRequests", "DO requests" },
+            { "doRowsRead", "DO rows read" }, { "doRowsWritten", "DO rows written" },
+            { "doStorage", "DO storage" }, { "kvReads", "KV reads" }, { "kvWrites", "KV writes" },
+            { "d1RowsRead", "D1 rows read" }, { "d1RowsWritten", "D1 rows written" },
+            { "aiNeurons", "Workers AI neurons" }
+        };
+        for (const auto &[id, label] : rows) {
+            values.append(QJsonObject { { "id", id }, { "label", label }, { "today", 1600 },
+                { "month", 1600 }, { "limit", 1000 }, { "unit", "count" } });
+        }
+        const QJsonObject stored { { "fetchedAt",
+                                       toReferenceSeconds(QDateTime::currentDateTimeUtc()) },
+            { "plan", "free" }, { "values", values }, { "source", accountA + "||free" } };
+        const auto snapshot = UsageSnapshot::fromJson(stored);
+        QVERIFY(snapshot);
+        SharedStore::saveSnapshot(*snapshot);
+
+        const auto cached = cli({ "status" });
+        QCOMPARE(cached.status, 0);
+        QCOMPARE(graphqlRequests(), 0);
+        QVERIFY2(cached.out.contains(QStringLiteral("KV writes ")), qPrintable(cached.out));
+        QVERIFY(!cached.out.contains(QStringLiteral("KV deletes")));
+        QVERIFY(!cached.out.contains(QStringLiteral("D1 storage")));
+
+        const auto fetched = cli({ "status", "--force" });
+        QCOMPARE(fetched.status, 0);
+        QVERIFY2(fetched.out.contains(QStringLiteral("KV deletes ")), qPrintable(fetched.out));
+        QVERIFY(fetched.out.contains(QStringLiteral("D1 storage ")));
+    }
+
+    void statusShowsEveryRow()
+    {
+        connectTwoAccounts();
+        const auto human = cli({ "status", "--force" });
+        QCOMPARE(human.status, 0);
+        for (const auto &spec : catalog())
+            QVERIFY2(human.out.contains(spec.label + QLatin1Char(' ')), qPrintable(human.out));
     }
 };
 
