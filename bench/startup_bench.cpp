@@ -119,6 +119,8 @@ int measure(int runs)
         return 1;
     }
     QTemporaryDir root;
+    // For profiling one program by hand: keep the files, say where they are.
+    root.setAutoRemove(!qEnvironmentVariableIsSet("TALLYGLASS_BENCH_KEEP"));
     Mode file { "file", QString(), {}, {}, {} };
     Mode secret { "keyring", QStringLiteral("dev.tallyglass"), {}, {}, {} };
     if (!prepare(file, root.path()) || !prepare(secret, root.path())) {
@@ -141,6 +143,10 @@ int measure(int runs)
         file.times.push_back(f);
         secret.times.push_back(k);
     }
+    if (!root.autoRemove())
+        std::printf("kept: XDG_CONFIG_HOME=%s TALLYGLASS_RESOURCE_DIR=%s (and %s)\n",
+            qPrintable(qEnvironmentVariable("XDG_CONFIG_HOME")), qPrintable(file.resourceDir),
+            qPrintable(secret.resourceDir));
     const double base = median(minimal);
     std::printf("tallyglass-cli status from a fresh stored snapshot, median of %d runs\n", runs);
     std::printf("  minimal QtCore program, one JSON file   %7.1f ms\n", base);
@@ -162,6 +168,7 @@ int main(int argc, char **argv)
         return measure(runs);
 
     QTemporaryDir scratch;
+    scratch.setAutoRemove(!qEnvironmentVariableIsSet("TALLYGLASS_BENCH_KEEP"));
     for (const auto *sub : { "home", "config", "data", "cache", "runtime" })
         QDir(scratch.path()).mkpath(QLatin1String(sub));
     QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
