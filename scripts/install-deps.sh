@@ -1,21 +1,22 @@
 #!/bin/sh
-# Installs every Debian 12 package needed to build, run and test Tallyglass.
-# Safe to run again: apt-get skips what is already installed.
+# Installs the Debian 12 packages Tallyglass needs. Safe to run again:
+# apt-get skips what is already installed.
+#
+#   install-deps.sh          what building and running the programs need
+#   install-deps.sh --test   that, and what the tests and benchmarks need
 set -eu
 
+# Building and running the programs.
 packages="
   ca-certificates
   g++
   cmake
   ninja-build
   pkg-config
-  clang-format
   qt6-base-dev
   qt6-base-dev-tools
   qt6-declarative-dev
   qt6-declarative-dev-tools
-  qt6-httpserver-dev
-  qt6-websockets-dev
   qt6-svg-dev
   qt6-tools-dev
   libqt6svg6
@@ -27,24 +28,41 @@ packages="
   qml6-module-qtquick-templates
   qml6-module-qtquick-window
   qml6-module-qtquick-shapes
-  qml6-module-qttest
   qt6-qpa-plugins
   qtkeychain-qt6-dev
   qcoro-qt6-dev
   libqcoro6core0
   libqcoro6network0
   libqcoro6dbus0
+  libsecret-1-0
   dbus
   dbus-bin
   dbus-daemon
-  gnome-keyring
-  libsecret-1-0
-  libsecret-tools
-  tzdata
   xvfb
   xauth
   xdg-utils
 "
+
+# The tests: a real keyring daemon and its command-line client, time zones,
+# QML tests, formatting.
+test_packages="
+  gnome-keyring
+  libsecret-tools
+  tzdata
+  qml6-module-qttest
+  qt6-httpserver-dev
+  qt6-websockets-dev
+  clang-format
+"
+
+case "${1:-}" in
+--test) packages="$packages $test_packages" ;;
+"") ;;
+*)
+    echo "usage: install-deps.sh [--test]" >&2
+    exit 64
+    ;;
+esac
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "install-deps.sh: run as root (or through sudo)" >&2

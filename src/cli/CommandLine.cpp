@@ -18,6 +18,7 @@ const CommandHelp helps[] = {
     { "status",
         "Usage: tallyglass-cli status [--force | --min-age SECONDS] [--json | --waybar | "
         "--prometheus]\n"
+        "                             [--plan free|paid] [--worker NAME]\n"
         "\n"
         "Shows today's and this month's usage of the current account against its plan.\n"
         "A stored reading younger than --min-age seconds (default 840) is shown without asking\n"
@@ -26,8 +27,16 @@ const CommandHelp helps[] = {
         "  --json         the refresh result as one JSON document\n"
         "  --waybar       one line of JSON for a status bar's custom module\n"
         "  --prometheus   Prometheus text format, for node_exporter's textfile collector\n"
+        "  --plan, --worker   judge against this plan, measure this Worker, for this run only\n"
         "\n"
-        "Exit status: 0 fine, 1 the refresh failed, 2 not connected.\n" },
+        "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID in the environment, when set, are used\n"
+        "for this run instead of the connected account; they are never saved.\n"
+        "\n"
+        "Exit status:\n"
+        "  0   fine\n"
+        "  1   the refresh failed (network, Cloudflare's answer, the keyring, configuration)\n"
+        "  2   not connected\n"
+        "  64  bad usage\n" },
     { "connect",
         "Usage: tallyglass-cli connect [--account-id TEXT]\n"
         "\n"
@@ -49,8 +58,14 @@ const CommandHelp helps[] = {
         "Measures the Worker metrics for one Worker only, or for all Workers again.\n" },
     { "workers",
         "Usage: tallyglass-cli workers\n\nLists the current account's Workers of the last seven "
-        "days, "
-        "busiest first.\n" },
+        "days, busiest first.\n"
+        "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID work as for status.\n" },
+    { "tokens",
+        "Usage: tallyglass-cli tokens [keyring | file]\n"
+        "\n"
+        "Says where API tokens are kept, or chooses: the desktop's keyring (Secret Service, the\n"
+        "default), or a file in the settings folder that only you can read, for machines\n"
+        "without a keyring. No token moves; connect again after a change.\n" },
     { "limits",
         "Usage: tallyglass-cli limits\n\nShows the limits and prices usage is judged by.\n" },
 };
@@ -120,6 +135,21 @@ Result parseStatus(QStringList words)
         }
         static const QStringList formats { QStringLiteral("--json"), QStringLiteral("--waybar"),
             QStringLiteral("--prometheus") };
+        if (word == QLatin1String("--plan") || word == QLatin1String("--worker")) {
+            if (words.isEmpty() || words.first().isEmpty())
+                return UsageError { QStringLiteral("status: %1 needs a value.").arg(word) };
+            const auto value = words.takeFirst();
+            if (word == QLatin1String("--worker")) {
+                command.runWorker = value;
+                continue;
+            }
+            command.runPlan = planFromRawValue(value);
+            if (!command.runPlan)
+                return UsageError {
+                    QStringLiteral("status: unknown plan '%1'; use free or paid.").arg(value)
+                };
+            continue;
+        }
         if (formats.contains(word)) {
             if (formatGiven)
                 return UsageError { QStringLiteral(
@@ -205,6 +235,21 @@ Result parseWorker(const QStringList &words)
     return command;
 }
 
+Result parseTokens(const QStringList &words)
+{
+    Command command;
+    command.kind = Command::Kind::Tokens;
+    if (words.isEmpty())
+        return command;
+    if (words.size() > 1)
+        return unexpected(QStringLiteral("tokens"), words.at(1));
+    if (words.first() != QLatin1String("keyring") && words.first() != QLatin1String("file"))
+        return UsageError { QStringLiteral("tokens: choose keyring or file.") };
+    command.argument = words.first();
+    command.hasArgument = true;
+    return command;
+}
+
 Result parseBare(Command::Kind kind, const QString &name, const QStringList &words)
 {
     if (!words.isEmpty())
@@ -231,6 +276,7 @@ QString overviewHelp()
         "  worker      measure one Worker, or --all\n"
         "  workers     list the Workers of the last seven days\n"
         "  limits      show the limits and prices\n"
+        "  tokens      keep API tokens in the keyring or in a file only you can read\n"
         "\n"
         "Run 'tallyglass-cli COMMAND --help' for a command's options.\n"
         "Settings live under $XDG_CONFIG_HOME/tallyglass; TALLYGLASS_RESOURCE_DIR names another\n"
@@ -266,6 +312,8 @@ std::variant<Command, UsageError> parseCommandLine(const QStringList &arguments)
         return parseBare(Command::Kind::Workers, name, words);
     if (name == QLatin1String("limits"))
         return parseBare(Command::Kind::Limits, name, words);
+    if (name == QLatin1String("tokens"))
+        return parseTokens(words);
     return UsageError {
         QStringLiteral("Unknown command '%1'. Run 'tallyglass-cli --help' for the list.").arg(name)
     };

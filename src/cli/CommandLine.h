@@ -34,15 +34,18 @@ struct Command
         SetWorker,
         Workers,
         Limits,
+        Tokens,
     };
 
     Kind kind = Kind::Help;
     QString helpText; // Help: what to print
     double minimumAge = 840; // Status
     OutputFormat format = OutputFormat::Human; // Status
-    QString argument; // account ID, Worker name or --account-id text
+    QString argument; // account ID, Worker name, --account-id text, or Tokens' place
     bool hasArgument = false;
     Plan plan = Plan::Free; // SetPlan
+    std::optional<Plan> runPlan; // Status: --plan, for this run only
+    std::optional<QString> runWorker; // Status: --worker, for this run only
 };
 
 // What went wrong with the words of a command: one line, exit status 64.

@@ -3,10 +3,13 @@
 #include "CloudflareClient.h"
 #include "ConnectFlow.h"
 #include "LimitsCommand.h"
+#include "Resources.h"
+#include "RunSettings.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "StatusFormat.h"
 #include "TokenStore.h"
+#include "TokensCommand.h"
 #include "UsageRefresher.h"
 #include "UsageSettings.h"
 
@@ -22,6 +25,16 @@ namespace Tallyglass::Cli {
 namespace {
 
 const auto notConnected = QStringLiteral("Not connected. Run tallyglass-cli connect.");
+
+// A problem as the command line says it: without a keyring, with the ways out.
+QString explained(const QString &problem)
+{
+    if (!problem.endsWith(TokenStore::noSecretServiceMessage()))
+        return problem;
+    return TokenStore::noSecretServiceMessage()
+        + QStringLiteral(" Run 'tallyglass-cli tokens file' to keep tokens in a file only you "
+                         "can read, or pass the token in CLOUDFLARE_API_TOKEN.");
+}
 
 void announceChange()
 {
@@ -55,22 +68,46 @@ bool checkRemembered(
     return false;
 }
 
-int printAccounts(const UsageSettings &settings, QTextStream &out)
+int printAccounts(const UsageSettings &settings, const Terminal &terminal)
 {
+    if (settings.savedAccounts.isEmpty()) {
+        *terminal.err << notConnected << '\n';
+        return ExitNotConnected;
+    }
     for (const auto &account : settings.savedAccounts)
-        out << accountLine(account, account.id == settings.accountID) << '\n';
+        *terminal.out << accountLine(account, account.id == settings.accountID) << '\n';
     return ExitSuccess;
+}
+
+// A status that has no result to show: the bar still gets its line.
+int statusFailure(
+    const Command &command, const QString &problem, int exitStatus, const Terminal &terminal)
+{
+    if (command.format == OutputFormat::Waybar)
+        *terminal.out << waybarStatus(UsageRefresher::Result { std::nullopt, problem, false });
+    else
+        *terminal.err << problem << '\n';
+    return exitStatus;
 }
 
 QCoro::Task<int> status(Command command, Terminal terminal)
 {
+    const auto run = co_await runSettings(command);
+    if (!run.error.isEmpty())
+        co_return statusFailure(command, run.error, run.status, terminal);
     UsageRefresher::Options options;
-    const auto result = co_await UsageRefresher::refresh(command.minimumAge, options);
+    options.settings = run.settings;
+    auto result = co_await UsageRefresher::refresh(command.minimumAge, options);
     if (!result.snapshot && !result.problem) {
-        *terminal.err << notConnected << '\n';
+        if (command.format == OutputFormat::Waybar)
+            *terminal.out << waybarDisconnected(notConnected);
+        else
+            *terminal.err << notConnected << '\n';
         co_return ExitNotConnected;
     }
-    const auto settings = UsageSettings::loadDocument();
+    if (result.problem)
+        result.problem = explained(*result.problem);
+    const auto settings = run.settings ? *run.settings : UsageSettings::loadDocument();
     const StatusContext context { settings.accountID, settings.accountName(), settings.workerScript,
         settings.plan, options.clock() };
     auto &out = *terminal.out;
@@ -107,12 +144,12 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         co_return ExitFailure;
     }
     if (!outcome.connected()) {
-        *terminal.err << *outcome.error << '\n';
+        *terminal.err << explained(*outcome.error) << '\n';
         co_return ExitFailure;
     }
     announceChange();
     *terminal.out << "Connected:\n";
-    co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
+    co_return printAccounts(UsageSettings::loadDocument(), terminal);
 }
 
 // Loads the settings for a change of the current account's options.
@@ -129,7 +166,7 @@ QCoro::Task<std::optional<UsageSettings>> connectedSettings(Terminal terminal)
 QCoro::Task<int> saveAndAnnounce(UsageSettings settings, Terminal terminal)
 {
     if (const auto error = co_await UsageSettings::save(settings)) {
-        *terminal.err << error->message() << '\n';
+        *terminal.err << explained(error->message()) << '\n';
         co_return ExitFailure;
     }
     announceChange();
@@ -146,7 +183,7 @@ QCoro::Task<int> switchAccount(Command command, Terminal terminal)
         if (const int status = co_await saveAndAnnounce(settings, terminal))
             co_return status;
     }
-    co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
+    co_return printAccounts(UsageSettings::loadDocument(), terminal);
 }
 
 QCoro::Task<int> removeAccount(Command command, Terminal terminal)
@@ -157,11 +194,14 @@ QCoro::Task<int> removeAccount(Command command, Terminal terminal)
     const auto change
         = co_await UsageSettings::removeAccount(std::move(settings), command.argument);
     if (change.error) {
-        *terminal.err << change.error->message() << '\n';
+        *terminal.err << explained(change.error->message()) << '\n';
         co_return ExitFailure;
     }
     announceChange();
-    co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
+    const auto left = UsageSettings::loadDocument();
+    if (left.savedAccounts.isEmpty())
+        co_return ExitSuccess;
+    co_return printAccounts(left, terminal);
 }
 
 QCoro::Task<int> setPlan(Command command, Terminal terminal)
@@ -191,12 +231,22 @@ QCoro::Task<int> setWorker(Command command, Terminal terminal)
     co_return status;
 }
 
-QCoro::Task<int> listWorkers(Terminal terminal)
+QCoro::Task<int> listWorkers(Command command, Terminal terminal)
 {
-    const auto settings = co_await UsageSettings::load();
+    const auto run = co_await runSettings(std::move(command));
+    if (!run.error.isEmpty()) {
+        *terminal.err << run.error << '\n';
+        co_return run.status;
+    }
+    UsageSettings settings;
+    if (run.settings)
+        settings = *run.settings;
+    else
+        settings = co_await UsageSettings::load();
     if (!settings.isConfigured()) {
-        *terminal.err << (settings.tokenUnavailable() ? TokenStore::unavailableMessage()
-                                                      : notConnected)
+        *terminal.err << (settings.tokenUnavailable()
+                ? explained(TokenStore::problemOf(settings.loadedToken.read))
+                : notConnected)
                       << '\n';
         co_return settings.tokenUnavailable() ? ExitFailure : ExitNotConnected;
     }
@@ -206,6 +256,8 @@ QCoro::Task<int> listWorkers(Terminal terminal)
         *terminal.err << "Couldn't list the Workers: " << names.error().message() << '\n';
         co_return ExitFailure;
     }
+    if (names.value().isEmpty())
+        *terminal.out << "No Worker had requests in the last seven days.\n";
     for (const auto &name : names.value())
         *terminal.out << name << '\n';
     co_return ExitSuccess;
@@ -216,6 +268,11 @@ QCoro::Task<int> listWorkers(Terminal terminal)
 QCoro::Task<int> runCommand(Command command, Terminal terminal)
 {
     using K = Command::Kind;
+    if (command.kind != K::Help && command.kind != K::Version && command.kind != K::Limits) {
+        // Nothing is guessed from a configuration that cannot be used.
+        if (const auto info = Resources::readInfo(); !info.ok())
+            co_return statusFailure(command, info.problem, ExitFailure, terminal);
+    }
     switch (command.kind) {
     case K::Help:
         *terminal.out << command.helpText;
@@ -228,7 +285,7 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
     case K::Connect:
         co_return co_await connectAccount(std::move(command), terminal);
     case K::Accounts:
-        co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
+        co_return printAccounts(UsageSettings::loadDocument(), terminal);
     case K::SwitchAccount:
         co_return co_await switchAccount(std::move(command), terminal);
     case K::RemoveAccount:
@@ -238,9 +295,11 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
     case K::SetWorker:
         co_return co_await setWorker(std::move(command), terminal);
     case K::Workers:
-        co_return co_await listWorkers(terminal);
+        co_return co_await listWorkers(std::move(command), terminal);
     case K::Limits:
         co_return printLimits(*terminal.out, QDateTime::currentDateTimeUtc());
+    case K::Tokens:
+        co_return co_await tokensCommand(std::move(command), terminal.out, terminal.err);
     }
     co_return ExitUsage;
 }

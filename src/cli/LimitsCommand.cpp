@@ -4,18 +4,50 @@
 #include "Formatting.h"
 #include "PriceList.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace Tallyglass::Cli {
 
 namespace {
+
+// Dollars with cents, and more digits only where the price has them: "0.30", "0.011".
+QString dollars(double amount)
+{
+    auto text = QString::number(amount, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
+        text.chop(1);
+    return QLatin1Char('$') + text;
+}
+
+// The quantity a price is for: "1M", "1M ms", "GB", "1,000 neurons".
+QString pricedAmount(double per, MetricSpec::Unit unit)
+{
+    if (unit == MetricSpec::Unit::Bytes) {
+        auto text = formatValue(per, unitName(unit));
+        return text.startsWith(QLatin1String("1 ")) ? text.mid(2) : text;
+    }
+    QString text;
+    if (per >= 1e6 && std::fmod(per, 1e6) == 0)
+        text = per >= 1e9 && std::fmod(per, 1e9) == 0
+            ? QString::number(per / 1e9) + QLatin1Char('B')
+            : QString::number(per / 1e6) + QLatin1Char('M');
+    else
+        text = QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(per));
+    if (unit == MetricSpec::Unit::Milliseconds)
+        return text + QStringLiteral(" ms");
+    if (unit == MetricSpec::Unit::Neurons)
+        return text + QStringLiteral(" neurons");
+    return text;
+}
 
 QString priceText(const MetricSpec &spec)
 {
     const auto entry = entryFor(spec.id);
     if (!entry || !entry->paidPriceUSD || !entry->paidPricePer || *entry->paidPricePer <= 0)
         return QStringLiteral("\u2014");
-    return QStringLiteral("$%1 per %2")
-        .arg(QString::number(*entry->paidPriceUSD, 'g', 6),
-            formatValue(*entry->paidPricePer, unitName(spec.unit)));
+    return dollars(*entry->paidPriceUSD) + QStringLiteral(" per ")
+        + pricedAmount(*entry->paidPricePer, spec.unit);
 }
 
 // Cloudflare bills stored bytes averaged over the month; the analytics give
@@ -41,8 +73,8 @@ QString storageNote()
 int printLimits(QTextStream &out, const QDateTime &now)
 {
     const auto &table = priceList();
-    out << "Limits and prices as of " << table.asOf << " (Workers Paid: $"
-        << QString::number(table.paidBaseUSD, 'g', 6) << " a month)\n\n";
+    out << "Limits and prices as of " << table.asOf
+        << " (Workers Paid: " << dollars(table.paidBaseUSD) << " a month)\n\n";
     out << qSetFieldWidth(20) << Qt::left << "Metric" << qSetFieldWidth(12) << Qt::right
         << "Free/day"
         << "Paid/month" << qSetFieldWidth(0) << "  Past included\n";

@@ -93,7 +93,11 @@ QString humanStatus(const UsageRefresher::Result &result, const StatusContext &c
 
 QString jsonStatus(const UsageRefresher::Result &result)
 {
-    return QString::fromUtf8(QJsonDocument(result.toJson()).toJson(QJsonDocument::Indented));
+    auto json = result.toJson();
+    if (result.snapshot)
+        json.insert(
+            QStringLiteral("updated"), result.snapshot->fetchedAt.toUTC().toString(Qt::ISODate));
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
 }
 
 QString waybarStatus(const UsageRefresher::Result &result)
@@ -114,12 +118,30 @@ QString waybarStatus(const UsageRefresher::Result &result)
     if (result.problem)
         tooltip << QStringLiteral("Couldn't refresh: ") + *result.problem;
     const double percentage = fullest ? std::round(*fullest * 100) : 0;
+    // Never empty: waybar hides a module whose text is empty.
+    auto text = QStringLiteral("\u2013");
+    if (fullest)
+        text = percentText(*fullest);
+    else if (result.problem)
+        text = QStringLiteral("!");
     const QJsonObject json {
-        { QStringLiteral("text"), fullest ? percentText(*fullest) : QString() },
+        { QStringLiteral("text"), text },
         { QStringLiteral("tooltip"), tooltip.join(QLatin1Char('\n')) },
         { QStringLiteral("class"), waybarClass(result, fullest) },
         { QStringLiteral("percentage"),
             std::isfinite(percentage) ? qint64(std::clamp(percentage, 0.0, 1e15)) : 0 },
+    };
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))
+        + QLatin1Char('\n');
+}
+
+QString waybarDisconnected(const QString &sentence)
+{
+    const QJsonObject json {
+        { QStringLiteral("text"), QStringLiteral(" ") },
+        { QStringLiteral("tooltip"), sentence },
+        { QStringLiteral("class"), QStringLiteral("disconnected") },
+        { QStringLiteral("percentage"), 0 },
     };
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))
         + QLatin1Char('\n');

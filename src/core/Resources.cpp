@@ -10,6 +10,8 @@ namespace Tallyglass::Resources {
 
 namespace {
 
+const auto keychainGroupKey = QStringLiteral("CFUKeychainGroup");
+
 QStringList candidateFolders()
 {
     if (qEnvironmentVariableIsSet("TALLYGLASS_RESOURCE_DIR"))
@@ -22,31 +24,89 @@ QStringList candidateFolders()
     return folders;
 }
 
+bool isWebAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+// Why the values cannot be used; empty when they can.
+QString valuesProblem(const QJsonObject &values)
+{
+    for (const auto *key : { "CFBundleIdentifier", "CFUAppGroup", "CFUKeychainGroup",
+             "CFUAPIBaseURL", "CFUDashboardURL" }) {
+        const auto value = values.value(QLatin1String(key));
+        if (!value.isUndefined() && !value.isString())
+            return QStringLiteral("\"%1\" is not a string.").arg(QLatin1String(key));
+    }
+    if (!values.contains(keychainGroupKey))
+        return QStringLiteral("\"CFUKeychainGroup\" is missing (\"\" keeps tokens in the "
+                              "settings file).");
+    for (const auto *key : { "CFUAPIBaseURL", "CFUDashboardURL" }) {
+        const auto text = values.value(QLatin1String(key)).toString();
+        if (!text.isEmpty() && !isWebAddress(text))
+            return QStringLiteral("\"%1\" is not an http or https address.")
+                .arg(QLatin1String(key));
+    }
+    return {};
+}
+
+InfoFile failed(const QString &path, const QString &reason)
+{
+    return InfoFile { path, {}, QStringLiteral("Couldn't use %1: %2").arg(path, reason) };
+}
+
 QUrl urlSetting(const QString &key, const char *fallback)
 {
-    const auto text = infoString(key);
-    const QUrl url(text.isEmpty() ? QString::fromLatin1(fallback) : text, QUrl::StrictMode);
-    return url.isValid() ? url : QUrl(QString::fromLatin1(fallback));
+    const auto file = readInfo();
+    if (!file.ok())
+        return {};
+    const auto text = file.values.value(key).toString();
+    return QUrl(text.isEmpty() ? QString::fromLatin1(fallback) : text, QUrl::StrictMode);
 }
 
 } // namespace
 
 QString filePath(const QString &fileName)
 {
-    for (const auto &folder : candidateFolders()) {
+    const auto folders = candidateFolders();
+    for (const auto &folder : folders) {
         const QFileInfo file(QDir(folder), fileName);
-        if (file.isFile())
+        if (file.exists())
             return file.absoluteFilePath();
     }
-    return {};
+    return QFileInfo(QDir(folders.first()), fileName).absoluteFilePath();
+}
+
+InfoFile readInfo()
+{
+    const auto path = filePath(QStringLiteral("Info.json"));
+    const QFileInfo entry(path);
+    if (!entry.exists())
+        return failed(path, QStringLiteral("no such file."));
+    if (entry.isDir())
+        return failed(path, QStringLiteral("it is a folder, not a file."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(path, file.errorString() + QLatin1Char('.'));
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return failed(path,
+            QStringLiteral("not valid JSON (%1 at byte %2).")
+                .arg(error.errorString())
+                .arg(error.offset));
+    if (!document.isObject())
+        return failed(path, QStringLiteral("not a JSON object."));
+    if (const auto problem = valuesProblem(document.object()); !problem.isEmpty())
+        return failed(path, problem);
+    return InfoFile { path, document.object(), {} };
 }
 
 QJsonObject info()
 {
-    QFile file(filePath(QStringLiteral("Info.json")));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return readInfo().values;
 }
 
 QString infoString(const QString &key)

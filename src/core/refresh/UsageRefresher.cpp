@@ -24,11 +24,16 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge)
 
 QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, Options options)
 {
-    const auto settings = co_await UsageSettings::load();
+    UsageSettings settings;
+    if (options.settings)
+        settings = *options.settings;
+    else
+        settings = co_await UsageSettings::load();
     if (!settings.isConfigured()) {
         // A keyring that could not be asked is a problem, not a missing connection.
         if (settings.tokenUnavailable())
-            co_return Result { std::nullopt, TokenStore::unavailableMessage(), false };
+            co_return Result { std::nullopt, TokenStore::problemOf(settings.loadedToken.read),
+                false };
         co_return Result {};
     }
 
@@ -44,7 +49,8 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, O
     const auto fetched = co_await CloudflareClient::fetchUsage(client, now);
     if (!fetched)
         co_return Result { current, fetched.error().message(), false };
-    SharedStore::saveSnapshot(*fetched);
+    if (!options.settings)
+        SharedStore::saveSnapshot(*fetched);
     co_return Result { *fetched, std::nullopt, true };
 }
 

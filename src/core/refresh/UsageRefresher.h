@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "UsageSettings.h"
 #include "UsageSnapshot.h"
 
 #include <QCoroTask>
@@ -21,7 +22,7 @@ public:
     {
         std::optional<UsageSnapshot> snapshot; // new, or the stored one of the current scope
         std::optional<QString> problem; // one line when the fetch failed
-        bool fetched = false; // a new snapshot came from the network and was stored
+        bool fetched = false; // a new snapshot came from the network (and was stored, see Options)
 
         friend bool operator==(const Result &, const Result &) = default;
 
@@ -34,6 +35,10 @@ public:
     {
         Clock clock = systemClock();
         std::chrono::milliseconds requestTimeout { 20000 };
+        // Settings for this refresh only, token included, instead of the
+        // stored ones: a stored snapshot of their scope is still used, but a
+        // fetched one is not stored, so nothing of them is written.
+        std::optional<UsageSettings> settings;
     };
 
     // Never fails: every failure ends in problem. A stored snapshot of the

@@ -71,6 +71,17 @@ template<typename Job> Job *newJob(const QString &service, const QString &key)
     return job;
 }
 
+// One call to the bus daemon itself; an error message when it failed.
+QCoro::Task<QDBusMessage> askBus(
+    QDBusConnection bus, QString member, QVariantList arguments, std::chrono::milliseconds timeout)
+{
+    auto message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), member);
+    message.setArguments(arguments);
+    const QDBusPendingCall call = bus.asyncCall(message, int(timeout.count()));
+    co_return co_await call;
+}
+
 } // namespace
 
 QCoro::Task<KeyringReply> read(QString service, QString key, std::chrono::milliseconds timeout)
@@ -113,6 +124,25 @@ QCoro::Task<> forgetReplacedService(std::chrono::milliseconds timeout)
     if (owner != knownServiceOwner && !knownServiceOwner.isEmpty())
         disconnectLibsecret();
     knownServiceOwner = owner;
+}
+
+QCoro::Task<bool> serviceReachable(std::chrono::milliseconds timeout)
+{
+    const auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        co_return false;
+    // Arguments built first: GCC 12 miscompiles string literals inside a co_await.
+    const QString hasOwner = QStringLiteral("NameHasOwner");
+    const QVariantList name { QVariant(secretsName) };
+    const auto owned = co_await askBus(bus, hasOwner, name, timeout);
+    if (owned.type() == QDBusMessage::ReplyMessage && !owned.arguments().isEmpty()
+        && owned.arguments().constFirst().toBool())
+        co_return true;
+    const QString listActivatable = QStringLiteral("ListActivatableNames");
+    const QVariantList none;
+    const auto activatable = co_await askBus(bus, listActivatable, none, timeout);
+    co_return activatable.type() == QDBusMessage::ReplyMessage && !activatable.arguments().isEmpty()
+        && activatable.arguments().constFirst().toStringList().contains(secretsName);
 }
 
 QCoro::Task<bool> lockedItemExists(QString service, QString key, std::chrono::milliseconds timeout)

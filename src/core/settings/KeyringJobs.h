@@ -50,6 +50,11 @@ QCoro::Task<> forgetReplacedService(std::chrono::milliseconds timeout);
 // answer within the time-out or is not on the session bus.
 QCoro::Task<bool> lockedItemExists(QString service, QString key, std::chrono::milliseconds timeout);
 
+// Whether a Secret Service can be reached: the session bus is there and
+// org.freedesktop.secrets has an owner or can be started on it. Asked after a
+// failed request, to tell a missing store from one that refused.
+QCoro::Task<bool> serviceReachable(std::chrono::milliseconds timeout);
+
 } // namespace KeyringJobs
 
 } // namespace Tallyglass

@@ -42,6 +42,8 @@ void saveSnapshot(const UsageSnapshot &snapshot)
 QUrl dashboardURL(const QString &accountID)
 {
     auto url = Resources::dashboardBaseURL();
+    if (url.isEmpty())
+        return url;
     auto path = url.path();
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);

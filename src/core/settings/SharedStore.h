@@ -28,7 +28,8 @@ std::optional<UsageSnapshot> loadSnapshot();
 void saveSnapshot(const UsageSnapshot &snapshot);
 
 // The account's Workers and Pages page ("/<id>/workers-and-pages" on the
-// "CFUDashboardURL" address); the dashboard root for an empty ID.
+// "CFUDashboardURL" address); the dashboard root for an empty ID. Empty when
+// Info.json cannot be used.
 QUrl dashboardURL(const QString &accountID);
 
 } // namespace Tallyglass::SharedStore

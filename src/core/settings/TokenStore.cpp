@@ -16,9 +16,14 @@ QString noAnswerMessage()
     return QStringLiteral("The keyring did not answer in time");
 }
 
-bool secretStoreMode()
+const auto choiceKey = QStringLiteral("tokenStorage");
+
+// A request failed: unavailable, or, when no store is there at all, say so.
+QCoro::Task<TokenRead> unreadable()
 {
-    return !accessGroup().isEmpty();
+    if (co_await KeyringJobs::serviceReachable(requestTimeout))
+        co_return TokenRead::unavailable();
+    co_return TokenRead::secretServiceMissing();
 }
 
 QCoro::Task<TokenRead> readSecretStore(QString key)
@@ -34,7 +39,7 @@ QCoro::Task<TokenRead> readSecretStore(QString key)
     if (reply.error == QKeychain::NoError)
         co_return TokenRead::found(QString::fromUtf8(reply.data));
     if (reply.error != QKeychain::EntryNotFound)
-        co_return TokenRead::unavailable();
+        co_return co_await unreadable();
     if (co_await KeyringJobs::lockedItemExists(service(), key, requestTimeout))
         co_return TokenRead::unavailable();
     co_return TokenRead::absent();
@@ -55,6 +60,8 @@ QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString ke
     if (reply.error == QKeychain::NoError
         || (token.isEmpty() && reply.error == QKeychain::EntryNotFound))
         co_return std::nullopt;
+    if (!co_await KeyringJobs::serviceReachable(requestTimeout))
+        co_return StoreError::noSecretService();
     co_return StoreError::keyring(reply.error, reply.message);
 }
 
@@ -73,6 +80,11 @@ void saveSharedStore(const QString &token, const QString &key)
         suite.setValue(sharedStoreKey(key), token);
 }
 
+std::optional<StoreError> misconfigured()
+{
+    return StoreError::configuration(Resources::readInfo().problem);
+}
+
 } // namespace
 
 QString accessGroup()
@@ -80,9 +92,44 @@ QString accessGroup()
     return Resources::infoString(QStringLiteral("CFUKeychainGroup"));
 }
 
+Location location()
+{
+    const auto info = Resources::readInfo();
+    if (!info.ok())
+        return Location::Misconfigured;
+    if (info.values.value(QStringLiteral("CFUKeychainGroup")).toString().isEmpty())
+        return Location::File;
+    return fileChosen() ? Location::File : Location::Keyring;
+}
+
+bool fileChosen()
+{
+    return SharedStore::defaults().string(choiceKey) == QStringLiteral("file");
+}
+
+bool chooseFile(bool file)
+{
+    auto suite = SharedStore::defaults();
+    return file ? suite.setValue(choiceKey, QStringLiteral("file")) : suite.remove(choiceKey);
+}
+
 QString unavailableMessage()
 {
     return QStringLiteral("Couldn't read the token from the keyring.");
+}
+
+QString noSecretServiceMessage()
+{
+    return QStringLiteral("No keyring (Secret Service) can be reached in this session.");
+}
+
+QString problemOf(const TokenRead &read)
+{
+    if (read.status != TokenRead::Status::Unavailable)
+        return {};
+    if (const auto info = Resources::readInfo(); !info.ok())
+        return info.problem;
+    return read.noSecretService ? noSecretServiceMessage() : unavailableMessage();
 }
 
 QString service()
@@ -109,16 +156,27 @@ QString sharedStoreKey(const QString &accountKey)
 
 QCoro::Task<TokenRead> read(QString accountKey)
 {
-    if (!secretStoreMode())
+    switch (location()) {
+    case Location::File:
         co_return readSharedStore(accountKey);
+    case Location::Misconfigured:
+        co_return TokenRead::unavailable();
+    case Location::Keyring:
+        break;
+    }
     co_return co_await readSecretStore(accountKey);
 }
 
 QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey)
 {
-    if (!secretStoreMode()) {
+    switch (location()) {
+    case Location::File:
         saveSharedStore(token, accountKey);
         co_return std::nullopt;
+    case Location::Misconfigured:
+        co_return misconfigured();
+    case Location::Keyring:
+        break;
     }
     co_return co_await saveSecretStore(token, accountKey);
 }

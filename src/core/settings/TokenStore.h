@@ -20,20 +20,26 @@ struct TokenRead
 
     Status status = Status::Absent;
     QString token; // empty unless Found
+    bool noSecretService = false; // Unavailable because no Secret Service can be reached
 
     friend bool operator==(const TokenRead &, const TokenRead &) = default;
 
     static TokenRead found(QString token) { return { Status::Found, std::move(token) }; }
     static TokenRead absent() { return {}; }
-    static TokenRead unavailable() { return { Status::Unavailable, {} }; }
+    static TokenRead unavailable() { return { Status::Unavailable, {}, false }; }
+    static TokenRead secretServiceMissing() { return { Status::Unavailable, {}, true }; }
 };
 
 // The Cloudflare API tokens, one per account key, read afresh on every call.
 //
-// With a non-empty "CFUKeychainGroup" they live in the desktop's secret store
-// (the Secret Service, through QtKeychain) under the service "dev.tallyglass.apiToken";
-// with an empty one, in the shared settings suite under "apiToken" (the legacy
-// key) and "apiToken." followed by the account key, for headless use and tests.
+// They live in the desktop's secret store (the Secret Service, through
+// QtKeychain) under the service "dev.tallyglass.apiToken", or in the plain-file
+// mode in the shared settings suite (readable by the user only) under
+// "apiToken" (the legacy key) and "apiToken." followed by the account key. The
+// plain file is used only by an explicit choice: an empty "CFUKeychainGroup"
+// in Info.json (tests), or the user's own choice kept in the shared suite
+// (headless machines). A secret store that is missing, locked or refuses never
+// sends a token to the file instead.
 //
 // The operations are coroutines on the main thread's event loop. Every request
 // to the secret store has a time-out of a few seconds; a store that does not
@@ -46,9 +52,29 @@ constexpr std::chrono::milliseconds requestTimeout { 5000 };
 // "CFUKeychainGroup" of Info.json, read afresh; empty when missing or not a string.
 QString accessGroup();
 
+// Where tokens are kept, decided afresh on every call.
+enum class Location {
+    Keyring,
+    File, // the shared settings suite
+    Misconfigured, // Info.json cannot be used: no token is read or written
+};
+Location location();
+
+// The user's own choice of the plain file over the keyring, kept in the
+// shared suite under "tokenStorage" ("file"; missing: the keyring). Moves no
+// token. False when the choice could not be written.
+bool fileChosen();
+bool chooseFile(bool file);
+
 // What to show instead of data when the current account's token could not be
 // read: "Couldn't read the token from the keyring."
 QString unavailableMessage();
+
+// "No keyring (Secret Service) can be reached in this session."
+QString noSecretServiceMessage();
+
+// The message for a read that gave no token; empty for Found and Absent.
+QString problemOf(const TokenRead &read);
 
 // The secret store's service name of every token item.
 QString service();
@@ -63,12 +89,12 @@ QString legacyAccountKey();
 QString sharedStoreKey(const QString &accountKey);
 
 // Never fails. Token bytes that are not UTF-8 read with replacement characters.
-// A locked store reads as Unavailable, not as Absent.
+// A locked store reads as Unavailable, not as Absent; one that cannot be
+// reached at all also says so (noSecretService).
 QCoro::Task<TokenRead> read(QString accountKey);
 
 // Stores the token, replacing any earlier one; an empty token deletes the
 // item (a missing item is fine). A failed write keeps the earlier token.
-// Errors only in the secret-store mode.
 QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey);
 
 // The account's own token, else the legacy one (also for an empty ID). An

@@ -5,6 +5,7 @@
 #include "SharedStore.h"
 #include "UsageSnapshot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +22,7 @@ namespace {
 const QString accountA = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
 const QString accountB = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
 const QString token = QStringLiteral("cli-secret-token");
+const QString envToken = QStringLiteral("environment-secret-token");
 
 struct Run
 {
@@ -47,9 +49,14 @@ private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
 
-    Run cli(const QStringList &arguments, const QByteArray &input = {})
+    Run cli(const QStringList &arguments, const QByteArray &input = {},
+        const QMap<QString, QString> &environment = {})
     {
         QProcess process;
+        auto env = QProcessEnvironment::systemEnvironment();
+        for (auto it = environment.begin(); it != environment.end(); ++it)
+            env.insert(it.key(), it.value());
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral(TALLYGLASS_CLI_PATH), arguments);
         if (!process.waitForStarted(10000))
             return {};
@@ -64,7 +71,8 @@ private:
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()) };
         // The token never shows in anything the command prints.
-        if (run.out.contains(token) || run.err.contains(token))
+        if (run.out.contains(token) || run.err.contains(token) || run.out.contains(envToken)
+            || run.err.contains(envToken))
             run.status = -2;
         return run;
     }
@@ -98,6 +106,21 @@ private:
         QCOMPARE(run.status, 0);
     }
 
+    QString resourceFolder() const { return m_scratch.path() + QStringLiteral("/res"); }
+
+    // Tokens in the keyring, as shipped; the tests run without a session bus.
+    void useKeyring()
+    {
+        QVERIFY(m_fake->useResourceFolder(resourceFolder(), QStringLiteral("dev.tallyglass.cli"),
+            QStringLiteral("dev.tallyglass")));
+    }
+
+    QByteArray infoFile() const
+    {
+        QFile file(resourceFolder() + QStringLiteral("/Info.json"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QJsonObject statusJson(const QStringList &extra = {})
     {
         const auto run = cli(QStringList { "status", "--json" } + extra);
@@ -109,8 +132,8 @@ private Q_SLOTS:
     {
         m_fake = std::make_unique<FakeCloudflare>();
         QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
-        QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
-            QStringLiteral("dev.tallyglass.cli"), QString()));
+        QVERIFY(m_fake->useResourceFolder(
+            resourceFolder(), QStringLiteral("dev.tallyglass.cli"), QString()));
         QFile::remove(SharedStore::defaults().filePath());
     }
 
@@ -124,6 +147,175 @@ private Q_SLOTS:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(cli({ "plan", "paid" }).status, 2);
         QCOMPARE(cli({ "workers" }).status, 2);
+        const auto accounts = cli({ "accounts" });
+        QCOMPARE(accounts.status, 2);
+        QCOMPARE(accounts.err, run.err);
+        QVERIFY(accounts.out.isEmpty());
+        // The bar keeps its module, with the sentence as its tooltip.
+        const auto bar = cli({ "status", "--waybar" });
+        QCOMPARE(bar.status, 2);
+        QCOMPARE(bar.out.count(QLatin1Char('\n')), 1);
+        const auto json = QJsonDocument::fromJson(bar.out.toUtf8()).object();
+        QCOMPARE(json.value("class").toString(), QStringLiteral("disconnected"));
+        QCOMPARE(json.value("text").toString(), QStringLiteral(" "));
+        QCOMPARE(json.value("tooltip").toString(),
+            QStringLiteral("Not connected. Run tallyglass-cli connect."));
+    }
+
+    // No Secret Service in this session (DBUS_SESSION_BUS_ADDRESS=disabled:).
+    void headlessConnectNamesTheWayOut()
+    {
+        useKeyring();
+        const auto shipped = infoFile();
+        const auto refused = cli({ "connect" }, token.toUtf8());
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.err,
+            QStringLiteral("No keyring (Secret Service) can be reached in this session. Run "
+                           "'tallyglass-cli tokens file' to keep tokens in a file only you can "
+                           "read, or pass the token in CLOUDFLARE_API_TOKEN.\n"));
+        QVERIFY(!settingsFile().contains(token.toUtf8()));
+
+        const auto chosen = cli({ "tokens", "file" });
+        QCOMPARE(chosen.status, 0);
+        QCOMPARE(chosen.out,
+            QStringLiteral("Tokens are kept in %1, readable by you only.\n")
+                .arg(SharedStore::defaults().filePath()));
+        QCOMPARE(cli({ "connect" }, token.toUtf8()).status, 0);
+        QVERIFY(settingsFile().contains(token.toUtf8()));
+        const auto permissions = QFile::permissions(SharedStore::defaults().filePath());
+        QCOMPARE(permissions & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QCOMPARE(cli({ "status", "--force" }).status, 0);
+        // The installed configuration was not touched.
+        QCOMPARE(infoFile(), shipped);
+
+        // Back to the keyring: the choice is the user's, and no token follows.
+        QCOMPARE(cli({ "tokens", "keyring" }).out,
+            QStringLiteral("Tokens are kept in the keyring (Secret Service).\n"));
+        const auto status = cli({ "status" });
+        QCOMPARE(status.status, 1);
+        QVERIFY2(status.out.contains(QStringLiteral(
+                     "Couldn't refresh: No keyring (Secret Service) can be reached in this "
+                     "session. Run 'tallyglass-cli tokens file'")),
+            qPrintable(status.out));
+        // Without a snapshot of its own the bar still shows something.
+        const auto bar = QJsonDocument::fromJson(cli({ "status", "--waybar" }).out.toUtf8());
+        QCOMPARE(bar.object().value("text").toString(), QStringLiteral("!"));
+        QCOMPARE(bar.object().value("class").toString(), QStringLiteral("problem"));
+    }
+
+    void environmentTokenForOneRun_data()
+    {
+        QTest::addColumn<bool>("withAccountID");
+        QTest::newRow("token and account ID") << true;
+        QTest::newRow("token alone, one account") << false;
+    }
+
+    void environmentTokenForOneRun()
+    {
+        QFETCH(bool, withAccountID);
+        useKeyring();
+        QMap<QString, QString> env { { "CLOUDFLARE_API_TOKEN", envToken + "\n" } };
+        if (withAccountID)
+            env.insert("CLOUDFLARE_ACCOUNT_ID", accountB);
+        const auto account = withAccountID ? accountB : FakeCloudflare::defaultAccountID();
+        const auto run = cli({ "status", "--json", "--plan", "paid", "--worker", "api" }, {}, env);
+        QCOMPARE(run.status, 0);
+        const auto json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        const auto snapshot = UsageSnapshot::fromJson(json.value("snapshot"));
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->source, account + QStringLiteral("|api|paid"));
+        for (const auto &request : m_fake->requests())
+            QCOMPARE(request.header(QStringLiteral("Authorization")),
+                QStringLiteral("Bearer ") + envToken);
+        // Nothing of it was saved: no settings, no token, no snapshot.
+        QVERIFY(settingsFile().isEmpty());
+        QCOMPARE(cli({ "status" }).status, 2);
+
+        QJsonArray rows;
+        rows.append(QJsonObject { { "dimensions", QJsonObject { { "scriptName", "api" } } } });
+        QVERIFY(m_fake->answerGraphQL(
+            QStringLiteral("workersInvocationsAdaptive"), FakeCloudflare::Answer::withRows(rows)));
+        const auto workers = cli({ "workers" }, {}, env);
+        QCOMPARE(workers.status, 0);
+        QCOMPARE(workers.out, QStringLiteral("api\n"));
+        QVERIFY(settingsFile().isEmpty());
+    }
+
+    void environmentMistakes_data()
+    {
+        QTest::addColumn<QString>("accountID");
+        QTest::addColumn<QString>("apiToken");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("control character in the token")
+            << accountA << "abc\u0007def" << 64
+            << "CLOUDFLARE_API_TOKEN holds characters a token cannot have.";
+        QTest::newRow("not an account ID")
+            << "my-account" << envToken << 64
+            << "CLOUDFLARE_ACCOUNT_ID is not a 32-character account ID.";
+        QTest::newRow("account without a stored token")
+            << accountA << QString() << 2 << "Not connected. Run tallyglass-cli connect.";
+    }
+
+    void environmentMistakes()
+    {
+        QFETCH(QString, accountID);
+        QFETCH(QString, apiToken);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const auto run = cli({ "status" }, {},
+            { { "CLOUDFLARE_ACCOUNT_ID", accountID }, { "CLOUDFLARE_API_TOKEN", apiToken } });
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.err, message + QLatin1Char('\n'));
+        QCOMPARE(m_fake->requests().size(), 0);
+    }
+
+    void tokenSeeingSeveralAccountsNeedsAnID()
+    {
+        QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::json(accountsAnswer(
+            { { accountA, QStringLiteral("Acme") }, { accountB, QStringLiteral("Beta") } }))));
+        const auto run = cli({ "status" }, {}, { { "CLOUDFLARE_API_TOKEN", envToken } });
+        QCOMPARE(run.status, 64);
+        QCOMPARE(run.err,
+            QStringLiteral("CLOUDFLARE_API_TOKEN sees 2 accounts; set CLOUDFLARE_ACCOUNT_ID to "
+                           "choose one.\n"));
+    }
+
+    void brokenInfoIsAnError_data()
+    {
+        QTest::addColumn<QByteArray>("info");
+        QTest::newRow("not JSON") << QByteArray("{");
+        QTest::newRow("no keychain group") << QByteArray(R"({"CFUAppGroup": "dev.tallyglass"})");
+        QTest::newRow("API address not a URL")
+            << QByteArray(R"({"CFUKeychainGroup": "", "CFUAPIBaseURL": "not a url"})");
+    }
+
+    void brokenInfoIsAnError()
+    {
+        QFETCH(QByteArray, info);
+        QFile file(resourceFolder() + QStringLiteral("/Info.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(info);
+        file.close();
+        for (const auto &arguments : { QStringList { "status" }, QStringList { "connect" } }) {
+            const auto run = cli(arguments, token.toUtf8());
+            QCOMPARE(run.status, 1);
+            QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+            QVERIFY2(run.err.startsWith(QStringLiteral("Couldn't use ") + file.fileName() + ": "),
+                qPrintable(run.err));
+        }
+        const auto bar = cli({ "status", "--waybar" });
+        QCOMPARE(bar.status, 1);
+        QCOMPARE(QJsonDocument::fromJson(bar.out.toUtf8()).object().value("class").toString(),
+            QStringLiteral("problem"));
+        QCOMPARE(m_fake->requests().size(), 0);
+        // The token went nowhere.
+        const QDir folder(SettingsSuite::folder());
+        for (const auto &name : folder.entryList(QDir::Files)) {
+            QFile stored(folder.filePath(name));
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            QVERIFY(!stored.readAll().contains(token.toUtf8()));
+        }
     }
 
     void connectFromStandardInput()
@@ -204,6 +396,9 @@ private Q_SLOTS:
         QVERIFY(snapshot);
         QCOMPARE(snapshot->source, accountA + QStringLiteral("||free"));
         QCOMPARE(SharedStore::loadSnapshot(), snapshot);
+        QCOMPARE(QDateTime::fromString(forced.value("updated").toString(), Qt::ISODate),
+            snapshot->fetchedAt.addMSecs(-snapshot->fetchedAt.time().msec()));
+        QVERIFY(forced.value("updated").toString().endsWith(QLatin1Char('Z')));
 
         // A fresh cache answers every form without a request.
         const auto human = cli({ "status" });
@@ -299,6 +494,10 @@ private Q_SLOTS:
         const auto run = cli({ "workers" });
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("api\ncron-job\n"));
+        QVERIFY(m_fake->reset());
+        const auto none = cli({ "workers" });
+        QCOMPARE(none.status, 0);
+        QCOMPARE(none.out, QStringLiteral("No Worker had requests in the last seven days.\n"));
     }
 
     void badInputChangesNothing_data()
@@ -336,13 +535,21 @@ private Q_SLOTS:
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains(QStringLiteral("Commands:")));
         for (const auto *command :
-            { "status", "connect", "accounts", "plan", "worker", "workers", "limits" })
+            { "status", "connect", "accounts", "plan", "worker", "workers", "limits", "tokens" })
             QVERIFY(cli({ QString::fromLatin1(command), "--help" })
                         .out.startsWith(QStringLiteral("Usage: tallyglass-cli ")));
         QVERIFY(cli({ "--version" }).out.startsWith(QStringLiteral("tallyglass-cli ")));
+        const auto statusHelp = cli({ "status", "--help" }).out;
+        for (const auto *line :
+            { "  0   fine", "  1   the refresh failed", "  2   not connected", "  64  bad usage" })
+            QVERIFY2(statusHelp.contains(QLatin1String(line)), line);
         const auto limits = cli({ "limits" });
         QCOMPARE(limits.status, 0);
         QVERIFY(limits.out.contains(QStringLiteral("Worker requests")));
+        // Prices as a price list writes them.
+        for (const auto *price : { "$0.30 per 1M\n", "$0.20 per GB\n", "$0.02 per 1M ms\n",
+                 "$0.011 per 1,000 neurons\n", "(Workers Paid: $5.00 a month)" })
+            QVERIFY2(limits.out.contains(QLatin1String(price)), qPrintable(limits.out));
     }
 
     // Storage is billed on the month's average, of which the analytics show

@@ -129,9 +129,9 @@ private Q_SLOTS:
         QVERIFY(useKeyring(true));
         const auto outcome = connectToken(QStringLiteral("token"), {});
         QVERIFY(!outcome.connected());
-        QVERIFY2(outcome.error->startsWith(
-                     QStringLiteral("Couldn't connect: Couldn't save the token in the keyring: ")),
-            qPrintable(*outcome.error));
+        QCOMPARE(*outcome.error,
+            QStringLiteral("Couldn't connect: No keyring (Secret Service) can be reached in this "
+                           "session."));
         QVERIFY(!outcome.error->contains(QLatin1Char('\n')));
         QVERIFY(!outcome.needsAccountID);
         QVERIFY(UsageSettings::loadDocument().accountID.isEmpty());

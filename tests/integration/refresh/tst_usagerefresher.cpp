@@ -203,7 +203,8 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
         const auto result = refresh(840);
         QVERIFY(!result.snapshot);
-        QCOMPARE(result.problem, QStringLiteral("Couldn't read the token from the keyring."));
+        QCOMPARE(result.problem,
+            QStringLiteral("No keyring (Secret Service) can be reached in this session."));
         QCOMPARE(graphqlRequests(), 0);
     }
 };

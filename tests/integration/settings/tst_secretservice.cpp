@@ -162,14 +162,10 @@ private Q_SLOTS:
     void absentServiceCostsNoToken()
     {
         QVERIFY(!Test::KeyringDaemon::serviceOwned());
-        QCOMPARE(readNow(keyA), TokenRead::unavailable());
+        QCOMPARE(readNow(keyA), TokenRead::secretServiceMissing());
         const auto error = saveNow(QStringLiteral("new-token"), keyA);
         QVERIFY(error);
-        qInfo("%s", qPrintable(error->message()));
-        QVERIFY(
-            error->message().startsWith(QLatin1String("Couldn't save the token in the keyring: ")));
-        QVERIFY(!error->message().contains(QLatin1Char('\n')));
-        QVERIFY(!error->message().contains(QLatin1String("did not answer")));
+        QCOMPARE(error->kind(), StoreError::Kind::NoSecretService);
         QCOMPARE(KeyringJobs::stalledJobs(), 0);
         storeSettingsOfA();
         auto settings = QCoro::waitFor(UsageSettings::load());

@@ -45,6 +45,7 @@ void useAlertResources()
     writeFile(folder.filePath(QStringLiteral("Info.json")), R"({
         "CFBundleIdentifier": "dev.tallyglass",
         "CFUAppGroup": "dev.tallyglass",
+        "CFUKeychainGroup": "",
         "CFUDashboardURL": "https://dash.example.com"
     })");
     qputenv("TALLYGLASS_RESOURCE_DIR", QFile::encodeName(folder.path()));

@@ -44,6 +44,10 @@ private Q_SLOTS:
         row("all workers", { "worker", "--all" }, K::SetWorker);
         row("workers", { "workers" }, K::Workers);
         row("limits", { "limits" }, K::Limits);
+        row("tokens", { "tokens" }, K::Tokens);
+        row("tokens file", { "tokens", "file" }, K::Tokens, 840, F::Human, "file");
+        row("tokens keyring", { "tokens", "keyring" }, K::Tokens, 840, F::Human, "keyring");
+        row("status for one run", { "status", "--plan", "paid", "--worker", "api" }, K::Status);
     }
 
     void valid()
@@ -58,6 +62,10 @@ private Q_SLOTS:
             QTEST(int(command.format), "format");
         }
         QTEST(command.argument, "argument");
+        if (QTest::currentDataTag() == QLatin1String("status for one run")) {
+            QCOMPARE(command.runPlan, Plan::Paid);
+            QCOMPARE(command.runWorker, QStringLiteral("api"));
+        }
         if (command.kind == Command::Kind::Help)
             QVERIFY(command.helpText.startsWith(QStringLiteral("Usage: tallyglass-cli")));
     }
@@ -81,6 +89,10 @@ private Q_SLOTS:
         QTest::newRow("accounts verb") << QStringList { "accounts", "rename", "x" };
         QTest::newRow("token as argument") << QStringList { "connect", "secret-token" };
         QTest::newRow("workers extra") << QStringList { "workers", "x" };
+        QTest::newRow("tokens elsewhere") << QStringList { "tokens", "cloud" };
+        QTest::newRow("tokens twice") << QStringList { "tokens", "file", "file" };
+        QTest::newRow("run plan unknown") << QStringList { "status", "--plan", "team" };
+        QTest::newRow("run worker missing") << QStringList { "status", "--worker" };
     }
 
     void invalid()

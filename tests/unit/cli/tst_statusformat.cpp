@@ -79,9 +79,26 @@ private Q_SLOTS:
     {
         UsageRefresher::Result result { snapshot(Plan::Paid, {}), std::nullopt, true };
         const auto json = QJsonDocument::fromJson(jsonStatus(result).toUtf8()).object();
-        QCOMPARE(json.keys(), (QStringList { "fetched", "snapshot" }));
+        QCOMPARE(json.keys(), (QStringList { "fetched", "snapshot", "updated" }));
         QCOMPARE(UsageSnapshot::fromJson(json.value(QStringLiteral("snapshot"))), result.snapshot);
         QCOMPARE(json.value(QStringLiteral("fetched")).toBool(), true);
+        // Seconds since 2001 in the snapshot, RFC 3339 beside it.
+        QCOMPARE(json.value("snapshot").toObject().value("fetchedAt").toDouble(), 763637213.0);
+        QCOMPARE(json.value("updated").toString(), QStringLiteral("2025-03-14T09:26:53Z"));
+        const auto bare = QJsonDocument::fromJson(
+            jsonStatus({ std::nullopt, QStringLiteral("offline"), false }).toUtf8())
+                              .object();
+        QCOMPARE(bare.keys(), (QStringList { "fetched", "problem" }));
+    }
+
+    void waybarDisconnectedKeepsTheModule()
+    {
+        const auto text = waybarDisconnected(QStringLiteral("Not connected."));
+        QCOMPARE(text.count(QLatin1Char('\n')), 1);
+        const auto json = QJsonDocument::fromJson(text.toUtf8()).object();
+        QCOMPARE(json.value("text").toString(), QStringLiteral(" "));
+        QCOMPARE(json.value("class").toString(), QStringLiteral("disconnected"));
+        QCOMPARE(json.value("tooltip").toString(), QStringLiteral("Not connected."));
     }
 
     void waybar_data()
@@ -108,11 +125,16 @@ private Q_SLOTS:
         QTest::newRow("problem with data")
             << UsageRefresher::Result { free(150000), QStringLiteral("offline"), false } << "150%"
             << "problem" << 150 << 3;
+        // The text is never empty, so the bar never drops the module.
         QTest::newRow("problem without data")
-            << UsageRefresher::Result { std::nullopt, QStringLiteral("offline"), false } << ""
+            << UsageRefresher::Result { std::nullopt, QStringLiteral("offline"), false } << "!"
+            << "problem" << 0 << 1;
+        QTest::newRow("problem, nothing ranked")
+            << UsageRefresher::Result { snapshot(Plan::Free, {}), QStringLiteral("offline"), false }
+            << "!"
             << "problem" << 0 << 1;
         QTest::newRow("nothing ranked")
-            << UsageRefresher::Result { snapshot(Plan::Free, {}), {}, false } << ""
+            << UsageRefresher::Result { snapshot(Plan::Free, {}), {}, false } << "\u2013"
             << "ok" << 0 << 0;
     }
 

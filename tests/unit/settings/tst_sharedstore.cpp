@@ -46,9 +46,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("signalName");
         QTest::newRow("configured")
-            << QJsonObject { { "CFUAppGroup", "dev.tallyglass" } } << "dev.tallyglass"
+            << QJsonObject { { "CFUAppGroup", "dev.tallyglass" }, { "CFUKeychainGroup", "" } }
+            << "dev.tallyglass"
             << "dev.tallyglass.snapshotChanged";
-        QTest::newRow("missing") << QJsonObject() << ""
+        QTest::newRow("missing") << QJsonObject { { "CFUKeychainGroup", "" } } << ""
                                  << ".snapshotChanged";
         QTest::newRow("not a string") << QJsonObject { { "CFUAppGroup", true } } << ""
                                       << ".snapshotChanged";
@@ -138,18 +139,21 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("info");
         QTest::addColumn<QString>("accountID");
         QTest::addColumn<QString>("expected");
-        const QJsonObject standard;
+        const QJsonObject standard { { "CFUKeychainGroup", "" } };
         QTest::newRow("root") << standard << QString() << "https://dash.cloudflare.com/";
         QTest::newRow("account")
             << standard << "0123456789abcdef0123456789abcdef"
             << "https://dash.cloudflare.com/0123456789abcdef0123456789abcdef/workers-and-pages";
-        const QJsonObject local { { "CFUDashboardURL", "http://127.0.0.1:8080/dash/" } };
+        const QJsonObject local { { "CFUKeychainGroup", "" },
+            { "CFUDashboardURL", "http://127.0.0.1:8080/dash/" } };
         QTest::newRow("configured root") << local << QString() << "http://127.0.0.1:8080/dash/";
         QTest::newRow("configured account") << local << "abc"
                                             << "http://127.0.0.1:8080/dash/abc/workers-and-pages";
-        const QJsonObject broken { { "CFUDashboardURL", "::not a url" } };
+        // Not guessed: no address at all rather than the default.
+        const QJsonObject broken { { "CFUKeychainGroup", "" },
+            { "CFUDashboardURL", "::not a url" } };
         QTest::newRow("unusable setting") << broken << "abc"
-                                          << "https://dash.cloudflare.com/abc/workers-and-pages";
+                                          << "";
     }
 
     void dashboardURL()

@@ -1,9 +1,11 @@
 #include "KeyringJobs.h"
+#include "Resources.h"
 #include "SharedStore.h"
 #include "TestResources.h"
 #include "TokenStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <qcorotask.h>
 
@@ -44,10 +46,69 @@ private Q_SLOTS:
     void accessGroupChoosesTheMode()
     {
         QCOMPARE(TokenStore::accessGroup(), QString());
+        QCOMPARE(TokenStore::location(), TokenStore::Location::File);
         QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass")));
         QCOMPARE(TokenStore::accessGroup(), QStringLiteral("dev.tallyglass"));
-        QVERIFY(Test::useInfo({ { "CFUKeychainGroup", 7 } }));
-        QCOMPARE(TokenStore::accessGroup(), QString());
+        QCOMPARE(TokenStore::location(), TokenStore::Location::Keyring);
+        // The user's own choice, kept in the shared settings, not in Info.json.
+        QVERIFY(TokenStore::chooseFile(true));
+        QCOMPARE(TokenStore::location(), TokenStore::Location::File);
+        QCOMPARE(SharedStore::defaults().string("tokenStorage"), QStringLiteral("file"));
+        QVERIFY(TokenStore::chooseFile(false));
+        QCOMPARE(TokenStore::location(), TokenStore::Location::Keyring);
+        QVERIFY(SharedStore::defaults().values().isEmpty());
+    }
+
+    // Only an explicit choice puts tokens in the plain file: a missing or
+    // broken Info.json stores and reads nothing.
+    void brokenInfoNeverUsesTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("info"); // "folder": a folder in its place; empty: no file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << "no such file.";
+        QTest::newRow("folder") << QByteArray("folder") << "it is a folder, not a file.";
+        QTest::newRow("not JSON") << QByteArray("{\"CFUKeychainGroup\": ")
+                                  << "not valid JSON (unterminated object at byte 21).";
+        QTest::newRow("not an object") << QByteArray("[1, 2]") << "not a JSON object.";
+        QTest::newRow("no keychain group")
+            << QByteArray("{\"CFUAppGroup\": \"dev.tallyglass\"}")
+            << "\"CFUKeychainGroup\" is missing (\"\" keeps tokens in the settings file).";
+        QTest::newRow("keychain group a number")
+            << QByteArray("{\"CFUKeychainGroup\": 7}") << "\"CFUKeychainGroup\" is not a string.";
+        QTest::newRow("API address not a URL")
+            << QByteArray("{\"CFUKeychainGroup\": \"\", \"CFUAPIBaseURL\": \"api cloudflare com\"}")
+            << "\"CFUAPIBaseURL\" is not an http or https address.";
+        QTest::newRow("dashboard not http")
+            << QByteArray("{\"CFUKeychainGroup\": \"\", \"CFUDashboardURL\": \"ftp://dash\"}")
+            << "\"CFUDashboardURL\" is not an http or https address.";
+    }
+
+    void brokenInfoNeverUsesTheFile()
+    {
+        QFETCH(QByteArray, info);
+        QFETCH(QString, reason);
+        QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass")));
+        const auto path = Resources::readInfo().path;
+        QVERIFY(QFile::remove(path));
+        if (info == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (!info.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(info);
+        }
+        const auto read = Resources::readInfo();
+        QCOMPARE(read.problem, QStringLiteral("Couldn't use %1: %2").arg(path, reason));
+        QCOMPARE(TokenStore::location(), TokenStore::Location::Misconfigured);
+        const auto error = saveNow(QStringLiteral("secret"), TokenStore::accountKey(idA));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), StoreError::Kind::Configuration);
+        QCOMPARE(error->message(), read.problem);
+        QCOMPARE(readNow(TokenStore::accountKey(idA)), TokenRead::unavailable());
+        QCOMPARE(TokenStore::problemOf(TokenRead::unavailable()), read.problem);
+        QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
+        QCOMPARE(Resources::apiBaseURL(), QUrl());
+        QDir(path).removeRecursively();
     }
 
     void plainFileKeys_data()
@@ -125,14 +186,10 @@ private Q_SLOTS:
         QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass")));
         const auto error = saveNow(QStringLiteral("secret"), TokenStore::accountKey(idA));
         QVERIFY(error);
-        const auto message = error->message();
-        qInfo("%s", qPrintable(message));
-        QVERIFY(message.startsWith(QLatin1String("Couldn't save the token in the keyring: ")));
-        QVERIFY(!message.contains(QLatin1Char('\n')));
-        QVERIFY(!message.contains(QLatin1String("secret")));
-        // The store's own answer, not our time-out: nothing waits on it.
-        QVERIFY(!error->storeMessage().isEmpty());
-        QVERIFY(!message.contains(QLatin1String("did not answer")));
+        // Said as such, not as D-Bus's words, and not as our time-out.
+        QCOMPARE(error->kind(), StoreError::Kind::NoSecretService);
+        QCOMPARE(error->message(),
+            QStringLiteral("No keyring (Secret Service) can be reached in this session."));
         QCOMPARE(KeyringJobs::stalledJobs(), 0);
         // And the plain-file mode was not used instead.
         QVERIFY(SharedStore::defaults().values().isEmpty());
@@ -142,10 +199,13 @@ private Q_SLOTS:
     {
         QVERIFY(!saveNow(QStringLiteral("legacy"), TokenStore::legacyAccountKey()));
         QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass")));
-        QCOMPARE(readNow(TokenStore::accountKey(idA)), TokenRead::unavailable());
+        QCOMPARE(readNow(TokenStore::accountKey(idA)), TokenRead::secretServiceMissing());
         // The token in the settings file is not the secret store's.
-        QCOMPARE(readNow(TokenStore::legacyAccountKey()), TokenRead::unavailable());
-        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idA)), TokenRead::unavailable());
+        QCOMPARE(readNow(TokenStore::legacyAccountKey()), TokenRead::secretServiceMissing());
+        QCOMPARE(
+            QCoro::waitFor(TokenStore::tokenForAccount(idA)), TokenRead::secretServiceMissing());
+        QCOMPARE(TokenStore::problemOf(TokenRead::secretServiceMissing()),
+            TokenStore::noSecretServiceMessage());
         QCOMPARE(KeyringJobs::stalledJobs(), 0);
     }
 

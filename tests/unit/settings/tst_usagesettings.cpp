@@ -343,8 +343,7 @@ private Q_SLOTS:
         settings.plan = Plan::Free;
         const auto error = QCoro::waitFor(UsageSettings::save(settings));
         QVERIFY(error);
-        QVERIFY(
-            error->message().startsWith(QLatin1String("Couldn't save the token in the keyring: ")));
+        QCOMPARE(error->kind(), StoreError::Kind::NoSecretService);
         QCOMPARE(storedDocument(), before);
         // Account operations that fail leave the value as it was.
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta") } };

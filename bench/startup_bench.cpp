@@ -1,0 +1,196 @@
+// tallyglass-bench-startup: how long `tallyglass-cli status` takes to answer
+// from a fresh stored snapshot, against tallyglass-bench-minimal reading and
+// parsing the same settings file, with tokens in the plain file and in the
+// keyring (a gnome-keyring-daemon of its own on a private session bus).
+//
+// Run by hand: tallyglass-bench-startup [runs]. It runs itself again inside
+// dbus-run-session, in a scratch HOME, so nothing of the user's is touched.
+// The three programs take turns, so that load from elsewhere on the machine
+// weighs on all alike. Prints medians in milliseconds and the ratios.
+
+#include "Catalog.h"
+#include "KeyringDaemon.h"
+#include "PriceList.h"
+#include "SharedStore.h"
+#include "TokenStore.h"
+#include "UsageSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <qcorotask.h>
+#include <vector>
+
+using namespace Tallyglass;
+
+namespace {
+
+const auto accountID = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+struct Mode
+{
+    const char *name;
+    QString keychainGroup;
+    QString resourceDir;
+    QString suiteFile;
+    std::vector<double> times;
+};
+
+bool writeInfo(const QString &folder, const QString &keychainGroup)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QFile::copy(QStringLiteral(TALLYGLASS_SOURCE_RESOURCE_DIR "/Limits.json"),
+        folder + QStringLiteral("/Limits.json"));
+    QFile info(folder + QStringLiteral("/Info.json"));
+    if (!info.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QJsonObject values { { "CFUAppGroup", QStringLiteral("bench.") + keychainGroup },
+        { "CFUKeychainGroup", keychainGroup } };
+    return info.write(QJsonDocument(values).toJson()) > 0;
+}
+
+UsageSnapshot freshSnapshot(const UsageSettings &settings)
+{
+    UsageSnapshot snapshot { QDateTime::currentDateTimeUtc(), settings.plan, {}, std::nullopt,
+        settings.scopeKey() };
+    double amount = 1234;
+    for (const auto &spec : catalog()) {
+        snapshot.values.append(MetricValue { spec.id, spec.label, amount, amount * 20, {},
+            limitFor(spec, settings.plan, snapshot.fetchedAt), unitName(spec.unit) });
+        amount *= 1.7;
+    }
+    return snapshot;
+}
+
+// Stores settings, token and a fresh snapshot in the mode's suite.
+bool prepare(Mode &mode, const QString &root)
+{
+    mode.resourceDir = root + QStringLiteral("/resources-") + QLatin1String(mode.name);
+    if (!writeInfo(mode.resourceDir, mode.keychainGroup))
+        return false;
+    qputenv("TALLYGLASS_RESOURCE_DIR", QFile::encodeName(mode.resourceDir));
+    UsageSettings settings;
+    settings.accountID = accountID;
+    settings.apiToken = QStringLiteral("bench-token");
+    if (QCoro::waitFor(UsageSettings::save(settings)))
+        return false;
+    SharedStore::saveSnapshot(freshSnapshot(settings));
+    mode.suiteFile = SharedStore::defaults().filePath();
+    return SharedStore::loadSnapshot().has_value();
+}
+
+double runOnce(const QString &program, const QStringList &arguments, const QString &resourceDir)
+{
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TALLYGLASS_RESOURCE_DIR"), resourceDir);
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0
+        || process.readAllStandardOutput().isEmpty()) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
+            process.readAllStandardError().constData());
+        return -1;
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+int measure(int runs)
+{
+    Test::KeyringDaemon keyring;
+    if (!keyring.start()) {
+        std::fprintf(stderr, "the keyring did not start: %s\n", qPrintable(keyring.errorText()));
+        return 1;
+    }
+    QTemporaryDir root;
+    // For profiling one program by hand: keep the files, say where they are.
+    root.setAutoRemove(!qEnvironmentVariableIsSet("TALLYGLASS_BENCH_KEEP"));
+    Mode file { "file", QString(), {}, {}, {} };
+    Mode secret { "keyring", QStringLiteral("dev.tallyglass"), {}, {}, {} };
+    if (!prepare(file, root.path()) || !prepare(secret, root.path())) {
+        std::fprintf(stderr, "could not store the settings and snapshot\n");
+        return 1;
+    }
+    const auto cli = QStringLiteral(TALLYGLASS_CLI_PATH);
+    const QStringList status { QStringLiteral("status") };
+    std::vector<double> minimal;
+    for (int i = 0; i <= runs; ++i) {
+        const double m = runOnce(
+            QStringLiteral(TALLYGLASS_MINIMAL_PATH), { file.suiteFile }, file.resourceDir);
+        const double f = runOnce(cli, status, file.resourceDir);
+        const double k = runOnce(cli, status, secret.resourceDir);
+        if (m < 0 || f < 0 || k < 0)
+            return 1;
+        if (i == 0)
+            continue; // warm-up
+        minimal.push_back(m);
+        file.times.push_back(f);
+        secret.times.push_back(k);
+    }
+    if (!root.autoRemove())
+        std::printf("kept: XDG_CONFIG_HOME=%s TALLYGLASS_RESOURCE_DIR=%s (and %s)\n",
+            qPrintable(qEnvironmentVariable("XDG_CONFIG_HOME")), qPrintable(file.resourceDir),
+            qPrintable(secret.resourceDir));
+    const double base = median(minimal);
+    std::printf("tallyglass-cli status from a fresh stored snapshot, median of %d runs\n", runs);
+    std::printf("  minimal QtCore program, one JSON file   %7.1f ms\n", base);
+    for (const auto *mode : { &file, &secret }) {
+        const double m = median(mode->times);
+        std::printf("  status, tokens in the %-7s          %7.1f ms   ratio %.2f%s\n", mode->name,
+            m, m / base, mode == &file ? "   (goal <= 1.5)" : "");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 31;
+    if (qEnvironmentVariableIsSet("TALLYGLASS_BENCH_INNER"))
+        return measure(runs);
+
+    QTemporaryDir scratch;
+    scratch.setAutoRemove(!qEnvironmentVariableIsSet("TALLYGLASS_BENCH_KEEP"));
+    for (const auto *sub : { "home", "config", "data", "cache", "runtime" })
+        QDir(scratch.path()).mkpath(QLatin1String(sub));
+    QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), scratch.path() + QStringLiteral("/home"));
+    environment.insert(
+        QStringLiteral("XDG_CONFIG_HOME"), scratch.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.path() + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.path() + QStringLiteral("/cache"));
+    environment.insert(
+        QStringLiteral("XDG_RUNTIME_DIR"), scratch.path() + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("TALLYGLASS_BENCH_INNER"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess inner;
+    inner.setProcessEnvironment(environment);
+    inner.setProcessChannelMode(QProcess::ForwardedChannels);
+    inner.start(QStringLiteral("dbus-run-session"),
+        { QStringLiteral("--config-file=" TALLYGLASS_DBUS_CONFIG), QStringLiteral("--"),
+            QCoreApplication::applicationFilePath(), QString::number(runs) });
+    if (!inner.waitForFinished(-1))
+        return 1;
+    return inner.exitCode();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "UsageSettings.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+
+namespace Tallyglass::Cli {
+
+// The settings one run of status or workers uses when the environment or the
+// command line gives any for this run: CLOUDFLARE_API_TOKEN and
+// CLOUDFLARE_ACCOUNT_ID (empty counts as unset), --plan and --worker. The
+// rest comes from the stored settings; nothing is ever saved.
+struct RunSettings
+{
+    std::optional<UsageSettings> settings; // nothing: use the stored settings as they are
+    QString error; // one line; settings is then empty
+    int status = 0; // the exit status that goes with error
+};
+
+// Account: CLOUDFLARE_ACCOUNT_ID, else (with a token from the environment) the
+// stored current account when the token can see it, else the only account the
+// token sees. Plan and Worker filter: the options, else the remembered ones of
+// that account, else the stored current ones. Token: the environment's, else
+// the stored one of that account.
+QCoro::Task<RunSettings> runSettings(Command command);
+
+// Whether a token can go into an HTTP header as it is: not empty, and no
+// control characters.
+bool usableToken(const QString &token);
+
+} // namespace Tallyglass::Cli

@@ -1,0 +1,48 @@
+#include "TokensCommand.h"
+
+#include "SharedStore.h"
+#include "SnapshotSignal.h"
+#include "TokenStore.h"
+#include "UsageSettings.h"
+
+namespace Tallyglass::Cli {
+
+namespace {
+
+QString placeText()
+{
+    if (TokenStore::location() == TokenStore::Location::Keyring)
+        return QStringLiteral("Tokens are kept in the keyring (Secret Service).");
+    return QStringLiteral("Tokens are kept in %1, readable by you only.")
+        .arg(SharedStore::defaults().filePath());
+}
+
+} // namespace
+
+QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *err)
+{
+    if (command.hasArgument) {
+        const bool file = command.argument == QLatin1String("file");
+        if (!file && TokenStore::accessGroup().isEmpty()) {
+            *err << "tokens: this installation keeps tokens in the settings file (its Info.json "
+                    "has an empty \"CFUKeychainGroup\").\n";
+            co_return ExitFailure;
+        }
+        if (!TokenStore::chooseFile(file)) {
+            *err << "Couldn't write " << SharedStore::defaults().filePath() << '\n';
+            co_return ExitFailure;
+        }
+        // A running app reads its token afresh on the signal.
+        SnapshotSignal::post(SharedStore::snapshotChangedName());
+    }
+    *out << placeText() << '\n';
+    if (!command.hasArgument)
+        co_return ExitSuccess;
+    const auto settings = co_await UsageSettings::load();
+    if (!settings.accountID.isEmpty()
+        && settings.loadedToken.read.status == TokenRead::Status::Absent)
+        *out << "The current account has no token there yet: run tallyglass-cli connect.\n";
+    co_return ExitSuccess;
+}
+
+} // namespace Tallyglass::Cli
