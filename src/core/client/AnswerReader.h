@@ -23,7 +23,8 @@ Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer);
 
 // fetchMetricWindow's strict walk of "data": viewer.accounts[0].rows must be
 // there (else GraphQL "Unexpected response for <dataset>"); rows are filtered
-// by action type, combined by the catalog row's aggregate and scaled.
+// by action type, combined by the catalog row's aggregate (with groupBy: per
+// value of that dimension, the groups then added) and scaled.
 Result<double> metricReading(const MetricSpec &spec, const QJsonObject &data);
 
 // listWorkers' lenient walk: the rows' dimensions.scriptName strings in order,

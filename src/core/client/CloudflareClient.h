@@ -79,10 +79,9 @@ public:
     // once; returns when all have finished. Values are in catalog order. A
     // reading adds up the figures of its queries; when one of them failed its
     // text is the metric's error, and the reading is absent only when all
-    // failed. Fails only
-    // without account ID or token (NotConfigured), with a malformed account ID
-    // (BadAccountID), both before sending anything, or when every reading
-    // failed (GraphQL with the first metric's text).
+    // failed. Fails only without account ID or token (NotConfigured), with a
+    // malformed account ID (BadAccountID), both before sending anything, or
+    // when every reading failed (GraphQL with the first metric's text).
     static QCoro::Task<Result<UsageSnapshot>> fetchUsage(CloudflareClient client, QDateTime now);
 
     // The accounts the token can see (first page of 50), in the answer's order.

@@ -1,4 +1,5 @@
 #include "ClientFixture.h"
+#include "NetworkManagers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -227,7 +228,9 @@ private Q_SLOTS:
         QSet<int> connections;
         for (const auto &request : m_fake->requests())
             connections.insert(request.connection);
-        QVERIFY2(connections.size() <= 4, qPrintable(QString::number(connections.size())));
+        // Sequential requests take the managers in turn: one connection each.
+        QVERIFY2(connections.size() <= NetworkManagers::count,
+            qPrintable(QString::number(connections.size())));
     }
 };
 
