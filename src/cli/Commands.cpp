@@ -23,10 +23,20 @@ namespace {
 
 const auto notConnected = QStringLiteral("Not connected. Run tallyglass-cli connect.");
 
-void announceChange()
+QCoro::Task<> announceChange()
 {
     // A running app follows the stored settings on this signal.
-    SnapshotSignal::post(SharedStore::snapshotChangedName());
+    co_await SnapshotSignal::post(SharedStore::snapshotChangedName());
+}
+
+// Damaged or unreadable stored settings, said in one line; the command stops.
+bool reportStoredProblem(const Terminal &terminal)
+{
+    const auto stored = UsageSettings::loadDocument();
+    if (stored.stored == UsageSettings::Stored::Fine)
+        return false;
+    *terminal.err << stored.storedProblem << '\n';
+    return true;
 }
 
 QString accountLine(const SavedAccount &account, bool current)
@@ -98,6 +108,7 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << "connect: no token on standard input.\n";
         co_return ExitUsage;
     }
+    const bool damaged = UsageSettings::loadDocument().stored == UsageSettings::Stored::Damaged;
     const auto outcome = co_await ConnectFlow::connect(
         token, command.argument, false, QDateTime::currentDateTimeUtc());
     if (outcome.needsAccountID && !outcome.error) {
@@ -110,7 +121,10 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << *outcome.error << '\n';
         co_return ExitFailure;
     }
-    announceChange();
+    co_await announceChange();
+    const auto copies = SharedStore::defaults().damagedCopies();
+    if (damaged && !copies.isEmpty())
+        *terminal.err << "The damaged settings file was kept as " << copies.last() << ".\n";
     *terminal.out << "Connected:\n";
     co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
 }
@@ -132,7 +146,7 @@ QCoro::Task<int> saveAndAnnounce(UsageSettings settings, Terminal terminal)
         *terminal.err << error->message() << '\n';
         co_return ExitFailure;
     }
-    announceChange();
+    co_await announceChange();
     co_return ExitSuccess;
 }
 
@@ -160,7 +174,7 @@ QCoro::Task<int> removeAccount(Command command, Terminal terminal)
         *terminal.err << change.error->message() << '\n';
         co_return ExitFailure;
     }
-    announceChange();
+    co_await announceChange();
     co_return printAccounts(UsageSettings::loadDocument(), *terminal.out);
 }
 
@@ -216,6 +230,10 @@ QCoro::Task<int> listWorkers(Terminal terminal)
 QCoro::Task<int> runCommand(Command command, Terminal terminal)
 {
     using K = Command::Kind;
+    const bool readsSettings = command.kind != K::Help && command.kind != K::Version
+        && command.kind != K::Limits && command.kind != K::Connect;
+    if (readsSettings && reportStoredProblem(terminal))
+        co_return ExitFailure;
     switch (command.kind) {
     case K::Help:
         *terminal.out << command.helpText;

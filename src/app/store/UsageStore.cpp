@@ -120,7 +120,9 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
     co_await loadSettings(store);
     if (!store || store->m_stopping)
         co_return;
-    if (!store->m_settings.isConfigured() && !store->m_settings.tokenUnavailable()) {
+    const auto &loaded = store->m_settings;
+    if (!loaded.isConfigured() && !loaded.tokenUnavailable()
+        && loaded.stored == UsageSettings::Stored::Fine) {
         store->setProblem(std::nullopt);
     } else {
         const auto scope = store->m_settings.scopeKey();
@@ -170,8 +172,12 @@ void UsageStore::settingsChanged()
         return;
     // The stored scope applies at once, so a refresh of the previous scope
     // that returns meanwhile is discarded; the token follows from the store.
+    // Until then another account's settings carry no token, never the last one's.
     auto settings = UsageSettings::loadDocument();
-    settings.apiToken = m_settings.apiToken;
+    if (settings.accountID == m_settings.accountID) {
+        settings.apiToken = m_settings.apiToken;
+        settings.loadedToken = m_settings.loadedToken;
+    }
     m_settingsLoadApplied = ++m_settingsLoadsStarted;
     setSettings(settings);
     showStoredSnapshotOfScope();

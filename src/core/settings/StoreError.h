@@ -4,34 +4,47 @@
 
 namespace Tallyglass {
 
-// A token that could not be written to the secret store, carrying the store's
-// status and its own description of the failure.
+// A write that did not happen: a token the secret store did not take, or a
+// settings file that could not be written. Either way nothing was changed.
 class StoreError
 {
 public:
-    // status: the store's code; storeMessage: its own text, may be empty.
+    enum class Kind {
+        Keyring, // status: the store's code; detail: its own text, may be empty
+        File, // status: errno; detail: the file's path
+    };
+
     static StoreError keyring(int status, QString storeMessage)
     {
-        return StoreError(status, std::move(storeMessage));
+        return StoreError(Kind::Keyring, status, std::move(storeMessage));
+    }
+    static StoreError file(int errorNumber, QString path)
+    {
+        return StoreError(Kind::File, errorNumber, std::move(path));
     }
 
+    Kind kind() const { return m_kind; }
     int status() const { return m_status; }
-    QString storeMessage() const { return m_storeMessage; }
+    // The keyring's own text (Keyring), or the file's path (File).
+    QString storeMessage() const { return m_detail; }
 
-    // One line: "Couldn't save the token in the keyring: " followed by the
-    // store's message, or "error " and the status when there is none.
+    // One line. Keyring: "Couldn't save the token in the keyring: " followed
+    // by the store's message, or "error " and the status when there is none.
+    // File: "Couldn't write <path>: " followed by the system's reason.
     QString message() const;
 
     friend bool operator==(const StoreError &, const StoreError &) = default;
 
 private:
-    StoreError(int status, QString storeMessage)
-        : m_status(status)
-        , m_storeMessage(std::move(storeMessage))
+    StoreError(Kind kind, int status, QString detail)
+        : m_kind(kind)
+        , m_status(status)
+        , m_detail(std::move(detail))
     { }
 
+    Kind m_kind;
     int m_status;
-    QString m_storeMessage;
+    QString m_detail;
 };
 
 } // namespace Tallyglass

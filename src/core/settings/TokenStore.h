@@ -67,8 +67,8 @@ QString sharedStoreKey(const QString &accountKey);
 QCoro::Task<TokenRead> read(QString accountKey);
 
 // Stores the token, replacing any earlier one; an empty token deletes the
-// item (a missing item is fine). A failed write keeps the earlier token.
-// Errors only in the secret-store mode.
+// item (a missing item is fine). A failed write keeps the earlier token and
+// is reported, in either mode.
 QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey);
 
 // The account's own token, else the legacy one (also for an empty ID). An
