@@ -1,7 +1,6 @@
 #include "KeyringJobs.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QCoroDBusPendingCall>
 #include <QCoroTimer>
 #include <QDBusArgument>
@@ -10,6 +9,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QDeadlineTimer>
 #include <QLibrary>
 #include <QTimer>
 #include <algorithm>
@@ -52,9 +52,9 @@ QCoro::Task<bool> serviceAnswers(std::chrono::milliseconds timeout)
     const auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         co_return false;
-    const auto ping = QDBusMessage::createMethodCall(secretsName,
-        QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.DBus.Peer"),
-        QStringLiteral("Ping"));
+    const auto ping
+        = QDBusMessage::createMethodCall(secretsName, QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
     const QDBusPendingCall call = bus.asyncCall(ping, int(timeout.count()));
     const QDBusMessage answer = co_await call;
     co_return answer.type() == QDBusMessage::ReplyMessage;
@@ -74,8 +74,8 @@ void startUndo(const QString &service, const QString &key, const KeyringUndo &un
 
 // Starts the job and waits for it: at most timeout, or longer while the
 // service answers the bus, up to promptPatience.
-QCoro::Task<KeyringReply> run(QKeychain::Job *job, std::chrono::milliseconds timeout,
-    KeyringUndo undo = {})
+QCoro::Task<KeyringReply> run(
+    QKeychain::Job *job, std::chrono::milliseconds timeout, KeyringUndo undo = {})
 {
     auto reply = std::make_shared<KeyringReply>();
     // Fires at the end of each wait, or at once when the job finishes first.
@@ -108,8 +108,8 @@ QCoro::Task<KeyringReply> run(QKeychain::Job *job, std::chrono::milliseconds tim
         ++stalledCount;
         const auto service = job->service();
         const auto key = job->key();
-        QObject::connect(job, &QKeychain::Job::finished, job,
-            [service, key, undo](QKeychain::Job *finished) {
+        QObject::connect(
+            job, &QKeychain::Job::finished, job, [service, key, undo](QKeychain::Job *finished) {
                 --stalledCount;
                 if (undo.wanted && finished->error() == QKeychain::NoError)
                     startUndo(service, key, undo);
@@ -125,8 +125,8 @@ QCoro::Task<KeyringReply> read(QString service, QString key, std::chrono::millis
     co_return co_await run(newJob<QKeychain::ReadPasswordJob>(service, key), timeout);
 }
 
-QCoro::Task<KeyringReply> write(QString service, QString key, QString text,
-    std::chrono::milliseconds timeout, KeyringUndo undo)
+QCoro::Task<KeyringReply> write(
+    QString service, QString key, QString text, std::chrono::milliseconds timeout, KeyringUndo undo)
 {
     auto job = newJob<QKeychain::WritePasswordJob>(service, key);
     job->setTextData(text);

@@ -34,7 +34,9 @@ QByteArray nativePath(const QString &path)
 // to its owner. An existing one keeps the mode its owner gave it. 0 or errno.
 int prepareFolder(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(nativePath(path).constData(), &status) == 0)
         return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
     const auto parent = QFileInfo(path).absolutePath();
@@ -111,8 +113,8 @@ int replaceFile(const QString &path, const QByteArray &bytes)
         ::unlink(temporary.constData());
         return error;
     }
-    const int folder = ::open(nativePath(QFileInfo(path).absolutePath()).constData(),
-        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(
+        nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -369,8 +371,8 @@ QStringList SettingsSuite::damagedCopies() const
 {
     const QFileInfo file(m_filePath);
     QStringList copies;
-    const auto names = file.dir().entryList({ file.fileName() + QStringLiteral(".damaged-*") },
-        QDir::Files | QDir::Hidden, QDir::Name);
+    const auto names = file.dir().entryList(
+        { file.fileName() + QStringLiteral(".damaged-*") }, QDir::Files | QDir::Hidden, QDir::Name);
     for (const auto &name : names)
         copies.append(file.dir().filePath(name));
     return copies;

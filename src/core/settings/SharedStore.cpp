@@ -36,7 +36,8 @@ QCoro::Task<std::optional<StoreError>> saveSnapshot(UsageSnapshot snapshot)
 {
     auto suite = defaults();
     auto value = SettingsSuite::encodeData(snapshot.toJsonBytes());
-    auto error = co_await SettingsSuite::writeValue(std::move(suite), lastSnapshotKey, std::move(value));
+    auto error
+        = co_await SettingsSuite::writeValue(std::move(suite), lastSnapshotKey, std::move(value));
     // Posted even when the write failed: the other side re-reads either way.
     auto name = snapshotChangedName();
     co_await SnapshotSignal::post(std::move(name));

@@ -2,8 +2,8 @@
 
 #include "SettingsSuite.h"
 
-#include <QDBusConnection>
 #include <QCoroDBusPendingCall>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QFile>

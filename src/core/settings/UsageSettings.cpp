@@ -4,9 +4,9 @@
 #include "SharedStore.h"
 
 #include <QJsonArray>
-#include <cerrno>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 
 namespace Tallyglass {
 
@@ -160,7 +160,7 @@ UsageSettings UsageSettings::loadDocument()
     UsageSettings settings;
     if (const auto problem = SettingsSuite::problemOf(suite.filePath(), document)) {
         settings.stored = document.state == SettingsSuite::State::Unreadable ? Stored::Unreadable
-                                                                              : Stored::Damaged;
+                                                                             : Stored::Damaged;
         settings.storedProblem = *problem;
         return settings;
     }

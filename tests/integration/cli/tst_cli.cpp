@@ -362,8 +362,9 @@ private Q_SLOTS:
         QCOMPARE(run.status, 1);
         // One line naming the file: on standard error, or as the status's problem line.
         const bool isStatus = arguments.first() == QLatin1String("status");
-        const auto said = isStatus ? run.out.split(QLatin1Char('\n')).filter(QStringLiteral("Couldn't"))
-                                   : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const auto said = isStatus
+            ? run.out.split(QLatin1Char('\n')).filter(QStringLiteral("Couldn't"))
+            : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(said.size(), 1);
         qInfo("%s", qPrintable(said.first()));
         QVERIFY2(said.first().contains(SharedStore::defaults().filePath()), qPrintable(run.err));
@@ -381,8 +382,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(SharedStore::defaults().filePath()));
         QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::json(
             accountsAnswer({ { accountA, QStringLiteral("Acme") } }))));
-        for (const auto &arguments : { QStringList { "connect" }, QStringList { "status" },
-                 QStringList { "accounts" } }) {
+        for (const auto &arguments :
+            { QStringList { "connect" }, QStringList { "status" }, QStringList { "accounts" } }) {
             const auto run = cli(arguments, token.toUtf8() + "\n");
             QCOMPARE(run.status, 1);
             QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
@@ -390,6 +391,7 @@ private Q_SLOTS:
             QVERIFY(run.out.isEmpty());
         }
         QVERIFY(QFileInfo(SharedStore::defaults().filePath()).isDir());
+        QVERIFY(QDir(SharedStore::defaults().filePath()).removeRecursively());
     }
 
     void damagedSettingsAreReportedThenKeptAside()

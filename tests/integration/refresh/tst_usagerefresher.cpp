@@ -79,7 +79,8 @@ private Q_SLOTS:
     void notConfigured()
     {
         connectAccount(QString());
-        QCoro::waitFor(SharedStore::saveSnapshot(storedSnapshot(accountA + QStringLiteral("||free"), now)));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(storedSnapshot(accountA + QStringLiteral("||free"), now)));
         const auto result = refresh(0);
         QCOMPARE(result, UsageRefresher::Result {});
         QCOMPARE(graphqlRequests(), 0);

@@ -246,7 +246,8 @@ private Q_SLOTS:
     void widgetSnapshotsOnTheSignal()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60))));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60))));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         m_now = m_now.addSecs(900);
         QTemporaryDir preferences;
@@ -261,10 +262,12 @@ private Q_SLOTS:
 
         // Older and equally old snapshots are ignored, newer ones adopted.
         QSignalSpy changed(&store, &UsageStore::snapshotChanged);
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020))));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020))));
         QTest::qWait(300);
         QCOMPARE(changed.size(), 0);
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-960))));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-960))));
         QTest::qWait(300);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(alerts.readings().size(), 0);
@@ -279,7 +282,8 @@ private Q_SLOTS:
     void loopUsesFreshCacheThenFetches()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-300))));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-300))));
         UsageStore store(options());
         QTest::qWait(200);
         QCOMPARE(fetchesFor(accountA), 0);
@@ -379,7 +383,8 @@ private Q_SLOTS:
     void failedRefreshKeepsData()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         UsageStore store(options());
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -413,7 +418,8 @@ private Q_SLOTS:
         auto settings = QCoro::waitFor(UsageSettings::load());
         settings = QCoro::waitFor(UsageSettings::switchAccount(settings, accountB));
         QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountB), m_now.addSecs(-10))));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountB), m_now.addSecs(-10))));
         QTRY_COMPARE(store.settings().accountID, accountB);
         QTRY_VERIFY(store.snapshot() && store.snapshot()->source == scopeOf(accountB));
         stop(store);
@@ -474,7 +480,8 @@ private Q_SLOTS:
         connect(&store, &UsageStore::settingsValueChanged, this, [&] {
             const auto &settings = store.settings();
             pairs << settings.accountID.left(1) + QLatin1Char(':') + settings.apiToken;
-            QVERIFY(!settings.isConfigured() || settings.apiToken.endsWith(settings.accountID.left(1)));
+            QVERIFY(
+                !settings.isConfigured() || settings.apiToken.endsWith(settings.accountID.left(1)));
         });
         stored = QCoro::waitFor(UsageSettings::switchAccount(stored, accountB));
         QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));

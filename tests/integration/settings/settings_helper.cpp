@@ -14,8 +14,8 @@
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 
-#include <QCoroTask>
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>

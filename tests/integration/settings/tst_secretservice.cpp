@@ -1,5 +1,5 @@
-#include "KeyringDaemon.h"
 #include "CloudflareClient.h"
+#include "KeyringDaemon.h"
 #include "KeyringJobs.h"
 #include "ScratchMount.h"
 #include "SharedStore.h"
@@ -307,8 +307,8 @@ private Q_SLOTS:
         if (wasStored)
             QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
         QVERIFY(m_daemon.pause());
-        const auto undo = wasStored ? KeyringUndo::restore(QStringLiteral("kept-token"))
-                                    : KeyringUndo::erase();
+        const auto undo
+            = wasStored ? KeyringUndo::restore(QStringLiteral("kept-token")) : KeyringUndo::erase();
         const auto reply = QCoro::waitFor(KeyringJobs::write(TokenStore::service(), keyA,
             QStringLiteral("late-token"), std::chrono::milliseconds(1000), undo));
         QVERIFY(!reply.answered);

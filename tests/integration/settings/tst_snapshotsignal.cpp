@@ -125,7 +125,8 @@ private Q_SLOTS:
         for (int i = 0; i < posts; ++i) {
             QProcess helper;
             startHelper(helper, Road::Both,
-                { QStringLiteral("save-snapshot"), QString::fromLatin1(encoded(sampleSnapshot(i))) });
+                { QStringLiteral("save-snapshot"),
+                    QString::fromLatin1(encoded(sampleSnapshot(i))) });
             QVERIFY(helper.waitForFinished(10000));
             QCOMPARE(helper.exitCode(), 0);
             QTRY_COMPARE(received.count(), i + 1);

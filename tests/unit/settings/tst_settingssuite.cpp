@@ -4,16 +4,16 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QTest>
 
 using namespace Tallyglass;
 
@@ -283,8 +283,8 @@ private Q_SLOTS:
             FaultScope scope(fault, mount, before.size());
             QVERIFY2(scope.ok(), qPrintable(mount.errorText()));
             if (waitsOnEventLoop)
-                error = QCoro::waitFor(
-                    SettingsSuite::writeValue(suite, QStringLiteral("big"), big));
+                error
+                    = QCoro::waitFor(SettingsSuite::writeValue(suite, QStringLiteral("big"), big));
             else
                 error = suite.setValue(QStringLiteral("big"), big);
         }
@@ -309,23 +309,21 @@ private Q_SLOTS:
         auto suite = SettingsSuite::standard();
         QCOMPARE(suite.setValue(QStringLiteral("a"), 1), std::nullopt);
         // Another holder of the lock (flock locks belong to the open file).
-        const int holder = ::open(QFile::encodeName(suite.filePath() + QStringLiteral(".lock")),
-            O_RDWR | O_CLOEXEC);
+        const int holder = ::open(
+            QFile::encodeName(suite.filePath() + QStringLiteral(".lock")), O_RDWR | O_CLOEXEC);
         QVERIFY(holder >= 0);
         QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
         QTimer::singleShot(400, [holder] { ::close(holder); });
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
         QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-        });
+        QObject::connect(&ticker, &QTimer::timeout,
+            [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         ticker.start(5);
         sinceTick.start();
         QElapsedTimer waited;
         waited.start();
-        const auto error
-            = QCoro::waitFor(SettingsSuite::writeValue(suite, QStringLiteral("a"), 2));
+        const auto error = QCoro::waitFor(SettingsSuite::writeValue(suite, QStringLiteral("a"), 2));
         QCOMPARE(error, std::nullopt);
         QVERIFY(waited.elapsed() >= 350);
         QCOMPARE(suite.value(QStringLiteral("a")).toInt(), 2);
