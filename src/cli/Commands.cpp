@@ -36,11 +36,12 @@ QString explained(const QString &problem)
                          "can read, or pass the token in CLOUDFLARE_API_TOKEN.");
 }
 
-void announceChange()
+QCoro::Task<> announceChange()
 {
     // A running app follows the stored settings on this signal.
-    SnapshotSignal::post(SharedStore::snapshotChangedName());
+    co_await SnapshotSignal::post(SharedStore::snapshotChangedName());
 }
+
 
 QString accountLine(const SavedAccount &account, bool current)
 {
@@ -135,6 +136,7 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << "connect: no token on standard input.\n";
         co_return ExitUsage;
     }
+    const bool damaged = UsageSettings::loadDocument().stored == UsageSettings::Stored::Damaged;
     const auto outcome = co_await ConnectFlow::connect(
         token, command.argument, false, QDateTime::currentDateTimeUtc());
     if (outcome.needsAccountID && !outcome.error) {
@@ -147,7 +149,10 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << explained(*outcome.error) << '\n';
         co_return ExitFailure;
     }
-    announceChange();
+    co_await announceChange();
+    const auto copies = SharedStore::defaults().damagedCopies();
+    if (damaged && !copies.isEmpty())
+        *terminal.err << "The damaged settings file was kept as " << copies.last() << ".\n";
     *terminal.out << "Connected:\n";
     co_return printAccounts(UsageSettings::loadDocument(), terminal);
 }
@@ -169,7 +174,7 @@ QCoro::Task<int> saveAndAnnounce(UsageSettings settings, Terminal terminal)
         *terminal.err << explained(error->message()) << '\n';
         co_return ExitFailure;
     }
-    announceChange();
+    co_await announceChange();
     co_return ExitSuccess;
 }
 
@@ -197,7 +202,7 @@ QCoro::Task<int> removeAccount(Command command, Terminal terminal)
         *terminal.err << explained(change.error->message()) << '\n';
         co_return ExitFailure;
     }
-    announceChange();
+    co_await announceChange();
     const auto left = UsageSettings::loadDocument();
     if (left.savedAccounts.isEmpty())
         co_return ExitSuccess;
@@ -272,6 +277,14 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
         // Nothing is guessed from a configuration that cannot be used.
         if (const auto info = Resources::readInfo(); !info.ok())
             co_return statusFailure(command, info.problem, ExitFailure, terminal);
+    }
+    // Damaged or unreadable stored settings are said in one line; connect
+    // keeps such a file aside before it writes a new one.
+    if (command.kind != K::Help && command.kind != K::Version && command.kind != K::Limits
+        && command.kind != K::Connect) {
+        const auto stored = UsageSettings::loadDocument();
+        if (stored.stored != UsageSettings::Stored::Fine)
+            co_return statusFailure(command, stored.storedProblem, ExitFailure, terminal);
     }
     switch (command.kind) {
     case K::Help:

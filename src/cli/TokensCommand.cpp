@@ -28,12 +28,12 @@ QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *e
                     "has an empty \"CFUKeychainGroup\").\n";
             co_return ExitFailure;
         }
-        if (!TokenStore::chooseFile(file)) {
-            *err << "Couldn't write " << SharedStore::defaults().filePath() << '\n';
+        if (const auto error = co_await TokenStore::chooseFile(file)) {
+            *err << error->message() << '\n';
             co_return ExitFailure;
         }
         // A running app reads its token afresh on the signal.
-        SnapshotSignal::post(SharedStore::snapshotChangedName());
+        co_await SnapshotSignal::post(SharedStore::snapshotChangedName());
     }
     *out << placeText() << '\n';
     if (!command.hasArgument)

@@ -120,7 +120,9 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
     co_await loadSettings(store);
     if (!store || store->m_stopping)
         co_return;
-    if (!store->m_settings.isConfigured() && !store->m_settings.tokenUnavailable()) {
+    const auto &loaded = store->m_settings;
+    if (!loaded.isConfigured() && !loaded.tokenUnavailable()
+        && loaded.stored == UsageSettings::Stored::Fine) {
         store->setProblem(std::nullopt);
     } else {
         const auto scope = store->m_settings.scopeKey();
@@ -151,17 +153,22 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
     }
 }
 
-QCoro::Task<bool> UsageStore::loadSettings(Self store)
+QCoro::Task<UsageStore::Load> UsageStore::loadSettings(Self store)
 {
     const auto ticket = ++store->m_settingsLoadsStarted;
     auto settings = co_await UsageSettings::load();
     // A load that finishes after a newer one must not overwrite it.
     if (!store || store->m_stopping || ticket < store->m_settingsLoadApplied)
-        co_return false;
+        co_return Load::Dropped;
+    // Compared with the last applied load, not with what was there when this
+    // one started: two loads running at once see one new token once.
+    const auto &previous = store->m_settings;
+    const bool newToken = store->m_tokenLoaded && previous.accountID == settings.accountID
+        && !settings.apiToken.isEmpty() && settings.apiToken != previous.apiToken;
     store->m_settingsLoadApplied = ticket;
     store->m_tokenLoaded = true;
     store->setSettings(settings);
-    co_return true;
+    co_return newToken ? Load::NewToken : Load::Applied;
 }
 
 void UsageStore::settingsChanged()
@@ -170,8 +177,12 @@ void UsageStore::settingsChanged()
         return;
     // The stored scope applies at once, so a refresh of the previous scope
     // that returns meanwhile is discarded; the token follows from the store.
+    // Until then another account's settings carry no token, never the last one's.
     auto settings = UsageSettings::loadDocument();
-    settings.apiToken = m_settings.apiToken;
+    if (settings.accountID == m_settings.accountID) {
+        settings.apiToken = m_settings.apiToken;
+        settings.loadedToken = m_settings.loadedToken;
+    }
     m_settingsLoadApplied = ++m_settingsLoadsStarted;
     setSettings(settings);
     showStoredSnapshotOfScope();
@@ -233,9 +244,8 @@ void UsageStore::snapshotChangedElsewhere()
 QCoro::Task<> UsageStore::followSnapshotSignal(Self store)
 {
     TaskScope scope(store);
-    const bool hadToken = store->m_tokenLoaded;
-    const auto previousToken = store->m_settings.apiToken;
-    if (!co_await loadSettings(store))
+    const auto load = co_await loadSettings(store);
+    if (load == Load::Dropped)
         co_return;
     const auto stored = SharedStore::loadSnapshot();
     if (stored && stored->source == store->m_settings.scopeKey()) {
@@ -244,8 +254,7 @@ QCoro::Task<> UsageStore::followSnapshotSignal(Self store)
     }
     // A new token for the same account (connected again elsewhere) deserves
     // a fresh reading rather than the last problem.
-    const auto &token = store->m_settings.apiToken;
-    if (hadToken && !token.isEmpty() && token != previousToken)
+    if (load == Load::NewToken)
         co_await refreshTask(store, 0);
 }
 

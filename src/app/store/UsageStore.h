@@ -102,9 +102,13 @@ private:
     static QCoro::Task<> followSnapshotSignal(Self store);
     static QCoro::Task<> refreshAfterWake(Self store);
     static QCoro::Task<> selectAccountTask(Self store, QString accountID);
-    // Loads the settings with their token; false when a newer load was
-    // applied meanwhile, or the store is gone or stopping.
-    static QCoro::Task<bool> loadSettings(Self store);
+    enum class Load {
+        Dropped, // a newer load was applied meanwhile, or the store is gone or stopping
+        Applied,
+        NewToken, // applied, and the same account's token changed since the last load
+    };
+    // Loads the settings with their token.
+    static QCoro::Task<Load> loadSettings(Self store);
 
     void showStoredSnapshotOfScope();
     void onTick(double bootTime);

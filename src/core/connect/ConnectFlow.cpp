@@ -58,8 +58,12 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
         accounts = { CloudflareClient::Account { *id, *id } };
     }
 
-    auto change
-        = co_await UsageSettings::addAccounts(co_await UsageSettings::load(), accounts, token);
+    auto current = co_await UsageSettings::load();
+    // Nothing is stored beside settings that cannot be read (damaged ones are
+    // kept aside by the save).
+    if (current.stored == UsageSettings::Stored::Unreadable)
+        co_return failure(couldNotConnect + current.storedProblem, needsAccountID);
+    auto change = co_await UsageSettings::addAccounts(std::move(current), accounts, token);
     if (change.error)
         co_return failure(couldNotConnect + change.error->message(), needsAccountID);
     if (const auto error = co_await UsageSettings::save(change.settings))

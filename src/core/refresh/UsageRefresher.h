@@ -43,6 +43,10 @@ public:
 
     // Never fails: every failure ends in problem. A stored snapshot of the
     // current scope younger than minimumAge seconds is returned without a fetch.
+    // Damaged or unreadable stored settings are a problem of their own; a
+    // token that cannot be read comes with the current scope's stored
+    // snapshot; a new snapshot that could not be stored is returned (not
+    // fetched) with the write's failure as problem.
     static QCoro::Task<Result> refresh(double minimumAge);
     static QCoro::Task<Result> refresh(double minimumAge, Options options);
 };

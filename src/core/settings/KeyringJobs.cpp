@@ -9,8 +9,10 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QDeadlineTimer>
 #include <QLibrary>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <qt6keychain/keychain.h>
 
@@ -35,11 +37,48 @@ void disconnectLibsecret()
         disconnect();
 }
 
-// Starts the job and waits for it, at most timeout.
-QCoro::Task<KeyringReply> run(QKeychain::Job *job, std::chrono::milliseconds timeout)
+template<typename Job> Job *newJob(const QString &service, const QString &key)
+{
+    auto job = new Job(service, QCoreApplication::instance());
+    job->setAutoDelete(true);
+    job->setKey(key);
+    return job;
+}
+
+// Whether the Secret Service answers a ping within timeout: alive, so a
+// request it has not answered waits on something (an unlock prompt).
+QCoro::Task<bool> serviceAnswers(std::chrono::milliseconds timeout)
+{
+    const auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        co_return false;
+    const auto ping
+        = QDBusMessage::createMethodCall(secretsName, QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    const QDBusPendingCall call = bus.asyncCall(ping, int(timeout.count()));
+    const QDBusMessage answer = co_await call;
+    co_return answer.type() == QDBusMessage::ReplyMessage;
+}
+
+// Puts the secret back as undo says, without waiting for the answer.
+void startUndo(const QString &service, const QString &key, const KeyringUndo &undo)
+{
+    if (undo.earlier) {
+        auto job = newJob<QKeychain::WritePasswordJob>(service, key);
+        job->setTextData(*undo.earlier);
+        job->start();
+    } else {
+        newJob<QKeychain::DeletePasswordJob>(service, key)->start();
+    }
+}
+
+// Starts the job and waits for it: at most timeout, or longer while the
+// service answers the bus, up to promptPatience.
+QCoro::Task<KeyringReply> run(
+    QKeychain::Job *job, std::chrono::milliseconds timeout, KeyringUndo undo = {})
 {
     auto reply = std::make_shared<KeyringReply>();
-    // Fires at the time-out, or at once when the job finishes first.
+    // Fires at the end of each wait, or at once when the job finishes first.
     QTimer settled;
     settled.setSingleShot(true);
     QTimer *settledTimer = &settled;
@@ -53,22 +92,30 @@ QCoro::Task<KeyringReply> run(QKeychain::Job *job, std::chrono::milliseconds tim
                 reply->data = read->binaryData();
             settledTimer->start(0);
         });
+    const QDeadlineTimer patience(promptPatience);
+    const auto pingTimeout = std::min(timeout, std::chrono::milliseconds(1000));
     settled.start(timeout);
     job->start();
     co_await settled;
+    while (!reply->answered && !patience.hasExpired()) {
+        const bool alive = co_await serviceAnswers(pingTimeout);
+        if (!alive || reply->answered)
+            break;
+        settled.start(timeout);
+        co_await settled;
+    }
     if (!reply->answered) {
         ++stalledCount;
-        QObject::connect(job, &QKeychain::Job::finished, job, [] { --stalledCount; });
+        const auto service = job->service();
+        const auto key = job->key();
+        QObject::connect(
+            job, &QKeychain::Job::finished, job, [service, key, undo](QKeychain::Job *finished) {
+                --stalledCount;
+                if (undo.wanted && finished->error() == QKeychain::NoError)
+                    startUndo(service, key, undo);
+            });
     }
     co_return *reply;
-}
-
-template<typename Job> Job *newJob(const QString &service, const QString &key)
-{
-    auto job = new Job(service, QCoreApplication::instance());
-    job->setAutoDelete(true);
-    job->setKey(key);
-    return job;
 }
 
 // One call to the bus daemon itself; an error message when it failed.
@@ -90,16 +137,18 @@ QCoro::Task<KeyringReply> read(QString service, QString key, std::chrono::millis
 }
 
 QCoro::Task<KeyringReply> write(
-    QString service, QString key, QString text, std::chrono::milliseconds timeout)
+    QString service, QString key, QString text, std::chrono::milliseconds timeout, KeyringUndo undo)
 {
     auto job = newJob<QKeychain::WritePasswordJob>(service, key);
     job->setTextData(text);
-    co_return co_await run(job, timeout);
+    co_return co_await run(job, timeout, std::move(undo));
 }
 
-QCoro::Task<KeyringReply> remove(QString service, QString key, std::chrono::milliseconds timeout)
+QCoro::Task<KeyringReply> remove(
+    QString service, QString key, std::chrono::milliseconds timeout, KeyringUndo undo)
 {
-    co_return co_await run(newJob<QKeychain::DeletePasswordJob>(service, key), timeout);
+    co_return co_await run(
+        newJob<QKeychain::DeletePasswordJob>(service, key), timeout, std::move(undo));
 }
 
 int stalledJobs()

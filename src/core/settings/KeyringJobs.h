@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace Tallyglass {
 
@@ -17,20 +18,38 @@ struct KeyringReply
     QByteArray data; // the secret, for reads that succeeded
 };
 
+// What puts a secret back when a write or delete that was reported as failed
+// (no answer in time) is carried out after all: the earlier text, or nothing
+// to delete the item. Without one, a late write or delete stays.
+struct KeyringUndo
+{
+    bool wanted = false;
+    std::optional<QString> earlier;
+
+    static KeyringUndo restore(QString text) { return { true, std::move(text) }; }
+    static KeyringUndo erase() { return { true, std::nullopt }; }
+};
+
 // The secret-store requests of the token store, each with a time-out of its
-// own: QtKeychain jobs have none, and a locked keyring may wait forever on an
-// unlock prompt.
+// own: QtKeychain jobs have none. A request still waits while the Secret
+// Service answers the bus (it is then showing an unlock prompt, and a person
+// may be typing), up to promptPatience; one that does not answer the bus
+// within the time-out has failed.
 //
 // A job is never deleted before it finishes (its backend keeps a pointer to
 // it): one that outlives its time-out is left to finish and delete itself, and
-// until then it counts as stalled. Jobs are children of the application object,
-// so none outlives it. Run on the main thread of a QCoreApplication.
+// until then it counts as stalled; when it then succeeds, its undo runs. Jobs
+// are children of the application object, so none outlives it. Run on the
+// main thread of a QCoreApplication.
 namespace KeyringJobs {
 
+constexpr std::chrono::milliseconds promptPatience = std::chrono::minutes(3);
+
 QCoro::Task<KeyringReply> read(QString service, QString key, std::chrono::milliseconds timeout);
-QCoro::Task<KeyringReply> write(
-    QString service, QString key, QString text, std::chrono::milliseconds timeout);
-QCoro::Task<KeyringReply> remove(QString service, QString key, std::chrono::milliseconds timeout);
+QCoro::Task<KeyringReply> write(QString service, QString key, QString text,
+    std::chrono::milliseconds timeout, KeyringUndo undo = {});
+QCoro::Task<KeyringReply> remove(
+    QString service, QString key, std::chrono::milliseconds timeout, KeyringUndo undo = {});
 
 // Jobs that outlived their time-out and still wait for the store. QtKeychain
 // runs one job at a time, so while one is stalled every later one would wait.

@@ -1,16 +1,19 @@
 #include "SettingsSuite.h"
 
+#include <QCoroTimer>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Tallyglass {
@@ -19,44 +22,135 @@ namespace {
 
 constexpr int lockTimeoutMs = 5000;
 constexpr unsigned long lockRetryMicroseconds = 500;
+constexpr std::chrono::milliseconds asyncLockRetry { 2 };
 const auto dataKey = QStringLiteral("base64Data");
 
-bool ensurePrivateFolder(const QString &path)
+QByteArray nativePath(const QString &path)
 {
-    if (!QDir().mkpath(path))
-        return false;
-    return QFile::setPermissions(
-        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QFile::encodeName(path);
 }
 
-// The stored document; an empty one when the file is missing or is not a JSON
-// object (the next write replaces it). Nothing when the file exists but cannot
-// be read: writing then would drop every other key.
-std::optional<QJsonObject> readDocument(const QString &path)
+// Creates the folder (and its parents) when missing; a new folder is private
+// to its owner. An existing one keeps the mode its owner gave it. 0 or errno.
+int prepareFolder(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::OpenError && !QFileInfo::exists(path))
-            return QJsonObject();
+    struct stat status
+    {
+    };
+    if (::stat(nativePath(path).constData(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    const auto parent = QFileInfo(path).absolutePath();
+    if (parent != path && !QDir().mkpath(parent))
+        return errno ? errno : EACCES;
+    if (::mkdir(nativePath(path).constData(), 0700) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+SettingsSuite::Document unreadable(int errorNumber)
+{
+    return { SettingsSuite::State::Unreadable, {}, errorNumber };
+}
+
+SettingsSuite::Document readDocument(const QString &path)
+{
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? SettingsSuite::Document {} : unreadable(errno);
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const auto got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return unreadable(error);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    ::close(fd);
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return { SettingsSuite::State::Undecodable, {}, 0 };
+    return { SettingsSuite::State::Read, document.object(), 0 };
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const auto wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+// Writes a new file beside path and renames it over path: on any failure
+// the old file stays as it was. 0 or errno.
+int replaceFile(const QString &path, const QByteArray &bytes)
+{
+    auto temporary = nativePath(path + QStringLiteral(".new-XXXXXX"));
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // mode 0600
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), nativePath(path).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return error;
+    }
+    const int folder = ::open(
+        nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return 0;
+}
+
+// A second name for the file, which keeps its present content when the
+// file is replaced. Never takes a name that exists.
+std::optional<QString> linkAside(const QString &path)
+{
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const auto aside = SettingsSuite::damagedCopyPath(path, attempt);
+        if (::link(nativePath(path).constData(), nativePath(aside).constData()) == 0)
+            return aside;
+        if (errno == EEXIST)
+            continue;
+        // A file system without hard links: a copy, which never overwrites either.
+        if (QFile::exists(aside))
+            continue;
+        if (QFile::copy(path, aside))
+            return aside;
         return std::nullopt;
     }
-    const auto bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return QJsonDocument::fromJson(bytes).object();
+    return std::nullopt;
 }
 
 // An exclusive flock() on a lock file beside the suite, held while it lives.
 // The kernel releases it when its holder exits or crashes, so there are no
-// stale locks to guess about, and the lock file stays in place. (QLockFile
-// creates and removes its file on every write and, while waiting, sleeps ever
-// longer between attempts: from 100 ms up to seconds, with the main thread
-// blocked; a writer in a tight loop could starve another.)
+// stale locks to guess about, and the lock file stays in place.
 class SuiteLock
 {
 public:
     explicit SuiteLock(const QString &path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+        : m_fd(::open(nativePath(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+        , m_error(m_fd < 0 ? errno : 0)
     { }
     ~SuiteLock()
     {
@@ -66,32 +160,69 @@ public:
     SuiteLock(const SuiteLock &) = delete;
     SuiteLock &operator=(const SuiteLock &) = delete;
 
-    // Waits for the lock at most lockTimeoutMs, retrying every half millisecond.
-    bool acquire()
+    int error() const { return m_error; }
+
+    // One attempt; false while another holder has it (or on an error).
+    bool tryAcquire()
     {
         if (m_fd < 0)
             return false;
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            m_error = errno;
+        return false;
+    }
+
+    // Waits at most lockTimeoutMs, blocking the thread.
+    bool acquire()
+    {
         const QDeadlineTimer deadline(lockTimeoutMs);
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
-                return false;
+        while (!tryAcquire()) {
+            if (m_error != 0 || deadline.hasExpired())
+                return fail();
             QThread::usleep(lockRetryMicroseconds);
         }
         return true;
     }
 
+    // Waits at most lockTimeoutMs on the event loop; false on time-out.
+    static QCoro::Task<bool> acquireLater(std::shared_ptr<SuiteLock> lock)
+    {
+        const QDeadlineTimer deadline(lockTimeoutMs);
+        while (!lock->tryAcquire()) {
+            if (lock->m_error != 0 || deadline.hasExpired())
+                co_return lock->fail();
+            co_await QCoro::sleepFor(asyncLockRetry);
+        }
+        co_return true;
+    }
+
 private:
+    bool fail()
+    {
+        if (m_error == 0)
+            m_error = EBUSY;
+        return false;
+    }
+
     int m_fd;
+    int m_error;
 };
 
-bool writeDocument(const QString &path, const QJsonObject &document)
+// The read-modify-write, with the lock held.
+std::optional<StoreError> changeLocked(const QString &path, const SettingsSuite::Change &change)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(document).toJson(QJsonDocument::Indented));
-    return file.commit();
+    auto document = readDocument(path);
+    if (document.state == SettingsSuite::State::Unreadable)
+        return StoreError::file(document.errorNumber, path);
+    if (document.state == SettingsSuite::State::Undecodable && !linkAside(path))
+        return StoreError::file(errno ? errno : EIO, path);
+    change(document.values);
+    const auto bytes = QJsonDocument(document.values).toJson(QJsonDocument::Indented);
+    if (const int error = replaceFile(path, bytes))
+        return StoreError::file(error, path);
+    return std::nullopt;
 }
 
 } // namespace
@@ -113,7 +244,7 @@ SettingsSuite SettingsSuite::standard()
 
 bool SettingsSuite::ensureFolder()
 {
-    return ensurePrivateFolder(folder());
+    return prepareFolder(folder()) == 0;
 }
 
 QString SettingsSuite::safeFileName(const QString &name)
@@ -128,9 +259,35 @@ SettingsSuite SettingsSuite::forGroup(const QString &group)
         folder() + QStringLiteral("/group.") + safeFileName(group) + QStringLiteral(".json"));
 }
 
+SettingsSuite::Document SettingsSuite::read() const
+{
+    return readDocument(m_filePath);
+}
+
+std::optional<QString> SettingsSuite::problem() const
+{
+    return problemOf(m_filePath, read());
+}
+
+std::optional<QString> SettingsSuite::problemOf(const QString &filePath, const Document &document)
+{
+    switch (document.state) {
+    case State::Missing:
+    case State::Read:
+        return std::nullopt;
+    case State::Undecodable:
+        return QStringLiteral("The settings file ") + filePath
+            + QStringLiteral(" is damaged: it is not a JSON object.");
+    case State::Unreadable:
+        return QStringLiteral("Couldn't read the settings file ") + filePath + QStringLiteral(": ")
+            + QString::fromLocal8Bit(std::strerror(document.errorNumber)) + QLatin1Char('.');
+    }
+    return std::nullopt;
+}
+
 QJsonObject SettingsSuite::values() const
 {
-    return readDocument(m_filePath).value_or(QJsonObject());
+    return read().values;
 }
 
 QJsonValue SettingsSuite::value(const QString &key) const
@@ -151,33 +308,83 @@ std::optional<QString> SettingsSuite::string(const QString &key) const
     return stored.toString();
 }
 
-bool SettingsSuite::setValue(const QString &key, const QJsonValue &value)
+std::optional<StoreError> SettingsSuite::setValue(const QString &key, const QJsonValue &value)
 {
     return update([&](QJsonObject &document) { document.insert(key, value); });
 }
 
-bool SettingsSuite::setData(const QString &key, const QByteArray &data)
+std::optional<StoreError> SettingsSuite::setData(const QString &key, const QByteArray &data)
 {
     return setValue(key, encodeData(data));
 }
 
-bool SettingsSuite::remove(const QString &key)
+std::optional<StoreError> SettingsSuite::remove(const QString &key)
 {
     return update([&](QJsonObject &document) { document.remove(key); });
 }
 
-bool SettingsSuite::update(const std::function<void(QJsonObject &)> &change)
+std::optional<StoreError> SettingsSuite::update(const Change &change)
 {
-    if (!ensurePrivateFolder(QFileInfo(m_filePath).absolutePath()))
-        return false;
+    if (const int error = prepareFolder(QFileInfo(m_filePath).absolutePath()))
+        return StoreError::file(error, m_filePath);
     SuiteLock lock(m_filePath + QStringLiteral(".lock"));
     if (!lock.acquire())
-        return false;
-    auto document = readDocument(m_filePath);
-    if (!document)
-        return false;
-    change(*document);
-    return writeDocument(m_filePath, *document);
+        return StoreError::file(lock.error(), m_filePath);
+    return changeLocked(m_filePath, change);
+}
+
+QCoro::Task<std::optional<StoreError>> SettingsSuite::write(SettingsSuite suite, Change change)
+{
+    const auto path = suite.filePath();
+    if (const int error = prepareFolder(QFileInfo(path).absolutePath()))
+        co_return StoreError::file(error, path);
+    auto lock = std::make_shared<SuiteLock>(path + QStringLiteral(".lock"));
+    const bool locked = co_await SuiteLock::acquireLater(lock);
+    if (!locked)
+        co_return StoreError::file(lock->error(), path);
+    co_return changeLocked(path, change);
+}
+
+// The changes are named locals: GCC 12 destroys a lambda's captures twice
+// when the lambda is a temporary inside a co_await expression.
+QCoro::Task<std::optional<StoreError>> SettingsSuite::writeValue(
+    SettingsSuite suite, QString key, QJsonValue value)
+{
+    Change insert = [key, value](QJsonObject &document) { document.insert(key, value); };
+    auto error = co_await write(std::move(suite), std::move(insert));
+    co_return error;
+}
+
+QCoro::Task<std::optional<StoreError>> SettingsSuite::removeValue(SettingsSuite suite, QString key)
+{
+    Change remove = [key](QJsonObject &document) { document.remove(key); };
+    auto error = co_await write(std::move(suite), std::move(remove));
+    co_return error;
+}
+
+std::optional<QString> SettingsSuite::keepCopyAside() const
+{
+    return linkAside(m_filePath);
+}
+
+QStringList SettingsSuite::damagedCopies() const
+{
+    const QFileInfo file(m_filePath);
+    QStringList copies;
+    const auto names = file.dir().entryList(
+        { file.fileName() + QStringLiteral(".damaged-*") }, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const auto &name : names)
+        copies.append(file.dir().filePath(name));
+    return copies;
+}
+
+QString SettingsSuite::damagedCopyPath(const QString &filePath, int attempt)
+{
+    auto path = filePath + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (attempt > 1)
+        path += QLatin1Char('-') + QString::number(attempt);
+    return path;
 }
 
 QJsonValue SettingsSuite::encodeData(const QByteArray &data)

@@ -32,11 +32,16 @@ std::optional<UsageSnapshot> loadSnapshot()
     return UsageSnapshot::fromJsonBytes(*data);
 }
 
-void saveSnapshot(const UsageSnapshot &snapshot)
+QCoro::Task<std::optional<StoreError>> saveSnapshot(UsageSnapshot snapshot)
 {
-    defaults().setData(lastSnapshotKey, snapshot.toJsonBytes());
+    auto suite = defaults();
+    auto value = SettingsSuite::encodeData(snapshot.toJsonBytes());
+    auto error
+        = co_await SettingsSuite::writeValue(std::move(suite), lastSnapshotKey, std::move(value));
     // Posted even when the write failed: the other side re-reads either way.
-    SnapshotSignal::post(snapshotChangedName());
+    auto name = snapshotChangedName();
+    co_await SnapshotSignal::post(std::move(name));
+    co_return error;
 }
 
 QUrl dashboardURL(const QString &accountID)

@@ -3,6 +3,7 @@
 #include "SettingsSuite.h"
 #include "UsageSnapshot.h"
 
+#include <QCoroTask>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -23,9 +24,10 @@ QString snapshotChangedName();
 // The stored "lastSnapshot"; nothing when missing or undecodable.
 std::optional<UsageSnapshot> loadSnapshot();
 
-// Writes "lastSnapshot" (skipped when the suite cannot be written, silently)
-// and posts snapshotChangedName() with SnapshotSignal, in either case.
-void saveSnapshot(const UsageSnapshot &snapshot);
+// Writes "lastSnapshot" and posts snapshotChangedName() with SnapshotSignal.
+// A failed write is reported, the stored snapshot is then the earlier one,
+// and the signal is posted all the same. Never blocks the event loop.
+QCoro::Task<std::optional<StoreError>> saveSnapshot(UsageSnapshot snapshot);
 
 // The account's Workers and Pages page ("/<id>/workers-and-pages" on the
 // "CFUDashboardURL" address); the dashboard root for an empty ID. Empty when

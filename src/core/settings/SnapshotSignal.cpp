@@ -2,8 +2,10 @@
 
 #include "SettingsSuite.h"
 
+#include <QCoroDBusPendingCall>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QFile>
 #include <QSaveFile>
 #include <QUuid>
@@ -16,9 +18,11 @@ const auto busPath = QStringLiteral("/dev/tallyglass");
 const auto busInterface = QStringLiteral("dev.tallyglass.Signals");
 const auto busMember = QStringLiteral("SnapshotChanged");
 constexpr int pingTimeoutMs = 1000;
+// Posts closer together than the roads' delays; more are never in flight.
+constexpr qsizetype deliveredMemory = 32;
 
-// A new, unique content for the signal's file.
-void writeStamp(const QString &path)
+// The post's id as the signal's file content.
+void writeStamp(const QString &path, const QString &id)
 {
     if (!SettingsSuite::ensureFolder())
         return;
@@ -26,7 +30,7 @@ void writeStamp(const QString &path)
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+    file.write(id.toLatin1());
     file.commit();
 }
 
@@ -42,35 +46,37 @@ SnapshotSignal::SnapshotSignal(QString name, QObject *parent)
         m_watcher.addPath(SettingsSuite::folder());
     connect(
         &m_watcher, &QFileSystemWatcher::directoryChanged, this, &SnapshotSignal::folderChanged);
-    m_lastStamp = stamp();
+    if (const auto current = stamp(); !current.isEmpty())
+        m_delivered.append(current);
     QDBusConnection::sessionBus().connect(QString(), busPath, busInterface, busMember, { m_name },
-        QString(), this, SLOT(busSignal(QString)));
+        QString(), this, SLOT(busSignal(QString, QString)));
 }
 
 SnapshotSignal::~SnapshotSignal()
 {
     QDBusConnection::sessionBus().disconnect(QString(), busPath, busInterface, busMember,
-        { m_name }, QString(), this, SLOT(busSignal(QString)));
+        { m_name }, QString(), this, SLOT(busSignal(QString, QString)));
 }
 
-void SnapshotSignal::post(const QString &name)
+QCoro::Task<> SnapshotSignal::post(QString name)
 {
-    // The file first: a bus delivery then finds the new stamp, and the
-    // observer's folder event for the same post is not counted again.
-    writeStamp(filePath(name));
+    const auto id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // The file first: a bus delivery then finds the new stamp.
+    writeStamp(filePath(name), id);
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return;
+        co_return;
     auto message = QDBusMessage::createSignal(busPath, busInterface, busMember);
-    message << name;
+    message << name << id;
     bus.send(message);
     // send() only queues the signal; a command that exits right after posting
     // would lose it. The bus answers a ping after it has routed everything
-    // sent before it. (A short wait without an event loop.)
+    // sent before it on this connection.
     const auto ping = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.Peer"),
         QStringLiteral("Ping"));
-    bus.call(ping, QDBus::Block, pingTimeoutMs);
+    const QDBusPendingCall call = bus.asyncCall(ping, pingTimeoutMs);
+    co_await call;
 }
 
 QString SnapshotSignal::filePath(const QString &name)
@@ -78,22 +84,26 @@ QString SnapshotSignal::filePath(const QString &name)
     return SettingsSuite::folder() + QStringLiteral("/signal.") + SettingsSuite::safeFileName(name);
 }
 
-void SnapshotSignal::busSignal(const QString &name)
+void SnapshotSignal::busSignal(const QString &name, const QString &id)
 {
-    if (name != m_name)
-        return;
-    m_lastStamp = stamp();
-    Q_EMIT received(m_name);
+    if (name == m_name)
+        deliver(id);
 }
 
 void SnapshotSignal::folderChanged()
 {
     // Every change in the folder lands here (settings writes, lock files);
     // only a new stamp is a post.
-    const auto current = stamp();
-    if (current.isEmpty() || current == m_lastStamp)
+    deliver(stamp());
+}
+
+void SnapshotSignal::deliver(const QString &id)
+{
+    if (id.isEmpty() || m_delivered.contains(id))
         return;
-    m_lastStamp = current;
+    m_delivered.append(id);
+    if (m_delivered.size() > deliveredMemory)
+        m_delivered.removeFirst();
     Q_EMIT received(m_name);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace Tallyglass {
 
@@ -12,8 +14,10 @@ namespace Tallyglass {
 // interface "dev.tallyglass.Signals", member "SnapshotChanged", the name as its
 // argument) and a small file named after the signal in the settings folder,
 // replaced on every post. So a process with a session bus and one without (a
-// command over SSH) still reach each other. Observers get the name and nothing
-// else; one post may arrive twice.
+// command over SSH) still reach each other. Every post carries an id of its
+// own (the file's content, and the bus signal's second argument), so one
+// post that arrives by both roads is delivered once. Observers get the name
+// and nothing else.
 class SnapshotSignal : public QObject
 {
     Q_OBJECT
@@ -26,9 +30,10 @@ public:
     QString name() const { return m_name; }
 
     // Posts name by both roads; either may be missing (no bus, no folder).
-    // With a bus, waits (without an event loop, at most a second) until the
-    // bus has routed the signal, so a command may exit right after posting.
-    static void post(const QString &name);
+    // With a bus, finishes once the bus has routed the signal (at most a
+    // second later), so a command may exit right after awaiting it; the
+    // event loop runs meanwhile.
+    static QCoro::Task<> post(QString name);
 
     // The file a post of name replaces.
     static QString filePath(const QString &name);
@@ -37,14 +42,15 @@ Q_SIGNALS:
     void received(const QString &name);
 
 private Q_SLOTS:
-    void busSignal(const QString &name);
+    void busSignal(const QString &name, const QString &id);
 
 private:
     void folderChanged();
+    void deliver(const QString &id);
     QString stamp() const;
 
     QString m_name;
-    QString m_lastStamp;
+    QStringList m_delivered; // ids of the latest posts, newest last
     QFileSystemWatcher m_watcher;
 };
 

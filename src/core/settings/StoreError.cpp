@@ -2,6 +2,8 @@
 
 #include "TokenStore.h"
 
+#include <cstring>
+
 namespace Tallyglass {
 
 QString StoreError::message() const
@@ -9,9 +11,13 @@ QString StoreError::message() const
     if (m_kind == Kind::NoSecretService)
         return TokenStore::noSecretServiceMessage();
     if (m_kind == Kind::Configuration)
-        return m_storeMessage;
+        return m_detail;
+    if (m_kind == Kind::File) {
+        return QStringLiteral("Couldn't write ") + m_detail + QStringLiteral(": ")
+            + QString::fromLocal8Bit(std::strerror(m_status)) + QLatin1Char('.');
+    }
     // Store messages may span lines (D-Bus errors sometimes do); ours is one line.
-    auto detail = m_storeMessage.simplified();
+    auto detail = m_detail.simplified();
     if (detail.isEmpty())
         detail = QStringLiteral("error ") + QString::number(m_status);
     return QStringLiteral("Couldn't save the token in the keyring: ") + detail;

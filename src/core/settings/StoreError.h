@@ -4,18 +4,18 @@
 
 namespace Tallyglass {
 
-// A token that could not be written to the secret store, carrying the store's
-// status and its own description of the failure.
+// A write that did not happen: a token the secret store did not take, or a
+// settings file that could not be written. Either way nothing was changed.
 class StoreError
 {
 public:
     enum class Kind {
-        Keyring, // the store answered with a failure, or not in time
+        Keyring, // status: the store's code; detail: its own text, may be empty
         NoSecretService, // no Secret Service can be reached in this session
-        Configuration, // Info.json cannot be used
+        Configuration, // detail: why Info.json cannot be used
+        File, // status: errno; detail: the file's path
     };
 
-    // status: the store's code; storeMessage: its own text, may be empty.
     static StoreError keyring(int status, QString storeMessage)
     {
         return StoreError(Kind::Keyring, status, std::move(storeMessage));
@@ -26,29 +26,35 @@ public:
     {
         return StoreError(Kind::Configuration, 0, std::move(problem));
     }
+    static StoreError file(int errorNumber, QString path)
+    {
+        return StoreError(Kind::File, errorNumber, std::move(path));
+    }
 
     Kind kind() const { return m_kind; }
     int status() const { return m_status; }
-    QString storeMessage() const { return m_storeMessage; }
+    // The keyring's own text (Keyring), or the file's path (File).
+    QString storeMessage() const { return m_detail; }
 
     // One line. Keyring: "Couldn't save the token in the keyring: " followed
     // by the store's message, or "error " and the status when there is none.
     // NoSecretService: TokenStore::noSecretServiceMessage(). Configuration:
-    // the problem.
+    // the problem. File: "Couldn't write <path>: " followed by the system's
+    // reason.
     QString message() const;
 
     friend bool operator==(const StoreError &, const StoreError &) = default;
 
 private:
-    StoreError(Kind kind, int status, QString storeMessage)
+    StoreError(Kind kind, int status, QString detail)
         : m_kind(kind)
         , m_status(status)
-        , m_storeMessage(std::move(storeMessage))
+        , m_detail(std::move(detail))
     { }
 
     Kind m_kind;
     int m_status;
-    QString m_storeMessage;
+    QString m_detail;
 };
 
 } // namespace Tallyglass

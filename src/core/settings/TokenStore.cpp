@@ -45,16 +45,33 @@ QCoro::Task<TokenRead> readSecretStore(QString key)
     co_return TokenRead::absent();
 }
 
+// How to put back what read found, should a change reported as failed land later.
+KeyringUndo undoFor(const TokenRead &earlier)
+{
+    switch (earlier.status) {
+    case TokenRead::Status::Found:
+        return KeyringUndo::restore(earlier.token);
+    case TokenRead::Status::Absent:
+        return KeyringUndo::erase();
+    case TokenRead::Status::Unavailable:
+        break;
+    }
+    return {};
+}
+
 QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString key)
 {
+    // What is there now, so that a change that answers too late is undone.
+    const auto earlier = co_await readSecretStore(key);
     if (KeyringJobs::stalledJobs() > 0)
         co_return StoreError::keyring(QKeychain::OtherError, noAnswerMessage());
-    co_await KeyringJobs::forgetReplacedService(requestTimeout);
+    auto undo = undoFor(earlier);
+    const auto name = service();
     KeyringReply reply;
     if (token.isEmpty())
-        reply = co_await KeyringJobs::remove(service(), key, requestTimeout);
+        reply = co_await KeyringJobs::remove(name, key, requestTimeout, std::move(undo));
     else
-        reply = co_await KeyringJobs::write(service(), key, token, requestTimeout);
+        reply = co_await KeyringJobs::write(name, key, token, requestTimeout, std::move(undo));
     if (!reply.answered)
         co_return StoreError::keyring(QKeychain::OtherError, noAnswerMessage());
     if (reply.error == QKeychain::NoError
@@ -67,17 +84,23 @@ QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString ke
 
 TokenRead readSharedStore(const QString &key)
 {
-    const auto token = SharedStore::defaults().string(sharedStoreKey(key));
-    return token ? TokenRead::found(*token) : TokenRead::absent();
+    const auto document = SharedStore::defaults().read();
+    if (document.state == SettingsSuite::State::Unreadable
+        || document.state == SettingsSuite::State::Undecodable)
+        return TokenRead::unavailable();
+    const auto token = document.values.value(sharedStoreKey(key));
+    return token.isString() ? TokenRead::found(token.toString()) : TokenRead::absent();
 }
 
-void saveSharedStore(const QString &token, const QString &key)
+QCoro::Task<std::optional<StoreError>> saveSharedStore(QString token, QString key)
 {
     auto suite = SharedStore::defaults();
+    auto suiteKey = sharedStoreKey(key);
     if (token.isEmpty())
-        suite.remove(sharedStoreKey(key));
-    else
-        suite.setValue(sharedStoreKey(key), token);
+        co_return co_await SettingsSuite::removeValue(std::move(suite), std::move(suiteKey));
+    QJsonValue value(token);
+    co_return co_await SettingsSuite::writeValue(
+        std::move(suite), std::move(suiteKey), std::move(value));
 }
 
 std::optional<StoreError> misconfigured()
@@ -107,10 +130,14 @@ bool fileChosen()
     return SharedStore::defaults().string(choiceKey) == QStringLiteral("file");
 }
 
-bool chooseFile(bool file)
+QCoro::Task<std::optional<StoreError>> chooseFile(bool file)
 {
     auto suite = SharedStore::defaults();
-    return file ? suite.setValue(choiceKey, QStringLiteral("file")) : suite.remove(choiceKey);
+    QString key = choiceKey;
+    if (!file)
+        co_return co_await SettingsSuite::removeValue(std::move(suite), std::move(key));
+    QJsonValue value(QStringLiteral("file"));
+    co_return co_await SettingsSuite::writeValue(std::move(suite), std::move(key), std::move(value));
 }
 
 QString unavailableMessage()
@@ -171,14 +198,13 @@ QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey)
 {
     switch (location()) {
     case Location::File:
-        saveSharedStore(token, accountKey);
-        co_return std::nullopt;
+        co_return co_await saveSharedStore(std::move(token), std::move(accountKey));
     case Location::Misconfigured:
         co_return misconfigured();
     case Location::Keyring:
         break;
     }
-    co_return co_await saveSecretStore(token, accountKey);
+    co_return co_await saveSecretStore(std::move(token), std::move(accountKey));
 }
 
 QCoro::Task<TokenRead> tokenForAccount(QString accountID)

@@ -62,9 +62,9 @@ Location location();
 
 // The user's own choice of the plain file over the keyring, kept in the
 // shared suite under "tokenStorage" ("file"; missing: the keyring). Moves no
-// token. False when the choice could not be written.
+// token. The error when the choice could not be written.
 bool fileChosen();
-bool chooseFile(bool file);
+QCoro::Task<std::optional<StoreError>> chooseFile(bool file);
 
 // What to show instead of data when the current account's token could not be
 // read: "Couldn't read the token from the keyring."
@@ -94,7 +94,8 @@ QString sharedStoreKey(const QString &accountKey);
 QCoro::Task<TokenRead> read(QString accountKey);
 
 // Stores the token, replacing any earlier one; an empty token deletes the
-// item (a missing item is fine). A failed write keeps the earlier token.
+// item (a missing item is fine). A failed write keeps the earlier token and
+// is reported, in either mode.
 QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey);
 
 // The account's own token, else the legacy one (also for an empty ID). An

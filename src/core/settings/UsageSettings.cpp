@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 
 namespace Tallyglass {
 
@@ -34,6 +35,16 @@ SavedAccount *findAccount(QList<SavedAccount> &accounts, const QString &id)
             return &account;
     }
     return nullptr;
+}
+
+// A "settings" value that is there but does not decode.
+bool settingsDamaged(const QJsonObject &suite)
+{
+    const auto value = suite.value(settingsKey);
+    if (value.isUndefined())
+        return false;
+    const auto data = SettingsSuite::decodeData(value);
+    return !data || !UsageSettings::fromDocument(*data);
 }
 
 QCoro::Task<UsageSettings> withToken(UsageSettings settings)
@@ -144,9 +155,23 @@ std::optional<UsageSettings> UsageSettings::fromDocument(const QByteArray &data)
 
 UsageSettings UsageSettings::loadDocument()
 {
+    const auto suite = SharedStore::defaults();
+    const auto document = suite.read();
     UsageSettings settings;
-    if (const auto data = SharedStore::defaults().data(settingsKey))
-        settings = fromDocument(*data).value_or(UsageSettings());
+    if (const auto problem = SettingsSuite::problemOf(suite.filePath(), document)) {
+        settings.stored = document.state == SettingsSuite::State::Unreadable ? Stored::Unreadable
+                                                                             : Stored::Damaged;
+        settings.storedProblem = *problem;
+        return settings;
+    }
+    if (settingsDamaged(document.values)) {
+        settings.stored = Stored::Damaged;
+        settings.storedProblem = QStringLiteral("The settings file ") + suite.filePath()
+            + QStringLiteral(" is damaged: its settings do not decode.");
+        return settings;
+    }
+    if (const auto data = SettingsSuite::decodeData(document.values.value(settingsKey)))
+        settings = *fromDocument(*data);
     if (settings.savedAccounts.isEmpty())
         settings.rememberCurrentAccount();
     return settings;
@@ -164,8 +189,13 @@ QCoro::Task<std::optional<StoreError>> UsageSettings::save(UsageSettings setting
     if (error)
         co_return error;
     settings.rememberCurrentAccount();
-    SharedStore::defaults().setData(settingsKey, settings.toDocument());
-    co_return std::nullopt;
+    const auto suite = SharedStore::defaults();
+    const auto stored = suite.read();
+    if (stored.state == SettingsSuite::State::Read && settingsDamaged(stored.values)
+        && !suite.keepCopyAside())
+        co_return StoreError::file(errno ? errno : EIO, suite.filePath());
+    auto value = SettingsSuite::encodeData(settings.toDocument());
+    co_return co_await SettingsSuite::writeValue(suite, settingsKey, std::move(value));
 }
 
 void UsageSettings::rememberCurrentAccount()
@@ -221,12 +251,16 @@ QCoro::Task<AccountChange> UsageSettings::addListedAccounts(
 
 QCoro::Task<AccountChange> UsageSettings::removeAccount(UsageSettings settings, QString id)
 {
-    auto deleted = co_await TokenStore::save(QString(), TokenStore::accountKey(id));
-    if (deleted)
-        co_return AccountChange { settings, deleted };
+    const auto before = settings;
+    const auto key = TokenStore::accountKey(id);
+    const auto ownToken = co_await TokenStore::read(key);
+    if (auto deleted = co_await TokenStore::save(QString(), key))
+        co_return AccountChange { before, deleted };
     settings.savedAccounts.removeIf(
         [&id](const SavedAccount &account) { return account.id == id; });
+    TokenRead legacyToken;
     if (settings.savedAccounts.isEmpty()) {
+        legacyToken = co_await TokenStore::read(TokenStore::legacyAccountKey());
         // Failures are ignored: the settings are reset either way.
         co_await TokenStore::save(QString(), TokenStore::legacyAccountKey());
         settings = UsageSettings();
@@ -237,7 +271,14 @@ QCoro::Task<AccountChange> UsageSettings::removeAccount(UsageSettings settings, 
         settings = co_await switchAccount(std::move(settings), next);
     }
     auto error = co_await save(settings);
-    co_return AccountChange { std::move(settings), std::move(error) };
+    if (!error)
+        co_return AccountChange { std::move(settings), std::nullopt };
+    // The account stays remembered, so it keeps its token.
+    if (ownToken.status == TokenRead::Status::Found)
+        co_await TokenStore::save(ownToken.token, key);
+    if (legacyToken.status == TokenRead::Status::Found)
+        co_await TokenStore::save(legacyToken.token, TokenStore::legacyAccountKey());
+    co_return AccountChange { before, std::move(error) };
 }
 
 size_t qHash(const UsageSettings &settings, size_t seed)

@@ -43,6 +43,18 @@ struct UsageSettings
     // values with the same five settings are equal whatever the store said.
     LoadedToken loadedToken = {};
 
+    // Whether the stored settings could be taken as they are; set by
+    // loadDocument(), and like loadedToken not a setting. A value loaded from
+    // damaged or unreadable settings holds the defaults.
+    enum class Stored {
+        Fine, // read, or nothing stored
+        Damaged, // the file or its settings document does not decode
+        Unreadable, // the file exists but cannot be read
+    };
+    Stored stored = Stored::Fine;
+    // One line naming the file, unless stored is Fine.
+    QString storedProblem = {};
+
     // The five settings, field by field (savedAccounts in order).
     friend bool operator==(const UsageSettings &a, const UsageSettings &b);
 
@@ -66,9 +78,10 @@ struct UsageSettings
     static std::optional<UsageSettings> fromDocument(const QByteArray &data);
 
     // The stored settings without a token, at once: the document under
-    // "settings" of the shared suite, or the defaults when it is missing or
-    // does not decode. A document from before remembered accounts comes back
-    // with its current account remembered. Writes nothing.
+    // "settings" of the shared suite, or the defaults when it is missing,
+    // damaged or unreadable (stored and storedProblem then say which). A
+    // document from before remembered accounts comes back with its current
+    // account remembered. Writes nothing.
     static UsageSettings loadDocument();
 
     // loadDocument() with the current account's token attached: its own, else
@@ -81,7 +94,9 @@ struct UsageSettings
     // account's own key), then writes the document with the current account
     // remembered. An emptied token deletes the account's item, but a token that
     // was never read (the store was unavailable) is left alone. When the token
-    // cannot be stored, nothing is written and the error comes back.
+    // cannot be stored, nothing is written and the error comes back; so does
+    // a failed write of the document, which then stays as it was. Damaged
+    // stored settings are kept aside (SettingsSuite::damagedCopyPath) first.
     static QCoro::Task<std::optional<StoreError>> save(UsageSettings settings);
 
     // Remembers the current account with its Worker filter and plan (adding
@@ -112,8 +127,9 @@ struct UsageSettings
     // Deletes the account's token and forgets the account. A removed current
     // account hands over to the first remaining one; removing the last one
     // also deletes the legacy token and resets to the defaults. Then saves.
-    // When the token cannot be deleted nothing changes and the error comes
-    // back; a failed save comes back with the changed settings.
+    // When the token cannot be deleted, or the settings cannot be saved (the
+    // deleted tokens are then stored again), the settings come back unchanged
+    // with the error.
     static QCoro::Task<AccountChange> removeAccount(UsageSettings settings, QString id);
 
 private:

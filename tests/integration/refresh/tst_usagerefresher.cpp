@@ -9,10 +9,13 @@
 
 #include <QCoroTask>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Tallyglass;
 using Tallyglass::Test::FakeCloudflare;
@@ -76,7 +79,8 @@ private Q_SLOTS:
     void notConfigured()
     {
         connectAccount(QString());
-        SharedStore::saveSnapshot(storedSnapshot(accountA + QStringLiteral("||free"), now));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(storedSnapshot(accountA + QStringLiteral("||free"), now)));
         const auto result = refresh(0);
         QCOMPARE(result, UsageRefresher::Result {});
         QCOMPARE(graphqlRequests(), 0);
@@ -101,7 +105,7 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("token-1"));
         const auto stored
             = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-ageSeconds));
-        SharedStore::saveSnapshot(stored);
+        QCoro::waitFor(SharedStore::saveSnapshot(stored));
 
         const auto result = refresh(minimumAge);
         QCOMPARE(result.fetched, fetches);
@@ -130,7 +134,7 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("token-1"));
         auto stored = storedSnapshot({}, now.addSecs(-10));
         stored.source = source;
-        SharedStore::saveSnapshot(stored);
+        QCoro::waitFor(SharedStore::saveSnapshot(stored));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
 
         const auto result = refresh(840);
@@ -145,7 +149,7 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("revoked"), QStringLiteral("api"));
         const auto stored
             = storedSnapshot(accountA + QStringLiteral("|api|free"), now.addSecs(-3600));
-        SharedStore::saveSnapshot(stored);
+        QCoro::waitFor(SharedStore::saveSnapshot(stored));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(403)));
 
         const auto result = refresh(840);
@@ -178,7 +182,7 @@ private Q_SLOTS:
     {
         connectAccount(QStringLiteral("token-1"));
         const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-3600));
-        SharedStore::saveSnapshot(stored);
+        QCoro::waitFor(SharedStore::saveSnapshot(stored));
         // Most metrics answer at once; the last one is still on its way.
         QVERIFY(m_fake->answerGraphQL(QStringLiteral("aiInferenceAdaptiveGroups"),
             FakeCloudflare::Answer::withRows({}, 30000)));
@@ -195,16 +199,55 @@ private Q_SLOTS:
         QCOMPARE(SharedStore::loadSnapshot(), stored);
     }
 
-    void unreadableKeyringIsAProblem()
+    void unreadableKeyringKeepsTheStoredData()
     {
         connectAccount(QString());
+        const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-60));
+        QCOMPARE(QCoro::waitFor(SharedStore::saveSnapshot(stored)), std::nullopt);
         // A keychain group selects the Secret Service, which no bus offers here.
         QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
             QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
-        const auto result = refresh(840);
-        QVERIFY(!result.snapshot);
+        const auto result = refresh(0);
+        QCOMPARE(result.snapshot, stored);
         QCOMPARE(result.problem,
             QStringLiteral("No keyring (Secret Service) can be reached in this session."));
+        QVERIFY(!result.fetched);
+        QCOMPARE(graphqlRequests(), 0);
+    }
+
+    void snapshotThatCannotBeStoredIsAProblem()
+    {
+        connectAccount(QStringLiteral("token"));
+        const auto path = SharedStore::defaults().filePath();
+        const auto before = SharedStore::defaults().values();
+        // No file may grow past its present size (EFBIG instead of SIGXFSZ).
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        rlimit smaller = limit;
+        smaller.rlim_cur = rlim_t(QFileInfo(path).size());
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &smaller), 0);
+        const auto result = refresh(0);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        QVERIFY(result.snapshot);
+        QVERIFY(!result.fetched);
+        QCOMPARE(result.problem, StoreError::file(EFBIG, path).message());
+        // Nothing else was touched: the settings and the token are as they were.
+        QCOMPARE(SharedStore::defaults().values(), before);
+        QCOMPARE(QCoro::waitFor(UsageSettings::load()).apiToken, QStringLiteral("token"));
+    }
+
+    void damagedSettingsAreAProblem()
+    {
+        connectAccount(QStringLiteral("token"));
+        QFile file(SharedStore::defaults().filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"settings": )");
+        file.close();
+        const auto result = refresh(0);
+        QVERIFY(!result.snapshot);
+        QCOMPARE(result.problem, SharedStore::defaults().problem());
+        QVERIFY(result.problem->contains(file.fileName()));
         QCOMPARE(graphqlRequests(), 0);
     }
 };

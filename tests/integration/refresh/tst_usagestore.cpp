@@ -1,5 +1,6 @@
 #include "FakeCloudflare.h"
 #include "KeyringDaemon.h"
+#include "KeyringJobs.h"
 #include "Notifier.h"
 #include "SharedStore.h"
 #include "SystemClocks.h"
@@ -245,7 +246,8 @@ private Q_SLOTS:
     void widgetSnapshotsOnTheSignal()
     {
         connectAccounts({ accountA });
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60)));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60))));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         m_now = m_now.addSecs(900);
         QTemporaryDir preferences;
@@ -260,14 +262,16 @@ private Q_SLOTS:
 
         // Older and equally old snapshots are ignored, newer ones adopted.
         QSignalSpy changed(&store, &UsageStore::snapshotChanged);
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020)));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020))));
         QTest::qWait(300);
         QCOMPARE(changed.size(), 0);
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-960)));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-960))));
         QTest::qWait(300);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(alerts.readings().size(), 0);
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
         QTRY_COMPARE(changed.size(), 1);
         QCOMPARE(store.snapshot()->fetchedAt, m_now);
         QVERIFY(!store.problem());
@@ -278,7 +282,8 @@ private Q_SLOTS:
     void loopUsesFreshCacheThenFetches()
     {
         connectAccounts({ accountA });
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-300)));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-300))));
         UsageStore store(options());
         QTest::qWait(200);
         QCOMPARE(fetchesFor(accountA), 0);
@@ -309,7 +314,7 @@ private Q_SLOTS:
     {
         QFETCH(int, age);
         connectAccounts({ accountA });
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
         QTest::qWait(100);
@@ -326,7 +331,7 @@ private Q_SLOTS:
     void planChangeSwapsTheShownSnapshot()
     {
         connectAccounts({ accountA });
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
         QVERIFY(store.snapshot());
@@ -348,7 +353,7 @@ private Q_SLOTS:
     void settingsChangedShowsTheStoredSnapshotOfTheNewScope()
     {
         connectAccounts({ accountA });
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
         // Unchanged scope: the shown snapshot stays while the refresh runs.
@@ -364,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
         const auto apiScope = accountA + QStringLiteral("|api|free");
         // Stored without the change signal, which would swap it in by itself.
-        QVERIFY(SharedStore::defaults().setData(
+        QVERIFY(!SharedStore::defaults().setData(
             QStringLiteral("lastSnapshot"), snapshotOf(apiScope, m_now.addSecs(-5)).toJsonBytes()));
         QVERIFY(m_fake->setDefaultDelay(2000));
         changed.clear();
@@ -378,7 +383,8 @@ private Q_SLOTS:
     void failedRefreshKeepsData()
     {
         connectAccounts({ accountA });
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600)));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         UsageStore store(options());
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -405,18 +411,127 @@ private Q_SLOTS:
     void settingsWrittenElsewhere()
     {
         connectAccounts({ accountA, accountB });
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now));
+        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
         // Another process (the command line) switches and signals.
         auto settings = QCoro::waitFor(UsageSettings::load());
         settings = QCoro::waitFor(UsageSettings::switchAccount(settings, accountB));
         QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
-        SharedStore::saveSnapshot(snapshotOf(scopeOf(accountB), m_now.addSecs(-10)));
+        QCoro::waitFor(
+            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountB), m_now.addSecs(-10))));
         QTRY_COMPARE(store.settings().accountID, accountB);
         QTRY_VERIFY(store.snapshot() && store.snapshot()->source == scopeOf(accountB));
         stop(store);
     }
+
+    // The widget host is asked to reload after a refresh that fetched and
+    // after every settings change, never after one that fetched nothing.
+    void widgetReloadBroadcast()
+    {
+        QVERIFY(QDBusConnection::sessionBus().connect(QString(), QStringLiteral("/dev/tallyglass"),
+            QStringLiteral("dev.tallyglass.Signals"), QStringLiteral("ReloadAllTimelines"), this,
+            SLOT(timelinesReloaded())));
+        connectAccounts({ accountA });
+        UsageStore store(options());
+        QTRY_COMPARE_WITH_TIMEOUT(m_reloads, 1, 10000);
+        waitIdle(store);
+        // The stored snapshot is fresh: nothing fetched, no reload.
+        QCoro::waitFor(store.refresh(840));
+        QTest::qWait(300);
+        QCOMPARE(m_reloads, 1);
+        QCOMPARE(fetchesFor(accountA), 2);
+        // A failed fetch reloads nothing either.
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+        QCoro::waitFor(store.refresh(0));
+        QTest::qWait(300);
+        QCOMPARE(m_reloads, 1);
+        QVERIFY(store.problem());
+        QVERIFY(m_fake->setScript(QJsonObject()));
+        // A settings change: once at once, once for the fetch that follows.
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        settings.plan = Plan::Paid;
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        store.settingsChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(m_reloads, 3, 10000);
+        waitIdle(store);
+        QTest::qWait(300);
+        QCOMPARE(m_reloads, 3);
+        stop(store);
+    }
+
+    // Until the new account's token is read, the store's settings carry no
+    // token, never the previous account's.
+    void newAccountNeverPairsWithTheOldToken()
+    {
+        connectAccounts({ accountA, accountB });
+        auto stored = QCoro::waitFor(UsageSettings::load());
+        stored.apiToken = QStringLiteral("token-a");
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));
+        stored = QCoro::waitFor(UsageSettings::switchAccount(stored, accountB));
+        stored.apiToken = QStringLiteral("token-b");
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));
+        stored = QCoro::waitFor(UsageSettings::switchAccount(stored, accountA));
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));
+        UsageStore store(options());
+        waitIdle(store);
+        QCOMPARE(store.settings().apiToken, QStringLiteral("token-a"));
+        QStringList pairs;
+        connect(&store, &UsageStore::settingsValueChanged, this, [&] {
+            const auto &settings = store.settings();
+            pairs << settings.accountID.left(1) + QLatin1Char(':') + settings.apiToken;
+            QVERIFY(
+                !settings.isConfigured() || settings.apiToken.endsWith(settings.accountID.left(1)));
+        });
+        stored = QCoro::waitFor(UsageSettings::switchAccount(stored, accountB));
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));
+        store.settingsChanged();
+        QTRY_COMPARE(store.settings().apiToken, QStringLiteral("token-b"));
+        QCOMPARE(pairs, (QStringList { "b:", "b:token-b" }));
+        waitIdle(store);
+        stop(store);
+    }
+
+    // A settings load that finishes after a newer one was applied is dropped.
+    void settingsLoadsFinishingOutOfOrder()
+    {
+        Test::KeyringDaemon keyring;
+        QVERIFY2(keyring.start(), qPrintable(keyring.errorText()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
+            QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
+        connectAccounts({ accountA });
+        UsageStore store(options());
+        waitIdle(store);
+        QTRY_COMPARE(store.settings().apiToken, QStringLiteral("token"));
+        QList<Plan> plans;
+        connect(&store, &UsageStore::settingsValueChanged, this,
+            [&] { plans << store.settings().plan; });
+        // The first load waits on a keyring that does not answer...
+        QVERIFY(keyring.pause());
+        store.snapshotChangedElsewhere();
+        // ...while a newer one, of other settings, is applied.
+        auto settings = UsageSettings::loadDocument();
+        settings.plan = Plan::Paid;
+        QCOMPARE(SharedStore::defaults().setData(QStringLiteral("settings"), settings.toDocument()),
+            std::nullopt);
+        store.settingsChanged();
+        QCOMPARE(store.settings().plan, Plan::Paid);
+        // Both loads that wait on the keyring give up; the older one is dropped.
+        QTRY_VERIFY_WITH_TIMEOUT(KeyringJobs::stalledJobs() >= 2, 30000);
+        QTest::qWait(200);
+        QVERIFY(keyring.resume());
+        QTRY_COMPARE_WITH_TIMEOUT(KeyringJobs::stalledJobs(), 0, 30000);
+        QVERIFY(!plans.isEmpty());
+        QVERIFY2(!plans.contains(Plan::Free), "the older load's settings were applied");
+        QCOMPARE(store.settings().plan, Plan::Paid);
+        stop(store);
+    }
+
+public Q_SLOTS:
+    void timelinesReloaded() { ++m_reloads; }
+
+private:
+    int m_reloads = 0;
 };
 
 QTEST_GUILESS_MAIN(UsageStoreTest)

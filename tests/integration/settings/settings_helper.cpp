@@ -15,6 +15,7 @@
 #include "SnapshotSignal.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,7 +33,7 @@ int writeLoop(const QString &key, int milliseconds)
     QDeadlineTimer deadline(milliseconds);
     int value = 0;
     while (!deadline.hasExpired()) {
-        if (!suite.setValue(key, value + 1)) {
+        if (suite.setValue(key, value + 1)) {
             std::fprintf(stderr, "write %d of %s failed\n", value + 1, qPrintable(key));
             return 1;
         }
@@ -62,7 +63,7 @@ int saveSnapshot(const QByteArray &base64)
     const auto snapshot = UsageSnapshot::fromJsonBytes(QByteArray::fromBase64(base64));
     if (!snapshot)
         return 2;
-    SharedStore::saveSnapshot(*snapshot);
+    QCoro::waitFor(SharedStore::saveSnapshot(*snapshot));
     return 0;
 }
 

@@ -1,5 +1,7 @@
+#include "CloudflareClient.h"
 #include "KeyringDaemon.h"
 #include "KeyringJobs.h"
+#include "ScratchMount.h"
 #include "SharedStore.h"
 #include "TestResources.h"
 #include "TokenStore.h"
@@ -49,7 +51,7 @@ void storeSettingsOfA()
     settings.workerScript = QStringLiteral("api");
     settings.plan = Plan::Paid;
     settings.rememberCurrentAccount();
-    QVERIFY(SharedStore::defaults().setData(QStringLiteral("settings"), settings.toDocument()));
+    QVERIFY(!SharedStore::defaults().setData(QStringLiteral("settings"), settings.toDocument()));
 }
 
 Plan storedPlan()
@@ -238,6 +240,99 @@ private Q_SLOTS:
         settings = QCoro::waitFor(UsageSettings::load());
         QCOMPARE(settings.apiToken, QStringLiteral("kept-token"));
         QCOMPARE(settings.plan, Plan::Free);
+    }
+
+    void lateChangesNeverLand_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("token write") << QStringLiteral("write");
+        QTest::newRow("token delete") << QStringLiteral("delete");
+        QTest::newRow("account removal") << QStringLiteral("remove");
+        QTest::newRow("connect") << QStringLiteral("connect");
+    }
+
+    // A store that does not answer in time fails the operation, and when it
+    // wakes up later the failed operation does not take effect after all.
+    void lateChangesNeverLand()
+    {
+        QFETCH(QString, operation);
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
+        storeSettingsOfA();
+        const auto settings = QCoro::waitFor(UsageSettings::load());
+        const auto document = SharedStore::defaults().values();
+        QVERIFY(m_daemon.pause());
+        std::optional<StoreError> error;
+        if (operation == QLatin1String("write")) {
+            error = saveNow(QStringLiteral("new-token"), keyA);
+        } else if (operation == QLatin1String("delete")) {
+            error = saveNow(QString(), keyA);
+        } else if (operation == QLatin1String("remove")) {
+            const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idA));
+            QCOMPARE(change.settings, settings);
+            error = change.error;
+        } else {
+            const QList<CloudflareClient::Account> listed { { idA, QStringLiteral("Acme") } };
+            const auto change = QCoro::waitFor(
+                UsageSettings::addAccounts(settings, listed, QStringLiteral("new-token")));
+            error = change.error;
+        }
+        QVERIFY(error);
+        QCOMPARE(error->message(),
+            QStringLiteral(
+                "Couldn't save the token in the keyring: The keyring did not answer in time"));
+        QVERIFY(m_daemon.resume());
+        QTRY_COMPARE_WITH_TIMEOUT(KeyringJobs::stalledJobs(), 0, 30000);
+        QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("kept-token")));
+        QCOMPARE(SharedStore::defaults().values(), document);
+    }
+
+    // A request sent before the store went silent lands when it wakes up;
+    // the undo then puts back what was there.
+    void lateWriteIsUndone_data()
+    {
+        QTest::addColumn<bool>("wasStored");
+        QTest::newRow("earlier token restored") << true;
+        QTest::newRow("new item erased") << false;
+    }
+
+    void lateWriteIsUndone()
+    {
+        QFETCH(bool, wasStored);
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        if (wasStored)
+            QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
+        QVERIFY(m_daemon.pause());
+        const auto undo
+            = wasStored ? KeyringUndo::restore(QStringLiteral("kept-token")) : KeyringUndo::erase();
+        const auto reply = QCoro::waitFor(KeyringJobs::write(TokenStore::service(), keyA,
+            QStringLiteral("late-token"), std::chrono::milliseconds(1000), undo));
+        QVERIFY(!reply.answered);
+        QCOMPARE(KeyringJobs::stalledJobs(), 1);
+        QVERIFY(m_daemon.resume());
+        QTRY_COMPARE_WITH_TIMEOUT(KeyringJobs::stalledJobs(), 0, 30000);
+        // QtKeychain runs one job at a time: this read follows the undo.
+        QCOMPARE(readNow(keyA),
+            wasStored ? TokenRead::found(QStringLiteral("kept-token")) : TokenRead::absent());
+    }
+
+    // Removing an account whose settings cannot be saved keeps its token.
+    void removalThatCannotBeSavedKeepsTheToken()
+    {
+        Test::ScratchMount mount;
+        if (!mount.mount(SettingsSuite::folder(), 256 * 1024))
+            QSKIP(qPrintable(mount.errorText()));
+        QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
+        QCOMPARE(saveNow(QStringLiteral("token-a"), keyA), std::nullopt);
+        storeSettingsOfA();
+        auto settings = QCoro::waitFor(UsageSettings::load());
+        QVERIFY(mount.setReadOnly(true));
+        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idA));
+        QVERIFY(change.error);
+        QCOMPARE(change.error->kind(), StoreError::Kind::File);
+        QCOMPARE(change.settings, settings);
+        QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("token-a")));
+        QCOMPARE(UsageSettings::loadDocument().accountID, idA);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "TestClock.h"
 #include "TestResources.h"
 
+#include <QCoroTask>
 #include <QDBusConnection>
 #include <QDir>
 #include <QProcess>
@@ -82,7 +83,7 @@ private Q_SLOTS:
     {
         SnapshotSignal observer(SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
-        SharedStore::saveSnapshot(sampleSnapshot(1));
+        QCoro::waitFor(SharedStore::saveSnapshot(sampleSnapshot(1)));
         QVERIFY(received.wait(5000));
         QCOMPARE(
             received.first().first().toString(), QStringLiteral("dev.tallyglass.snapshotChanged"));
@@ -115,6 +116,27 @@ private Q_SLOTS:
             QCOMPARE(SharedStore::loadSnapshot(), snapshot);
     }
 
+    // A post arrives by both roads; whichever comes second is not another post.
+    void bothRoadsDeliverEachPostOnce()
+    {
+        SnapshotSignal observer(SharedStore::snapshotChangedName());
+        QSignalSpy received(&observer, &SnapshotSignal::received);
+        constexpr int posts = 8;
+        for (int i = 0; i < posts; ++i) {
+            QProcess helper;
+            startHelper(helper, Road::Both,
+                { QStringLiteral("save-snapshot"),
+                    QString::fromLatin1(encoded(sampleSnapshot(i))) });
+            QVERIFY(helper.waitForFinished(10000));
+            QCOMPARE(helper.exitCode(), 0);
+            QTRY_COMPARE(received.count(), i + 1);
+            // Time for the other road to arrive too.
+            QTest::qWait(100);
+        }
+        QTest::qWait(300);
+        QCOMPARE(received.count(), posts);
+    }
+
     void otherProcessObserves_data() { roads_data(); }
 
     void otherProcessObserves()
@@ -125,7 +147,7 @@ private Q_SLOTS:
         QVERIFY(helper.waitForReadyRead(10000));
         QCOMPARE(helper.readLine().trimmed(), QByteArray("ready"));
         const auto snapshot = sampleSnapshot(3);
-        SharedStore::saveSnapshot(snapshot);
+        QCoro::waitFor(SharedStore::saveSnapshot(snapshot));
         QVERIFY(helper.waitForFinished(30000));
         QCOMPARE(helper.exitCode(), 0);
         const auto lines = helper.readAllStandardOutput().trimmed().split('\n');

@@ -4,6 +4,8 @@
 
 using namespace Tallyglass;
 
+Q_DECLARE_METATYPE(Tallyglass::MetricSpec)
+
 class CatalogTest : public QObject
 {
     Q_OBJECT
@@ -26,42 +28,76 @@ private Q_SLOTS:
         QCOMPARE(catalogSpec("d1Storage")->label, QStringLiteral("D1 storage"));
     }
 
+    // Every row, every field, in catalog order: a typo in a label, a dataset or
+    // a field would break that metric on every refresh.
     void rows_data()
     {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("dataset");
-        QTest::addColumn<int>("filter");
-        QTest::addColumn<bool>("byScript");
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<MetricSpec>("expected");
         using F = MetricSpec::TimeFilter;
-        auto row = [](const char *id, const char *dataset, F filter, bool byScript,
-                       const char *unit, double scale) {
-            QTest::newRow(id) << QString::fromLatin1(id) << QString::fromLatin1(dataset)
-                              << int(filter) << byScript << QString::fromLatin1(unit) << scale;
+        using U = MetricSpec::Unit;
+        const std::optional<QStringList> all;
+        int index = 0;
+        auto row = [&index](const char *id, const char *label, const char *dataset,
+                       const char *aggregate, const char *field, F filter, bool byScript,
+                       std::optional<QStringList> actionTypes, U unit, double scale) {
+            QTest::newRow(id) << index++
+                              << MetricSpec { QString::fromLatin1(id), QString::fromLatin1(label),
+                                     QString::fromLatin1(dataset), QString::fromLatin1(aggregate),
+                                     QString::fromLatin1(field), filter, byScript,
+                                     std::move(actionTypes), unit, scale, {}, {} };
         };
-        row("workerRequests", "workersInvocationsAdaptive", F::Datetime, true, "count", 1);
-        row("workerCPUTime", "workersInvocationsAdaptive", F::Datetime, true, "ms", 0.001);
-        row("doRowsRead", "durableObjectsPeriodicGroups", F::DatetimeHour, false, "count", 1);
-        row("doRowsWritten", "durableObjectsPeriodicGroups", F::DatetimeHour, false, "count", 1);
-        row("doStorage", "durableObjectsStorageGroups", F::Date, false, "bytes", 1);
-        row("d1RowsRead", "d1AnalyticsAdaptiveGroups", F::DatetimeHour, false, "count", 1);
-        row("d1RowsWritten", "d1AnalyticsAdaptiveGroups", F::DatetimeHour, false, "count", 1);
-        row("kvStorage", "kvStorageAdaptiveGroups", F::Date, false, "bytes", 1);
-        row("d1Storage", "d1StorageAdaptiveGroups", F::Date, false, "bytes", 1);
-        row("aiNeurons", "aiInferenceAdaptiveGroups", F::Datetime, false, "neurons", 1);
+        row("workerRequests", "Worker requests", "workersInvocationsAdaptive", "sum", "requests",
+            F::Datetime, true, all, U::Count, 1);
+        row("workerCPUTime", "Worker CPU ms", "workersInvocationsAdaptive", "sum", "cpuTimeUs",
+            F::Datetime, true, all, U::Milliseconds, 0.001);
+        row("workerErrors", "Worker errors", "workersInvocationsAdaptive", "sum", "errors",
+            F::Datetime, true, all, U::Count, 1);
+        row("doRequests", "DO requests", "durableObjectsInvocationsAdaptiveGroups", "sum",
+            "requests", F::Datetime, false, all, U::Count, 1);
+        row("doRowsRead", "DO rows read", "durableObjectsPeriodicGroups", "sum", "rowsRead",
+            F::DatetimeHour, false, all, U::Count, 1);
+        row("doRowsWritten", "DO rows written", "durableObjectsPeriodicGroups", "sum",
+            "rowsWritten", F::DatetimeHour, false, all, U::Count, 1);
+        row("doStorage", "DO storage", "durableObjectsStorageGroups", "max", "storedBytes", F::Date,
+            false, all, U::Bytes, 1);
+        row("kvReads", "KV reads", "kvOperationsAdaptiveGroups", "sum", "requests", F::Datetime,
+            false, QStringList { "read" }, U::Count, 1);
+        row("kvWrites", "KV writes", "kvOperationsAdaptiveGroups", "sum", "requests", F::Datetime,
+            false, QStringList { "write" }, U::Count, 1);
+        row("kvDeletes", "KV deletes", "kvOperationsAdaptiveGroups", "sum", "requests",
+            F::Datetime, false, QStringList { "delete" }, U::Count, 1);
+        row("kvLists", "KV lists", "kvOperationsAdaptiveGroups", "sum", "requests", F::Datetime,
+            false, QStringList { "list" }, U::Count, 1);
+        row("kvStorage", "KV storage", "kvStorageAdaptiveGroups", "max", "byteCount", F::Date,
+            false, all, U::Bytes, 1);
+        row("d1RowsRead", "D1 rows read", "d1AnalyticsAdaptiveGroups", "sum", "rowsRead",
+            F::DatetimeHour, false, all, U::Count, 1);
+        row("d1RowsWritten", "D1 rows written", "d1AnalyticsAdaptiveGroups", "sum", "rowsWritten",
+            F::DatetimeHour, false, all, U::Count, 1);
+        row("d1Storage", "D1 storage", "d1StorageAdaptiveGroups", "max", "databaseSizeBytes",
+            F::Date, false, all, U::Bytes, 1);
+        row("aiNeurons", "Workers AI neurons", "aiInferenceAdaptiveGroups", "sum", "totalNeurons",
+            F::Datetime, false, all, U::Neurons, 1);
     }
 
     void rows()
     {
-        QFETCH(QString, id);
-        const auto *spec = catalogSpec(id);
-        QVERIFY(spec);
-        QTEST(spec->dataset, "dataset");
-        QTEST(int(spec->timeFilter), "filter");
-        QTEST(spec->byScript, "byScript");
-        QTEST(unitName(spec->unit), "unit");
-        QTEST(spec->scale, "scale");
+        QFETCH(int, index);
+        QFETCH(MetricSpec, expected);
+        QVERIFY(index < catalog().size());
+        const auto &spec = catalog().at(index);
+        QCOMPARE(spec.id, expected.id);
+        QCOMPARE(spec.label, expected.label);
+        QCOMPARE(spec.dataset, expected.dataset);
+        QCOMPARE(spec.aggregate, expected.aggregate);
+        QCOMPARE(spec.field, expected.field);
+        QCOMPARE(int(spec.timeFilter), int(expected.timeFilter));
+        QCOMPARE(spec.byScript, expected.byScript);
+        QCOMPARE(spec.actionTypes, expected.actionTypes);
+        QCOMPARE(unitName(spec.unit), unitName(expected.unit));
+        QCOMPARE(spec.scale, expected.scale);
+        QCOMPARE(catalogSpec(expected.id), &spec);
     }
 
     void kvActionTypes()

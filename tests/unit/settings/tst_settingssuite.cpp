@@ -1,10 +1,19 @@
+#include "ScratchMount.h"
 #include "SettingsSuite.h"
 
+#include <QCoroTask>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Tallyglass;
 
@@ -22,7 +31,75 @@ QFileDevice::Permissions modeOf(const QString &path)
     return QFileInfo(path).permissions() & mask;
 }
 
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+enum class Fault { FullFileSystem, ReadOnlyFileSystem, FileSizeLimit };
+
+// Puts the fault in place for its lifetime.
+class FaultScope
+{
+public:
+    FaultScope(Fault fault, Test::ScratchMount &mount, qint64 fileSize)
+        : m_fault(fault)
+        , m_mount(mount)
+    {
+        switch (fault) {
+        case Fault::FullFileSystem:
+            m_ok = mount.fill();
+            break;
+        case Fault::ReadOnlyFileSystem:
+            m_ok = mount.setReadOnly(true);
+            break;
+        case Fault::FileSizeLimit:
+            // Writes past the limit fail with EFBIG instead of raising SIGXFSZ.
+            std::signal(SIGXFSZ, SIG_IGN);
+            m_ok = ::getrlimit(RLIMIT_FSIZE, &m_limit) == 0;
+            rlimit smaller = m_limit;
+            smaller.rlim_cur = rlim_t(fileSize + 100);
+            m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &smaller) == 0;
+            break;
+        }
+    }
+    ~FaultScope()
+    {
+        switch (m_fault) {
+        case Fault::FullFileSystem:
+            m_mount.unfill();
+            break;
+        case Fault::ReadOnlyFileSystem:
+            m_mount.setReadOnly(false);
+            break;
+        case Fault::FileSizeLimit:
+            ::setrlimit(RLIMIT_FSIZE, &m_limit);
+            break;
+        }
+    }
+    FaultScope(const FaultScope &) = delete;
+    FaultScope &operator=(const FaultScope &) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    Fault m_fault;
+    Test::ScratchMount &m_mount;
+    rlimit m_limit {};
+    bool m_ok = false;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class SettingsSuiteTest : public QObject
 {
@@ -37,10 +114,10 @@ private Q_SLOTS:
         QVERIFY(suite.values().isEmpty());
         QVERIFY(!suite.data(QStringLiteral("blob")));
         const QByteArray blob("\x00\xff binary \n", 11);
-        QVERIFY(suite.setData(QStringLiteral("blob"), blob));
-        QVERIFY(suite.setValue(QStringLiteral("text"), QStringLiteral("hello")));
-        QVERIFY(suite.setValue(QStringLiteral("count"), 41));
-        QVERIFY(suite.setValue(QStringLiteral("count"), 42));
+        QVERIFY(!suite.setData(QStringLiteral("blob"), blob));
+        QVERIFY(!suite.setValue(QStringLiteral("text"), QStringLiteral("hello")));
+        QVERIFY(!suite.setValue(QStringLiteral("count"), 41));
+        QVERIFY(!suite.setValue(QStringLiteral("count"), 42));
         // A fresh object reads the file again.
         const auto reopened = SettingsSuite::forGroup(QStringLiteral("dev.tallyglass"));
         QCOMPARE(reopened.data(QStringLiteral("blob")), blob);
@@ -48,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(reopened.value(QStringLiteral("count")).toInt(), 42);
         QVERIFY(!reopened.string(QStringLiteral("count")));
         QVERIFY(!reopened.data(QStringLiteral("text")));
-        QVERIFY(suite.remove(QStringLiteral("text")));
+        QVERIFY(!suite.remove(QStringLiteral("text")));
         QVERIFY(!reopened.string(QStringLiteral("text")));
         QCOMPARE(reopened.values().keys(), (QStringList { "blob", "count" }));
     }
@@ -67,7 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, group);
         auto suite = SettingsSuite::forGroup(group);
         QCOMPARE(QFileInfo(suite.filePath()).absolutePath(), SettingsSuite::folder());
-        QVERIFY(suite.setValue(QStringLiteral("key"), group + QStringLiteral("!")));
+        QVERIFY(!suite.setValue(QStringLiteral("key"), group + QStringLiteral("!")));
         QCOMPARE(SettingsSuite::forGroup(group).string(QStringLiteral("key")),
             group + QStringLiteral("!"));
         QVERIFY(!SettingsSuite::standard().string(QStringLiteral("key")));
@@ -78,13 +155,13 @@ private Q_SLOTS:
     void privateFromFirstWrite()
     {
         auto suite = SettingsSuite::standard();
-        QVERIFY(suite.setValue(QStringLiteral("a"), 1));
+        QVERIFY(!suite.setValue(QStringLiteral("a"), 1));
         QCOMPARE(modeOf(SettingsSuite::folder()), ownerOnlyFolder);
         QCOMPARE(modeOf(suite.filePath()), ownerOnlyFile);
         QCOMPARE(modeOf(suite.filePath() + QStringLiteral(".lock")), ownerOnlyFile);
     }
 
-    void openedUpFilesAreMadePrivateAgain()
+    void folderModeIsTheOwnersChoice()
     {
         // Left by another program, or by an older version.
         QVERIFY(QDir().mkpath(SettingsSuite::folder()));
@@ -95,14 +172,16 @@ private Q_SLOTS:
         file.close();
         const auto open = ownerOnlyFile | QFileDevice::ReadGroup | QFileDevice::ReadOther;
         QVERIFY(QFile::setPermissions(suite.filePath(), open));
-        QVERIFY(QFile::setPermissions(SettingsSuite::folder(), open | QFileDevice::ExeOwner));
-        QVERIFY(suite.setValue(QStringLiteral("a"), 1));
-        QCOMPARE(modeOf(SettingsSuite::folder()), ownerOnlyFolder);
+        // The owner opened the folder up on purpose; files written are private.
+        const auto openFolder = open | QFileDevice::ExeOwner | QFileDevice::ExeGroup;
+        QVERIFY(QFile::setPermissions(SettingsSuite::folder(), openFolder));
+        QCOMPARE(suite.setValue(QStringLiteral("a"), 1), std::nullopt);
+        QCOMPARE(modeOf(SettingsSuite::folder()), openFolder);
         QCOMPARE(modeOf(suite.filePath()), ownerOnlyFile);
         QCOMPARE(suite.value(QStringLiteral("kept")), QJsonValue(true));
     }
 
-    void undecodableDocumentStartsOver_data()
+    void undecodableDocumentIsKeptAside_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("truncated") << QByteArray(R"({"a":1,"b":)");
@@ -110,18 +189,40 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray();
     }
 
-    void undecodableDocumentStartsOver()
+    void undecodableDocumentIsKeptAside()
     {
         QFETCH(QByteArray, content);
         QVERIFY(QDir().mkpath(SettingsSuite::folder()));
         auto suite = SettingsSuite::standard();
-        QFile file(suite.filePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
+        writeFile(suite.filePath(), content);
+        QCOMPARE(suite.read().state, SettingsSuite::State::Undecodable);
+        QCOMPARE(suite.problem(),
+            QStringLiteral("The settings file %1 is damaged: it is not a JSON object.")
+                .arg(suite.filePath()));
         QVERIFY(suite.values().isEmpty());
-        QVERIFY(suite.setValue(QStringLiteral("a"), 2));
+        for (int write = 0; write < 2; ++write)
+            QCOMPARE(suite.setValue(QStringLiteral("a"), 2), std::nullopt);
         QCOMPARE(suite.values(), (QJsonObject { { "a", 2 } }));
+        QCOMPARE(suite.problem(), std::nullopt);
+        // Kept once, as it was, under a name that says what it is.
+        const auto copies = suite.damagedCopies();
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(copies.first().startsWith(suite.filePath() + QStringLiteral(".damaged-")));
+        QCOMPARE(readFile(copies.first()), content);
+    }
+
+    void damagedCopiesAreNeverOverwritten()
+    {
+        QVERIFY(QDir().mkpath(SettingsSuite::folder()));
+        auto suite = SettingsSuite::standard();
+        for (const auto &content : { QByteArray("first"), QByteArray("second") }) {
+            writeFile(suite.filePath(), content);
+            QCOMPARE(suite.setValue(QStringLiteral("a"), 1), std::nullopt);
+        }
+        const auto copies = suite.damagedCopies();
+        QCOMPARE(copies.size(), 2);
+        QCOMPARE(readFile(copies.at(0)), QByteArray("first"));
+        QCOMPARE(readFile(copies.at(1)), QByteArray("second"));
     }
 
     void unreadableDocumentIsNeverOverwritten()
@@ -130,7 +231,14 @@ private Q_SLOTS:
         // folder in its place: unreadable even for root.)
         auto suite = SettingsSuite::standard();
         QVERIFY(QDir().mkpath(suite.filePath()));
-        QVERIFY(!suite.setValue(QStringLiteral("a"), 1));
+        QCOMPARE(suite.read().state, SettingsSuite::State::Unreadable);
+        QCOMPARE(suite.problem(),
+            QStringLiteral("Couldn't read the settings file %1: Is a directory.")
+                .arg(suite.filePath()));
+        const auto error = suite.setValue(QStringLiteral("a"), 1);
+        QVERIFY(error);
+        QCOMPARE(error->message(),
+            QStringLiteral("Couldn't write %1: Is a directory.").arg(suite.filePath()));
         QVERIFY(suite.values().isEmpty());
         QVERIFY(QFileInfo(suite.filePath()).isDir());
     }
@@ -143,9 +251,85 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         auto suite = SettingsSuite::standard();
-        QVERIFY(!suite.setValue(QStringLiteral("a"), 1));
+        QVERIFY(suite.setValue(QStringLiteral("a"), 1));
         QVERIFY(suite.values().isEmpty());
         QVERIFY(blocker.remove());
+    }
+
+    void failedWriteLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("waitsOnEventLoop");
+        QTest::newRow("full file system") << Fault::FullFileSystem << false;
+        QTest::newRow("full file system, event loop") << Fault::FullFileSystem << true;
+        QTest::newRow("read-only file system") << Fault::ReadOnlyFileSystem << false;
+        QTest::newRow("read-only file system, event loop") << Fault::ReadOnlyFileSystem << true;
+        QTest::newRow("file size limit") << Fault::FileSizeLimit << false;
+    }
+
+    void failedWriteLeavesTheFileAsItWas()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(bool, waitsOnEventLoop);
+        Test::ScratchMount mount;
+        if (fault != Fault::FileSizeLimit && !mount.mount(SettingsSuite::folder(), 256 * 1024))
+            QSKIP(qPrintable(mount.errorText()));
+        auto suite = SettingsSuite::standard();
+        QCOMPARE(suite.setValue(QStringLiteral("token"), QStringLiteral("kept")), std::nullopt);
+        const auto before = readFile(suite.filePath());
+        const QString big(64 * 1024, QLatin1Char('z'));
+        std::optional<StoreError> error;
+        {
+            FaultScope scope(fault, mount, before.size());
+            QVERIFY2(scope.ok(), qPrintable(mount.errorText()));
+            if (waitsOnEventLoop)
+                error
+                    = QCoro::waitFor(SettingsSuite::writeValue(suite, QStringLiteral("big"), big));
+            else
+                error = suite.setValue(QStringLiteral("big"), big);
+        }
+        QVERIFY(error);
+        QCOMPARE(error->kind(), StoreError::Kind::File);
+        qInfo("%s", qPrintable(error->message()));
+        QVERIFY(error->message().startsWith(
+            QStringLiteral("Couldn't write %1: ").arg(suite.filePath())));
+        QCOMPARE(readFile(suite.filePath()), before);
+        // No half-written file is left behind.
+        QCOMPARE(QDir(SettingsSuite::folder())
+                     .entryList({ QStringLiteral("*.new-*") }, QDir::Files | QDir::Hidden),
+            QStringList());
+        // With the fault gone the same write goes through.
+        QCOMPARE(suite.setValue(QStringLiteral("big"), big), std::nullopt);
+        QCOMPARE(suite.string(QStringLiteral("token")), QStringLiteral("kept"));
+        QCOMPARE(suite.string(QStringLiteral("big")), big);
+    }
+
+    void waitingForTheLockKeepsTheEventLoopRunning()
+    {
+        auto suite = SettingsSuite::standard();
+        QCOMPARE(suite.setValue(QStringLiteral("a"), 1), std::nullopt);
+        // Another holder of the lock (flock locks belong to the open file).
+        const int holder = ::open(
+            QFile::encodeName(suite.filePath() + QStringLiteral(".lock")), O_RDWR | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        QTimer::singleShot(400, [holder] { ::close(holder); });
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout,
+            [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        ticker.start(5);
+        sinceTick.start();
+        QElapsedTimer waited;
+        waited.start();
+        const auto error = QCoro::waitFor(SettingsSuite::writeValue(suite, QStringLiteral("a"), 2));
+        QCOMPARE(error, std::nullopt);
+        QVERIFY(waited.elapsed() >= 350);
+        QCOMPARE(suite.value(QStringLiteral("a")).toInt(), 2);
+        // The event loop went on while the lock was held (a blocked thread
+        // would show one gap of the whole 400 ms).
+        QVERIFY2(longestGap < 200, qPrintable(QString::number(longestGap)));
     }
 
     void dataEncoding_data()

@@ -3,6 +3,7 @@
 #include "TestClock.h"
 #include "TestResources.h"
 
+#include <QCoroTask>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -75,7 +76,7 @@ private Q_SLOTS:
         QFETCH(QString, group);
         QVERIFY(Test::useKeychainGroup(QString(), group));
         QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
-        SharedStore::saveSnapshot(sampleSnapshot());
+        QCoro::waitFor(SharedStore::saveSnapshot(sampleSnapshot()));
         QCOMPARE(SharedStore::loadSnapshot(), sampleSnapshot());
         // The empty group is a suite of its own.
         QVERIFY(
@@ -95,7 +96,7 @@ private Q_SLOTS:
     void undecodableSnapshotIsMissing()
     {
         QFETCH(QJsonValue, stored);
-        QVERIFY(SharedStore::defaults().setValue(QStringLiteral("lastSnapshot"), stored));
+        QVERIFY(!SharedStore::defaults().setValue(QStringLiteral("lastSnapshot"), stored));
         QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
         // Not repaired either.
         QCOMPARE(SharedStore::defaults().value(QStringLiteral("lastSnapshot")), stored);
@@ -107,7 +108,11 @@ private Q_SLOTS:
         QSignalSpy received(&observer, &SnapshotSignal::received);
         // A folder where the suite's file should be: the write fails.
         QVERIFY(QDir().mkpath(SharedStore::defaults().filePath()));
-        SharedStore::saveSnapshot(sampleSnapshot());
+        const auto error = QCoro::waitFor(SharedStore::saveSnapshot(sampleSnapshot()));
+        QVERIFY(error);
+        QCOMPARE(error->message(),
+            QStringLiteral("Couldn't write %1: Is a directory.")
+                .arg(SharedStore::defaults().filePath()));
         QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
         QVERIFY(received.wait(5000));
         QCOMPARE(received.first().first().toString(), SharedStore::snapshotChangedName());
@@ -121,8 +126,8 @@ private Q_SLOTS:
         QSignalSpy receivedOther(&otherName, &SnapshotSignal::received);
         for (int i = 0; i < 2; ++i) {
             // Unrelated changes in the folder come first; they are no post.
-            QVERIFY(SharedStore::defaults().setValue(QStringLiteral("unrelated"), i));
-            SnapshotSignal::post(SharedStore::snapshotChangedName());
+            QVERIFY(!SharedStore::defaults().setValue(QStringLiteral("unrelated"), i));
+            QCoro::waitFor(SnapshotSignal::post(SharedStore::snapshotChangedName()));
             QVERIFY(received.wait(5000));
         }
         // Let any late folder events arrive.

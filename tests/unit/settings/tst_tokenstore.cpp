@@ -51,10 +51,10 @@ private Q_SLOTS:
         QCOMPARE(TokenStore::accessGroup(), QStringLiteral("dev.tallyglass"));
         QCOMPARE(TokenStore::location(), TokenStore::Location::Keyring);
         // The user's own choice, kept in the shared settings, not in Info.json.
-        QVERIFY(TokenStore::chooseFile(true));
+        QCOMPARE(QCoro::waitFor(TokenStore::chooseFile(true)), std::nullopt);
         QCOMPARE(TokenStore::location(), TokenStore::Location::File);
         QCOMPARE(SharedStore::defaults().string("tokenStorage"), QStringLiteral("file"));
-        QVERIFY(TokenStore::chooseFile(false));
+        QCOMPARE(QCoro::waitFor(TokenStore::chooseFile(false)), std::nullopt);
         QCOMPARE(TokenStore::location(), TokenStore::Location::Keyring);
         QVERIFY(SharedStore::defaults().values().isEmpty());
     }

@@ -21,7 +21,7 @@ const QString idC = QStringLiteral("cccccccccccccccccccccccccccccccc");
 
 void storeDocument(const QByteArray &document)
 {
-    QVERIFY(SharedStore::defaults().setData(QStringLiteral("settings"), document));
+    QVERIFY(!SharedStore::defaults().setData(QStringLiteral("settings"), document));
 }
 
 QJsonObject storedDocument()
@@ -99,15 +99,36 @@ private Q_SLOTS:
         QCOMPARE(SharedStore::defaults().values(), before);
     }
 
-    void undecodableDocumentLoadsDefaultsAndIsOverwritten()
+    void damagedSettingsAreReportedAndKeptAside_data()
     {
-        storeDocument(R"({"accountID":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","plan":"team"})");
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("unknown plan")
+            << QByteArray(R"({"accountID":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","plan":"team"})");
+        QTest::newRow("truncated") << QByteArray("{\"accountID\":\"aaaa");
+        QTest::newRow("saved account without Worker")
+            << QByteArray(R"({"savedAccounts":[{"id":"a","name":"a","plan":"free"}]})");
+    }
+
+    void damagedSettingsAreReportedAndKeptAside()
+    {
+        QFETCH(QByteArray, document);
+        storeDocument(document);
+        const auto suite = SharedStore::defaults();
+        const auto before = QFile(suite.filePath()).exists() ? suite.values() : QJsonObject();
         auto settings = loadNow();
         QCOMPARE(settings, UsageSettings());
+        QCOMPARE(settings.stored, UsageSettings::Stored::Damaged);
+        QCOMPARE(settings.storedProblem,
+            QStringLiteral("The settings file %1 is damaged: its settings do not decode.")
+                .arg(suite.filePath()));
         settings.accountID = idB;
         QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
         QCOMPARE(storedDocument().value("accountID").toString(), idB);
-        QCOMPARE(storedDocument().value("plan").toString(), QStringLiteral("free"));
+        QCOMPARE(UsageSettings::loadDocument().stored, UsageSettings::Stored::Fine);
+        // The damaged settings are kept, as they were, beside the new ones.
+        const auto copies = suite.damagedCopies();
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(SettingsSuite(copies.first()).values(), before);
     }
 
     void saveRemembersAndNeverStoresTheToken()
