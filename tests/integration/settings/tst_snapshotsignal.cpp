@@ -84,7 +84,8 @@ private Q_SLOTS:
         SnapshotSignal observer(SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
         QCoro::waitFor(SharedStore::saveSnapshot(sampleSnapshot(1)));
-        QVERIFY(received.wait(5000));
+        // Awaiting the post runs the event loop: the signal may be in already.
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
         QCOMPARE(
             received.first().first().toString(), QStringLiteral("dev.tallyglass.snapshotChanged"));
     }

@@ -329,6 +329,8 @@ private Q_SLOTS:
         QCOMPARE(suite.value(QStringLiteral("a")).toInt(), 2);
         // The event loop went on while the lock was held (a blocked thread
         // would show one gap of the whole 400 ms).
+        qInfo("waited %lld ms for the lock; longest pause of the event loop %lld ms",
+            waited.elapsed(), longestGap);
         QVERIFY2(longestGap < 200, qPrintable(QString::number(longestGap)));
     }
 
