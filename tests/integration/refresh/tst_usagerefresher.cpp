@@ -168,7 +168,7 @@ private Q_SLOTS:
         const auto result = refresh(840);
         QVERIFY(result.fetched);
         QCOMPARE(SharedStore::loadSnapshot(), result.snapshot);
-        QVERIFY(received.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
         QCOMPARE(received.first().first().toString(),
             QStringLiteral("dev.tallyglass.test.snapshotChanged"));
         // The token went to the fake as a bearer token, and nowhere into the result.

@@ -84,7 +84,8 @@ private Q_SLOTS:
         SnapshotSignal observer(SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
         QCoro::waitFor(SharedStore::saveSnapshot(sampleSnapshot(1)));
-        QVERIFY(received.wait(5000));
+        // Awaiting the post runs the event loop: the signal may be in already.
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
         QCOMPARE(
             received.first().first().toString(), QStringLiteral("dev.tallyglass.snapshotChanged"));
     }
@@ -148,7 +149,8 @@ private Q_SLOTS:
         QCOMPARE(helper.readLine().trimmed(), QByteArray("ready"));
         const auto snapshot = sampleSnapshot(3);
         QCoro::waitFor(SharedStore::saveSnapshot(snapshot));
-        QVERIFY(helper.waitForFinished(30000));
+        // Awaiting the post runs the event loop: the helper may be done already.
+        QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished(30000));
         QCOMPARE(helper.exitCode(), 0);
         const auto lines = helper.readAllStandardOutput().trimmed().split('\n');
         QCOMPARE(lines.size(), 2);

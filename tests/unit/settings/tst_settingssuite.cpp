@@ -313,7 +313,7 @@ private Q_SLOTS:
             QFile::encodeName(suite.filePath() + QStringLiteral(".lock")), O_RDWR | O_CLOEXEC);
         QVERIFY(holder >= 0);
         QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
-        QTimer::singleShot(400, [holder] { ::close(holder); });
+        QTimer::singleShot(600, [holder] { ::close(holder); });
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
         QTimer ticker;
@@ -325,11 +325,13 @@ private Q_SLOTS:
         waited.start();
         const auto error = QCoro::waitFor(SettingsSuite::writeValue(suite, QStringLiteral("a"), 2));
         QCOMPARE(error, std::nullopt);
-        QVERIFY(waited.elapsed() >= 350);
+        QVERIFY(waited.elapsed() >= 550);
         QCOMPARE(suite.value(QStringLiteral("a")).toInt(), 2);
         // The event loop went on while the lock was held (a blocked thread
-        // would show one gap of the whole 400 ms).
-        QVERIFY2(longestGap < 200, qPrintable(QString::number(longestGap)));
+        // would show one gap of the whole 600 ms).
+        qInfo("waited %lld ms for the lock; longest pause of the event loop %lld ms",
+            waited.elapsed(), longestGap);
+        QVERIFY2(longestGap < 300, qPrintable(QString::number(longestGap)));
     }
 
     void dataEncoding_data()

@@ -114,7 +114,7 @@ private Q_SLOTS:
             QStringLiteral("Couldn't write %1: Is a directory.")
                 .arg(SharedStore::defaults().filePath()));
         QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
-        QVERIFY(received.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
         QCOMPARE(received.first().first().toString(), SharedStore::snapshotChangedName());
     }
 
@@ -128,7 +128,7 @@ private Q_SLOTS:
             // Unrelated changes in the folder come first; they are no post.
             QVERIFY(!SharedStore::defaults().setValue(QStringLiteral("unrelated"), i));
             QCoro::waitFor(SnapshotSignal::post(SharedStore::snapshotChangedName()));
-            QVERIFY(received.wait(5000));
+            QTRY_COMPARE_WITH_TIMEOUT(received.count(), i + 1, 5000);
         }
         // Let any late folder events arrive.
         QTest::qWait(200);
