@@ -118,15 +118,14 @@ QCoro::Task<KeyringReply> run(
     co_return *reply;
 }
 
-// One call to the bus daemon itself; an error message when it failed.
-QCoro::Task<QDBusMessage> askBus(
-    QDBusConnection bus, QString member, QVariantList arguments, std::chrono::milliseconds timeout)
+// One call to the bus daemon itself, waiting at most timeout for its answer.
+QDBusMessage askBus(const QDBusConnection &bus, const QString &member,
+    const QVariantList &arguments, std::chrono::milliseconds timeout)
 {
     auto message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), member);
     message.setArguments(arguments);
-    const QDBusPendingCall call = bus.asyncCall(message, int(timeout.count()));
-    co_return co_await call;
+    return bus.call(message, QDBus::Block, int(timeout.count()));
 }
 
 } // namespace
@@ -175,22 +174,18 @@ QCoro::Task<> forgetReplacedService(std::chrono::milliseconds timeout)
     knownServiceOwner = owner;
 }
 
-QCoro::Task<bool> serviceReachable(std::chrono::milliseconds timeout)
+bool serviceReachable(std::chrono::milliseconds timeout)
 {
     const auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        co_return false;
-    // Arguments built first: GCC 12 miscompiles string literals inside a co_await.
-    const QString hasOwner = QStringLiteral("NameHasOwner");
-    const QVariantList name { QVariant(secretsName) };
-    const auto owned = co_await askBus(bus, hasOwner, name, timeout);
+        return false;
+    const auto owned
+        = askBus(bus, QStringLiteral("NameHasOwner"), { QVariant(secretsName) }, timeout);
     if (owned.type() == QDBusMessage::ReplyMessage && !owned.arguments().isEmpty()
         && owned.arguments().constFirst().toBool())
-        co_return true;
-    const QString listActivatable = QStringLiteral("ListActivatableNames");
-    const QVariantList none;
-    const auto activatable = co_await askBus(bus, listActivatable, none, timeout);
-    co_return activatable.type() == QDBusMessage::ReplyMessage && !activatable.arguments().isEmpty()
+        return true;
+    const auto activatable = askBus(bus, QStringLiteral("ListActivatableNames"), {}, timeout);
+    return activatable.type() == QDBusMessage::ReplyMessage && !activatable.arguments().isEmpty()
         && activatable.arguments().constFirst().toStringList().contains(secretsName);
 }
 
