@@ -2,10 +2,12 @@
 
 #include "CloudflareClient.h"
 #include "ConnectFlow.h"
+#include "ForeignText.h"
 #include "LimitsCommand.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "StatusFormat.h"
+#include "TokenCheck.h"
 #include "TokenStore.h"
 #include "UsageRefresher.h"
 #include "UsageSettings.h"
@@ -32,13 +34,13 @@ void announceChange()
 QString accountLine(const SavedAccount &account, bool current)
 {
     QString line = current ? QStringLiteral("* ") : QStringLiteral("  ");
-    line += account.name;
+    line += displayLine(account.name);
     if (account.name != account.id)
-        line += QStringLiteral(" (") + account.id + QLatin1Char(')');
+        line += QStringLiteral(" (") + displayLine(account.id) + QLatin1Char(')');
     line += QStringLiteral(" \u00b7 ") + planRawValue(account.plan);
     line += account.workerScript.isEmpty()
         ? QStringLiteral(" \u00b7 all Workers")
-        : QStringLiteral(" \u00b7 Worker ") + account.workerScript;
+        : QStringLiteral(" \u00b7 Worker ") + displayLine(account.workerScript);
     return line;
 }
 
@@ -50,8 +52,8 @@ bool checkRemembered(
         if (account.id == id)
             return true;
     }
-    *terminal.err << "accounts " << verb << ": no remembered account has the ID '" << id
-                  << "'. Run tallyglass-cli accounts for the list.\n";
+    *terminal.err << "accounts " << verb << ": no remembered account has the ID '"
+                  << displayLine(id) << "'. Run tallyglass-cli accounts for the list.\n";
     return false;
 }
 
@@ -98,6 +100,10 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << "connect: no token on standard input.\n";
         co_return ExitUsage;
     }
+    if (!isSendableToken(token)) {
+        *terminal.err << "connect: " << unsendableTokenText() << '\n';
+        co_return ExitUsage;
+    }
     const auto outcome = co_await ConnectFlow::connect(
         token, command.argument, false, QDateTime::currentDateTimeUtc());
     if (outcome.needsAccountID && !outcome.error) {
@@ -107,7 +113,7 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         co_return ExitFailure;
     }
     if (!outcome.connected()) {
-        *terminal.err << *outcome.error << '\n';
+        *terminal.err << displayLine(*outcome.error) << '\n';
         co_return ExitFailure;
     }
     announceChange();
@@ -186,7 +192,7 @@ QCoro::Task<int> setWorker(Command command, Terminal terminal)
     if (status == ExitSuccess)
         *terminal.out << (command.argument.isEmpty()
                 ? QStringLiteral("All Workers")
-                : QStringLiteral("Worker: ") + command.argument)
+                : QStringLiteral("Worker: ") + displayLine(command.argument))
                       << '\n';
     co_return status;
 }
@@ -203,11 +209,12 @@ QCoro::Task<int> listWorkers(Terminal terminal)
     const auto names = co_await CloudflareClient::listWorkers(
         CloudflareClient(settings), QDateTime::currentDateTimeUtc());
     if (!names) {
-        *terminal.err << "Couldn't list the Workers: " << names.error().message() << '\n';
+        *terminal.err << "Couldn't list the Workers: " << displayLine(names.error().message())
+                      << '\n';
         co_return ExitFailure;
     }
     for (const auto &name : names.value())
-        *terminal.out << name << '\n';
+        *terminal.out << displayLine(name) << '\n';
     co_return ExitSuccess;
 }
 

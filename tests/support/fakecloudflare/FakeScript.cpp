@@ -95,6 +95,8 @@ std::optional<FakeScript::Rule> FakeScript::ruleFromJson(
     answer.status = json.value("status").toInt(200);
     answer.delayMs = json.value("delayMs").toInt(defaultDelay);
     answer.drop = json.value("drop").toBool(false);
+    answer.dripMs = json.value("dripMs").toInt(0);
+    answer.chunkedBytes = qint64(json.value("chunkedBytes").toDouble(0));
     if (json.contains("raw"))
         answer.body = json.value("raw").toString().toUtf8();
     else if (json.contains("body"))
