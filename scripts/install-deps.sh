@@ -10,6 +10,8 @@ packages="
   ninja-build
   pkg-config
   clang-format
+  clang
+  libclang-rt-14-dev
   qt6-base-dev
   qt6-base-dev-tools
   qt6-declarative-dev
