@@ -6,6 +6,10 @@
 // (2) A 10,000-row answer: reading it (parse, walk and sum) against parsing
 //     the JSON alone.
 //
+// (3) Hostile answers: one fetchUsage whose 24 answers are all oversized at
+//     once (endless chunked streams; bodies just under the cap; bodies
+//     announcing 60 MB), with the process's peak resident memory over it.
+//
 // Run by hand: tallyglass-bench-client [runs]. Prints medians in milliseconds.
 
 #include "AnswerReader.h"
@@ -17,10 +21,12 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -174,6 +180,62 @@ void benchBigAnswer(FakeCloudflare &fake, int runs)
         overHttp, runs, sum);
 }
 
+// Resident memory in KiB: the current figure, or the peak since the last reset.
+long memoryKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const auto &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+void benchHostileAnswers(FakeCloudflare &fake)
+{
+    const auto cap = CloudflareClient::defaultMaxAnswerBytes;
+    std::printf("(3) one fetchUsage, all 24 answers hostile at once; answer cap %lld KiB\n",
+        static_cast<long long>(cap / 1024));
+    struct Case
+    {
+        const char *name;
+        FakeCloudflare::Answer answer;
+    };
+    FakeCloudflare::Answer endless;
+    endless.chunkedBytes = qint64(1) << 30;
+    const auto pad = QByteArray(cap - 32, 'x');
+    const auto underCap = FakeCloudflare::Answer::rawBody("{\"data\":{},\"pad\":\"" + pad + "\"}");
+    const auto announced = FakeCloudflare::Answer::rawBody(QByteArray(60 * 1000 * 1000, ' '));
+    const std::vector<Case> cases { { "endless chunked (1 GiB each)", endless },
+        { "just under the cap", underCap }, { "announcing 60 MB", announced } };
+    for (const auto &hostile : cases) {
+        fake.reset();
+        fake.answerGraphQL({}, hostile.answer);
+        const long before = memoryKiB("VmRSS:");
+        resetPeakMemory();
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = QCoro::waitFor(
+            CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const long peak = memoryKiB("VmHWM:");
+        std::printf("  %-30s peak %7.1f MiB (%+.1f MiB over the %.1f MiB before)  %6.0f ms  %s\n",
+            hostile.name, double(peak) / 1024, double(peak - before) / 1024, double(before) / 1024,
+            ms, result.ok() ? "ok" : qPrintable(result.error().message()));
+        std::printf("  %-30s fake streamed %.1f MiB\n", "",
+            fake.stats().value("streamedBytes").toDouble() / (1 << 20));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -187,5 +249,6 @@ int main(int argc, char **argv)
     }
     benchRefresh(fake, runs);
     benchBigAnswer(fake, runs);
+    benchHostileAnswers(fake);
     return 0;
 }
