@@ -98,6 +98,14 @@ std::optional<QJsonArray> accountRows(const QJsonObject &data)
     return objectList(accounts->first().toObject().value(key("rows")));
 }
 
+// An error's "message" made one line, or empty when it has none worth
+// showing (missing, not a string, blank).
+QString messageOf(const QJsonObject &error)
+{
+    const auto message = displayLine(error.value(key("message")).toString());
+    return message.trimmed().isEmpty() ? QString() : message;
+}
+
 bool countsForActionTypes(const MetricSpec &spec, const QJsonObject &row)
 {
     if (!spec.actionTypes)
@@ -121,9 +129,8 @@ Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer)
     if (errors && !errors->isEmpty()) {
         QStringList messages;
         for (const auto &error : *errors) {
-            const auto message = error.toObject().value(key("message"));
-            if (message.isString())
-                messages.append(displayLine(message.toString()));
+            if (const auto message = messageOf(error.toObject()); !message.isEmpty())
+                messages.append(message);
         }
         return ClientError::graphQL(
             messages.isEmpty() ? key("GraphQL error") : messages.join(key("; ")));
@@ -178,9 +185,8 @@ Result<QList<CloudflareClient::Account>> accounts(
     const auto top = parsed ? parsed->toObject() : QJsonObject();
     const auto errors = objectList(top.value(key("errors")));
     if (errors && !errors->isEmpty()) {
-        const auto message = errors->first().toObject().value(key("message"));
-        if (message.isString())
-            return ClientError::graphQL(displayLine(message.toString()));
+        if (const auto message = messageOf(errors->first().toObject()); !message.isEmpty())
+            return ClientError::graphQL(message);
     }
     if (!isSuccess(answer.status))
         return ClientError::http(answer.status);

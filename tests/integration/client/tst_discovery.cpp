@@ -136,6 +136,9 @@ private Q_SLOTS:
             cloudflareErrors(QJsonArray {
                 QJsonObject { { "code", 1 } }, QJsonObject { { "message", "ignored" } } }),
             403) << Accounts() << "Cloudflare answered HTTP 403.";
+        QTest::newRow("blank first message: the status") << A::json(
+            cloudflareErrors(QJsonArray { QJsonObject { { "code", 9109 }, { "message", "" } } }),
+            403) << Accounts() << "Cloudflare answered HTTP 403.";
         QTest::newRow("not JSON on 500")
             << A::rawBody("Bad gateway", 502) << Accounts() << "Cloudflare answered HTTP 502.";
         QTest::newRow("errors not objects")

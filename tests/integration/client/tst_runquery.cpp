@@ -99,6 +99,13 @@ private Q_SLOTS:
         QTest::newRow("two messages, one without")
             << A::errors({ "A", "", "B" }) << QJsonObject() << "A; B";
         QTest::newRow("no message at all") << A::errors({ "" }) << QJsonObject() << "GraphQL error";
+        QTest::newRow("blank messages left out") << A::json(QJsonObject { { "errors",
+            QJsonArray { QJsonObject { { "message", "" } }, QJsonObject { { "message", " \n" } },
+                QJsonObject { { "message", "real" } } } } })
+                                                 << QJsonObject() << "real";
+        QTest::newRow("only a blank message") << A::json(QJsonObject { { "data", QJsonValue::Null },
+            { "errors", QJsonArray { QJsonObject { { "message", "" } } } } })
+                                              << QJsonObject() << "GraphQL error";
         QTest::newRow("message not a string") << A::json(
             QJsonObject { { "errors", QJsonArray { QJsonObject { { "message", 7 } } } } })
                                               << QJsonObject() << "GraphQL error";

@@ -123,7 +123,7 @@ FakeAnswer FakeScript::graphqlAnswer(const QString &query) const
         if (named && matches(query, rule.contains))
             return rule.answer;
     }
-    return FakeAnswer { 200, defaultGraphQLBody(), {}, m_defaultDelayMs, false };
+    return FakeAnswer { 200, defaultGraphQLBody(), {}, m_defaultDelayMs, false, 0, 0 };
 }
 
 FakeAnswer FakeScript::accountsAnswer(const QString &urlQuery) const
@@ -132,7 +132,7 @@ FakeAnswer FakeScript::accountsAnswer(const QString &urlQuery) const
         if (matches(urlQuery, rule.contains))
             return rule.answer;
     }
-    return FakeAnswer { 200, defaultAccountsBody(), {}, m_defaultDelayMs, false };
+    return FakeAnswer { 200, defaultAccountsBody(), {}, m_defaultDelayMs, false, 0, 0 };
 }
 
 } // namespace Tallyglass::Fake

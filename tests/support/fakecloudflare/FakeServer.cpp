@@ -102,7 +102,8 @@ void FakeServer::handleApi(HttpConnection *connection, const HttpRequest &reques
         pending.answer = m_script.accountsAnswer(request.query);
     } else {
         const int status = graphql || accounts ? 405 : 404;
-        pending.answer = FakeAnswer { status, problem("No route for that URI"), {}, 0, false };
+        pending.answer
+            = FakeAnswer { status, problem("No route for that URI"), {}, 0, false, 0, 0 };
         schedule(pending);
         return;
     }
