@@ -6,6 +6,10 @@
 // (2) A 10,000-row answer: reading it (parse, walk and sum) against parsing
 //     the JSON alone.
 //
+// (3) Hostile answers: one fetchUsage whose 24 answers are all oversized at
+//     once (endless chunked streams; bodies just under the cap; bodies
+//     announcing 60 MB), with the process's peak resident memory over it.
+//
 // Run by hand: tallyglass-bench-client [runs]. Prints medians in milliseconds.
 
 #include "AnswerReader.h"
@@ -18,10 +22,13 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -147,7 +154,8 @@ void benchBigAnswer(FakeCloudflare &fake, int runs)
         const double parse = double(timer.nsecsElapsed()) / 1e6;
         timer.restart();
         { // the parsed answer is freed inside the timed region, as above
-            const auto data = AnswerReader::graphQLData({ 200, body });
+            const auto data
+                = AnswerReader::graphQLData({ 200, body, QStringLiteral("application/json") });
             sum += AnswerReader::metricReading(spec, data.value()).value();
         }
         const double read = double(timer.nsecsElapsed()) / 1e6;
@@ -177,11 +185,92 @@ void benchBigAnswer(FakeCloudflare &fake, int runs)
         overHttp, runs, sum);
 }
 
+// Resident memory in KiB: the current figure, or the peak since the last reset.
+long memoryKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const auto &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+struct HostileCase
+{
+    const char *name;
+    FakeCloudflare::Answer answer;
+};
+
+std::vector<HostileCase> hostileCases()
+{
+    const auto cap = CloudflareClient::defaultMaxAnswerBytes;
+    FakeCloudflare::Answer endless;
+    endless.chunkedBytes = qint64(1) << 30;
+    const auto pad = QByteArray(cap - 32, 'x');
+    return { { "endless chunked (1 GiB each)", endless },
+        { "just under the cap",
+            FakeCloudflare::Answer::rawBody("{\"data\":{},\"pad\":\"" + pad + "\"}") },
+        { "announcing 60 MB",
+            FakeCloudflare::Answer::rawBody(QByteArray(60 * 1000 * 1000, ' ')) } };
+}
+
+// One hostile case in this process, so that its peak memory is its own.
+int runHostileCase(std::size_t index)
+{
+    FakeCloudflare fake;
+    const auto hostile = hostileCases().at(index);
+    // One ordinary refresh first, so the figure leaves out what any refresh needs.
+    QCoro::waitFor(
+        CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
+    fake.answerGraphQL({}, hostile.answer);
+    const long before = memoryKiB("VmRSS:");
+    resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
+    const auto result = QCoro::waitFor(
+        CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const long peak = memoryKiB("VmHWM:");
+    std::printf("  %-30s peak %6.1f MiB, %+6.1f MiB over the %.1f MiB before; %5.0f ms; "
+                "fake streamed %.1f MiB\n    %s\n",
+        hostile.name, double(peak) / 1024, double(peak - before) / 1024, double(before) / 1024, ms,
+        fake.stats().value("streamedBytes").toDouble() / (1 << 20),
+        result.ok() ? "snapshot" : qPrintable(result.error().message()));
+    return 0;
+}
+
+void benchHostileAnswers(const char *program)
+{
+    std::printf("(3) one fetchUsage, all 24 answers hostile at once; answer cap %lld KiB; each "
+                "case in a process of its own\n",
+        static_cast<long long>(CloudflareClient::defaultMaxAnswerBytes / 1024));
+    std::fflush(stdout);
+    for (std::size_t i = 0; i < hostileCases().size(); ++i) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(
+            QString::fromLocal8Bit(program), { QStringLiteral("--hostile"), QString::number(i) });
+        child.waitForFinished(120000);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--hostile")
+        return runHostileCase(std::size_t(QByteArray(argv[2]).toUInt()));
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
     FakeCloudflare fake;
     if (!fake.isRunning()) {
@@ -190,5 +279,6 @@ int main(int argc, char **argv)
     }
     benchRefresh(fake, runs);
     benchBigAnswer(fake, runs);
+    benchHostileAnswers(argv[0]);
     return 0;
 }

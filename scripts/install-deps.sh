@@ -53,6 +53,8 @@ test_packages="
   qt6-httpserver-dev
   qt6-websockets-dev
   clang-format
+  clang
+  libclang-rt-14-dev
 "
 
 case "${1:-}" in

@@ -2,12 +2,14 @@
 
 #include "CloudflareClient.h"
 #include "ConnectFlow.h"
+#include "ForeignText.h"
 #include "LimitsCommand.h"
 #include "Resources.h"
 #include "RunSettings.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "StatusFormat.h"
+#include "TokenCheck.h"
 #include "TokenStore.h"
 #include "TokensCommand.h"
 #include "UsageRefresher.h"
@@ -46,13 +48,13 @@ QCoro::Task<> announceChange()
 QString accountLine(const SavedAccount &account, bool current)
 {
     QString line = current ? QStringLiteral("* ") : QStringLiteral("  ");
-    line += account.name;
+    line += displayLine(account.name);
     if (account.name != account.id)
-        line += QStringLiteral(" (") + account.id + QLatin1Char(')');
+        line += QStringLiteral(" (") + displayLine(account.id) + QLatin1Char(')');
     line += QStringLiteral(" \u00b7 ") + planRawValue(account.plan);
     line += account.workerScript.isEmpty()
         ? QStringLiteral(" \u00b7 all Workers")
-        : QStringLiteral(" \u00b7 Worker ") + account.workerScript;
+        : QStringLiteral(" \u00b7 Worker ") + displayLine(account.workerScript);
     return line;
 }
 
@@ -64,8 +66,8 @@ bool checkRemembered(
         if (account.id == id)
             return true;
     }
-    *terminal.err << "accounts " << verb << ": no remembered account has the ID '" << id
-                  << "'. Run tallyglass-cli accounts for the list.\n";
+    *terminal.err << "accounts " << verb << ": no remembered account has the ID '"
+                  << displayLine(id) << "'. Run tallyglass-cli accounts for the list.\n";
     return false;
 }
 
@@ -136,6 +138,10 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << "connect: no token on standard input.\n";
         co_return ExitUsage;
     }
+    if (!isSendableToken(token)) {
+        *terminal.err << "connect: " << unsendableTokenText() << '\n';
+        co_return ExitUsage;
+    }
     const bool damaged = UsageSettings::loadDocument().stored == UsageSettings::Stored::Damaged;
     const auto outcome = co_await ConnectFlow::connect(
         token, command.argument, false, QDateTime::currentDateTimeUtc());
@@ -146,7 +152,7 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         co_return ExitFailure;
     }
     if (!outcome.connected()) {
-        *terminal.err << explained(*outcome.error) << '\n';
+        *terminal.err << explained(displayLine(*outcome.error)) << '\n';
         co_return ExitFailure;
     }
     co_await announceChange();
@@ -231,7 +237,7 @@ QCoro::Task<int> setWorker(Command command, Terminal terminal)
     if (status == ExitSuccess)
         *terminal.out << (command.argument.isEmpty()
                 ? QStringLiteral("All Workers")
-                : QStringLiteral("Worker: ") + command.argument)
+                : QStringLiteral("Worker: ") + displayLine(command.argument))
                       << '\n';
     co_return status;
 }
@@ -258,13 +264,14 @@ QCoro::Task<int> listWorkers(Command command, Terminal terminal)
     const auto names = co_await CloudflareClient::listWorkers(
         CloudflareClient(settings), QDateTime::currentDateTimeUtc());
     if (!names) {
-        *terminal.err << "Couldn't list the Workers: " << names.error().message() << '\n';
+        *terminal.err << "Couldn't list the Workers: " << displayLine(names.error().message())
+                      << '\n';
         co_return ExitFailure;
     }
     if (names.value().isEmpty())
         *terminal.out << "No Worker had requests in the last seven days.\n";
     for (const auto &name : names.value())
-        *terminal.out << name << '\n';
+        *terminal.out << displayLine(name) << '\n';
     co_return ExitSuccess;
 }
 

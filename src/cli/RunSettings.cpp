@@ -2,6 +2,7 @@
 
 #include "AccountIDExtractor.h"
 #include "CloudflareClient.h"
+#include "TokenCheck.h"
 
 namespace Tallyglass::Cli {
 
@@ -50,14 +51,6 @@ QCoro::Task<RunSettings> accountOfToken(UsageSettings settings)
 
 } // namespace
 
-bool usableToken(const QString &token)
-{
-    if (token.isEmpty())
-        return false;
-    return std::none_of(token.begin(), token.end(),
-        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-}
-
 QCoro::Task<RunSettings> runSettings(Command command)
 {
     const auto token = environment("CLOUDFLARE_API_TOKEN");
@@ -74,7 +67,7 @@ QCoro::Task<RunSettings> runSettings(Command command)
                 ExitUsage);
         settings.accountID = *id;
     }
-    if (!token.isEmpty() && !usableToken(token))
+    if (!token.isEmpty() && !isSendableToken(token))
         co_return failure(
             QStringLiteral("CLOUDFLARE_API_TOKEN holds characters a token cannot have."),
             ExitUsage);

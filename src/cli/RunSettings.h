@@ -27,8 +27,4 @@ struct RunSettings
 // the stored one of that account.
 QCoro::Task<RunSettings> runSettings(Command command);
 
-// Whether a token can go into an HTTP header as it is: not empty, and no
-// control characters.
-bool usableToken(const QString &token);
-
 } // namespace Tallyglass::Cli

@@ -1,6 +1,7 @@
 #include "StatusFormat.h"
 
 #include "DisplayRules.h"
+#include "ForeignText.h"
 #include "Formatting.h"
 
 #include <QJsonDocument>
@@ -48,7 +49,7 @@ QString metricTable(const UsageSnapshot &snapshot)
             value.limit ? formatValue(value.limit, value.unit) : QString(),
             f ? percentText(*f) : QString());
         if (value.error && !value.today && !value.month)
-            out += QStringLiteral("  ") + *value.error + QLatin1Char('\n');
+            out += QStringLiteral("  ") + displayLine(*value.error) + QLatin1Char('\n');
     }
     return out;
 }
@@ -74,10 +75,11 @@ QString waybarClass(const UsageRefresher::Result &result, std::optional<double> 
 
 QString humanStatus(const UsageRefresher::Result &result, const StatusContext &context)
 {
-    QString out = context.accountName + QStringLiteral(" \u00b7 ") + planName(context.plan);
+    QString out
+        = displayLine(context.accountName) + QStringLiteral(" \u00b7 ") + planName(context.plan);
     out += context.workerScript.isEmpty()
         ? QStringLiteral(" \u00b7 all Workers\n")
-        : QStringLiteral(" \u00b7 Worker ") + context.workerScript + QLatin1Char('\n');
+        : QStringLiteral(" \u00b7 Worker ") + displayLine(context.workerScript) + QLatin1Char('\n');
     if (const auto &snapshot = result.snapshot) {
         out += QLatin1Char('\n') + metricTable(*snapshot) + QLatin1Char('\n');
         out += planStatus(*snapshot).text + QLatin1Char('\n');
@@ -87,7 +89,8 @@ QString humanStatus(const UsageRefresher::Result &result, const StatusContext &c
             + QStringLiteral(")\n");
     }
     if (result.problem)
-        out += QStringLiteral("Couldn't refresh: ") + *result.problem + QLatin1Char('\n');
+        out += QStringLiteral("Couldn't refresh: ") + displayLine(*result.problem)
+            + QLatin1Char('\n');
     return out;
 }
 

@@ -78,6 +78,10 @@ QJsonObject FakeCloudflare::Answer::toJson() const
         rule["delayMs"] = delayMs;
     if (drop)
         rule["drop"] = true;
+    if (dripMs > 0)
+        rule["dripMs"] = dripMs;
+    if (chunkedBytes > 0)
+        rule["chunkedBytes"] = double(chunkedBytes);
     QJsonObject extra;
     for (const auto &[name, value] : headers)
         extra[name] = value;

@@ -36,7 +36,8 @@
 //   GET  /__fake/stats     {"requests", "inFlight", "maxInFlight" (API requests
 //                           received but not yet answered, at most),
 //                           "connections" (distinct connections that carried
-//                           API requests), "holdReleasedBy" ("count", "cap",
+//                           API requests), "streamedBytes" (body bytes of
+//                           chunked answers written), "holdReleasedBy" ("count", "cap",
 //                           "script", "reset" or null)}.
 // Shell example (script.json holding {"graphql": [{"status": 403}]}):
 //   curl -s --data-binary @script.json http://127.0.0.1:$PORT/__fake/script
@@ -59,6 +60,10 @@
 //                    (without body/raw/rows: the default answer above)
 //   "headers":       {"Name": "value"} extra answer headers (e.g. Location)
 //   "delayMs":       hold this answer back for so long (timer)
+//   "dripMs":        send the body one byte every dripMs (a trickling answer)
+//   "chunkedBytes":  instead of a body, a chunked answer of so many spaces,
+//                    written only as fast as the client reads (huge answers
+//                    without a Content-Length)
 //   "drop":          true: close the connection instead of answering (Qt's
 //                    HTTP stack then resends the request once or twice, as it
 //                    does for a stale kept-alive connection)
@@ -101,6 +106,8 @@ public:
         std::optional<QJsonArray> rows; // GraphQL answer with these rows
         int delayMs = -1; // -1: the script's default delay
         bool drop = false; // close the connection instead of answering
+        int dripMs = 0; // > 0: the body trickles out, one byte every dripMs
+        qint64 chunkedBytes = 0; // > 0: a chunked answer of so many spaces
         QList<QPair<QString, QString>> headers;
 
         // 200 with viewer.accounts[0].rows = rows.

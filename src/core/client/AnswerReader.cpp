@@ -1,24 +1,40 @@
 #include "AnswerReader.h"
 
+#include "ForeignText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <optional>
-#include <variant>
 
 namespace Tallyglass::AnswerReader {
 
 namespace {
+
+bool isHexDigit(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= u'0' && code <= u'9') || (code >= u'a' && code <= u'f')
+        || (code >= u'A' && code <= u'F');
+}
+
+// Exactly 32 hex digits: anything else from a listing could reach file paths,
+// web addresses and queries.
+bool isAccountID(const QString &text)
+{
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), isHexDigit);
+}
 
 bool isSuccess(int status)
 {
     return status >= 200 && status <= 299;
 }
 
-// The body's JSON value, or Qt's description of why it is not JSON.
-std::variant<QJsonValue, QString> parse(const QByteArray &body)
+// The body's JSON value, or nothing when it is not JSON.
+std::optional<QJsonValue> parse(const QByteArray &body)
 {
     QJsonParseError error;
     const auto document = QJsonDocument::fromJson(body, &error);
@@ -30,7 +46,26 @@ std::variant<QJsonValue, QString> parse(const QByteArray &body)
     const auto wrapped = QJsonDocument::fromJson('[' + body + ']');
     if (wrapped.isArray() && wrapped.array().size() == 1)
         return wrapped.array().first();
-    return oneLine(error.errorString());
+    return std::nullopt;
+}
+
+bool isJsonType(const QString &contentType)
+{
+    return contentType.isEmpty() || contentType == QLatin1String("application/json")
+        || contentType.endsWith(QLatin1String("+json"));
+}
+
+// Why an answer that is not JSON cannot be read, in words a user can act on:
+// a JSON answer that is broken, or another kind of document altogether (an
+// error page of a proxy, a captive portal).
+ClientError notJson(const HttpTransport::Answer &answer)
+{
+    if (isJsonType(answer.contentType))
+        return ClientError::transport(QStringLiteral("Cloudflare's answer was not valid JSON."));
+    return ClientError::transport(
+        QStringLiteral("Cloudflare answered HTTP %1 with %2 instead of JSON.")
+            .arg(answer.status)
+            .arg(displayLine(answer.contentType.left(80))));
 }
 
 // The value as a list of objects, or nothing when it is not an array or holds
@@ -62,6 +97,14 @@ std::optional<QJsonArray> accountRows(const QJsonObject &data)
     if (!accounts || accounts->isEmpty())
         return std::nullopt;
     return objectList(accounts->first().toObject().value(key("rows")));
+}
+
+// An error's "message" made one line, or empty when it has none worth
+// showing (missing, not a string, blank).
+QString messageOf(const QJsonObject &error)
+{
+    const auto message = displayLine(error.value(key("message")).toString());
+    return message.trimmed().isEmpty() ? QString() : message;
 }
 
 bool countsForActionTypes(const MetricSpec &spec, const QJsonObject &row)
@@ -118,16 +161,15 @@ Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer)
     if (!isSuccess(answer.status))
         return ClientError::http(answer.status);
     const auto parsed = parse(answer.body);
-    if (const auto *error = std::get_if<QString>(&parsed))
-        return ClientError::transport(*error);
-    const auto top = std::get<QJsonValue>(parsed).toObject();
+    if (!parsed)
+        return notJson(answer);
+    const auto top = parsed->toObject();
     const auto errors = objectList(top.value(key("errors")));
     if (errors && !errors->isEmpty()) {
         QStringList messages;
         for (const auto &error : *errors) {
-            const auto message = error.toObject().value(key("message"));
-            if (message.isString())
-                messages.append(message.toString());
+            if (const auto message = messageOf(error.toObject()); !message.isEmpty())
+                messages.append(message);
         }
         return ClientError::graphQL(
             messages.isEmpty() ? key("GraphQL error") : messages.join(key("; ")));
@@ -177,27 +219,35 @@ QStringList workerNames(const QJsonObject &data)
     return names;
 }
 
-Result<QList<CloudflareClient::Account>> accounts(const HttpTransport::Answer &answer)
+Result<QList<CloudflareClient::Account>> accounts(
+    const HttpTransport::Answer &answer, qsizetype pageSize)
 {
     const auto parsed = parse(answer.body);
-    const auto *value = std::get_if<QJsonValue>(&parsed);
-    const auto top = value ? value->toObject() : QJsonObject();
+    const auto top = parsed ? parsed->toObject() : QJsonObject();
     const auto errors = objectList(top.value(key("errors")));
     if (errors && !errors->isEmpty()) {
-        const auto message = errors->first().toObject().value(key("message"));
-        if (message.isString())
-            return ClientError::graphQL(message.toString());
+        if (const auto message = messageOf(errors->first().toObject()); !message.isEmpty())
+            return ClientError::graphQL(message);
     }
     if (!isSuccess(answer.status))
         return ClientError::http(answer.status);
+    if (!parsed)
+        return notJson(answer);
+    const auto listing = objectList(top.value(key("result")));
+    if (!listing)
+        return ClientError::transport(QStringLiteral("Cloudflare's answer held no account list."));
     QList<CloudflareClient::Account> result;
-    for (const auto &element : objectList(top.value(key("result"))).value_or(QJsonArray())) {
+    QSet<QString> seen;
+    for (const auto &element : *listing) {
+        if (result.size() >= pageSize)
+            break;
         const auto object = element.toObject();
-        const auto id = object.value(key("id"));
-        if (!id.isString())
+        const auto id = object.value(key("id")).toString();
+        if (!isAccountID(id) || seen.contains(id.toLower()))
             continue;
+        seen.insert(id.toLower());
         const auto name = object.value(key("name"));
-        result.append({ id.toString(), name.isString() ? name.toString() : id.toString() });
+        result.append({ id, name.isString() ? displayLine(name.toString()) : id });
     }
     return result;
 }

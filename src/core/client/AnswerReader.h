@@ -14,11 +14,13 @@
 namespace Tallyglass::AnswerReader {
 
 // runQuery's reading: Http for a status outside 200-299 (body unread),
-// Transport with the JSON reader's description for a body that is not JSON,
-// GraphQL for a non-empty "errors" list of objects (their string messages
-// joined with "; ", or "GraphQL error"), else "data" when it is an object
-// and an empty object otherwise. A top-level value that is not an object
-// reads as an empty object.
+// Transport for a body that is not JSON ("Cloudflare's answer was not valid
+// JSON." when it was sent as JSON, else the status and the content type),
+// GraphQL for a non-empty "errors" list of objects (their string messages,
+// made one line each by displayLine, blank ones left out, joined with "; ",
+// or "GraphQL error"),
+// else "data" when it is an object and an empty object otherwise. A top-level
+// value that is not an object reads as an empty object.
 Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer);
 
 // fetchMetricWindow's strict walk of "data": viewer.accounts[0].rows must be
@@ -31,8 +33,13 @@ Result<double> metricReading(const MetricSpec &spec, const QJsonObject &data);
 // without "__unknown__"; any unexpected shape gives an empty list.
 QStringList workerNames(const QJsonObject &data);
 
-// listAccounts' reading: the first "errors" message wins, then the status;
-// a body that is not a JSON object reads as empty.
-Result<QList<CloudflareClient::Account>> accounts(const HttpTransport::Answer &answer);
+// listAccounts' reading: the first "errors" message wins (made one line;
+// a blank one counts as none),
+// then the status, then a body that is not JSON (as graphQLData says it) or
+// holds no "result" list of objects. Only elements whose "id" is exactly 32
+// hex digits are taken, each ID once, at most pageSize of them; names are made
+// one line. An empty "result" list is an empty listing.
+Result<QList<CloudflareClient::Account>> accounts(
+    const HttpTransport::Answer &answer, qsizetype pageSize);
 
 } // namespace Tallyglass::AnswerReader

@@ -3,6 +3,7 @@
 #include "AnswerReader.h"
 #include "AwaitAll.h"
 #include "Catalog.h"
+#include "GraphQLString.h"
 #include "HttpTransport.h"
 #include "NetworkManagers.h"
 #include "PriceList.h"
@@ -122,7 +123,7 @@ QUrl CloudflareClient::accountsURL() const
     auto url = m_endpoint;
     const auto path = url.path();
     url.setPath(path.left(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("accounts"));
-    url.setQuery(QStringLiteral("per_page=50"));
+    url.setQuery(QStringLiteral("per_page=%1").arg(accountsPageSize));
     url.setFragment(QString());
     return url;
 }
@@ -197,7 +198,7 @@ QCoro::Task<Result<QList<CloudflareClient::Account>>> CloudflareClient::listAcco
         request(client, HttpTransport::Request::Method::Get, client.accountsURL()));
     if (!answer)
         co_return answer.error();
-    co_return AnswerReader::accounts(*answer);
+    co_return AnswerReader::accounts(*answer, accountsPageSize);
 }
 
 QCoro::Task<Result<QStringList>> CloudflareClient::listWorkers(
@@ -227,10 +228,8 @@ QString CloudflareClient::metricQuery(
                    << QStringLiteral("date_leq: ") + quoted(isoDate(end));
         break;
     }
-    if (spec.byScript && !m_settings.workerScript.isEmpty()) {
-        auto script = m_settings.workerScript;
-        conditions << QStringLiteral("scriptName: ") + quoted(script.remove(QLatin1Char('"')));
-    }
+    if (spec.byScript && !m_settings.workerScript.isEmpty())
+        conditions << QStringLiteral("scriptName: ") + graphQLString(m_settings.workerScript);
     return accountPrefix(m_settings.accountID) + spec.dataset
         + QStringLiteral("(limit: 10000, filter: { ") + conditions.join(QStringLiteral(", "))
         + QStringLiteral(" }) { ") + spec.aggregate + QStringLiteral(" { ") + spec.field

@@ -35,8 +35,10 @@ public:
         friend bool operator==(const Account &, const Account &) = default;
     };
 
-    // Answers larger than this fail instead of filling memory.
-    static constexpr qint64 defaultMaxAnswerBytes = 64 * 1024 * 1024;
+    // Answers larger than this fail instead of filling memory. The largest
+    // real answer, 10,000 rows, is about 1 MB; a refresh holds at most 24 of
+    // these at once.
+    static constexpr qint64 defaultMaxAnswerBytes = 4 * 1024 * 1024;
 
     explicit CloudflareClient(UsageSettings settings, QUrl endpoint = defaultEndpoint());
 
@@ -49,6 +51,9 @@ public:
     const UsageSettings &settings() const { return m_settings; }
     QUrl endpoint() const { return m_endpoint; }
 
+    // How many accounts the listing asks for, and so at most takes.
+    static constexpr int accountsPageSize = 50;
+
     // The accounts listing on the endpoint's host: /client/v4/accounts?per_page=50.
     QUrl accountsURL() const;
 
@@ -56,7 +61,7 @@ public:
     std::chrono::milliseconds timeout() const { return m_timeout; }
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
-    // The largest answer body accepted, 64 MiB unless a test lowers it.
+    // The largest answer body accepted, 4 MiB unless a test changes it.
     qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
@@ -84,9 +89,9 @@ public:
     // when every reading failed (GraphQL with the first metric's text).
     static QCoro::Task<Result<UsageSnapshot>> fetchUsage(CloudflareClient client, QDateTime now);
 
-    // The accounts the token can see (first page of 50), in the answer's order.
-    // An "errors" message wins over the HTTP status; a body that is not a JSON
-    // object reads as empty.
+    // The accounts the token can see (first page of 50), in the answer's order,
+    // read as AnswerReader::accounts says: only well-formed account IDs, at
+    // most 50. An "errors" message wins over the HTTP status.
     static QCoro::Task<Result<QList<Account>>> listAccounts(CloudflareClient client);
 
     // The account's Worker names of the seven days before now, busiest first,

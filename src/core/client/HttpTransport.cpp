@@ -1,6 +1,7 @@
 #include "HttpTransport.h"
 
 #include "NetworkManagers.h"
+#include "TokenCheck.h"
 
 #include <QCoroSignal>
 #include <QHostAddress>
@@ -8,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 namespace Tallyglass {
@@ -38,25 +40,65 @@ QNetworkRequest networkRequest(const HttpTransport::Request &request)
         result.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     result.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    result.setTransferTimeout(int(request.timeout.count()));
     return result;
 }
 
-// Stops the reply as soon as it announces or delivers more than the cap.
-void capAnswerSize(QNetworkReply *reply, qint64 maxBytes, std::shared_ptr<bool> tooLarge)
+// The answer as it arrives, and why it was stopped, if it was.
+struct Reading
 {
-    if (maxBytes <= 0)
-        return;
-    auto check = [reply, maxBytes, tooLarge] {
+    QByteArray body;
+    bool tooLarge = false;
+    bool timedOut = false;
+};
+
+// Qt keeps at most this much of an answer unread; the rest waits in the socket.
+constexpr qint64 readChunkBytes = 64 * 1024;
+
+// Takes the answer's bytes as they come, so that no more than the cap plus one
+// chunk is ever held, and stops the reply the moment it announces or delivers
+// more than the cap.
+void collectBody(QNetworkReply *reply, qint64 maxBytes, std::shared_ptr<Reading> reading)
+{
+    // Qt's HTTP thread stops reading its socket only when told the buffer
+    // size while the exchange is under way; told only before, it buffers the
+    // answer without end. So it is told again as soon as the request is out
+    // and once more when the answer begins.
+    reply->setReadBufferSize(readChunkBytes);
+    auto take = [reply, maxBytes, reading] {
+        const auto room = maxBytes - reading->body.size();
+        if (maxBytes > 0 && reply->bytesAvailable() > room) {
+            reading->tooLarge = true;
+            reply->abort();
+            return;
+        }
+        reading->body += reply->readAll();
+    };
+    auto checkAnnounced = [reply, maxBytes, reading] {
+        reply->setReadBufferSize(readChunkBytes);
         const auto announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (reply->bytesAvailable() > maxBytes
-            || (announced.isValid() && announced.toLongLong() > maxBytes)) {
-            *tooLarge = true;
+        if (maxBytes > 0 && announced.isValid() && announced.toLongLong() > maxBytes) {
+            reading->tooLarge = true;
             reply->abort();
         }
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, check);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, check);
+    QObject::connect(reply, &QNetworkReply::requestSent, reply,
+        [reply] { reply->setReadBufferSize(readChunkBytes); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, checkAnnounced);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+}
+
+// One deadline from sending to the last byte: an answer that trickles in does
+// not hold the request open any longer than one that does not come at all.
+void startDeadline(
+    QNetworkReply *reply, std::chrono::milliseconds timeout, std::shared_ptr<Reading> reading)
+{
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, reading] {
+        reading->timedOut = true;
+        reply->abort();
+    });
+    timer->start(timeout);
 }
 
 bool isNetworkFailure(QNetworkReply::NetworkError error)
@@ -72,26 +114,28 @@ const QString cancelledText()
     return QStringLiteral("The request to Cloudflare was cancelled.");
 }
 
-Result<HttpTransport::Answer> answerOf(
-    QNetworkReply *reply, bool tooLarge, qint64 maxBytes, bool cancelled)
+QString mediaType(const QNetworkReply *reply)
 {
-    if (tooLarge) {
+    const auto value = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    return value.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+}
+
+Result<HttpTransport::Answer> answerOf(QNetworkReply *reply, Reading reading, qint64 maxBytes)
+{
+    if (reading.tooLarge) {
         return ClientError::transport(
             QStringLiteral("The answer from Cloudflare is larger than %1.")
                 .arg(sizeText(maxBytes)));
     }
-    const auto error = reply->error();
-    if (error == QNetworkReply::OperationCanceledError) {
-        if (cancelled)
-            return ClientError::transport(cancelledText());
-        // Otherwise it is the transfer time-out, which Qt describes only as
-        // "Operation canceled".
+    if (reading.timedOut)
         return ClientError::transport(QStringLiteral("The request to Cloudflare timed out."));
-    }
+    const auto error = reply->error();
+    if (error == QNetworkReply::OperationCanceledError)
+        return ClientError::transport(cancelledText());
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isNetworkFailure(error) || !status.isValid())
         return ClientError::transport(oneLine(reply->errorString()));
-    return HttpTransport::Answer { status.toInt(), reply->readAll() };
+    return HttpTransport::Answer { status.toInt(), std::move(reading.body), mediaType(reply) };
 }
 
 } // namespace
@@ -122,21 +166,26 @@ QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::send(Request request)
 {
     if (const auto refused = refusal(request.url); !refused.isEmpty())
         co_return ClientError::transport(refused);
+    if (!isSendableToken(request.token))
+        co_return ClientError::transport(unsendableTokenText());
 
-    const auto aborts = NetworkManagers::abortGeneration();
     auto *manager = NetworkManagers::next();
     const auto outgoing = networkRequest(request);
     QPointer<QNetworkReply> reply = request.method == Request::Method::Post
         ? manager->post(outgoing, request.body)
         : manager->get(outgoing);
-    auto tooLarge = std::make_shared<bool>(false);
-    capAnswerSize(reply, request.maxBytes, tooLarge);
+    auto reading = std::make_shared<Reading>();
+    collectBody(reply, request.maxBytes, reading);
+    startDeadline(reply, request.timeout, reading);
     if (!reply->isFinished())
         co_await qCoro(reply.data(), &QNetworkReply::finished);
     if (!reply) // the thread's managers went away first
         co_return ClientError::transport(cancelledText());
-    auto answer = answerOf(
-        reply, *tooLarge, request.maxBytes, NetworkManagers::abortGeneration() != aborts);
+    if (!reading->tooLarge && !reading->timedOut && reply->bytesAvailable() > 0)
+        reading->body += reply->readAll(); // Qt may finish without a last readyRead
+    if (request.maxBytes > 0 && reading->body.size() > request.maxBytes)
+        reading->tooLarge = true;
+    auto answer = answerOf(reply, std::move(*reading), request.maxBytes);
     reply->deleteLater();
     co_return answer;
 }

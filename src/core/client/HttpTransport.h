@@ -33,6 +33,7 @@ public:
     {
         int status = 0;
         QByteArray body;
+        QString contentType; // the media type, lower case, without parameters
     };
 
     // Why the token may not be sent to this URL (one line, without the
@@ -40,10 +41,12 @@ public:
     static QString refusal(const QUrl &url);
 
     // Sends the request on this thread's network managers and waits for the
-    // whole answer. Nothing is sent when refusal() objects. Redirects are not
-    // followed (a 3xx comes back as an answer). Fails with Transport on a
-    // network failure (Qt's description), a time-out (no progress within the
-    // timeout) or a body over maxBytes.
+    // whole answer. Nothing is sent when refusal() objects or the token is not
+    // sendable (TokenCheck.h). Redirects are not followed (a 3xx comes back as
+    // an answer). Fails with Transport on a network failure (Qt's
+    // description), when the whole answer has not arrived within the timeout
+    // of sending, or as soon as the body passes maxBytes (0: no cap), which is
+    // also about as much of it as is ever held in memory.
     static QCoro::Task<Result<Answer>> send(Request request);
 };
 

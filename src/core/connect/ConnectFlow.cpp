@@ -2,6 +2,7 @@
 
 #include "AccountIDExtractor.h"
 #include "Resources.h"
+#include "TokenCheck.h"
 #include "UsageSettings.h"
 
 namespace Tallyglass {
@@ -34,6 +35,8 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
     token = token.trimmed();
     if (token.isEmpty())
         co_return Outcome { {}, std::nullopt, needsAccountID };
+    if (!isSendableToken(token))
+        co_return failure(unsendableTokenText(), needsAccountID);
 
     const auto listed
         = co_await CloudflareClient::listAccounts(throwAwayClient(token, {}, timeout));

@@ -1,5 +1,6 @@
 #include "FreedesktopNotifier.h"
 
+#include "ForeignText.h"
 #include "Resources.h"
 
 #include <QCoroDBusPendingCall>
@@ -56,7 +57,7 @@ QString FreedesktopNotifier::appName()
 void FreedesktopNotifier::post(
     const QString &id, const QString &title, const QString &body, const QUrl &url)
 {
-    m_queue.append(Request { id, title, body, url });
+    m_queue.append(Request { id, displayLine(title), displayLine(body), url });
     sendNext();
 }
 

@@ -382,6 +382,73 @@ private Q_SLOTS:
         QVERIFY(settingsFile().isEmpty());
     }
 
+    // A token that could not travel in a header as it is never reaches the
+    // server nor the store.
+    void unsendableTokenIsUsage_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("header injection") << QByteArray("tok\r\nX-Injected: 1\n");
+        QTest::newRow("NUL") << QByteArray("tok\0en\n", 7);
+        QTest::newRow("escape sequence") << QByteArray("tok\x1b[31men\n");
+        QTest::newRow("non-ASCII") << QByteArray("t\xc3\xb6ken\n");
+    }
+
+    void unsendableTokenIsUsage()
+    {
+        QFETCH(QByteArray, input);
+        const auto run = cli({ "connect" }, input);
+        QCOMPARE(run.status, 64);
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("connect: The token holds control characters")),
+            qPrintable(run.err));
+        QCOMPARE(m_fake->requests().size(), 0);
+        QVERIFY(settingsFile().isEmpty());
+    }
+
+    // Names and messages from the server reach the terminal on one line,
+    // with no control character left to retitle it or forge lines.
+    void serverTextIsShownOnOneLine()
+    {
+        const auto hostile
+            = QStringLiteral("Acme\u001b]0;owned\u0007\n* Forged (%1)").arg(accountB);
+        QVERIFY(m_fake->answerAccounts(
+            FakeCloudflare::Answer::json(accountsAnswer({ { accountA, hostile } }))));
+        const auto shown = QStringLiteral("Acme\ufffd]0;owned\ufffd * Forged (%1)").arg(accountB);
+        const auto connected = cli({ "connect" }, token.toUtf8());
+        QCOMPARE(connected.status, 0);
+        QCOMPARE(connected.out,
+            QStringLiteral("Connected:\n* %1 (%2) \u00b7 free \u00b7 all Workers\n")
+                .arg(shown, accountA));
+        QCOMPARE(cli({ "accounts" }).out,
+            QStringLiteral("* %1 (%2) \u00b7 free \u00b7 all Workers\n").arg(shown, accountA));
+
+        QVERIFY(m_fake->answerGraphQL(
+            {}, FakeCloudflare::Answer::errors({ QStringLiteral("quota\r\n\u001b[2Jgone") })));
+        const auto status = cli({ "status", "--force" });
+        QCOMPARE(status.status, 1);
+        QVERIFY2(status.out.startsWith(shown + QStringLiteral(" \u00b7 Workers Free")),
+            qPrintable(status.out));
+        QVERIFY2(status.out.endsWith(QStringLiteral("Couldn't refresh: quota  \ufffd[2Jgone\n")),
+            qPrintable(status.out));
+        for (const QChar c : connected.out + status.out + status.err)
+            QVERIFY(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() != 0x7f));
+    }
+
+    // An answer that is no JSON at all (a portal's or proxy's page) says so,
+    // rather than blaming the token.
+    void htmlListingIsNotAUserToken()
+    {
+        auto page = FakeCloudflare::Answer::rawBody("<!DOCTYPE html><html>Sign in</html>");
+        page.headers = { { "Content-Type", "text/html; charset=UTF-8" } };
+        QVERIFY(m_fake->answerAccounts(page));
+        const auto run = cli({ "connect" }, token.toUtf8());
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err,
+            QStringLiteral("Couldn't connect: Cloudflare answered HTTP 200 with text/html instead "
+                           "of JSON.\n"));
+        QVERIFY(settingsFile().isEmpty());
+    }
+
     void emptyTokenIsUsage()
     {
         QCOMPARE(cli({ "connect" }, "  \n").status, 64);

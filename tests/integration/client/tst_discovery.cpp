@@ -84,26 +84,45 @@ private Q_SLOTS:
         QTest::addColumn<Accounts>("accounts");
         QTest::addColumn<QString>("error");
         using A = FakeCloudflare::Answer;
-        const auto id = QStringLiteral("abc");
+        const auto id = QStringLiteral("0123456789abcdef0123456789abcdef");
+        const auto a = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+        const auto b = QStringLiteral("BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB");
+        const auto noList = QStringLiteral("Cloudflare's answer held no account list.");
+        const auto invalid = QStringLiteral("Cloudflare's answer was not valid JSON.");
 
         QTest::newRow("name missing: the id")
-            << A::json(listing(QJsonArray { account("abc") })) << Accounts { { id, id } } << "";
+            << A::json(listing(QJsonArray { account(id) })) << Accounts { { id, id } } << "";
         QTest::newRow("name not a string: the id")
-            << A::json(listing(QJsonArray { account("abc", 5) })) << Accounts { { id, id } } << "";
+            << A::json(listing(QJsonArray { account(id, 5) })) << Accounts { { id, id } } << "";
         QTest::newRow("numeric id skipped, order kept")
-            << A::json(listing(QJsonArray { account("b", "Beta"), account(42, "Num"),
-                   account("a", "Alpha"), QJsonObject { { "name", "No id" } } }))
-            << Accounts { { "b", "Beta" }, { "a", "Alpha" } } << "";
+            << A::json(listing(QJsonArray { account(b, "Beta"), account(42, "Num"),
+                   account(a, "Alpha"), QJsonObject { { "name", "No id" } } }))
+            << Accounts { { b, "Beta" }, { a, "Alpha" } } << "";
+        QTest::newRow("malformed ids skipped") << A::json(listing(
+            QJsonArray { account("../../../etc/passwd", "Path"), account(id.left(31), "Short"),
+                account(id + "0", "Long"), account(id + "\n", "Newline"),
+                account(id.left(31) + "g", "Not hex"), account(a, "Alpha") }))
+                                               << Accounts { { a, "Alpha" } } << "";
+        QTest::newRow("an id listed twice taken once")
+            << A::json(listing(QJsonArray { account(a, "First"), account(a.toUpper(), "Again") }))
+            << Accounts { { a, "First" } } << "";
+        QTest::newRow("names made one line")
+            << A::json(listing(QJsonArray { account(a, "Acme\n* Forged (x)\u001b]0;t\u0007") }))
+            << Accounts { { a, "Acme * Forged (x)\ufffd]0;t\ufffd" } } << "";
         QTest::newRow("empty result") << A::json(listing(QJsonArray())) << Accounts() << "";
         QTest::newRow("result missing")
-            << A::json(QJsonObject { { "success", true } }) << Accounts() << "";
+            << A::json(QJsonObject { { "success", true } }) << Accounts() << noList;
         QTest::newRow("result not a list")
-            << A::json(listing(QJsonObject { { "id", "abc" } })) << Accounts() << "";
+            << A::json(listing(QJsonObject { { "id", id } })) << Accounts() << noList;
         QTest::newRow("result not all objects")
-            << A::json(listing(QJsonArray { account("abc"), "x" })) << Accounts() << "";
-        QTest::newRow("not JSON") << A::rawBody("<html>") << Accounts() << "";
+            << A::json(listing(QJsonArray { account(id), "x" })) << Accounts() << noList;
         QTest::newRow("top-level list")
-            << A::json(QJsonArray { account("abc") }) << Accounts() << "";
+            << A::json(QJsonArray { account(id) }) << Accounts() << noList;
+        QTest::newRow("broken JSON") << A::rawBody("{\"result\": [") << Accounts() << invalid;
+        auto page = A::rawBody("<html><body>Sign in to the portal</body></html>");
+        page.headers = { { "Content-Type", "text/html" } };
+        QTest::newRow("an HTML page")
+            << page << Accounts() << "Cloudflare answered HTTP 200 with text/html instead of JSON.";
 
         const auto userToken = cloudflareErrors(
             QJsonArray { QJsonObject { { "code", 9109 },
@@ -116,6 +135,9 @@ private Q_SLOTS:
         QTest::newRow("first error without message: the status") << A::json(
             cloudflareErrors(QJsonArray {
                 QJsonObject { { "code", 1 } }, QJsonObject { { "message", "ignored" } } }),
+            403) << Accounts() << "Cloudflare answered HTTP 403.";
+        QTest::newRow("blank first message: the status") << A::json(
+            cloudflareErrors(QJsonArray { QJsonObject { { "code", 9109 }, { "message", "" } } }),
             403) << Accounts() << "Cloudflare answered HTTP 403.";
         QTest::newRow("not JSON on 500")
             << A::rawBody("Bad gateway", 502) << Accounts() << "Cloudflare answered HTTP 502.";
@@ -137,6 +159,19 @@ private Q_SLOTS:
             QVERIFY(!result.ok());
             QCOMPARE(result.error().message(), error);
         }
+    }
+
+    // A listing longer than the page asked for is cut to the page.
+    void listingCutToThePage()
+    {
+        QJsonArray many;
+        for (int i = 0; i < 5000; ++i)
+            many.append(account(QStringLiteral("%1").arg(i, 32, 16, QLatin1Char('0'))));
+        QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::json(listing(many))));
+        const auto result = run(CloudflareClient::listAccounts(client(*m_fake)));
+        QVERIFY(result.ok());
+        QCOMPARE(result.value().size(), CloudflareClient::accountsPageSize);
+        QCOMPARE(result.value().last().id, QStringLiteral("%1").arg(49, 32, 16, QLatin1Char('0')));
     }
 
     void workersQueryAndWindow()
@@ -199,9 +234,8 @@ private Q_SLOTS:
         const auto result
             = run(CloudflareClient::listWorkers(client(*m_fake), utc("2025-03-14T09:26:53")));
         QVERIFY(!result.ok());
-        QJsonParseError error;
-        QJsonDocument::fromJson("oops", &error);
-        QCOMPARE(result.error().message(), error.errorString());
+        QCOMPARE(
+            result.error().message(), QStringLiteral("Cloudflare's answer was not valid JSON."));
     }
 };
 

@@ -14,11 +14,25 @@ namespace {
 
 const QString anyQuery = QStringLiteral("{ viewer { accounts { rows: anyDataset(limit: 1) } } }");
 
-QString qtJsonError(const QByteArray &body)
+using Answer = FakeCloudflare::Answer;
+
+Answer typed(Answer answer, const QString &contentType)
 {
-    QJsonParseError error;
-    QJsonDocument::fromJson(body, &error);
-    return error.errorString();
+    answer.headers.append({ QStringLiteral("Content-Type"), contentType });
+    return answer;
+}
+
+QByteArray rowsAnswer(int rows)
+{
+    QJsonArray list;
+    for (int i = 0; i < rows; ++i) {
+        list.append(QJsonObject { { "sum", QJsonObject { { "requests", 123456 + i } } },
+            { "dimensions", QJsonObject { { "actionType", "read" } } } });
+    }
+    const QJsonObject accounts { { "rows", list } };
+    const QJsonObject viewer { { "accounts", QJsonArray { accounts } } };
+    return QJsonDocument(QJsonObject { { "data", QJsonObject { { "viewer", viewer } } } })
+        .toJson(QJsonDocument::Indented);
 }
 
 } // namespace
@@ -86,6 +100,13 @@ private Q_SLOTS:
         QTest::newRow("two messages, one without")
             << A::errors({ "A", "", "B" }) << QJsonObject() << "A; B";
         QTest::newRow("no message at all") << A::errors({ "" }) << QJsonObject() << "GraphQL error";
+        QTest::newRow("blank messages left out") << A::json(QJsonObject { { "errors",
+            QJsonArray { QJsonObject { { "message", "" } }, QJsonObject { { "message", " \n" } },
+                QJsonObject { { "message", "real" } } } } })
+                                                 << QJsonObject() << "real";
+        QTest::newRow("only a blank message") << A::json(QJsonObject { { "data", QJsonValue::Null },
+            { "errors", QJsonArray { QJsonObject { { "message", "" } } } } })
+                                              << QJsonObject() << "GraphQL error";
         QTest::newRow("message not a string") << A::json(
             QJsonObject { { "errors", QJsonArray { QJsonObject { { "message", 7 } } } } })
                                               << QJsonObject() << "GraphQL error";
@@ -101,11 +122,24 @@ private Q_SLOTS:
                              << "Cloudflare answered HTTP 429.";
         QTest::newRow("500 not JSON") << A::rawBody("<html>oops</html>", 500) << QJsonObject()
                                       << "Cloudflare answered HTTP 500.";
-        QTest::newRow("204 empty body") << A::rawBody("", 204) << QJsonObject() << qtJsonError("");
-        QTest::newRow("not JSON") << A::rawBody("<html>maintenance</html>") << QJsonObject()
-                                  << qtJsonError("<html>maintenance</html>");
-        QTest::newRow("truncated JSON")
-            << A::rawBody("{\"data\": {") << QJsonObject() << qtJsonError("{\"data\": {");
+        const auto invalid = QStringLiteral("Cloudflare's answer was not valid JSON.");
+        QTest::newRow("204 empty body") << A::rawBody("", 204) << QJsonObject() << invalid;
+        QTest::newRow("broken JSON sent as JSON")
+            << A::rawBody("<html>maintenance</html>") << QJsonObject() << invalid;
+        QTest::newRow("truncated JSON") << A::rawBody("{\"data\": {") << QJsonObject() << invalid;
+        QTest::newRow("garbage after the document")
+            << A::rawBody("{\"data\": {}} x") << QJsonObject() << invalid;
+        QTest::newRow("an HTML page")
+            << typed(A::rawBody("<html>maintenance</html>"), "text/html; charset=utf-8")
+            << QJsonObject() << "Cloudflare answered HTTP 200 with text/html instead of JSON.";
+        QTest::newRow("content type with control characters")
+            << typed(A::rawBody("x"), "text/plain\u001b[2J") << QJsonObject()
+            << "Cloudflare answered HTTP 200 with text/plain\ufffd[2j instead of JSON.";
+        QTest::newRow("problem+json counts as JSON")
+            << typed(A::rawBody("{"), "application/problem+json") << QJsonObject() << invalid;
+        QTest::newRow("messages made one line")
+            << A::errors({ "first\nline", "\u001b]0;owned\u0007title" }) << QJsonObject()
+            << "first line; \ufffd]0;owned\ufffdtitle";
     }
 
     void answers()
@@ -148,6 +182,61 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
         QCOMPARE(result.error().message(), QStringLiteral("The request to Cloudflare timed out."));
+    }
+
+    // The time-out is one deadline for the whole exchange, not a limit on
+    // silence: an answer trickling in a byte every 50 ms is cut off.
+    void tricklingAnswerMeetsTheDeadline()
+    {
+        auto answer = Answer::rawBody(QByteArray(R"({"data":{}})") + QByteArray(100, ' '));
+        answer.dripMs = 50;
+        QVERIFY(m_fake->answerGraphQL({}, answer));
+        auto hurried = client(*m_fake);
+        hurried.setTimeout(std::chrono::milliseconds(1000));
+        const auto result = run(CloudflareClient::runQuery(hurried, anyQuery));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().message(), QStringLiteral("The request to Cloudflare timed out."));
+    }
+
+    // The default cap leaves room for the largest real answer and no more.
+    void defaultCap_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("fails");
+        const auto largest = rowsAnswer(10000);
+        QVERIFY(largest.size() > 1000000);
+        QTest::newRow("10,000 rows, indented") << largest << false;
+        QTest::newRow("6 MiB") << "{\"data\":{},\"pad\":\"" + QByteArray(6 << 20, 'x') + "\"}"
+                               << true;
+    }
+
+    void defaultCap()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, fails);
+        QVERIFY(m_fake->answerGraphQL({}, Answer::rawBody(body)));
+        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        QCOMPARE(!result.ok(), fails);
+        if (fails) {
+            QCOMPARE(result.error().message(),
+                QStringLiteral("The answer from Cloudflare is larger than 4 MiB."));
+        }
+    }
+
+    // A chunked answer announces no size; it is stopped once it passes the
+    // cap, long before its end. (How much Qt's HTTP thread has read by then
+    // varies from run to run; the bench reports the memory it takes.)
+    void endlessChunkedAnswerIsCut()
+    {
+        Answer answer;
+        answer.chunkedBytes = qint64(8) << 30;
+        QVERIFY(m_fake->answerGraphQL({}, answer));
+        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().message(),
+            QStringLiteral("The answer from Cloudflare is larger than 4 MiB."));
+        const auto streamed = m_fake->stats().value("streamedBytes").toDouble();
+        QVERIFY2(streamed < double(qint64(2) << 30), qPrintable(QString::number(streamed)));
     }
 
     void oversizedAnswerFails_data()

@@ -2,6 +2,7 @@
 #include "FakeCloudflare.h"
 #include "SharedStore.h"
 #include "TestClock.h"
+#include "TokenCheck.h"
 #include "UsageSettings.h"
 
 #include <QFile>
@@ -83,6 +84,16 @@ private Q_SLOTS:
         QVERIFY(!outcome.error);
         QCOMPARE(outcome.needsAccountID, needsAccountID);
         QCOMPARE(m_fake->requests().size(), 0);
+    }
+
+    void unsendableTokenChangesNothing()
+    {
+        const auto outcome = connectToken(QStringLiteral("tok\r\nX-Injected: 1"), accountB, true);
+        QVERIFY(!outcome.connected());
+        QCOMPARE(outcome.error, unsendableTokenText());
+        QVERIFY(outcome.needsAccountID);
+        QCOMPARE(m_fake->requests().size(), 0);
+        QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
     }
 
     void failures_data()

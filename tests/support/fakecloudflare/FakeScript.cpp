@@ -95,6 +95,8 @@ std::optional<FakeScript::Rule> FakeScript::ruleFromJson(
     answer.status = json.value("status").toInt(200);
     answer.delayMs = json.value("delayMs").toInt(defaultDelay);
     answer.drop = json.value("drop").toBool(false);
+    answer.dripMs = json.value("dripMs").toInt(0);
+    answer.chunkedBytes = qint64(json.value("chunkedBytes").toDouble(0));
     if (json.contains("raw"))
         answer.body = json.value("raw").toString().toUtf8();
     else if (json.contains("body"))
@@ -121,7 +123,7 @@ FakeAnswer FakeScript::graphqlAnswer(const QString &query) const
         if (named && matches(query, rule.contains))
             return rule.answer;
     }
-    return FakeAnswer { 200, defaultGraphQLBody(), {}, m_defaultDelayMs, false };
+    return FakeAnswer { 200, defaultGraphQLBody(), {}, m_defaultDelayMs, false, 0, 0 };
 }
 
 FakeAnswer FakeScript::accountsAnswer(const QString &urlQuery) const
@@ -130,7 +132,7 @@ FakeAnswer FakeScript::accountsAnswer(const QString &urlQuery) const
         if (matches(urlQuery, rule.contains))
             return rule.answer;
     }
-    return FakeAnswer { 200, defaultAccountsBody(), {}, m_defaultDelayMs, false };
+    return FakeAnswer { 200, defaultAccountsBody(), {}, m_defaultDelayMs, false, 0, 0 };
 }
 
 } // namespace Tallyglass::Fake

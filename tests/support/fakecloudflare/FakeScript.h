@@ -17,6 +17,8 @@ struct FakeAnswer
     HeaderList headers;
     int delayMs = 0;
     bool drop = false; // close the connection instead of answering
+    int dripMs = 0; // > 0: the body goes out one byte every dripMs
+    qint64 chunkedBytes = 0; // > 0: a chunked body of so many spaces instead
 };
 
 // The scripted behaviour: answer rules for the GraphQL endpoint and the

@@ -46,6 +46,8 @@ void FakeServer::acceptConnections()
     while (auto *socket = m_server.nextPendingConnection()) {
         auto *connection = new HttpConnection(socket, m_nextConnection++, this);
         connect(connection, &HttpConnection::requestReceived, this, &FakeServer::handle);
+        connect(connection, &HttpConnection::streamed, this,
+            [this](qint64 bytes) { m_streamedBytes += bytes; });
     }
 }
 
@@ -100,7 +102,8 @@ void FakeServer::handleApi(HttpConnection *connection, const HttpRequest &reques
         pending.answer = m_script.accountsAnswer(request.query);
     } else {
         const int status = graphql || accounts ? 405 : 404;
-        pending.answer = FakeAnswer { status, problem("No route for that URI"), {}, 0, false };
+        pending.answer
+            = FakeAnswer { status, problem("No route for that URI"), {}, 0, false, 0, 0 };
         schedule(pending);
         return;
     }
@@ -152,11 +155,15 @@ void FakeServer::deliver(const Pending &pending)
     }
     if (!pending.connection)
         return;
-    if (pending.answer.drop)
+    const auto &answer = pending.answer;
+    if (answer.drop)
         pending.connection->drop();
+    else if (answer.chunkedBytes > 0)
+        pending.connection->stream(answer.status, answer.chunkedBytes, answer.headers);
+    else if (answer.dripMs > 0)
+        pending.connection->drip(answer.status, answer.body, answer.headers, answer.dripMs);
     else
-        pending.connection->respond(
-            pending.answer.status, pending.answer.body, pending.answer.headers);
+        pending.connection->respond(answer.status, answer.body, answer.headers);
 }
 
 void FakeServer::reset()
@@ -168,6 +175,7 @@ void FakeServer::reset()
     m_holdReleasedBy.clear();
     m_inFlight = 0;
     m_maxInFlight = 0;
+    m_streamedBytes = 0;
     m_apiConnections.clear();
 }
 
@@ -198,6 +206,7 @@ QJsonObject FakeServer::statsJson() const
 {
     return QJsonObject { { "requests", int(m_record.size()) }, { "inFlight", m_inFlight },
         { "maxInFlight", m_maxInFlight }, { "connections", int(m_apiConnections.size()) },
+        { "streamedBytes", double(m_streamedBytes) },
         { "holdReleasedBy",
             m_holdReleasedBy.isEmpty() ? QJsonValue() : QJsonValue(m_holdReleasedBy) } };
 }

@@ -72,6 +72,7 @@ private:
     QString m_holdReleasedBy;
     int m_inFlight = 0;
     int m_maxInFlight = 0;
+    qint64 m_streamedBytes = 0;
     QSet<int> m_apiConnections;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 
 namespace Tallyglass::Fake {
 
@@ -80,10 +81,9 @@ HttpConnection::HttpConnection(QTcpSocket *socket, int id, QObject *parent)
     connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
 }
 
-void HttpConnection::respond(int status, const QByteArray &body, const HeaderList &headers)
+QByteArray HttpConnection::head(
+    int status, const HeaderList &headers, const QByteArray &framing) const
 {
-    if (!m_busy)
-        return;
     QByteArray head
         = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     bool hasContentType = false;
@@ -93,10 +93,22 @@ void HttpConnection::respond(int status, const QByteArray &body, const HeaderLis
     }
     if (!hasContentType)
         head += "Content-Type: application/json\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += framing + "\r\n";
     head += m_closeAfterAnswer ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    m_socket->write(head);
+    return head;
+}
+
+void HttpConnection::respond(int status, const QByteArray &body, const HeaderList &headers)
+{
+    if (!m_busy)
+        return;
+    m_socket->write(head(status, headers, "Content-Length: " + QByteArray::number(body.size())));
     m_socket->write(body);
+    finishAnswer();
+}
+
+void HttpConnection::finishAnswer()
+{
     m_busy = false;
     if (m_closeAfterAnswer) {
         m_socket->disconnectFromHost();
@@ -105,6 +117,55 @@ void HttpConnection::respond(int status, const QByteArray &body, const HeaderLis
     // Further requests are read from the event loop, never from inside the
     // handler that answered.
     QTimer::singleShot(0, this, &HttpConnection::processBuffer);
+}
+
+void HttpConnection::drip(
+    int status, const QByteArray &body, const HeaderList &headers, int intervalMs)
+{
+    if (!m_busy)
+        return;
+    m_socket->write(head(status, headers, "Content-Length: " + QByteArray::number(body.size())));
+    auto *timer = new QTimer(this);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, this, [this, timer, body, sent] {
+        if (*sent < body.size())
+            m_socket->write(body.mid((*sent)++, 1));
+        if (*sent == body.size()) {
+            timer->deleteLater();
+            finishAnswer();
+        }
+    });
+    timer->start(intervalMs);
+}
+
+void HttpConnection::stream(int status, qint64 totalBytes, const HeaderList &headers)
+{
+    if (!m_busy)
+        return;
+    m_socket->write(head(status, headers, "Transfer-Encoding: chunked"));
+    m_streamLeft = totalBytes;
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::streamMore,
+        Qt::UniqueConnection);
+    streamMore();
+}
+
+void HttpConnection::streamMore()
+{
+    constexpr qint64 chunkBytes = 64 * 1024;
+    static const QByteArray chunk(chunkBytes, ' ');
+    if (m_streamLeft < 0 || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (m_streamLeft > 0 && m_socket->bytesToWrite() < 4 * chunkBytes) {
+        const auto size = std::min(m_streamLeft, chunkBytes);
+        m_socket->write(QByteArray::number(size, 16) + "\r\n" + chunk.left(size) + "\r\n");
+        m_streamLeft -= size;
+        Q_EMIT streamed(size);
+    }
+    if (m_streamLeft == 0) {
+        m_streamLeft = -1;
+        m_socket->write("0\r\n\r\n");
+        finishAnswer();
+    }
 }
 
 void HttpConnection::drop()

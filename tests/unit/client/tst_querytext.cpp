@@ -2,7 +2,10 @@
 #include "CloudflareClient.h"
 #include "HttpTransport.h"
 #include "TestClock.h"
+#include "TokenCheck.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 #include <QTimeZone>
 
@@ -138,14 +141,20 @@ private Q_SLOTS:
         QTest::newRow("storage today: one date twice")
             << "doStorage"
             << "" << start << "filter: { date_geq: \"2025-03-14\", date_leq: \"2025-03-14\" })";
-        QTest::newRow("worker filter, quotes removed")
+        QTest::newRow("plain worker name as typed")
+            << "workerRequests"
+            << "my-worker_2" << start
+            << "datetime_lt: \"2025-03-14T09:26:53Z\", scriptName: \"my-worker_2\" })";
+        QTest::newRow("quote escaped")
             << "workerRequests"
             << "my\"worker" << start
-            << "datetime_lt: \"2025-03-14T09:26:53Z\", scriptName: \"myworker\" })";
-        QTest::newRow("other characters kept")
+            << "datetime_lt: \"2025-03-14T09:26:53Z\", scriptName: \"my\\\"worker\" })";
+        QTest::newRow("backslash escaped, other characters kept")
             << "workerErrors"
-            << "a b\\c'd" << start
-            << "datetime_lt: \"2025-03-14T09:26:53Z\", scriptName: \"a b\\c'd\" })";
+            << "a b\\c'd\u00e9" << start
+            << "datetime_lt: \"2025-03-14T09:26:53Z\", scriptName: \"a b\\\\c'd\u00e9\" })";
+        QTest::newRow("line break escaped") << "workerErrors"
+                                            << "a\nb" << start << "scriptName: \"a\\nb\" })";
         QTest::newRow("no worker filter")
             << "workerCPUTime"
             << "" << start
@@ -229,6 +238,55 @@ private Q_SLOTS:
         const auto endpoint = CloudflareClient::endpointFor(QUrl(base));
         QTEST(endpoint.toString(), "graphql");
         QTEST(CloudflareClient(UsageSettings(), endpoint).accountsURL().toString(), "accounts");
+    }
+
+    // The scriptName literal must read back as exactly the typed name; JSON
+    // string escapes are a subset of GraphQL's, so Qt's JSON reader checks it.
+    void workerNameReadsBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "api-gateway";
+        QTest::newRow("quote and backslash") << "a\"b\\c\\\"";
+        QTest::newRow("line breaks and tab") << "one\ntwo\r\nthree\tfour";
+        QTest::newRow("escape and NUL") << QString::fromUtf8("\x1b]0;title\x07x\0y", 15);
+        QTest::newRow("DEL and unicode") << QString::fromUtf8("\x7f\u00e9\u4e2d\U0001F600");
+    }
+
+    void workerNameReadsBack()
+    {
+        QFETCH(QString, name);
+        const auto text
+            = query("workerRequests", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53"), name);
+        const auto start = text.indexOf(QStringLiteral("scriptName: ")) + 12;
+        const auto end = text.indexOf(QStringLiteral(" }) {"), start);
+        const auto literal = text.mid(start, end - start);
+        for (const QChar c : literal)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f, qPrintable(literal));
+        const auto read = QJsonDocument::fromJson('[' + literal.toUtf8() + ']').array();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().toString(), name);
+    }
+
+    void sendableTokens_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("sendable");
+        QTest::newRow("cloudflare token") << "Ab3_-xYz0123456789abcdefghijklmnopqrstuv" << true;
+        QTest::newRow("visible ASCII") << "a!~{}\"\\ b\tc" << true;
+        QTest::newRow("CR LF header injection") << "tok\r\nX-Injected: 1" << false;
+        QTest::newRow("lone LF") << "tok\nen" << false;
+        QTest::newRow("NUL") << QString::fromLatin1("to\0k", 4) << false;
+        QTest::newRow("ESC") << "tok\x1b[2J" << false;
+        QTest::newRow("DEL") << "tok\x7f" << false;
+        QTest::newRow("non-ASCII") << QString::fromUtf8("t\u00f6ken") << false;
+        QTest::newRow("C1 control") << QString::fromUtf8("tok\u0085") << false;
+    }
+
+    void sendableTokens()
+    {
+        QFETCH(QString, token);
+        QTEST(isSendableToken(token), "sendable");
+        QVERIFY(!unsendableTokenText().contains(token));
     }
 
     void transportCheck_data()
