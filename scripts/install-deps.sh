@@ -44,6 +44,7 @@ packages="
   xvfb
   xauth
   xdg-utils
+  fonts-dejavu-core
 "
 
 if [ "$(id -u)" -ne 0 ]; then

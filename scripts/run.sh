@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds Tallyglass and shows the current usage.
+# Installs what the build needs, builds Tallyglass and starts the tray app; without
+# a display it says so and shows the current usage on the command line instead.
 # Not being connected yet is a normal first run: the command says how to connect.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec ./build/bin/tallyglass
+fi
+echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): showing the usage with tallyglass-cli instead."
 status=0
 ./build/bin/tallyglass-cli status || status=$?
 if [ "$status" -eq 2 ]; then
