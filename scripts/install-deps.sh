@@ -41,6 +41,7 @@ packages="
   xvfb
   xauth
   xdg-utils
+  fonts-dejavu-core
 "
 
 # The tests: a real keyring daemon and its command-line client, time zones,

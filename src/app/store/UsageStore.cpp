@@ -207,6 +207,16 @@ QCoro::Task<> UsageStore::followSettings(Self store)
     co_await refreshTask(store, 0);
 }
 
+void UsageStore::startRefresh(double minimumAge)
+{
+    detach(refresh(minimumAge));
+}
+
+void UsageStore::startSelectAccount(const QString &accountID)
+{
+    detach(selectAccount(accountID));
+}
+
 QCoro::Task<> UsageStore::selectAccount(QString accountID)
 {
     return selectAccountTask(this, std::move(accountID));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Clock.h"
+#include "SettingsView.h"
+#include "SnapshotView.h"
 #include "UsageRefresher.h"
 #include "UsageSettings.h"
 #include "UsageSnapshot.h"
@@ -28,6 +30,12 @@ class WakeMonitor;
 class UsageStore : public QObject
 {
     Q_OBJECT
+    // The face the views bind to; each change signal fires on a real change only.
+    Q_PROPERTY(Tallyglass::SnapshotView snapshot READ snapshotView NOTIFY snapshotChanged)
+    Q_PROPERTY(bool hasProblem READ hasProblem NOTIFY problemChanged)
+    Q_PROPERTY(QString problem READ problemText NOTIFY problemChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(Tallyglass::SettingsView settings READ settingsView NOTIFY settingsValueChanged)
 
 public:
     struct Options
@@ -59,6 +67,11 @@ public:
     // The fullest metric of the shown snapshot.
     std::optional<MetricValue> fullestValue() const;
 
+    SnapshotView snapshotView() const { return SnapshotView(m_snapshot); }
+    bool hasProblem() const { return m_problem.has_value(); }
+    QString problemText() const { return m_problem.value_or(QString()); }
+    SettingsView settingsView() const { return SettingsView(m_settings); }
+
     // A view binding may change the observed settings; nothing is saved.
     void setSettings(const UsageSettings &settings);
 
@@ -66,6 +79,10 @@ public:
     // While a refresh runs, a forced request (0) is noted for one repeat and
     // any other is dropped; the task then finishes at once.
     QCoro::Task<> refresh(double minimumAge);
+
+    // refresh() and selectAccount() for views: started, not awaited.
+    Q_INVOKABLE void startRefresh(double minimumAge);
+    Q_INVOKABLE void startSelectAccount(const QString &accountID);
 
     // Re-reads the settings another component just saved and refreshes.
     void settingsChanged();

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Renders the tray panel in each state and the tray icons to PNG files,
+# offscreen and against the local fake Cloudflare server.
+# Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-docs/screenshots}")
+if [ ! -f build/build.ninja ]; then
+    cmake -S . -B build -G Ninja
+fi
+cmake --build build --target tallyglass-screenshots
+mkdir -p "$out"
+tests/support/run-isolated.sh -- build/bin/tallyglass-screenshots "$out"

@@ -1,0 +1,20 @@
+import QtQuick
+import Tallyglass.Gauges
+
+// The application's tile: a white cloud on an orange rounded square.
+Rectangle {
+    implicitWidth: 28
+    implicitHeight: 28
+    radius: 7
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.gradientTop(Theme.orange) }
+        GradientStop { position: 1; color: Theme.orange }
+    }
+
+    SymbolIcon {
+        anchors.centerIn: parent
+        symbol: "cloud.fill"
+        size: Math.round(Theme.pixels(15) * 1.15)
+        color: "white"
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Tallyglass.Gauges
+
+// The fullest metric on a card: its ring, label and usage.
+Rectangle {
+    id: card
+
+    required property metricView value
+    required property string plan
+
+    objectName: "headlineCard"
+    implicitHeight: row.implicitHeight + 2 * 12
+    radius: 10
+    color: Qt.rgba(Theme.quaternary.r, Theme.quaternary.g, Theme.quaternary.b,
+                   Theme.quaternary.a * 0.5)
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 14
+
+        UsageRing {
+            objectName: "headlineRing"
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 64
+            fraction: Rules.fraction(card.value, card.plan)
+            lineWidth: 7
+            fontSize: 17
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            SectionTitle {
+                text: "Fullest"
+            }
+            Text {
+                objectName: "headlineLabel"
+                Layout.fillWidth: true
+                text: card.value.label
+                color: Theme.primary
+                font.family: Theme.family
+                font.pixelSize: Theme.pixels(14)
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "headlineUsage"
+                text: Rules.usageText(card.value, card.plan, " of ")
+                color: Theme.secondary
+                font.family: Theme.family
+                font.pixelSize: Theme.pixels(12)
+            }
+        }
+    }
+}

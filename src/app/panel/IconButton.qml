@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Tallyglass.Gauges
+
+// A borderless 20×20 button showing a symbol, with help as its tooltip.
+AbstractButton {
+    id: button
+
+    required property string symbol
+    required property string help
+
+    implicitWidth: 20
+    implicitHeight: 20
+    hoverEnabled: true
+    ToolTip.visible: hovered
+    ToolTip.text: help
+
+    contentItem: Item {
+        SymbolIcon {
+            anchors.centerIn: parent
+            symbol: button.symbol
+            size: 15
+            color: button.hovered ? Theme.primary : Theme.secondary
+        }
+    }
+}

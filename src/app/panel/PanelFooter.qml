@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Tallyglass.Gauges
+import Tallyglass.Panel
+
+// When the snapshot was fetched, the plan status, and the dashboard, settings
+// and quit buttons.
+RowLayout {
+    id: footer
+
+    required property UsageStore store
+    readonly property bool showsData: store.settings.configured && store.snapshot.valid
+    property date now: PanelRules.currentTime()
+
+    signal dashboardRequested
+    signal openSettingsRequested
+    signal quitRequested
+
+    spacing: 12
+
+    Timer {
+        interval: 30000
+        repeat: true
+        running: footer.showsData
+        onTriggered: footer.now = PanelRules.currentTime()
+    }
+
+    Text {
+        objectName: "updatedText"
+        visible: footer.showsData
+        text: PanelRules.updatedText(footer.store.snapshot.fetchedAt, footer.now)
+        color: Theme.secondary
+        font.family: Theme.family
+        font.pixelSize: Theme.pixels(Theme.captionSize)
+    }
+
+    PlanStatus {
+        visible: footer.showsData
+        snapshot: footer.store.snapshot
+        font: Qt.font({ family: Theme.family, pixelSize: Theme.pixels(Theme.captionSize) })
+    }
+
+    Item {
+        Layout.fillWidth: true
+    }
+
+    IconButton {
+        objectName: "dashboardButton"
+        symbol: "safari"
+        help: "Open the Cloudflare dashboard"
+        onClicked: footer.dashboardRequested()
+    }
+    IconButton {
+        objectName: "settingsButton"
+        symbol: "gearshape"
+        help: "Settings"
+        onClicked: footer.openSettingsRequested()
+    }
+    IconButton {
+        objectName: "quitButton"
+        symbol: "power"
+        help: "Quit Tallyglass"
+        onClicked: footer.quitRequested()
+    }
+}

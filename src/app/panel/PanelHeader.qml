@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Tallyglass.Gauges
+import Tallyglass.Panel
+
+// The tile, the title with its subtitle, and (when connected) the account
+// menu and the refresh button.
+RowLayout {
+    id: header
+
+    required property UsageStore store
+    readonly property bool configured: store.settings.configured
+
+    signal openSettingsRequested
+
+    spacing: 10
+
+    AppTile {}
+
+    // Also the header's flexible space.
+    Column {
+        Layout.fillWidth: true
+        spacing: 1
+
+        Text {
+            objectName: "panelTitle"
+            width: parent.width
+            text: "Tallyglass"
+            color: Theme.primary
+            font.family: Theme.family
+            font.pixelSize: Theme.pixels(Theme.headlineSize)
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "subtitle"
+            width: parent.width
+            visible: header.configured && header.store.snapshot.valid
+            text: PanelRules.subtitle(header.store.snapshot, PanelRules.currentTime())
+            color: Theme.secondary
+            font.family: Theme.family
+            font.pixelSize: Theme.pixels(Theme.captionSize)
+            // The desktop's fonts run wider than the panel's width was made for.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+        }
+    }
+
+    AccountMenu {
+        visible: header.configured
+        store: header.store
+        onOpenSettingsRequested: header.openSettingsRequested()
+    }
+
+    RefreshButton {
+        visible: header.configured
+        store: header.store
+    }
+}

@@ -1,0 +1,88 @@
+#include "PanelRules.h"
+
+#include "Currency.h"
+#include "DisplayRules.h"
+#include "Formatting.h"
+#include "MetricView.h"
+#include "PriceList.h"
+
+#include <QSet>
+
+namespace Tallyglass {
+
+namespace {
+
+QVariantList viewsOf(const QList<MetricValue> &values)
+{
+    QVariantList views;
+    for (const auto &value : values)
+        views.append(QVariant::fromValue(MetricView(value)));
+    return views;
+}
+
+QList<MetricValue> rowValues(const UsageSnapshot &snapshot)
+{
+    auto values = prominentValues(snapshot);
+    if (!values.isEmpty())
+        values.removeFirst();
+    return values;
+}
+
+} // namespace
+
+QString PanelRules::subtitle(const SnapshotView &view, QDateTime now)
+{
+    if (!view.isValid())
+        return {};
+    const auto &snapshot = *view.snapshot();
+    if (snapshot.plan == Plan::Free) {
+        const double seconds = now.msecsTo(nextReset(now)) / 1000.0;
+        return QStringLiteral("Today · resets in ") + formatDuration(seconds);
+    }
+    if (!snapshot.estimatedOverageUSD)
+        return QStringLiteral("This month so far");
+    const double bill = *snapshot.estimatedOverageUSD + priceList().paidBaseUSD;
+    return QStringLiteral("This month · about ") + formatUSD(bill) + QStringLiteral(" bill");
+}
+
+QVariantList PanelRules::rows(const SnapshotView &view)
+{
+    return view.isValid() ? viewsOf(rowValues(*view.snapshot())) : QVariantList();
+}
+
+QVariantList PanelRules::smallMetrics(const SnapshotView &view)
+{
+    if (!view.isValid())
+        return {};
+    const auto &snapshot = *view.snapshot();
+    QSet<QString> shown;
+    if (const auto fullest = fullestValue(snapshot))
+        shown.insert(fullest->id);
+    for (const auto &value : rowValues(snapshot))
+        shown.insert(value.id);
+    QList<MetricValue> small;
+    for (const auto &value : minorValues(snapshot)) {
+        if (!shown.contains(value.id))
+            small.append(value);
+    }
+    return viewsOf(small);
+}
+
+QString PanelRules::updatedText(QDateTime fetchedAt, QDateTime now)
+{
+    const qint64 seconds = std::max<qint64>(0, fetchedAt.secsTo(now));
+    QString ago;
+    if (seconds < 60)
+        ago = QStringLiteral("now");
+    else if (seconds < 3600)
+        ago = QStringLiteral("%1 min. ago").arg(seconds / 60);
+    else if (seconds < 86400)
+        ago = QStringLiteral("%1 hr. ago").arg(seconds / 3600);
+    else if (seconds < 2 * 86400)
+        ago = QStringLiteral("yesterday");
+    else
+        ago = QStringLiteral("%1 days ago").arg(seconds / 86400);
+    return QStringLiteral("Updated ") + ago;
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import Tallyglass.Gauges
+import Tallyglass.Panel
+
+// Refreshes now; its glyph turns while the store refreshes.
+AbstractButton {
+    id: button
+
+    required property UsageStore store
+
+    objectName: "refreshButton"
+    implicitWidth: 20
+    implicitHeight: 20
+    hoverEnabled: true
+    ToolTip.visible: hovered
+    ToolTip.text: store.refreshing ? "Refreshing…" : "Refresh now"
+    onClicked: store.startRefresh(0)
+
+    contentItem: SpinningRefreshGlyph {
+        spinning: button.store.refreshing
+    }
+}

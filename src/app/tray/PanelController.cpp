@@ -1,0 +1,109 @@
+#include "PanelController.h"
+
+#include "PanelPlacement.h"
+#include "QmlWindowHost.h"
+#include "UsageStore.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+namespace Tallyglass {
+
+namespace {
+
+// Connects a signal the QML declares to a signal or slot of receiver.
+void forward(QObject *sender, const char *signal, QObject *receiver, const char *method)
+{
+    const auto *from = sender->metaObject();
+    const auto *to = receiver->metaObject();
+    const int signalIndex = from->indexOfSignal(signal);
+    const int methodIndex = to->indexOfMethod(method);
+    if (signalIndex < 0 || methodIndex < 0) {
+        qWarning("Panel: cannot connect %s to %s", signal, method);
+        return;
+    }
+    QObject::connect(sender, from->method(signalIndex), receiver, to->method(methodIndex));
+}
+
+} // namespace
+
+PanelController::PanelController(UsageStore *store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_host(new QmlWindowHost(
+          QStringLiteral("Tallyglass.Panel"), QStringLiteral("MenuBarPanel"), this))
+{
+    connect(m_host, &QmlWindowHost::released, this, [this] { Q_EMIT shownChanged(false); });
+}
+
+PanelController::~PanelController() = default;
+
+void PanelController::show(Style style, QRect anchor)
+{
+    if (auto *window = m_host->window()) {
+        window->raise();
+        window->requestActivate();
+        return;
+    }
+    auto *window
+        = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
+            { QStringLiteral("popup"), style == Style::Popup } });
+    if (!window)
+        return;
+    connectPanel(window);
+    if (style == Style::Popup)
+        place(window, anchor);
+    window->show();
+    window->requestActivate();
+    m_store->startRefresh(300);
+    Q_EMIT shownChanged(true);
+}
+
+void PanelController::hide()
+{
+    m_host->release();
+}
+
+void PanelController::toggle(QRect anchor)
+{
+    if (isShown())
+        hide();
+    else
+        show(Style::Popup, anchor);
+}
+
+bool PanelController::isShown() const
+{
+    return m_host->window() != nullptr;
+}
+
+QQuickWindow *PanelController::window() const
+{
+    return m_host->window();
+}
+
+void PanelController::connectPanel(QQuickWindow *window)
+{
+    forward(window, "dismissed()", this, "hide()");
+    forward(window, "openSettingsRequested()", this, "openSettingsRequested()");
+    forward(window, "dashboardRequested()", this, "dashboardRequested()");
+    forward(window, "quitRequested()", this, "quitRequested()");
+}
+
+void PanelController::place(QQuickWindow *window, QRect anchor)
+{
+    auto *screen = window->screen();
+    if (anchor.isValid()) {
+        if (auto *anchorScreen = QGuiApplication::screenAt(anchor.center()))
+            screen = anchorScreen;
+    }
+    if (!screen)
+        return;
+    window->setScreen(screen);
+    window->setPosition(
+        panelPosition(window->size(), anchor, screen->geometry(), screen->availableGeometry()));
+}
+
+} // namespace Tallyglass

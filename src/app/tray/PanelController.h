@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QQuickWindow;
+
+namespace Tallyglass {
+
+class QmlWindowHost;
+class UsageStore;
+
+// Shows and hides the panel. Each showing creates the panel afresh and asks
+// the store for a refresh unless its snapshot is younger than 300 seconds;
+// hiding releases it.
+class PanelController : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Style {
+        Popup, // frameless, next to the tray icon, closed when it loses focus
+        Window, // an ordinary window, for desktops without a tray
+    };
+
+    explicit PanelController(UsageStore *store, QObject *parent = nullptr);
+    ~PanelController() override;
+
+    // anchor: where the tray icon is, when known.
+    void show(Style style, QRect anchor = {});
+    void toggle(QRect anchor);
+    bool isShown() const;
+    QQuickWindow *window() const;
+
+public Q_SLOTS:
+    void hide();
+
+Q_SIGNALS:
+    void shownChanged(bool shown);
+    void openSettingsRequested();
+    void dashboardRequested();
+    void quitRequested();
+
+private:
+    void connectPanel(QQuickWindow *window);
+    void place(QQuickWindow *window, QRect anchor);
+
+    QPointer<UsageStore> m_store;
+    QmlWindowHost *m_host;
+};
+
+} // namespace Tallyglass

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "MetricView.h"
+#include "PlanStatusView.h"
+#include "SnapshotView.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqml.h>
+
+namespace Tallyglass {
+
+// The shared display rules for QML, as the singleton Rules. Plans are their
+// raw values ("free", "paid"); an unknown plan reads as free.
+class QmlDisplayRules : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Rules)
+    QML_SINGLETON
+
+public:
+    enum Level { Green, Orange, Red };
+    Q_ENUM(Level)
+
+    using QObject::QObject;
+
+    // Whether the metric has a fraction on the plan, and the fraction (0 without one).
+    Q_INVOKABLE bool hasFraction(const Tallyglass::MetricView &metric, const QString &plan) const;
+    Q_INVOKABLE double fraction(const Tallyglass::MetricView &metric, const QString &plan) const;
+    Q_INVOKABLE Tallyglass::QmlDisplayRules::Level levelColor(double fraction) const;
+    Q_INVOKABLE QString percentText(double fraction) const;
+    Q_INVOKABLE QString usageText(
+        const Tallyglass::MetricView &metric, const QString &plan, const QString &separator) const;
+    // formatValue of the plan's reading.
+    Q_INVOKABLE QString planValueText(
+        const Tallyglass::MetricView &metric, const QString &plan) const;
+    // A positive "workerErrors" reading, which the compact list shows in orange.
+    Q_INVOKABLE bool flagsReading(const Tallyglass::MetricView &metric, const QString &plan) const;
+    // The snapshot's fullest metric; an invalid view when there is none.
+    Q_INVOKABLE Tallyglass::MetricView fullestValue(const Tallyglass::SnapshotView &snapshot) const;
+    // MetricView lists.
+    Q_INVOKABLE QVariantList prominentValues(const Tallyglass::SnapshotView &snapshot) const;
+    Q_INVOKABLE QVariantList minorValues(const Tallyglass::SnapshotView &snapshot) const;
+    Q_INVOKABLE Tallyglass::PlanStatusView planStatus(
+        const Tallyglass::SnapshotView &snapshot) const;
+};
+
+} // namespace Tallyglass

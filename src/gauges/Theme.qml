@@ -1,0 +1,63 @@
+pragma Singleton
+import QtQuick
+import Tallyglass.Gauges
+
+// Every colour, font and symbol the gauges and the panel use, over the
+// desktop's palette and fonts.
+QtObject {
+    id: theme
+
+    readonly property SystemPalette palette: SystemPalette {
+        colorGroup: SystemPalette.Active
+    }
+
+    // Hierarchical text styles: each a step lighter than the previous.
+    readonly property color primary: palette.windowText
+    readonly property color secondary: faded(0.68)
+    readonly property color tertiary: faded(0.5)
+    readonly property color quaternary: faded(0.24)
+    readonly property color background: palette.window
+
+    readonly property color red: "#e5484d"
+    readonly property color orange: "#f5830b"
+    readonly property color green: "#30a46c"
+
+    // Type sizes are given in the points of a 13-point body text and grow with
+    // a larger desktop font, never shrink below them.
+    readonly property real fontScale: Math.max(1, bodyPixels / 13)
+    readonly property real bodyPixels: Qt.application.font.pixelSize > 0
+        ? Qt.application.font.pixelSize : Qt.application.font.pointSize * 4 / 3
+    readonly property string family: Qt.application.font.family
+
+    readonly property real headlineSize: 13
+    readonly property real calloutSize: 12
+    readonly property real captionSize: 10
+
+    function pixels(size) {
+        return Math.round(size * fontScale * 10) / 10
+    }
+    function faded(alpha) {
+        return Qt.rgba(primary.r, primary.g, primary.b, alpha)
+    }
+    function levelColor(level) {
+        return level === Rules.Red ? red : level === Rules.Orange ? orange : green
+    }
+    // The top of a colour's subtle top-to-bottom gradient.
+    function gradientTop(base) {
+        return Qt.lighter(base, 1.18)
+    }
+
+    // Symbol name -> [freedesktop icon name, the project's own icon].
+    readonly property var symbols: ({
+        "cloud.fill": ["", "cloud"],
+        "exclamationmark.icloud.fill": ["", "cloud-warning"],
+        "exclamationmark.triangle.fill": ["dialog-warning-symbolic", "warning"],
+        "exclamationmark.octagon.fill": ["dialog-error-symbolic", "octagon"],
+        "checkmark.circle.fill": ["emblem-ok-symbolic", "checkmark"],
+        "dollarsign.circle.fill": ["", "dollar"],
+        "arrow.clockwise": ["view-refresh-symbolic", "refresh"],
+        "safari": ["web-browser-symbolic", "browser"],
+        "gearshape": ["preferences-system-symbolic", "gear"],
+        "power": ["system-shutdown-symbolic", "power"]
+    })
+}

@@ -1,0 +1,312 @@
+#include "FakeCloudflare.h"
+#include "PanelController.h"
+#include "SettingsSuite.h"
+#include "UsageScenes.h"
+#include "UsageStore.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+enum class Scene { NotConnected, FirstRefresh, FirstRefreshFailed, Free, Paid, Quiet };
+
+QQuickItem *find(QQuickWindow *window, const char *name)
+{
+    return window->findChild<QQuickItem *>(QLatin1String(name));
+}
+
+QString textOf(QQuickWindow *window, const char *name)
+{
+    auto *item = find(window, name);
+    return item ? item->property("text").toString()
+                : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+bool shown(QQuickWindow *window, const char *name)
+{
+    auto *item = find(window, name);
+    return item && item->isVisible();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scene)
+
+class PanelTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+
+    // Requests that fetched the Workers AI metric: two per fetch of a snapshot.
+    int fetches()
+    {
+        int count = 0;
+        for (const auto &request : m_fake->requests())
+            count += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
+        return count / 2;
+    }
+
+    void prepare(Scene scene)
+    {
+        switch (scene) {
+        case Scene::NotConnected:
+            return;
+        case Scene::FirstRefresh:
+            QVERIFY(m_fake->setDefaultDelay(30000));
+            break;
+        case Scene::FirstRefreshFailed:
+            QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+            break;
+        case Scene::Free:
+            QVERIFY(answerReadings(*m_fake, freePlanDay()));
+            break;
+        case Scene::Paid:
+            QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
+            break;
+        case Scene::Quiet:
+            QVERIFY(answerReadings(*m_fake, quietDay()));
+            break;
+        }
+        QVERIFY(connectScene(scene == Scene::Paid ? Plan::Paid : Plan::Free));
+    }
+
+    static void waitIdle(UsageStore &store)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 15000);
+        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 15000);
+    }
+
+    // As an ordinary window: the offscreen platform moves the focus between
+    // the test's windows as it likes, which would close a popup.
+    static QQuickWindow *open(PanelController &panel)
+    {
+        panel.show(PanelController::Style::Window);
+        auto *window = panel.window();
+        if (!window)
+            qWarning("No panel window");
+        else if (!QTest::qWaitForWindowExposed(window))
+            qWarning("The panel was not exposed");
+        else if (!QQuickTest::qWaitForPolish(window))
+            qWarning("The panel was not polished");
+        else
+            return window;
+        return nullptr;
+    }
+
+    // Hides the panel and lets it go before the store does.
+    static void close(PanelController &panel)
+    {
+        panel.hide();
+        for (int i = 0; i < 2; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir(SettingsSuite::folder()).removeRecursively();
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString()));
+    }
+
+    void cleanup() { m_fake.reset(); }
+
+    void states_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList content { "connectPrompt", "headlineCard", "firstProblem",
+            "firstRefresh" };
+        const auto without = [&](const QStringList &shown) {
+            QStringList rest;
+            for (const auto &name : content) {
+                if (!shown.contains(name))
+                    rest << name;
+            }
+            return rest;
+        };
+        QTest::newRow("not connected") << Scene::NotConnected << QStringList { "connectPrompt" }
+                                       << without({ "connectPrompt" })
+                + QStringList { "accountMenu", "refreshButton", "subtitle", "updatedText" };
+        QTest::newRow("first refresh")
+            << Scene::FirstRefresh << QStringList { "firstRefresh", "accountMenu", "refreshButton" }
+            << without({ "firstRefresh" }) + QStringList { "subtitle", "updatedText" };
+        QTest::newRow("first refresh failed")
+            << Scene::FirstRefreshFailed << QStringList { "firstProblem" }
+            << without({ "firstProblem" }) + QStringList { "subtitle", "updatedText" };
+        QTest::newRow("free plan")
+            << Scene::Free
+            << QStringList { "headlineCard", "rows", "smallMetrics", "subtitle", "updatedText" }
+            << without({ "headlineCard" }) + QStringList { "problemLine" };
+        QTest::newRow("paid plan")
+            << Scene::Paid << QStringList { "headlineCard", "rows", "subtitle", "updatedText" }
+            << without({ "headlineCard" }) + QStringList { "problemLine" };
+        QTest::newRow("every metric under 1%")
+            << Scene::Quiet << QStringList { "headlineCard", "smallMetrics" }
+            << without({ "headlineCard" }) + QStringList { "rows", "problemLine" };
+    }
+
+    void states()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, hidden);
+        prepare(scene);
+        UsageStore store({});
+        if (scene == Scene::FirstRefresh)
+            QTRY_VERIFY(store.refreshing());
+        else
+            waitIdle(store);
+        PanelController panel(&store);
+        auto *window = open(panel);
+        QVERIFY(window);
+        QCOMPARE(window->width(), 340);
+        for (const auto &name : visible)
+            QVERIFY2(shown(window, qPrintable(name)), qPrintable(name));
+        for (const auto &name : hidden)
+            QVERIFY2(!shown(window, qPrintable(name)), qPrintable(name));
+        for (const char *name : { "dashboardButton", "settingsButton", "quitButton" }) {
+            QCOMPARE(find(window, name)->size(), QSizeF(20, 20));
+        }
+        if (shown(window, "headlineCard")) {
+            QCOMPARE(find(window, "headlineRing")->size(), QSizeF(64, 64));
+            QCOMPARE(textOf(window, "updatedText"), QStringLiteral("Updated now"));
+        }
+        if (shown(window, "refreshButton"))
+            QCOMPARE(find(window, "refreshButton")->size(), QSizeF(20, 20));
+        if (scene == Scene::FirstRefreshFailed)
+            QCOMPARE(textOf(window, "firstProblemText"), *store.problem());
+        if (scene == Scene::Free) {
+            QVERIFY(textOf(window, "subtitle").startsWith(QStringLiteral("Today · resets in ")));
+            QCOMPARE(textOf(window, "headlineLabel"), QStringLiteral("KV writes"));
+            QCOMPARE(textOf(window, "headlineUsage"), QStringLiteral("912 of 1.0k"));
+            QCOMPARE(textOf(window, "accountMenuTitle"), QStringLiteral("Acme Production"));
+        }
+        if (scene == Scene::Paid)
+            QVERIFY(textOf(window, "subtitle").startsWith(QStringLiteral("This month · about $")));
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    void failedRefreshKeepsTheMetrics()
+    {
+        prepare(Scene::Free);
+        UsageStore store({});
+        waitIdle(store);
+        QVERIFY(store.snapshot());
+        PanelController panel(&store);
+        auto *window = open(panel);
+        QVERIFY(window);
+        QVERIFY(!shown(window, "problemLine"));
+        const int heightBefore = window->height();
+        QVERIFY(m_fake->reset());
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+        QCoro::waitFor(store.refresh(0));
+        QVERIFY(store.problem());
+        QTRY_VERIFY(shown(window, "problemLine"));
+        QVERIFY(shown(window, "headlineCard"));
+        // Laid out below the metrics, and the panel grew for it.
+        QTRY_VERIFY(find(window, "problemLine")->y() > find(window, "smallMetrics")->y());
+        QTRY_VERIFY(window->height() > heightBefore);
+        QCOMPARE(
+            textOf(window, "problemText"), QStringLiteral("Couldn't refresh: ") + *store.problem());
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    void firstSnapshotArrivesWhileOpen()
+    {
+        prepare(Scene::Free);
+        QVERIFY(m_fake->setDefaultDelay(800));
+        UsageStore store({});
+        QTRY_VERIFY(store.refreshing());
+        PanelController panel(&store);
+        auto *window = open(panel);
+        QVERIFY(window);
+        QVERIFY(shown(window, "firstRefresh"));
+        const int heightBefore = window->height();
+        waitIdle(store);
+        QTRY_VERIFY(shown(window, "headlineCard"));
+        QVERIFY(!shown(window, "firstRefresh"));
+        QTRY_VERIFY(find(window, "rows")->y() > find(window, "headlineCard")->y());
+        QTRY_VERIFY(window->height() > heightBefore);
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    void openingTwiceWithin300SecondsFetchesOnce()
+    {
+        prepare(Scene::Free);
+        UsageStore store({});
+        waitIdle(store);
+        QCOMPARE(fetches(), 1);
+        PanelController panel(&store);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(open(panel));
+            waitIdle(store);
+            panel.hide();
+            QTRY_VERIFY(!panel.isShown());
+        }
+        QCOMPARE(fetches(), 1);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    void refreshDuringARefreshRunsOneMore()
+    {
+        prepare(Scene::Free);
+        QVERIFY(m_fake->setDefaultDelay(1500));
+        UsageStore store({});
+        QTRY_VERIFY(store.refreshing());
+        PanelController panel(&store);
+        auto *window = open(panel);
+        QVERIFY(window);
+        auto *spin = window->findChild<QObject *>(QStringLiteral("spin"));
+        QVERIFY(spin);
+        QVERIFY(spin->property("running").toBool());
+        auto *button = find(window, "refreshButton");
+        QTest::mouseClick(
+            window, Qt::LeftButton, {}, button->mapToScene(QPointF(10, 10)).toPoint());
+        QVERIFY(store.refreshing());
+        QVERIFY(spin->property("running").toBool());
+        waitIdle(store);
+        QCOMPARE(fetches(), 2);
+        QVERIFY(!spin->property("running").toBool());
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    void hidingReleasesThePanel()
+    {
+        UsageStore store({});
+        PanelController panel(&store);
+        QPointer<QQuickWindow> window = open(panel);
+        QVERIFY(window);
+        panel.hide();
+        QTRY_VERIFY(!window);
+        QCoro::waitFor(store.shutdown());
+    }
+};
+
+QTEST_MAIN(PanelTest)
+#include "tst_panel.moc"

@@ -1,0 +1,173 @@
+#include "FakeCloudflare.h"
+#include "StatusNotifierWatcher.h"
+#include "UsageScenes.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+// The tray app as a separate program on an X server of its own (Xvfb) and the
+// test's private session bus, where the test plays the tray.
+class TrayAppTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess m_xvfb;
+    QString m_display;
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+    StatusNotifierWatcher m_watcher;
+    std::unique_ptr<QProcess> m_app;
+
+    std::unique_ptr<QProcess> launch()
+    {
+        auto app = std::make_unique<QProcess>();
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+        app->setProcessEnvironment(environment);
+        app->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app->start(QStringLiteral(TALLYGLASS_APP_PATH), {});
+        return app;
+    }
+
+    // Whether a mapped top-level window titled "Tallyglass" exists.
+    bool panelShown()
+    {
+        QProcess info;
+        info.start(QStringLiteral("xwininfo"),
+            { QStringLiteral("-display"), m_display, QStringLiteral("-name"),
+                QStringLiteral("Tallyglass") });
+        info.waitForFinished(5000);
+        return info.readAllStandardOutput().contains("IsViewable");
+    }
+
+    QVariant itemProperty(const QString &name)
+    {
+        auto call = QDBusMessage::createMethodCall(m_watcher.itemService(),
+            QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call << QStringLiteral("org.kde.StatusNotifierItem") << name;
+        const auto reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return {};
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+
+    // The title of the item's tooltip: (icon name, pixmaps, title, text).
+    QString tooltipTitle()
+    {
+        const auto argument = itemProperty(QStringLiteral("ToolTip")).value<QDBusArgument>();
+        if (argument.currentType() != QDBusArgument::StructureType)
+            return {};
+        QString icon, title, text;
+        argument.beginStructure();
+        argument >> icon;
+        argument.beginArray();
+        while (!argument.atEnd()) {
+            int width = 0, height = 0;
+            QByteArray data;
+            argument.beginStructure();
+            argument >> width >> height >> data;
+            argument.endStructure();
+        }
+        argument.endArray();
+        argument >> title >> text;
+        argument.endStructure();
+        return title;
+    }
+
+    void activate()
+    {
+        auto call = QDBusMessage::createMethodCall(m_watcher.itemService(),
+            QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
+            QStringLiteral("Activate"));
+        call << 0 << 0;
+        QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    }
+
+    void quitApp()
+    {
+        if (!m_app)
+            return;
+        m_app->terminate();
+        if (!m_app->waitForFinished(5000))
+            m_app->kill();
+        m_app->waitForFinished(2000);
+        m_app.reset();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        m_xvfb.start(QStringLiteral("Xvfb"),
+            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp") });
+        QVERIFY(m_xvfb.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine() || m_xvfb.waitForReadyRead(100), 10000);
+        m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        QVERIFY(m_display.size() > 1);
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY(m_fake->isRunning());
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString()));
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+    }
+
+    void cleanup()
+    {
+        quitApp();
+        m_watcher.stop();
+    }
+
+    void cleanupTestCase()
+    {
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished(5000);
+    }
+
+    void itemFollowsTheStoreAndOpensThePanel()
+    {
+        QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
+        m_app = launch();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            tooltipTitle(), QStringLiteral("Tallyglass: KV writes at 91% of the plan"), 20000);
+        QVERIFY(!panelShown());
+
+        // Activating the item toggles the panel.
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
+
+        // A second launch ends at once, leaving the first one running.
+        auto second = launch();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(m_app->state(), QProcess::Running);
+    }
+
+    void withoutATrayThePanelIsAWindow()
+    {
+        m_app = launch();
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 20000);
+        QCOMPARE(m_app->state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(TrayAppTest)
+#include "tst_trayapp.moc"

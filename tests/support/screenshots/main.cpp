@@ -1,0 +1,173 @@
+// Renders the tray panel in each of its states, and the tray icon, to PNG
+// files, offscreen and against the fake Cloudflare server.
+// Usage: tallyglass-screenshots OUTPUT_FOLDER
+
+#include "FakeCloudflare.h"
+#include "PanelController.h"
+#include "TrayIconImage.h"
+#include "UsageScenes.h"
+#include "UsageStore.h"
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QDir>
+#include <QPalette>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+struct Scene
+{
+    const char *name;
+    // Connects and scripts the fake before the store starts.
+    std::function<bool(FakeCloudflare &)> prepare;
+    // True once the store shows what the scene is about.
+    std::function<bool(const UsageStore &)> ready;
+    // Runs once the store is ready and the panel open; the scene then waits
+    // for readyAfter (a later refresh).
+    std::function<void(FakeCloudflare &, UsageStore &)> after = {};
+    std::function<bool(const UsageStore &)> readyAfter = {};
+};
+
+bool waitUntil(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 20000);
+}
+
+bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, const QDir &out)
+{
+    const auto home = root + QLatin1Char('/') + QLatin1String(scene.name);
+    QDir().mkpath(home);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+    if (!fake.reset() || !scene.prepare(fake))
+        return false;
+    UsageStore store({});
+    bool ok = waitUntil([&] { return scene.ready(store); });
+    PanelController panel(&store);
+    panel.show(PanelController::Style::Popup);
+    auto *window = panel.window();
+    ok = ok && window && QTest::qWaitForWindowExposed(window);
+    if (ok && scene.after) {
+        scene.after(fake, store);
+        ok = waitUntil([&] { return scene.readyAfter(store); });
+    }
+    // The window follows its content's height a few events later.
+    QTest::qWait(300);
+    ok = ok && QQuickTest::qWaitForPolish(window);
+    QTest::qWait(100);
+    if (ok) {
+        const auto file
+            = out.filePath(QStringLiteral("panel-%1.png").arg(QLatin1String(scene.name)));
+        ok = window->grabWindow().save(file);
+        qInfo("%s", qPrintable(file));
+    }
+    panel.hide();
+    [[maybe_unused]] const bool hidden = QTest::qWaitFor([&] { return !panel.isShown(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoro::waitFor(store.shutdown());
+    return ok;
+}
+
+bool renderTrayIcons(const QDir &out)
+{
+    const auto color = QGuiApplication::palette().color(QPalette::WindowText);
+    const QList<std::pair<const char *, TrayLabel>> labels {
+        { "cloud", { TrayLabel::Symbol::Cloud, {}, {} } },
+        { "cloud-percent", { TrayLabel::Symbol::Cloud, QStringLiteral("72%"), {} } },
+        { "warning", { TrayLabel::Symbol::WarningCloud, {}, {} } },
+        { "warning-percent", { TrayLabel::Symbol::WarningCloud, QStringLiteral("91%"), {} } },
+    };
+    for (int size : { 22, 32 }) {
+        for (const auto &[name, label] : labels) {
+            const auto file
+                = out.filePath(QStringLiteral("tray-%1-%2.png").arg(QLatin1String(name)).arg(size));
+            if (!trayIconImage(label, size, color).save(file))
+                return false;
+            qInfo("%s", qPrintable(file));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir scratch;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        qCritical("Usage: tallyglass-screenshots OUTPUT_FOLDER");
+        return 64;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(QStringLiteral("."));
+
+    FakeCloudflare fake;
+    if (!fake.isRunning()
+        || !fake.useResourceFolder(scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString())) {
+        qCritical("The fake Cloudflare server did not start: %s", qPrintable(fake.errorString()));
+        return 1;
+    }
+
+    const auto hasSnapshot = [](const UsageStore &store) {
+        return store.snapshot().has_value() && !store.refreshing();
+    };
+    const QList<Scene> scenes {
+        { "not-connected", [](FakeCloudflare &) { return true; },
+            [](const UsageStore &store) { return !store.refreshing(); } },
+        { "first-refresh",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Free) && fake.setDefaultDelay(60000);
+            },
+            [](const UsageStore &store) { return store.refreshing(); } },
+        { "free-plan",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
+            },
+            hasSnapshot },
+        { "paid-plan",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
+            },
+            hasSnapshot },
+        { "refresh-failed",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
+            },
+            hasSnapshot,
+            [](FakeCloudflare &fake, UsageStore &store) {
+                fake.reset();
+                fake.answerGraphQL({}, FakeCloudflare::Answer::withStatus(500));
+                store.startRefresh(0);
+            },
+            [](const UsageStore &store) {
+                return store.problem().has_value() && !store.refreshing();
+            } },
+        { "under-one-percent",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Free) && answerReadings(fake, quietDay());
+            },
+            hasSnapshot },
+    };
+    bool ok = true;
+    for (const auto &scene : scenes) {
+        if (!capture(scene, fake, scratch.path(), out)) {
+            qCritical("Scene %s failed", scene.name);
+            ok = false;
+        }
+    }
+    return ok && renderTrayIcons(out) ? 0 : 1;
+}

@@ -1,0 +1,190 @@
+#include "MetricView.h"
+#include "SnapshotView.h"
+#include "TestClock.h"
+#include "TestTypes.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
+
+using namespace Tallyglass;
+
+namespace {
+
+MetricValue metric(const char *id, std::optional<double> reading, std::optional<double> limit)
+{
+    return MetricValue { QString::fromLatin1(id), QStringLiteral("Label ") + QLatin1String(id),
+        reading, reading, std::nullopt, limit, QStringLiteral("count") };
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (root->objectName() == name)
+        found.append(root);
+    for (auto *child : root->childItems())
+        found += itemsNamed(child, name);
+    return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    const auto found = itemsNamed(root, name);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+} // namespace
+
+// Loads one gauge into an offscreen window, with the properties given.
+class GaugeHost
+{
+public:
+    GaugeHost(const QByteArray &type, const QVariantMap &properties, QSizeF size = { 300, 80 })
+    {
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&m_engine);
+        component.setData("import Tallyglass.Gauges\n" + type + " {}", QUrl());
+        m_item.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
+        if (!m_item) {
+            qWarning() << component.errorString();
+            return;
+        }
+        m_item->setSize(size);
+        m_item->setParentItem(m_window.contentItem());
+        m_window.resize(size.toSize());
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        QVERIFY(QQuickTest::qWaitForPolish(&m_window));
+    }
+
+    QQuickItem *item() const { return m_item.get(); }
+    QString text(const QString &name) const
+    {
+        auto *item = itemNamed(m_item.get(), name);
+        return item ? item->property("text").toString() : QStringLiteral("<missing>");
+    }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_item;
+};
+
+class GaugesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ringTextUsesTheUnclampedFraction_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0%";
+        QTest::newRow("under one percent") << 0.004 << "<1%";
+        QTest::newRow("overrun") << 1.5 << "150%";
+    }
+
+    void ringTextUsesTheUnclampedFraction()
+    {
+        QFETCH(double, fraction);
+        GaugeHost host("UsageRing", { { "fraction", fraction } }, { 64, 64 });
+        QVERIFY(host.item());
+        QTEST(host.text(QStringLiteral("ringText")), "text");
+    }
+
+    void barFillIsNeverShorterThanTall_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<double>("width");
+        QTest::newRow("zero shows a dot") << 0.0 << 4.0;
+        QTest::newRow("half") << 0.5 << 100.0;
+        QTest::newRow("overrun fills") << 3.0 << 200.0;
+    }
+
+    void barFillIsNeverShorterThanTall()
+    {
+        QFETCH(double, fraction);
+        GaugeHost host("UsageBar", { { "fraction", fraction } }, { 200, 4 });
+        QVERIFY(host.item());
+        auto *fill = itemNamed(host.item(), QStringLiteral("barFill"));
+        QVERIFY(fill);
+        QTEST(fill->width(), "width");
+    }
+
+    void metricRow_data()
+    {
+        QTest::addColumn<MetricValue>("value");
+        QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("reading and limit") << metric("a", 1500, 100000) << "1.5k / 100k"
+                                           << "2%" << true;
+        QTest::newRow("limit without reading") << metric("a", std::nullopt, 100000) << "— / 100k"
+                                               << "" << false;
+        QTest::newRow("no limit") << metric("a", 3, std::nullopt) << "3"
+                                  << "" << false;
+    }
+
+    void metricRow()
+    {
+        QFETCH(MetricValue, value);
+        GaugeHost host("MetricRow",
+            { { "value", QVariant::fromValue(MetricView(value)) }, { "plan", "free" } });
+        QVERIFY(host.item());
+        QCOMPARE(host.text(QStringLiteral("rowLabel")), QStringLiteral("Label a"));
+        QTEST(host.text(QStringLiteral("rowUsage")), "usage");
+        QTEST(host.text(QStringLiteral("rowPercent")), "percent");
+        QTEST(itemNamed(host.item(), QStringLiteral("rowBar"))->isVisible(), "bar");
+    }
+
+    void compactMetricsLaysOutTwoPerRow()
+    {
+        QVariantList values;
+        for (const char *id : { "a", "workerErrors", "c" })
+            values.append(QVariant::fromValue(MetricView(metric(id, 2, std::nullopt))));
+        GaugeHost host("CompactMetrics", { { "values", values }, { "plan", "free" } });
+        QVERIFY(host.item());
+        const auto cells = itemsNamed(host.item(), QStringLiteral("compactCell"));
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(cells[0]->y(), cells[1]->y());
+        QVERIFY(cells[2]->y() > cells[0]->y());
+        QCOMPARE(cells[2]->x(), cells[0]->x());
+        const auto values0 = itemsNamed(host.item(), QStringLiteral("compactValue"));
+        QCOMPARE(values0[0]->property("color").value<QColor>(),
+            values0[2]->property("color").value<QColor>());
+        QVERIFY(values0[1]->property("color").value<QColor>()
+            != values0[0]->property("color").value<QColor>());
+    }
+
+    void planStatus_data()
+    {
+        QTest::addColumn<UsageSnapshot>("snapshot");
+        QTest::addColumn<QString>("text");
+        const auto at = Test::utc("2025-03-14T09:00:00");
+        QTest::newRow("paid, estimate under half a cent")
+            << UsageSnapshot { at, Plan::Paid, {}, 0.004, {} } << "Within plan";
+        QTest::newRow("paid, estimate of half a cent")
+            << UsageSnapshot { at, Plan::Paid, {}, 0.005, {} } << "$0.01 over";
+        QTest::newRow("free at the limit")
+            << UsageSnapshot { at, Plan::Free, { metric("a", 10, 10) }, {}, {} } << "Limit reached";
+    }
+
+    void planStatus()
+    {
+        QFETCH(UsageSnapshot, snapshot);
+        GaugeHost host(
+            "PlanStatus", { { "snapshot", QVariant::fromValue(SnapshotView(snapshot)) } });
+        QVERIFY(host.item());
+        QTEST(host.text(QStringLiteral("planStatusText")), "text");
+    }
+};
+
+QTEST_MAIN(GaugesTest)
+#include "tst_gauges.moc"
