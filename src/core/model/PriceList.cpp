@@ -28,6 +28,12 @@ std::optional<PriceList::Entry> entryFromJson(const QJsonValue &json)
         || !optionalNumber(object, QStringLiteral("paidPriceUSD"), entry.paidPriceUSD)
         || !optionalNumber(object, QStringLiteral("paidPricePer"), entry.paidPricePer))
         return std::nullopt;
+    // A negative amount or price would turn charges into credits.
+    for (const auto &number :
+        { entry.freeDaily, entry.paidIncluded, entry.paidPriceUSD, entry.paidPricePer }) {
+        if (number && *number < 0)
+            return std::nullopt;
+    }
     return entry;
 }
 
@@ -55,7 +61,8 @@ std::optional<PriceList> PriceList::fromJson(const QByteArray &data)
     const auto object = document.object();
     PriceList table;
     if (!JsonFields::requiredString(object, QStringLiteral("asOf"), table.asOf)
-        || !JsonFields::requiredNumber(object, QStringLiteral("paidBaseUSD"), table.paidBaseUSD))
+        || !JsonFields::requiredNumber(object, QStringLiteral("paidBaseUSD"), table.paidBaseUSD)
+        || table.paidBaseUSD < 0)
         return std::nullopt;
     const auto metrics = object.value(QStringLiteral("metrics"));
     if (!metrics.isArray())

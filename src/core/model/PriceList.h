@@ -34,8 +34,9 @@ struct PriceList
 
     friend bool operator==(const PriceList &, const PriceList &) = default;
 
-    // Nothing when the document is not an object, lacks a required key or has
-    // a key of the wrong type; optional keys may be missing or null.
+    // Nothing when the document is not an object, lacks a required key, has
+    // a key of the wrong type or a negative amount or price; optional keys may
+    // be missing or null.
     static std::optional<PriceList> fromJson(const QByteArray &data);
 
     // The first entry with this id, or nothing.

@@ -161,7 +161,7 @@ private Q_SLOTS:
         expected.sort();
         const auto sent = sentQueries(m_fake->requests());
         QCOMPARE(sent, expected);
-        QCOMPARE(sent.filter(QStringLiteral("scriptName: \"myworker\"")).size(), 6);
+        QCOMPARE(sent.filter(QStringLiteral("scriptName: \"my\\\"worker\"")).size(), 6);
     }
 
     void windowsOnTheFirstOfTheMonth()

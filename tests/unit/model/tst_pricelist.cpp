@@ -198,6 +198,12 @@ private Q_SLOTS:
         QTest::newRow("entry without id")
             << QByteArray(R"({"asOf":"x","paidBaseUSD":0,"metrics":[{"freeDaily":1}]})");
         QTest::newRow("not json") << QByteArray("nope");
+        QTest::newRow("negative price") << QByteArray(
+            R"({"asOf":"x","paidBaseUSD":5,"metrics":[{"id":"workerRequests","paidIncluded":1,"paidPriceUSD":-0.3,"paidPricePer":1000000}]})");
+        QTest::newRow("negative included amount") << QByteArray(
+            R"({"asOf":"x","paidBaseUSD":5,"metrics":[{"id":"kvReads","paidIncluded":-1}]})");
+        QTest::newRow("negative base price")
+            << QByteArray(R"({"asOf":"x","paidBaseUSD":-5,"metrics":[]})");
     }
 
     void unreadableTables()
