@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -41,15 +42,29 @@ private:
         return app;
     }
 
-    // Whether a mapped top-level window titled "Tallyglass" exists.
-    bool panelShown()
+    QByteArray windowInfo(const QStringList &arguments)
     {
         QProcess info;
         info.start(QStringLiteral("xwininfo"),
-            { QStringLiteral("-display"), m_display, QStringLiteral("-name"),
-                QStringLiteral("Tallyglass") });
+            QStringList { QStringLiteral("-display"), m_display } + arguments);
         info.waitForFinished(5000);
-        return info.readAllStandardOutput().contains("IsViewable");
+        return info.readAllStandardOutput();
+    }
+
+    // Whether any top-level window titled "Tallyglass" is mapped. Looking one
+    // up by name is not enough: Qt's hidden client-leader window carries the
+    // same name and may be found first.
+    bool panelShown()
+    {
+        static const QRegularExpression titled(QStringLiteral(R"(^\s*(0x[0-9a-f]+) "Tallyglass":)"),
+            QRegularExpression::MultilineOption);
+        const auto tree = QString::fromUtf8(
+            windowInfo({ QStringLiteral("-root"), QStringLiteral("-children") }));
+        for (const auto &match : titled.globalMatch(tree)) {
+            if (windowInfo({ QStringLiteral("-id"), match.captured(1) }).contains("IsViewable"))
+                return true;
+        }
+        return false;
     }
 
     QVariant itemProperty(const QString &name)
@@ -154,11 +169,12 @@ private Q_SLOTS:
         activate();
         QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
 
-        // A second launch ends at once, leaving the first one running.
+        // A second launch ends at once and shows the running one's panel.
         auto second = launch();
         QVERIFY(second->waitForFinished(10000));
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(m_app->state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
     }
 
     void withoutATrayThePanelIsAWindow()
