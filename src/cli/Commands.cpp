@@ -44,7 +44,6 @@ QCoro::Task<> announceChange()
     co_await SnapshotSignal::post(SharedStore::snapshotChangedName());
 }
 
-
 QString accountLine(const SavedAccount &account, bool current)
 {
     QString line = current ? QStringLiteral("* ") : QStringLiteral("  ");

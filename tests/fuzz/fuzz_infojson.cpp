@@ -1,6 +1,7 @@
 // Info.json: the configuration file, read afresh on every use. Whatever it
-// holds, the addresses built from it are valid or refused, and the settings
-// suite's file name stays inside its folder.
+// holds, it is either usable, with valid addresses, or refused with a one-line
+// problem and no address at all; the settings suite's file name stays inside
+// its folder.
 #include "CloudflareClient.h"
 #include "ConnectFlow.h"
 #include "FuzzCheck.h"
@@ -33,12 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.write(reinterpret_cast<const char *>(data), qint64(size));
     file.close();
 
+    const auto info = Resources::readInfo();
     const auto api = Resources::apiBaseURL();
-    FUZZ_CHECK(api.isValid());
+    FUZZ_CHECK(api.isValid() == info.ok());
+    FUZZ_CHECK(Resources::dashboardBaseURL().isValid() == info.ok());
+    if (!info.ok()) {
+        FUZZ_CHECK(!info.problem.contains(QLatin1Char('\n')));
+        return 0;
+    }
     const auto endpoint = CloudflareClient::endpointFor(api);
     HttpTransport::refusal(endpoint);
     CloudflareClient(UsageSettings(), endpoint).accountsURL();
-    FUZZ_CHECK(Resources::dashboardBaseURL().isValid());
     ConnectFlow::tokenCreationURL();
     const auto name
         = SettingsSuite::safeFileName(Resources::infoString(QStringLiteral("CFUAppGroup")));

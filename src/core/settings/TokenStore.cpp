@@ -137,7 +137,8 @@ QCoro::Task<std::optional<StoreError>> chooseFile(bool file)
     if (!file)
         co_return co_await SettingsSuite::removeValue(std::move(suite), std::move(key));
     QJsonValue value(QStringLiteral("file"));
-    co_return co_await SettingsSuite::writeValue(std::move(suite), std::move(key), std::move(value));
+    co_return co_await SettingsSuite::writeValue(
+        std::move(suite), std::move(key), std::move(value));
 }
 
 QString unavailableMessage()

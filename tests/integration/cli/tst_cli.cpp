@@ -199,9 +199,9 @@ private Q_SLOTS:
                      "Couldn't refresh: No keyring (Secret Service) can be reached in this "
                      "session. Run 'tallyglass-cli tokens file'")),
             qPrintable(status.out));
-        // Without a snapshot of its own the bar still shows something.
+        // The stored reading of this scope stays on the bar, marked as a problem.
         const auto bar = QJsonDocument::fromJson(cli({ "status", "--waybar" }).out.toUtf8());
-        QCOMPARE(bar.object().value("text").toString(), QStringLiteral("!"));
+        QCOMPARE(bar.object().value("text").toString(), QStringLiteral("0%"));
         QCOMPARE(bar.object().value("class").toString(), QStringLiteral("problem"));
     }
 

@@ -65,8 +65,8 @@ private Q_SLOTS:
             false, QStringList { "read" }, U::Count, 1);
         row("kvWrites", "KV writes", "kvOperationsAdaptiveGroups", "sum", "requests", F::Datetime,
             false, QStringList { "write" }, U::Count, 1);
-        row("kvDeletes", "KV deletes", "kvOperationsAdaptiveGroups", "sum", "requests",
-            F::Datetime, false, QStringList { "delete" }, U::Count, 1);
+        row("kvDeletes", "KV deletes", "kvOperationsAdaptiveGroups", "sum", "requests", F::Datetime,
+            false, QStringList { "delete" }, U::Count, 1);
         row("kvLists", "KV lists", "kvOperationsAdaptiveGroups", "sum", "requests", F::Datetime,
             false, QStringList { "list" }, U::Count, 1);
         row("kvStorage", "KV storage", "kvStorageAdaptiveGroups", "max", "byteCount", F::Date,
