@@ -132,7 +132,7 @@ double combine(bool takeMax, std::optional<double> sofar, double value)
     return takeMax ? std::max(*sofar, value) : *sofar + value;
 }
 
-// Rows combined per value of the spec's groupBy dimension, the groups added.
+// Rows combined per value of the row's groupBy dimension, the groups added.
 double groupedReading(const MetricSpec &spec, const QJsonArray &rows)
 {
     const bool takeMax = spec.aggregate == QLatin1String("max");
