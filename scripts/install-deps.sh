@@ -13,6 +13,7 @@ packages="
   cmake
   ninja-build
   pkg-config
+  libssl-dev
   qt6-base-dev
   qt6-base-dev-tools
   qt6-declarative-dev

@@ -5,6 +5,8 @@ import Tallyglass.Panel
 // The settings window: 520 wide and at least 560 tall.
 Window {
     required property UsageStore store
+    // The updater, when the app has one (its update row shows only when available).
+    property QtObject updater: null
 
     objectName: "settingsWindow"
     title: "Tallyglass Settings"

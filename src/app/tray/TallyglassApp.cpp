@@ -1,5 +1,6 @@
 #include "TallyglassApp.h"
 
+#include "AppUpdater.h"
 #include "PanelController.h"
 #include "QmlWindowHost.h"
 #include "SharedStore.h"
@@ -76,8 +77,8 @@ void TallyglassApp::openSettings()
     // A popup panel would close as the settings window takes the focus anyway.
     if (m_tray->isShown())
         m_panel->hide();
-    auto *window
-        = m_settings->create({ { QStringLiteral("store"), QVariant::fromValue(m_store) } });
+    auto *window = m_settings->create({ { QStringLiteral("store"), QVariant::fromValue(m_store) },
+        { QStringLiteral("updater"), QVariant::fromValue(AppUpdater::shared()) } });
     if (!window)
         return;
     window->show();

@@ -1,3 +1,4 @@
+#include "AppUpdater.h"
 #include "SingleInstance.h"
 #include "TallyglassApp.h"
 #include "UsageStore.h"
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
         return 0;
 
     UsageStore store(UsageStore::applicationOptions());
+    if (!TallyglassApp::underTestHarness())
+        AppUpdater::shared(); // starts its daily check when a feed is configured
     TallyglassApp tray(&store, std::make_unique<XdgUrlOpener>(), TallyglassApp::Options {});
     QObject::connect(&instance, &SingleInstance::showRequested, &tray, &TallyglassApp::showPanel);
     QObject::connect(&tray, &TallyglassApp::quitRequested, &app,

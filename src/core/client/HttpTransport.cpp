@@ -35,7 +35,8 @@ QString sizeText(qint64 bytes)
 QNetworkRequest networkRequest(const HttpTransport::Request &request)
 {
     QNetworkRequest result(request.url);
-    result.setRawHeader("Authorization", "Bearer " + request.token.toUtf8());
+    if (!request.token.isEmpty())
+        result.setRawHeader("Authorization", "Bearer " + request.token.toUtf8());
     if (request.method == HttpTransport::Request::Method::Post)
         result.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     result.setAttribute(
@@ -138,6 +139,39 @@ Result<HttpTransport::Answer> answerOf(QNetworkReply *reply, Reading reading, qi
     return HttpTransport::Answer { status.toInt(), std::move(reading.body), mediaType(reply) };
 }
 
+// HTTPS, or plain HTTP to this machine (for tests).
+bool isLoopbackOrHttps(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const auto scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https")
+        || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
+}
+
+QCoro::Task<Result<HttpTransport::Answer>> exchange(HttpTransport::Request request)
+{
+    auto *manager = NetworkManagers::next();
+    const auto outgoing = networkRequest(request);
+    QPointer<QNetworkReply> reply = request.method == HttpTransport::Request::Method::Post
+        ? manager->post(outgoing, request.body)
+        : manager->get(outgoing);
+    auto reading = std::make_shared<Reading>();
+    collectBody(reply, request.maxBytes, reading);
+    startDeadline(reply, request.timeout, reading);
+    if (!reply->isFinished())
+        co_await qCoro(reply.data(), &QNetworkReply::finished);
+    if (!reply) // the thread's managers went away first
+        co_return ClientError::transport(cancelledText());
+    if (!reading->tooLarge && !reading->timedOut && reply->bytesAvailable() > 0)
+        reading->body += reply->readAll(); // Qt may finish without a last readyRead
+    if (request.maxBytes > 0 && reading->body.size() > request.maxBytes)
+        reading->tooLarge = true;
+    auto answer = answerOf(reply, std::move(*reading), request.maxBytes);
+    reply->deleteLater();
+    co_return answer;
+}
+
 } // namespace
 
 QString oneLine(const QString &text)
@@ -168,26 +202,22 @@ QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::send(Request request)
         co_return ClientError::transport(refused);
     if (!isSendableToken(request.token))
         co_return ClientError::transport(unsendableTokenText());
+    co_return co_await exchange(std::move(request));
+}
 
-    auto *manager = NetworkManagers::next();
-    const auto outgoing = networkRequest(request);
-    QPointer<QNetworkReply> reply = request.method == Request::Method::Post
-        ? manager->post(outgoing, request.body)
-        : manager->get(outgoing);
-    auto reading = std::make_shared<Reading>();
-    collectBody(reply, request.maxBytes, reading);
-    startDeadline(reply, request.timeout, reading);
-    if (!reply->isFinished())
-        co_await qCoro(reply.data(), &QNetworkReply::finished);
-    if (!reply) // the thread's managers went away first
-        co_return ClientError::transport(cancelledText());
-    if (!reading->tooLarge && !reading->timedOut && reply->bytesAvailable() > 0)
-        reading->body += reply->readAll(); // Qt may finish without a last readyRead
-    if (request.maxBytes > 0 && reading->body.size() > request.maxBytes)
-        reading->tooLarge = true;
-    auto answer = answerOf(reply, std::move(*reading), request.maxBytes);
-    reply->deleteLater();
-    co_return answer;
+QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::fetch(
+    QUrl url, qint64 maxBytes, std::chrono::milliseconds timeout)
+{
+    if (!isLoopbackOrHttps(url))
+        co_return ClientError::transport(
+            QStringLiteral("Refusing to fetch %1: not an HTTPS address.")
+                .arg(url.toDisplayString(
+                    QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemovePath)));
+    Request request;
+    request.url = std::move(url);
+    request.maxBytes = maxBytes;
+    request.timeout = timeout;
+    co_return co_await exchange(std::move(request));
 }
 
 } // namespace Tallyglass

@@ -48,6 +48,11 @@ public:
     // of sending, or as soon as the body passes maxBytes (0: no cap), which is
     // also about as much of it as is ever held in memory.
     static QCoro::Task<Result<Answer>> send(Request request);
+
+    // A GET without credentials, under the same rules as send(): HTTPS, or
+    // plain HTTP to a loopback host; no redirects; the timeout and the cap.
+    static QCoro::Task<Result<Answer>> fetch(
+        QUrl url, qint64 maxBytes, std::chrono::milliseconds timeout);
 };
 
 // Qt's descriptions are one line already; this makes sure of it.

@@ -1,0 +1,188 @@
+#include "AppUpdater.h"
+
+#include "ForeignText.h"
+#include "FreedesktopNotifier.h"
+#include "HttpTransport.h"
+#include "Resources.h"
+#include "SettingsSuite.h"
+#include "XdgUrlOpener.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+
+namespace Tallyglass {
+
+namespace {
+
+const auto automaticKey = QStringLiteral("automaticUpdateChecks");
+const auto lastCheckKey = QStringLiteral("lastUpdateCheck");
+const auto announcedKey = QStringLiteral("announcedUpdateVersion");
+
+// A feed is a few hundred bytes; anything near this is not one.
+constexpr qint64 maxFeedBytes = 64 * 1024;
+constexpr qint64 checkEverySeconds = 24 * 60 * 60;
+
+AppUpdater::Outcome failed(const QString &problem)
+{
+    return AppUpdater::Outcome { AppUpdater::Outcome::Kind::Failed, {}, {}, displayLine(problem) };
+}
+
+AppUpdater::Outcome outcomeOf(const UpdateFeed::Release &release, const QVersionNumber &current)
+{
+    const auto kind = QVersionNumber::compare(release.version, current) > 0
+        ? AppUpdater::Outcome::Kind::Newer
+        : AppUpdater::Outcome::Kind::UpToDate;
+    return AppUpdater::Outcome { kind, release.version, release.page, {} };
+}
+
+} // namespace
+
+std::optional<AppUpdater::Source> AppUpdater::configuredSource()
+{
+    const QUrl feed(Resources::infoString(QStringLiteral("UpdateFeedURL")), QUrl::StrictMode);
+    const auto key
+        = UpdateFeed::publicKey(Resources::infoString(QStringLiteral("UpdatePublicKey")));
+    if (feed.isEmpty() || !feed.isValid() || !key)
+        return std::nullopt;
+    return Source { feed, *key };
+}
+
+AppUpdater::AppUpdater(std::optional<Source> source, std::unique_ptr<Notifier> notifier,
+    std::unique_ptr<UrlOpener> opener, Options options, QObject *parent)
+    : QObject(parent)
+    , m_source(std::move(source))
+    , m_notifier(std::move(notifier))
+    , m_opener(std::move(opener))
+    , m_options(std::move(options))
+{
+    if (!isAvailable())
+        return;
+    connect(m_notifier.get(), &Notifier::clicked, this, [this](const QUrl &url) {
+        if (!url.isEmpty())
+            m_opener->open(url);
+    });
+    m_due.setInterval(m_options.dueInterval);
+    connect(&m_due, &QTimer::timeout, this, &AppUpdater::checkIfDue);
+    m_due.start();
+    QTimer::singleShot(0, this, &AppUpdater::checkIfDue);
+}
+
+AppUpdater::~AppUpdater() = default;
+
+AppUpdater *AppUpdater::shared()
+{
+    static auto *const updater = new AppUpdater(configuredSource(),
+        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
+        std::make_unique<XdgUrlOpener>(), Options {});
+    return updater;
+}
+
+bool AppUpdater::automaticChecks() const
+{
+    if (!isAvailable())
+        return false;
+    const auto value = SettingsSuite::standard().value(automaticKey);
+    return value.isBool() ? value.toBool() : true;
+}
+
+void AppUpdater::setAutomaticChecks(bool on)
+{
+    if (!isAvailable() || on == automaticChecks())
+        return;
+    if (const auto error = SettingsSuite::standard().setValue(automaticKey, on)) {
+        qWarning("Couldn't keep the update setting: %s", qPrintable(error->message()));
+        return;
+    }
+    Q_EMIT automaticChecksChanged();
+    checkIfDue();
+}
+
+void AppUpdater::checkNow()
+{
+    if (isAvailable()) [[maybe_unused]]
+        auto task = check(this, true);
+}
+
+QCoro::Task<AppUpdater::Outcome> AppUpdater::check(QPointer<AppUpdater> updater, bool userInitiated)
+{
+    if (!updater || !updater->isAvailable() || updater->m_checking)
+        co_return Outcome {};
+    updater->m_checking = true;
+    const auto source = *updater->m_source;
+    const auto answer = co_await HttpTransport::fetch(
+        source.feed, maxFeedBytes, updater->m_options.requestTimeout);
+    if (!updater)
+        co_return Outcome {};
+    updater->m_checking = false;
+    Outcome outcome;
+    if (!answer) {
+        outcome = failed(answer.error().message());
+    } else if (answer->status != 200) {
+        outcome = failed(QStringLiteral("The update feed answered HTTP %1.").arg(answer->status));
+    } else {
+        const auto reading = UpdateFeed::read(answer->body, source.publicKey);
+        outcome = reading.release ? outcomeOf(*reading.release, updater->currentVersion())
+                                  : failed(reading.problem);
+    }
+    SettingsSuite::standard().setValue(
+        lastCheckKey, updater->m_options.clock().toString(Qt::ISODate));
+    updater->announce(outcome, userInitiated);
+    Q_EMIT updater->checked(outcome);
+    co_return outcome;
+}
+
+void AppUpdater::checkIfDue()
+{
+    if (automaticChecks() && isDue()) [[maybe_unused]]
+        auto task = check(this, false);
+}
+
+bool AppUpdater::isDue() const
+{
+    const auto text = SettingsSuite::standard().string(lastCheckKey);
+    const auto last = QDateTime::fromString(text.value_or(QString()), Qt::ISODate);
+    const auto now = m_options.clock();
+    // A last check in the future means the clock was set back: check again.
+    return !last.isValid() || last > now || last.secsTo(now) >= checkEverySeconds;
+}
+
+QVersionNumber AppUpdater::currentVersion() const
+{
+    const auto text = m_options.currentVersion.isEmpty() ? QCoreApplication::applicationVersion()
+                                                         : m_options.currentVersion;
+    return QVersionNumber::fromString(text);
+}
+
+void AppUpdater::announce(const Outcome &outcome, bool userInitiated)
+{
+    const auto id = QStringLiteral("update");
+    const auto current = currentVersion().toString();
+    switch (outcome.kind) {
+    case Outcome::Kind::Newer: {
+        const auto version = outcome.version.toString();
+        auto preferences = SettingsSuite::standard();
+        if (!userInitiated && preferences.string(announcedKey) == version)
+            return;
+        preferences.setValue(announcedKey, version);
+        m_notifier->post(id, QStringLiteral("Tallyglass %1 is available").arg(version),
+            QStringLiteral("You have %1. Click to open its download page.").arg(current),
+            outcome.page);
+        return;
+    }
+    case Outcome::Kind::UpToDate:
+        if (userInitiated)
+            m_notifier->post(id, QStringLiteral("Tallyglass is up to date"),
+                QStringLiteral("Version %1 is the newest.").arg(current), {});
+        return;
+    case Outcome::Kind::Failed:
+        if (userInitiated)
+            m_notifier->post(id, QStringLiteral("Couldn't check for updates"), outcome.problem, {});
+        else
+            qWarning("Update check: %s", qPrintable(outcome.problem));
+        return;
+    case Outcome::Kind::Unavailable:
+        return;
+    }
+}
+
+} // namespace Tallyglass

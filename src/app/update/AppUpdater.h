@@ -1,0 +1,105 @@
+#pragma once
+
+#include "UpdateFeed.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Tallyglass {
+
+class Notifier;
+class UrlOpener;
+
+// Tells the user when a newer release is published. Linux users mostly update
+// through their package manager, so this is available only when Info.json
+// names an update feed ("UpdateFeedURL") and the key it is signed with
+// ("UpdatePublicKey", base64 Ed25519); the shipped Info.json names neither.
+// While automatic checks are on, the feed is read once a day; a newer release
+// is announced by a notification whose click opens its download page. Nothing
+// is downloaded or run.
+class AppUpdater : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isAvailable READ isAvailable CONSTANT)
+    Q_PROPERTY(bool automaticChecks READ automaticChecks WRITE setAutomaticChecks NOTIFY
+            automaticChecksChanged)
+
+public:
+    struct Source
+    {
+        QUrl feed;
+        QByteArray publicKey;
+    };
+
+    struct Options
+    {
+        std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); };
+        QString currentVersion; // the running version; the application's when empty
+        std::chrono::milliseconds dueInterval = std::chrono::hours(1); // how often "due?" is asked
+        std::chrono::milliseconds requestTimeout = std::chrono::seconds(20);
+    };
+
+    // What one check found.
+    struct Outcome
+    {
+        enum class Kind { Unavailable, Newer, UpToDate, Failed };
+        Kind kind = Kind::Unavailable;
+        QVersionNumber version; // the feed's, for Newer and UpToDate
+        QUrl page; // its download page, likewise
+        QString problem; // one line, for Failed
+    };
+
+    // The feed and key Info.json names; nothing when either is missing, not a
+    // string, empty, or (the key) not a 32-byte base64 key.
+    static std::optional<Source> configuredSource();
+
+    // source: nothing makes an updater without any update function.
+    AppUpdater(std::optional<Source> source, std::unique_ptr<Notifier> notifier,
+        std::unique_ptr<UrlOpener> opener, Options options, QObject *parent = nullptr);
+    ~AppUpdater() override;
+
+    // The one updater of the process, made on first use from Info.json, the
+    // desktop's notification server and browser; never released.
+    static AppUpdater *shared();
+
+    bool isAvailable() const { return m_source.has_value(); }
+    // The stored "automaticUpdateChecks" (on when never set); false when not available.
+    bool automaticChecks() const;
+    // Ignored when not available.
+    void setAutomaticChecks(bool on);
+
+    // Reads the feed now and says what it found in a notification, whatever
+    // that is. Does nothing when not available.
+    Q_INVOKABLE void checkNow();
+
+    // One check. A user's check always notifies; a scheduled one only of a
+    // newer release it has not announced before.
+    static QCoro::Task<Outcome> check(QPointer<AppUpdater> updater, bool userInitiated);
+
+Q_SIGNALS:
+    void automaticChecksChanged();
+    // A check has finished (for views and tests).
+    void checked(const Tallyglass::AppUpdater::Outcome &outcome);
+
+private:
+    void checkIfDue();
+    bool isDue() const;
+    QVersionNumber currentVersion() const;
+    void announce(const Outcome &outcome, bool userInitiated);
+
+    std::optional<Source> m_source;
+    std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<UrlOpener> m_opener;
+    Options m_options;
+    QTimer m_due;
+    bool m_checking = false;
+};
+
+} // namespace Tallyglass
