@@ -18,6 +18,8 @@ void StatusNotifierWatcher::stop()
 {
     m_bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
     m_bus.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+    m_items.clear();
+    m_services.clear();
 }
 
 void StatusNotifierWatcher::RegisterStatusNotifierItem(const QString &service)

@@ -20,6 +20,7 @@ class StatusNotifierWatcher : public QObject, protected QDBusContext
 public:
     // Takes the watcher's name on bus; false when that fails.
     bool start(QDBusConnection bus);
+    // Gives up the name and forgets the items registered so far.
     void stop();
 
     bool hostRegistered() const { return true; }
