@@ -46,8 +46,13 @@ packages="
 "
 
 # The tests: a real keyring daemon and its command-line client, time zones,
-# QML tests, formatting.
+# QML tests, formatting, the desktop files' validators and the shells whose
+# completions are installed.
 test_packages="
+  desktop-file-utils
+  appstream
+  zsh
+  fish
   gnome-keyring
   libsecret-tools
   tzdata

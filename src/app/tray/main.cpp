@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tallyglass"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyglass"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYGLASS_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("dev.tallyglass"));
+    QApplication::setDesktopFileName(QStringLiteral("dev.tallyglass.Tallyglass"));
     QApplication::setQuitOnLastWindowClosed(false);
     // The panel is small and shown briefly: drawn in software it needs no GL
     // context, which would cost far more memory than the drawing.

@@ -3,6 +3,7 @@
 #include "ForeignText.h"
 #include "Resources.h"
 
+#include <QCoreApplication>
 #include <QCoroDBusPendingCall>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -26,7 +27,13 @@ QDBusMessage methodCall(const QString &method)
 QVariantMap hints()
 {
     QVariantMap hints { { QStringLiteral("sound-name"), QStringLiteral("message-new-instant") } };
-    const auto desktopEntry = Resources::infoString(QStringLiteral("CFBundleIdentifier"));
+    // The desktop entry the application names (QGuiApplication's
+    // desktopFileName), else the bundle identifier.
+    auto desktopEntry = QCoreApplication::instance()
+        ? QCoreApplication::instance()->property("desktopFileName").toString()
+        : QString();
+    if (desktopEntry.isEmpty())
+        desktopEntry = Resources::infoString(QStringLiteral("CFBundleIdentifier"));
     if (!desktopEntry.isEmpty())
         hints.insert(QStringLiteral("desktop-entry"), desktopEntry);
     return hints;

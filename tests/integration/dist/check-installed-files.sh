@@ -1,0 +1,36 @@
+#!/bin/sh
+# Installs the build into a scratch prefix and checks what fits the programs
+# into the desktop: the desktop entry and AppStream metadata pass their
+# validators, the icon theme has every size, the manual page and the shell
+# completions are where man and the shells look, and each completion parses.
+# Usage: check-installed-files.sh BUILD_DIR
+set -eu
+prefix="$TALLYGLASS_TEST_SCRATCH/prefix"
+cmake --install "$1" --prefix "$prefix" >/dev/null
+share="$prefix/share"
+id=dev.tallyglass.Tallyglass
+
+desktop-file-validate "$share/applications/$id.desktop"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+
+test -s "$share/icons/hicolor/scalable/apps/$id.svg"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$share/icons/hicolor/${size}x$size/apps/$id.png"
+    # PNG signature, then the IHDR width: the icon is drawn at its size.
+    test "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a"
+    test "$(od -An -j16 -N4 -tu1 "$png" | awk '{ print $3 * 256 + $4 }')" = "$size"
+done
+
+man1="$share/man/man1/tallyglass-cli.1"
+grep -q '^\.TH TALLYGLASS-CLI 1 ' "$man1"
+! grep -q '@PROJECT_VERSION@' "$man1"
+
+bash -n "$share/bash-completion/completions/tallyglass-cli"
+zsh -n "$share/zsh/vendor-completions/_tallyglass-cli"
+fish -n "$share/fish/vendor_completions.d/tallyglass-cli.fish"
+
+# Every command the program knows is completed, and no other.
+commands=$("$prefix/bin/tallyglass-cli" --help | awk '/^Commands:/ { on = 1; next } on && /^  [a-z]/ { print $1 } /^$/ { on = 0 }' | sort | tr '\n' ' ')
+bash_commands=$(sed -n 's/^ *local commands="\(.*\)"$/\1/p' "$share/bash-completion/completions/tallyglass-cli" | tr ' ' '\n' | sort | tr '\n' ' ')
+test "$commands" = "$bash_commands"
+echo "desktop files, icons, manual page and completions check out in $prefix"
