@@ -2,17 +2,21 @@
 // from a fresh stored snapshot, against tallyglass-bench-minimal reading and
 // parsing the same settings file, with tokens in the plain file and in the
 // keyring (a gnome-keyring-daemon of its own on a private session bus).
+// tallyglass-cli is the QtCore-only front: it answers the plain-file case
+// itself and hands the keyring case to tallyglass-cli-full, which is also
+// timed directly in the plain-file mode for comparison.
 //
 // Run by hand: tallyglass-bench-startup [runs]. It runs itself again inside
 // dbus-run-session, in a scratch HOME, so nothing of the user's is touched.
-// The three programs take turns, so that load from elsewhere on the machine
+// The programs take turns, so that load from elsewhere on the machine
 // weighs on all alike. Prints medians in milliseconds and the ratios.
 
+#include "AccountStore.h"
 #include "Catalog.h"
 #include "KeyringDaemon.h"
 #include "PriceList.h"
 #include "SharedStore.h"
-#include "TokenStore.h"
+#include "SnapshotPublisher.h"
 #include "UsageSettings.h"
 
 #include <QCoreApplication>
@@ -80,9 +84,9 @@ bool prepare(Mode &mode, const QString &root)
     UsageSettings settings;
     settings.accountID = accountID;
     settings.apiToken = QStringLiteral("bench-token");
-    if (QCoro::waitFor(UsageSettings::save(settings)))
+    if (QCoro::waitFor(AccountStore::save(settings)))
         return false;
-    SharedStore::saveSnapshot(freshSnapshot(settings));
+    SnapshotPublisher::save(freshSnapshot(settings));
     mode.suiteFile = SharedStore::defaults().filePath();
     return SharedStore::loadSnapshot().has_value();
 }
@@ -130,18 +134,22 @@ int measure(int runs)
     const auto cli = QStringLiteral(TALLYGLASS_CLI_PATH);
     const QStringList status { QStringLiteral("status") };
     std::vector<double> minimal;
+    std::vector<double> full;
     for (int i = 0; i <= runs; ++i) {
         const double m = runOnce(
             QStringLiteral(TALLYGLASS_MINIMAL_PATH), { file.suiteFile }, file.resourceDir);
         const double f = runOnce(cli, status, file.resourceDir);
         const double k = runOnce(cli, status, secret.resourceDir);
-        if (m < 0 || f < 0 || k < 0)
+        const double d
+            = runOnce(QStringLiteral(TALLYGLASS_CLI_FULL_PATH), status, file.resourceDir);
+        if (m < 0 || f < 0 || k < 0 || d < 0)
             return 1;
         if (i == 0)
             continue; // warm-up
         minimal.push_back(m);
         file.times.push_back(f);
         secret.times.push_back(k);
+        full.push_back(d);
     }
     if (!root.autoRemove())
         std::printf("kept: XDG_CONFIG_HOME=%s TALLYGLASS_RESOURCE_DIR=%s (and %s)\n",
@@ -153,8 +161,13 @@ int measure(int runs)
     for (const auto *mode : { &file, &secret }) {
         const double m = median(mode->times);
         std::printf("  status, tokens in the %-7s          %7.1f ms   ratio %.2f%s\n", mode->name,
-            m, m / base, mode == &file ? "   (goal <= 1.5)" : "");
+            m, m / base,
+            mode == &file ? "   (goal <= 1.5)" : "   (the front hands over to the full program)");
     }
+    const double d = median(full);
+    std::printf(
+        "  tallyglass-cli-full status, file        %7.1f ms   ratio %.2f   (for comparison)\n", d,
+        d / base);
     return 0;
 }
 

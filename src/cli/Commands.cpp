@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "ConnectFlow.h"
 #include "ForeignText.h"
@@ -9,8 +10,9 @@
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "StatusFormat.h"
+#include "StatusReport.h"
 #include "TokenCheck.h"
-#include "TokenStore.h"
+#include "TokenPlace.h"
 #include "TokensCommand.h"
 #include "UsageRefresher.h"
 #include "UsageSettings.h"
@@ -27,16 +29,6 @@ namespace Tallyglass::Cli {
 namespace {
 
 const auto notConnected = QStringLiteral("Not connected. Run tallyglass-cli connect.");
-
-// A problem as the command line says it: without a keyring, with the ways out.
-QString explained(const QString &problem)
-{
-    if (!problem.endsWith(TokenStore::noSecretServiceMessage()))
-        return problem;
-    return TokenStore::noSecretServiceMessage()
-        + QStringLiteral(" Run 'tallyglass-cli tokens file' to keep tokens in a file only you "
-                         "can read, or pass the token in CLOUDFLARE_API_TOKEN.");
-}
 
 QCoro::Task<> announceChange()
 {
@@ -107,27 +99,9 @@ QCoro::Task<int> status(Command command, Terminal terminal)
             *terminal.err << notConnected << '\n';
         co_return ExitNotConnected;
     }
-    if (result.problem)
-        result.problem = explained(*result.problem);
     const auto settings = run.settings ? *run.settings : UsageSettings::loadDocument();
-    const StatusContext context { settings.accountID, settings.accountName(), settings.workerScript,
-        settings.plan, options.clock() };
-    auto &out = *terminal.out;
-    switch (command.format) {
-    case OutputFormat::Human:
-        out << humanStatus(result, context);
-        break;
-    case OutputFormat::Json:
-        out << jsonStatus(result);
-        break;
-    case OutputFormat::Waybar:
-        out << waybarStatus(result);
-        break;
-    case OutputFormat::Prometheus:
-        out << prometheusStatus(result, context);
-        break;
-    }
-    co_return result.problem ? ExitFailure : ExitSuccess;
+    co_return writeStatus(command.format, std::move(result),
+        StatusContext::of(settings, options.clock()), *terminal.out);
 }
 
 QCoro::Task<int> connectAccount(Command command, Terminal terminal)
@@ -165,7 +139,7 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
 // Loads the settings for a change of the current account's options.
 QCoro::Task<std::optional<UsageSettings>> connectedSettings(Terminal terminal)
 {
-    auto settings = co_await UsageSettings::load();
+    auto settings = co_await AccountStore::load();
     if (settings.accountID.isEmpty()) {
         *terminal.err << notConnected << '\n';
         co_return std::nullopt;
@@ -175,7 +149,7 @@ QCoro::Task<std::optional<UsageSettings>> connectedSettings(Terminal terminal)
 
 QCoro::Task<int> saveAndAnnounce(UsageSettings settings, Terminal terminal)
 {
-    if (const auto error = co_await UsageSettings::save(settings)) {
+    if (const auto error = co_await AccountStore::save(settings)) {
         *terminal.err << explained(error->message()) << '\n';
         co_return ExitFailure;
     }
@@ -185,11 +159,11 @@ QCoro::Task<int> saveAndAnnounce(UsageSettings settings, Terminal terminal)
 
 QCoro::Task<int> switchAccount(Command command, Terminal terminal)
 {
-    auto settings = co_await UsageSettings::load();
+    auto settings = co_await AccountStore::load();
     if (!checkRemembered(settings, command.argument, "switch", terminal))
         co_return ExitUsage;
     if (settings.accountID != command.argument) {
-        settings = co_await UsageSettings::switchAccount(std::move(settings), command.argument);
+        settings = co_await AccountStore::switchAccount(std::move(settings), command.argument);
         if (const int status = co_await saveAndAnnounce(settings, terminal))
             co_return status;
     }
@@ -198,11 +172,10 @@ QCoro::Task<int> switchAccount(Command command, Terminal terminal)
 
 QCoro::Task<int> removeAccount(Command command, Terminal terminal)
 {
-    auto settings = co_await UsageSettings::load();
+    auto settings = co_await AccountStore::load();
     if (!checkRemembered(settings, command.argument, "remove", terminal))
         co_return ExitUsage;
-    const auto change
-        = co_await UsageSettings::removeAccount(std::move(settings), command.argument);
+    const auto change = co_await AccountStore::removeAccount(std::move(settings), command.argument);
     if (change.error) {
         *terminal.err << explained(change.error->message()) << '\n';
         co_return ExitFailure;
@@ -252,10 +225,10 @@ QCoro::Task<int> listWorkers(Command command, Terminal terminal)
     if (run.settings)
         settings = *run.settings;
     else
-        settings = co_await UsageSettings::load();
+        settings = co_await AccountStore::load();
     if (!settings.isConfigured()) {
         *terminal.err << (settings.tokenUnavailable()
-                ? explained(TokenStore::problemOf(settings.loadedToken.read))
+                ? explained(TokenPlace::problemOf(settings.loadedToken.read))
                 : notConnected)
                       << '\n';
         co_return settings.tokenUnavailable() ? ExitFailure : ExitNotConnected;

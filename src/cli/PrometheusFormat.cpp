@@ -83,7 +83,7 @@ BaseUnit baseUnit(const QString &unit)
 
 } // namespace
 
-QString prometheusStatus(const UsageRefresher::Result &result, const StatusContext &context)
+QString prometheusStatus(const RefreshResult &result, const StatusContext &context)
 {
     Exposition exposition;
     const auto plan = result.snapshot ? result.snapshot->plan : context.plan;

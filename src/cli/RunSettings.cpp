@@ -3,6 +3,7 @@
 #include "AccountIDExtractor.h"
 #include "CloudflareClient.h"
 #include "TokenCheck.h"
+#include "TokenStore.h"
 
 namespace Tallyglass::Cli {
 

@@ -54,7 +54,7 @@ QString metricTable(const UsageSnapshot &snapshot)
     return out;
 }
 
-QString waybarClass(const UsageRefresher::Result &result, std::optional<double> fullest)
+QString waybarClass(const RefreshResult &result, std::optional<double> fullest)
 {
     if (result.problem)
         return QStringLiteral("problem");
@@ -73,7 +73,13 @@ QString waybarClass(const UsageRefresher::Result &result, std::optional<double> 
 
 } // namespace
 
-QString humanStatus(const UsageRefresher::Result &result, const StatusContext &context)
+StatusContext StatusContext::of(const UsageSettings &settings, const QDateTime &now)
+{
+    return { settings.accountID, settings.accountName(), settings.workerScript, settings.plan,
+        now };
+}
+
+QString humanStatus(const RefreshResult &result, const StatusContext &context)
 {
     QString out
         = displayLine(context.accountName) + QStringLiteral(" \u00b7 ") + planName(context.plan);
@@ -94,7 +100,7 @@ QString humanStatus(const UsageRefresher::Result &result, const StatusContext &c
     return out;
 }
 
-QString jsonStatus(const UsageRefresher::Result &result)
+QString jsonStatus(const RefreshResult &result)
 {
     auto json = result.toJson();
     if (result.snapshot)
@@ -103,7 +109,7 @@ QString jsonStatus(const UsageRefresher::Result &result)
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
 }
 
-QString waybarStatus(const UsageRefresher::Result &result)
+QString waybarStatus(const RefreshResult &result)
 {
     std::optional<double> fullest;
     QStringList tooltip;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Plan.h"
-#include "UsageRefresher.h"
+#include "RefreshResult.h"
+#include "UsageSettings.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,27 +17,30 @@ struct StatusContext
     QString workerScript;
     Plan plan = Plan::Free;
     QDateTime now;
+
+    // The stored settings' account, name, Worker filter and plan, at now.
+    static StatusContext of(const UsageSettings &settings, const QDateTime &now);
 };
 
 // For people: account and plan, one line per metric in catalog order, the plan
 // status, the update time and the problem, if any.
-QString humanStatus(const UsageRefresher::Result &result, const StatusContext &context);
+QString humanStatus(const RefreshResult &result, const StatusContext &context);
 
 // Exactly one JSON document: the refresher's result, plus "updated", the
 // snapshot's fetchedAt in RFC 3339 UTC, when there is a snapshot.
-QString jsonStatus(const UsageRefresher::Result &result);
+QString jsonStatus(const RefreshResult &result);
 
 // One line of JSON for a status bar's custom module (waybar and alike). Class
 // "ok", "warning" or "critical" by the fullest metric, "problem" when the
 // refresh failed. The text is never empty: the fullest percentage, else "!"
 // for a problem, else "\u2013".
-QString waybarStatus(const UsageRefresher::Result &result);
+QString waybarStatus(const RefreshResult &result);
 
 // The bar's line when nothing is connected: a text that looks empty (one
 // space, so that the module stays), class "disconnected", sentence as tooltip.
 QString waybarDisconnected(const QString &sentence);
 
 // The Prometheus text exposition format, for node_exporter's textfile collector.
-QString prometheusStatus(const UsageRefresher::Result &result, const StatusContext &context);
+QString prometheusStatus(const RefreshResult &result, const StatusContext &context);
 
 } // namespace Tallyglass::Cli

@@ -1,8 +1,9 @@
 #include "TokensCommand.h"
 
+#include "AccountStore.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
-#include "TokenStore.h"
+#include "TokenPlace.h"
 #include "UsageSettings.h"
 
 namespace Tallyglass::Cli {
@@ -11,7 +12,7 @@ namespace {
 
 QString placeText()
 {
-    if (TokenStore::location() == TokenStore::Location::Keyring)
+    if (TokenPlace::location() == TokenPlace::Location::Keyring)
         return QStringLiteral("Tokens are kept in the keyring (Secret Service).");
     return QStringLiteral("Tokens are kept in %1, readable by you only.")
         .arg(SharedStore::defaults().filePath());
@@ -23,12 +24,12 @@ QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *e
 {
     if (command.hasArgument) {
         const bool file = command.argument == QLatin1String("file");
-        if (!file && TokenStore::accessGroup().isEmpty()) {
+        if (!file && TokenPlace::accessGroup().isEmpty()) {
             *err << "tokens: this installation keeps tokens in the settings file (its Info.json "
                     "has an empty \"CFUKeychainGroup\").\n";
             co_return ExitFailure;
         }
-        if (const auto error = co_await TokenStore::chooseFile(file)) {
+        if (const auto error = co_await TokenPlace::chooseFile(file)) {
             *err << error->message() << '\n';
             co_return ExitFailure;
         }
@@ -38,7 +39,7 @@ QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *e
     *out << placeText() << '\n';
     if (!command.hasArgument)
         co_return ExitSuccess;
-    const auto settings = co_await UsageSettings::load();
+    const auto settings = co_await AccountStore::load();
     if (!settings.accountID.isEmpty()
         && settings.loadedToken.read.status == TokenRead::Status::Absent)
         *out << "The current account has no token there yet: run tallyglass-cli connect.\n";

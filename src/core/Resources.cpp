@@ -17,8 +17,11 @@ QStringList candidateFolders()
     if (qEnvironmentVariableIsSet("TALLYGLASS_RESOURCE_DIR"))
         return { qEnvironmentVariable("TALLYGLASS_RESOURCE_DIR") };
     QStringList folders;
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tallyglass");
+    if (QCoreApplication::instance()) {
+        const auto program = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        folders << program + QStringLiteral(TALLYGLASS_RESOURCES_FROM_BIN)
+                << program + QStringLiteral(TALLYGLASS_RESOURCES_FROM_LIBEXEC);
+    }
     folders << QStringLiteral(TALLYGLASS_INSTALL_RESOURCE_DIR)
             << QStringLiteral(TALLYGLASS_SOURCE_RESOURCE_DIR);
     return folders;

@@ -1,5 +1,6 @@
 #include "UsageScenes.h"
 
+#include "AccountStore.h"
 #include "UsageSettings.h"
 
 #include <QCoroTask>
@@ -41,12 +42,12 @@ bool connectScene(Plan plan)
     settings.plan = plan;
     settings.savedAccounts.append(
         SavedAccount { settings.accountID, QStringLiteral("Staging"), {}, plan });
-    if (QCoro::waitFor(UsageSettings::save(settings)))
+    if (QCoro::waitFor(AccountStore::save(settings)))
         return false;
     settings.accountID = sceneAccountID();
     settings.savedAccounts.prepend(
         SavedAccount { settings.accountID, QStringLiteral("Acme Production"), {}, plan });
-    return !QCoro::waitFor(UsageSettings::save(settings));
+    return !QCoro::waitFor(AccountStore::save(settings));
 }
 
 bool answerReadings(FakeCloudflare &fake, const Readings &r)

@@ -1,5 +1,6 @@
 #include "UsageStore.h"
 
+#include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
@@ -156,7 +157,7 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
 QCoro::Task<UsageStore::Load> UsageStore::loadSettings(Self store)
 {
     const auto ticket = ++store->m_settingsLoadsStarted;
-    auto settings = co_await UsageSettings::load();
+    auto settings = co_await AccountStore::load();
     // A load that finishes after a newer one must not overwrite it.
     if (!store || store->m_stopping || ticket < store->m_settingsLoadApplied)
         co_return Load::Dropped;
@@ -225,11 +226,11 @@ QCoro::Task<> UsageStore::selectAccount(QString accountID)
 QCoro::Task<> UsageStore::selectAccountTask(Self store, QString accountID)
 {
     TaskScope scope(store);
-    auto settings = co_await UsageSettings::load();
+    auto settings = co_await AccountStore::load();
     if (!store || store->m_stopping || settings.accountID == accountID)
         co_return;
-    settings = co_await UsageSettings::switchAccount(std::move(settings), accountID);
-    const auto error = co_await UsageSettings::save(settings);
+    settings = co_await AccountStore::switchAccount(std::move(settings), accountID);
+    const auto error = co_await AccountStore::save(settings);
     if (!store)
         co_return;
     if (error) {

@@ -1,6 +1,7 @@
 #include "ConnectFlow.h"
 
 #include "AccountIDExtractor.h"
+#include "AccountStore.h"
 #include "Resources.h"
 #include "TokenCheck.h"
 #include "UsageSettings.h"
@@ -61,15 +62,15 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
         accounts = { CloudflareClient::Account { *id, *id } };
     }
 
-    auto current = co_await UsageSettings::load();
+    auto current = co_await AccountStore::load();
     // Nothing is stored beside settings that cannot be read (damaged ones are
     // kept aside by the save).
     if (current.stored == UsageSettings::Stored::Unreadable)
         co_return failure(couldNotConnect + current.storedProblem, needsAccountID);
-    auto change = co_await UsageSettings::addAccounts(std::move(current), accounts, token);
+    auto change = co_await AccountStore::addAccounts(std::move(current), accounts, token);
     if (change.error)
         co_return failure(couldNotConnect + change.error->message(), needsAccountID);
-    if (const auto error = co_await UsageSettings::save(change.settings))
+    if (const auto error = co_await AccountStore::save(change.settings))
         co_return failure(couldNotConnect + error->message(), needsAccountID);
     co_return Outcome { accounts, std::nullopt, false };
 }

@@ -1,21 +1,11 @@
 #include "UsageRefresher.h"
 
+#include "AccountStore.h"
 #include "CloudflareClient.h"
-#include "SharedStore.h"
-#include "TokenStore.h"
-#include "UsageSettings.h"
+#include "SnapshotPublisher.h"
+#include "StoredAnswer.h"
 
 namespace Tallyglass {
-
-QJsonObject UsageRefresher::Result::toJson() const
-{
-    QJsonObject json { { QStringLiteral("fetched"), fetched } };
-    if (snapshot)
-        json.insert(QStringLiteral("snapshot"), snapshot->toJson());
-    if (problem)
-        json.insert(QStringLiteral("problem"), *problem);
-    return json;
-}
 
 QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge)
 {
@@ -28,25 +18,15 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, O
     if (options.settings) {
         settings = *options.settings;
     } else {
-        settings = co_await UsageSettings::load();
+        settings = co_await AccountStore::load();
         if (settings.stored != UsageSettings::Stored::Fine)
             co_return Result { std::nullopt, settings.storedProblem, false };
     }
-    // The scope key needs no token: with the keyring locked the stored data
-    // of the current scope is still shown, beside the problem.
-    auto current = SharedStore::loadSnapshot();
-    if (current && current->source != settings.scopeKey())
-        current.reset();
-    if (!settings.isConfigured()) {
-        // A keyring that could not be asked is a problem, not a missing connection.
-        if (settings.tokenUnavailable())
-            co_return Result { current, TokenStore::problemOf(settings.loadedToken.read), false };
-        co_return Result {};
-    }
-
     const auto now = options.clock();
-    if (current && double(current->fetchedAt.msecsTo(now)) / 1000.0 < minimumAge)
-        co_return Result { current, std::nullopt, false };
+    const auto stored = StoredAnswer::read(settings, minimumAge, now);
+    if (stored.result)
+        co_return *stored.result;
+    const auto &current = stored.current;
 
     CloudflareClient client(settings);
     client.setTimeout(options.requestTimeout);
@@ -56,7 +36,7 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, O
     if (options.settings)
         co_return Result { *fetched, std::nullopt, true };
     // Shown even when it could not be stored; the problem says so.
-    const auto error = co_await SharedStore::saveSnapshot(fetched.value());
+    const auto error = co_await SnapshotPublisher::save(fetched.value());
     if (error)
         co_return Result { *fetched, error->message(), false };
     co_return Result { *fetched, std::nullopt, true };

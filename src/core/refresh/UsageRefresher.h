@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Clock.h"
+#include "RefreshResult.h"
 #include "UsageSettings.h"
-#include "UsageSnapshot.h"
 
 #include <QCoroTask>
-#include <QJsonObject>
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -17,18 +16,7 @@ namespace Tallyglass {
 class UsageRefresher
 {
 public:
-    // The outcome of one refresh.
-    struct Result
-    {
-        std::optional<UsageSnapshot> snapshot; // new, or the stored one of the current scope
-        std::optional<QString> problem; // one line when the fetch failed
-        bool fetched = false; // a new snapshot came from the network (and was stored, see Options)
-
-        friend bool operator==(const Result &, const Result &) = default;
-
-        // {"snapshot": stored form, "problem": text, "fetched": bool}; absent values omitted.
-        QJsonObject toJson() const;
-    };
+    using Result = RefreshResult;
 
     // What a refresh may be given besides the minimum age (tests shorten the time-out).
     struct Options

@@ -1,13 +1,8 @@
 #include "SharedStore.h"
 
 #include "Resources.h"
-#include "SnapshotSignal.h"
 
 namespace Tallyglass::SharedStore {
-
-namespace {
-const auto lastSnapshotKey = QStringLiteral("lastSnapshot");
-}
 
 QString appGroup()
 {
@@ -24,24 +19,17 @@ QString snapshotChangedName()
     return appGroup() + QStringLiteral(".snapshotChanged");
 }
 
+QString snapshotKey()
+{
+    return QStringLiteral("lastSnapshot");
+}
+
 std::optional<UsageSnapshot> loadSnapshot()
 {
-    const auto data = defaults().data(lastSnapshotKey);
+    const auto data = defaults().data(snapshotKey());
     if (!data)
         return std::nullopt;
     return UsageSnapshot::fromJsonBytes(*data);
-}
-
-QCoro::Task<std::optional<StoreError>> saveSnapshot(UsageSnapshot snapshot)
-{
-    auto suite = defaults();
-    auto value = SettingsSuite::encodeData(snapshot.toJsonBytes());
-    auto error
-        = co_await SettingsSuite::writeValue(std::move(suite), lastSnapshotKey, std::move(value));
-    // Posted even when the write failed: the other side re-reads either way.
-    auto name = snapshotChangedName();
-    co_await SnapshotSignal::post(std::move(name));
-    co_return error;
 }
 
 QUrl dashboardURL(const QString &accountID)

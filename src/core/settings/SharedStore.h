@@ -3,7 +3,6 @@
 #include "SettingsSuite.h"
 #include "UsageSnapshot.h"
 
-#include <QCoroTask>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -21,13 +20,12 @@ SettingsSuite defaults();
 // group): the name of the cross-process signal, see SnapshotSignal.
 QString snapshotChangedName();
 
-// The stored "lastSnapshot"; nothing when missing or undecodable.
-std::optional<UsageSnapshot> loadSnapshot();
+// "lastSnapshot": the suite key of the stored snapshot.
+QString snapshotKey();
 
-// Writes "lastSnapshot" and posts snapshotChangedName() with SnapshotSignal.
-// A failed write is reported, the stored snapshot is then the earlier one,
-// and the signal is posted all the same. Never blocks the event loop.
-QCoro::Task<std::optional<StoreError>> saveSnapshot(UsageSnapshot snapshot);
+// The stored snapshot; nothing when missing or undecodable. Written
+// by SnapshotPublisher.
+std::optional<UsageSnapshot> loadSnapshot();
 
 // The account's Workers and Pages page ("/<id>/workers-and-pages" on the
 // "CFUDashboardURL" address); the dashboard root for an empty ID. Empty when

@@ -1,6 +1,6 @@
 #include "StoreError.h"
 
-#include "TokenStore.h"
+#include "TokenPlace.h"
 
 #include <cstring>
 
@@ -9,7 +9,7 @@ namespace Tallyglass {
 QString StoreError::message() const
 {
     if (m_kind == Kind::NoSecretService)
-        return TokenStore::noSecretServiceMessage();
+        return TokenPlace::noSecretServiceMessage();
     if (m_kind == Kind::Configuration)
         return m_detail;
     if (m_kind == Kind::File) {

@@ -38,7 +38,7 @@ public:
 
     // One line. Keyring: "Couldn't save the token in the keyring: " followed
     // by the store's message, or "error " and the status when there is none.
-    // NoSecretService: TokenStore::noSecretServiceMessage(). Configuration:
+    // NoSecretService: TokenPlace::noSecretServiceMessage(). Configuration:
     // the problem. File: "Couldn't write <path>: " followed by the system's
     // reason.
     QString message() const;

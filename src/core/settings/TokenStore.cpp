@@ -2,7 +2,7 @@
 
 #include "KeyringJobs.h"
 #include "Resources.h"
-#include "SharedStore.h"
+#include "TokenFile.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -15,8 +15,6 @@ QString noAnswerMessage()
 {
     return QStringLiteral("The keyring did not answer in time");
 }
-
-const auto choiceKey = QStringLiteral("tokenStorage");
 
 // A request failed: unavailable, or, when no store is there at all, say so.
 TokenRead unreadable()
@@ -33,14 +31,14 @@ QCoro::Task<TokenRead> readSecretStore(QString key)
     if (KeyringJobs::stalledJobs() > 0)
         co_return TokenRead::unavailable();
     co_await KeyringJobs::forgetReplacedService(requestTimeout);
-    const auto reply = co_await KeyringJobs::read(service(), key, requestTimeout);
+    const auto reply = co_await KeyringJobs::read(TokenPlace::service(), key, requestTimeout);
     if (!reply.answered)
         co_return TokenRead::unavailable();
     if (reply.error == QKeychain::NoError)
         co_return TokenRead::found(QString::fromUtf8(reply.data));
     if (reply.error != QKeychain::EntryNotFound)
         co_return unreadable();
-    if (co_await KeyringJobs::lockedItemExists(service(), key, requestTimeout))
+    if (co_await KeyringJobs::lockedItemExists(TokenPlace::service(), key, requestTimeout))
         co_return TokenRead::unavailable();
     co_return TokenRead::absent();
 }
@@ -66,7 +64,7 @@ QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString ke
     if (KeyringJobs::stalledJobs() > 0)
         co_return StoreError::keyring(QKeychain::OtherError, noAnswerMessage());
     auto undo = undoFor(earlier);
-    const auto name = service();
+    const auto name = TokenPlace::service();
     KeyringReply reply;
     if (token.isEmpty())
         reply = co_await KeyringJobs::remove(name, key, requestTimeout, std::move(undo));
@@ -82,27 +80,6 @@ QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString ke
     co_return StoreError::keyring(reply.error, reply.message);
 }
 
-TokenRead readSharedStore(const QString &key)
-{
-    const auto document = SharedStore::defaults().read();
-    if (document.state == SettingsSuite::State::Unreadable
-        || document.state == SettingsSuite::State::Undecodable)
-        return TokenRead::unavailable();
-    const auto token = document.values.value(sharedStoreKey(key));
-    return token.isString() ? TokenRead::found(token.toString()) : TokenRead::absent();
-}
-
-QCoro::Task<std::optional<StoreError>> saveSharedStore(QString token, QString key)
-{
-    auto suite = SharedStore::defaults();
-    auto suiteKey = sharedStoreKey(key);
-    if (token.isEmpty())
-        co_return co_await SettingsSuite::removeValue(std::move(suite), std::move(suiteKey));
-    QJsonValue value(token);
-    co_return co_await SettingsSuite::writeValue(
-        std::move(suite), std::move(suiteKey), std::move(value));
-}
-
 std::optional<StoreError> misconfigured()
 {
     return StoreError::configuration(Resources::readInfo().problem);
@@ -110,86 +87,14 @@ std::optional<StoreError> misconfigured()
 
 } // namespace
 
-QString accessGroup()
-{
-    return Resources::infoString(QStringLiteral("CFUKeychainGroup"));
-}
-
-Location location()
-{
-    const auto info = Resources::readInfo();
-    if (!info.ok())
-        return Location::Misconfigured;
-    if (info.values.value(QStringLiteral("CFUKeychainGroup")).toString().isEmpty())
-        return Location::File;
-    return fileChosen() ? Location::File : Location::Keyring;
-}
-
-bool fileChosen()
-{
-    return SharedStore::defaults().string(choiceKey) == QStringLiteral("file");
-}
-
-QCoro::Task<std::optional<StoreError>> chooseFile(bool file)
-{
-    auto suite = SharedStore::defaults();
-    QString key = choiceKey;
-    if (!file)
-        co_return co_await SettingsSuite::removeValue(std::move(suite), std::move(key));
-    QJsonValue value(QStringLiteral("file"));
-    co_return co_await SettingsSuite::writeValue(
-        std::move(suite), std::move(key), std::move(value));
-}
-
-QString unavailableMessage()
-{
-    return QStringLiteral("Couldn't read the token from the keyring.");
-}
-
-QString noSecretServiceMessage()
-{
-    return QStringLiteral("No keyring (Secret Service) can be reached in this session.");
-}
-
-QString problemOf(const TokenRead &read)
-{
-    if (read.status != TokenRead::Status::Unavailable)
-        return {};
-    if (const auto info = Resources::readInfo(); !info.ok())
-        return info.problem;
-    return read.noSecretService ? noSecretServiceMessage() : unavailableMessage();
-}
-
-QString service()
-{
-    return QStringLiteral("dev.tallyglass.apiToken");
-}
-
-QString accountKey(const QString &accountID)
-{
-    return QStringLiteral("cloudflare:") + accountID;
-}
-
-QString legacyAccountKey()
-{
-    return QStringLiteral("cloudflare");
-}
-
-QString sharedStoreKey(const QString &accountKey)
-{
-    if (accountKey == legacyAccountKey())
-        return QStringLiteral("apiToken");
-    return QStringLiteral("apiToken.") + accountKey;
-}
-
 QCoro::Task<TokenRead> read(QString accountKey)
 {
-    switch (location()) {
-    case Location::File:
-        co_return readSharedStore(accountKey);
-    case Location::Misconfigured:
+    switch (TokenPlace::location()) {
+    case TokenPlace::Location::File:
+        co_return TokenFile::read(accountKey);
+    case TokenPlace::Location::Misconfigured:
         co_return TokenRead::unavailable();
-    case Location::Keyring:
+    case TokenPlace::Location::Keyring:
         break;
     }
     co_return co_await readSecretStore(accountKey);
@@ -197,12 +102,12 @@ QCoro::Task<TokenRead> read(QString accountKey)
 
 QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey)
 {
-    switch (location()) {
-    case Location::File:
-        co_return co_await saveSharedStore(std::move(token), std::move(accountKey));
-    case Location::Misconfigured:
+    switch (TokenPlace::location()) {
+    case TokenPlace::Location::File:
+        co_return co_await TokenFile::save(std::move(token), std::move(accountKey));
+    case TokenPlace::Location::Misconfigured:
         co_return misconfigured();
-    case Location::Keyring:
+    case TokenPlace::Location::Keyring:
         break;
     }
     co_return co_await saveSecretStore(std::move(token), std::move(accountKey));
@@ -211,11 +116,11 @@ QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey)
 QCoro::Task<TokenRead> tokenForAccount(QString accountID)
 {
     if (!accountID.isEmpty()) {
-        auto own = co_await read(accountKey(accountID));
+        auto own = co_await read(TokenPlace::accountKey(accountID));
         if (own.status == TokenRead::Status::Unavailable || !own.token.isEmpty())
             co_return own;
     }
-    co_return co_await read(legacyAccountKey());
+    co_return co_await read(TokenPlace::legacyAccountKey());
 }
 
 } // namespace Tallyglass::TokenStore

@@ -6,13 +6,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cerrno>
 
 namespace Tallyglass {
 
 namespace {
-
-const auto settingsKey = QStringLiteral("settings");
 
 // A missing key reads as empty; any other non-string fails.
 bool stringOrEmpty(const QJsonObject &object, const QString &key, QString &out)
@@ -26,57 +23,6 @@ bool stringOrEmpty(const QJsonObject &object, const QString &key, QString &out)
         return false;
     out = value.toString();
     return true;
-}
-
-SavedAccount *findAccount(QList<SavedAccount> &accounts, const QString &id)
-{
-    for (auto &account : accounts) {
-        if (account.id == id)
-            return &account;
-    }
-    return nullptr;
-}
-
-// A "settings" value that is there but does not decode.
-bool settingsDamaged(const QJsonObject &suite)
-{
-    const auto value = suite.value(settingsKey);
-    if (value.isUndefined())
-        return false;
-    const auto data = SettingsSuite::decodeData(value);
-    return !data || !UsageSettings::fromDocument(*data);
-}
-
-QCoro::Task<UsageSettings> withToken(UsageSettings settings)
-{
-    const auto read = co_await TokenStore::tokenForAccount(settings.accountID);
-    settings.apiToken = read.token;
-    settings.loadedToken = { settings.accountID, read };
-    co_return settings;
-}
-
-// Writes token under the account's key unless the store holds it already.
-QCoro::Task<std::optional<StoreError>> storeToken(
-    QString accountID, QString token, LoadedToken loaded)
-{
-    const auto key = TokenStore::accountKey(accountID);
-    const bool loadedForAccount = loaded.accountID == accountID;
-    if (token.isEmpty()) {
-        // Only a token that was there to see is deleted: an empty one from a
-        // read that found nothing, or could not read, says nothing about it.
-        if (loadedForAccount && loaded.read.status != TokenRead::Status::Found)
-            co_return std::nullopt;
-        co_return co_await TokenStore::save(QString(), key);
-    }
-    const auto stored = co_await TokenStore::read(key);
-    if (stored == TokenRead::found(token))
-        co_return std::nullopt;
-    // A store that cannot be read now is left alone as long as the token is
-    // the one loaded from it.
-    if (stored.status == TokenRead::Status::Unavailable && loadedForAccount
-        && loaded.read == TokenRead::found(token))
-        co_return std::nullopt;
-    co_return co_await TokenStore::save(token, key);
 }
 
 } // namespace
@@ -164,45 +110,24 @@ UsageSettings UsageSettings::loadDocument()
         settings.storedProblem = *problem;
         return settings;
     }
-    if (settingsDamaged(document.values)) {
+    if (damagedIn(document.values)) {
         settings.stored = Stored::Damaged;
         settings.storedProblem = QStringLiteral("The settings file ") + suite.filePath()
             + QStringLiteral(" is damaged: its settings do not decode.");
         return settings;
     }
-    if (const auto data = SettingsSuite::decodeData(document.values.value(settingsKey)))
+    if (const auto data = SettingsSuite::decodeData(document.values.value(suiteKey())))
         settings = *fromDocument(*data);
     if (settings.savedAccounts.isEmpty())
         settings.rememberCurrentAccount();
     return settings;
 }
 
-QCoro::Task<UsageSettings> UsageSettings::load()
-{
-    auto settings = loadDocument();
-    co_return co_await withToken(std::move(settings));
-}
-
-QCoro::Task<std::optional<StoreError>> UsageSettings::save(UsageSettings settings)
-{
-    auto error = co_await storeToken(settings.accountID, settings.apiToken, settings.loadedToken);
-    if (error)
-        co_return error;
-    settings.rememberCurrentAccount();
-    const auto suite = SharedStore::defaults();
-    const auto stored = suite.read();
-    if (stored.state == SettingsSuite::State::Read && settingsDamaged(stored.values)
-        && !suite.keepCopyAside())
-        co_return StoreError::file(errno ? errno : EIO, suite.filePath());
-    auto value = SettingsSuite::encodeData(settings.toDocument());
-    co_return co_await SettingsSuite::writeValue(suite, settingsKey, std::move(value));
-}
-
 void UsageSettings::rememberCurrentAccount()
 {
     if (accountID.isEmpty())
         return;
-    if (auto account = findAccount(savedAccounts, accountID)) {
+    if (auto account = findSavedAccount(accountID)) {
         account->workerScript = workerScript;
         account->plan = plan;
         return;
@@ -210,75 +135,27 @@ void UsageSettings::rememberCurrentAccount()
     savedAccounts.append(SavedAccount { accountID, accountID, workerScript, plan });
 }
 
-QCoro::Task<UsageSettings> UsageSettings::switchAccount(UsageSettings settings, QString id)
+SavedAccount *UsageSettings::findSavedAccount(const QString &id)
 {
-    settings.rememberCurrentAccount();
-    const auto account = findAccount(settings.savedAccounts, id);
-    if (!account)
-        co_return settings;
-    settings.accountID = id;
-    settings.workerScript = account->workerScript;
-    settings.plan = account->plan;
-    co_return co_await withToken(std::move(settings));
+    for (auto &account : savedAccounts) {
+        if (account.id == id)
+            return &account;
+    }
+    return nullptr;
 }
 
-QCoro::Task<AccountChange> UsageSettings::addListedAccounts(
-    UsageSettings settings, QList<SavedAccount> listed, QString token)
+QString UsageSettings::suiteKey()
 {
-    if (listed.isEmpty())
-        co_return AccountChange { settings, std::nullopt };
-    for (const auto &account : listed) {
-        auto error = co_await TokenStore::save(token, TokenStore::accountKey(account.id));
-        if (error)
-            co_return AccountChange { settings, error };
-    }
-    settings.rememberCurrentAccount();
-    bool currentListed = false;
-    for (const auto &account : listed) {
-        currentListed = currentListed || account.id == settings.accountID;
-        if (auto known = findAccount(settings.savedAccounts, account.id))
-            known->name = account.name;
-        else
-            settings.savedAccounts.append(
-                SavedAccount { account.id, account.name, QString(), settings.plan });
-    }
-    const auto current = currentListed ? settings.accountID : listed.first().id;
-    // Not folded into the braces below: GCC 12 frees the awaited value too
-    // early when a co_await sits inside a braced initializer.
-    auto switched = co_await switchAccount(std::move(settings), current);
-    co_return AccountChange { std::move(switched), std::nullopt };
+    return QStringLiteral("settings");
 }
 
-QCoro::Task<AccountChange> UsageSettings::removeAccount(UsageSettings settings, QString id)
+bool UsageSettings::damagedIn(const QJsonObject &suiteValues)
 {
-    const auto before = settings;
-    const auto key = TokenStore::accountKey(id);
-    const auto ownToken = co_await TokenStore::read(key);
-    if (auto deleted = co_await TokenStore::save(QString(), key))
-        co_return AccountChange { before, deleted };
-    settings.savedAccounts.removeIf(
-        [&id](const SavedAccount &account) { return account.id == id; });
-    TokenRead legacyToken;
-    if (settings.savedAccounts.isEmpty()) {
-        legacyToken = co_await TokenStore::read(TokenStore::legacyAccountKey());
-        // Failures are ignored: the settings are reset either way.
-        co_await TokenStore::save(QString(), TokenStore::legacyAccountKey());
-        settings = UsageSettings();
-    } else if (settings.accountID == id) {
-        // Not remembered again on the way out.
-        settings.accountID.clear();
-        const auto next = settings.savedAccounts.first().id;
-        settings = co_await switchAccount(std::move(settings), next);
-    }
-    auto error = co_await save(settings);
-    if (!error)
-        co_return AccountChange { std::move(settings), std::nullopt };
-    // The account stays remembered, so it keeps its token.
-    if (ownToken.status == TokenRead::Status::Found)
-        co_await TokenStore::save(ownToken.token, key);
-    if (legacyToken.status == TokenRead::Status::Found)
-        co_await TokenStore::save(legacyToken.token, TokenStore::legacyAccountKey());
-    co_return AccountChange { before, std::move(error) };
+    const auto value = suiteValues.value(suiteKey());
+    if (value.isUndefined())
+        return false;
+    const auto data = SettingsSuite::decodeData(value);
+    return !data || !fromDocument(*data);
 }
 
 size_t qHash(const UsageSettings &settings, size_t seed)

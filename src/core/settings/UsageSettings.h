@@ -2,18 +2,15 @@
 
 #include "Plan.h"
 #include "SavedAccount.h"
-#include "StoreError.h"
-#include "TokenStore.h"
+#include "TokenRead.h"
 
 #include <QByteArray>
-#include <QCoroTask>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <optional>
 
 namespace Tallyglass {
-
-struct AccountChange;
 
 // What the token store gave for one account when a settings value took its token.
 struct LoadedToken
@@ -25,11 +22,8 @@ struct LoadedToken
 };
 
 // The current connection: which account, which Worker, which plan, and the
-// remembered accounts. The token is never part of the stored document.
-//
-// Loading, saving and the account operations are coroutines on the main
-// thread that take a value and give one back; they hold nothing between calls
-// and read the shared suite and the token store afresh each time.
+// remembered accounts. The token is never part of the stored document;
+// AccountStore loads and saves the settings with their tokens.
 struct UsageSettings
 {
     QString accountID;
@@ -38,7 +32,7 @@ struct UsageSettings
     Plan plan = Plan::Free;
     QList<SavedAccount> savedAccounts; // in the order first remembered
 
-    // Where apiToken came from; set by load(), switchAccount() and addAccounts().
+    // Where apiToken came from; set by AccountStore.
     // Not a setting: never stored, and left out of equality and hashing, so two
     // values with the same five settings are equal whatever the store said.
     LoadedToken loadedToken = {};
@@ -84,64 +78,17 @@ struct UsageSettings
     // account remembered. Writes nothing.
     static UsageSettings loadDocument();
 
-    // loadDocument() with the current account's token attached: its own, else
-    // the legacy one. Never fails; when the token cannot be read apiToken is
-    // empty and tokenUnavailable() is true. Writes nothing.
-    static QCoro::Task<UsageSettings> load();
-
-    // Stores the token under the current account when the store does not hold
-    // it already (a token loaded from the legacy key is so stored under the
-    // account's own key), then writes the document with the current account
-    // remembered. An emptied token deletes the account's item, but a token that
-    // was never read (the store was unavailable) is left alone. When the token
-    // cannot be stored, nothing is written and the error comes back; so does
-    // a failed write of the document, which then stays as it was. Damaged
-    // stored settings are kept aside (SettingsSuite::damagedCopyPath) first.
-    static QCoro::Task<std::optional<StoreError>> save(UsageSettings settings);
-
     // Remembers the current account with its Worker filter and plan (adding
     // an entry named by its ID when there is none). Nothing without an account.
     void rememberCurrentAccount();
 
-    // Remembers the account being left, then makes the remembered account id
-    // current with its Worker filter, plan and token. An unknown id changes
-    // only the remembering.
-    static QCoro::Task<UsageSettings> switchAccount(UsageSettings settings, QString id);
+    // The remembered account with that ID; null when there is none.
+    SavedAccount *findSavedAccount(const QString &id);
 
-    // Stores token under every listed account (Account: CloudflareClient::Account,
-    // or anything with id and name), remembers them (renaming known entries,
-    // adding new ones with no Worker filter and the current plan), and keeps
-    // the current account if listed, else switches to the first listed one.
-    // On a failed store the settings come back unchanged with the error.
-    // Saves nothing; the caller saves.
-    template<typename Account>
-    static QCoro::Task<AccountChange> addAccounts(
-        UsageSettings settings, QList<Account> accounts, QString token)
-    {
-        QList<SavedAccount> listed;
-        for (const auto &account : accounts)
-            listed.append(SavedAccount { account.id, account.name, {}, Plan::Free });
-        return addListedAccounts(std::move(settings), std::move(listed), std::move(token));
-    }
-
-    // Deletes the account's token and forgets the account. A removed current
-    // account hands over to the first remaining one; removing the last one
-    // also deletes the legacy token and resets to the defaults. Then saves.
-    // When the token cannot be deleted, or the settings cannot be saved (the
-    // deleted tokens are then stored again), the settings come back unchanged
-    // with the error.
-    static QCoro::Task<AccountChange> removeAccount(UsageSettings settings, QString id);
-
-private:
-    static QCoro::Task<AccountChange> addListedAccounts(
-        UsageSettings settings, QList<SavedAccount> listed, QString token);
-};
-
-// The settings after an account operation, and the error it met, if any.
-struct AccountChange
-{
-    UsageSettings settings;
-    std::optional<StoreError> error;
+    // The shared-suite key of the settings document.
+    static QString suiteKey();
+    // A settings value in the suite's values that is there but does not decode.
+    static bool damagedIn(const QJsonObject &suiteValues);
 };
 
 size_t qHash(const UsageSettings &settings, size_t seed = 0);

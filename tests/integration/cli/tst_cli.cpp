@@ -4,6 +4,7 @@
 #include "ReferenceDate.h"
 #include "ScratchMount.h"
 #include "SharedStore.h"
+#include "SnapshotPublisher.h"
 #include "UsageSnapshot.h"
 
 #include <QDir>
@@ -54,12 +55,18 @@ private:
     Run cli(const QStringList &arguments, const QByteArray &input = {},
         const QMap<QString, QString> &environment = {})
     {
+        return run(QStringLiteral(TALLYGLASS_CLI_PATH), arguments, input, environment);
+    }
+
+    Run run(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+        const QMap<QString, QString> &environment = {})
+    {
         QProcess process;
         auto env = QProcessEnvironment::systemEnvironment();
         for (auto it = environment.begin(); it != environment.end(); ++it)
             env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TALLYGLASS_CLI_PATH), arguments);
+        process.start(program, arguments);
         if (!process.waitForStarted(10000))
             return {};
         process.write(input);
@@ -763,7 +770,7 @@ private Q_SLOTS:
             { "plan", "free" }, { "values", values }, { "source", accountA + "||free" } };
         const auto snapshot = UsageSnapshot::fromJson(stored);
         QVERIFY(snapshot);
-        SharedStore::saveSnapshot(*snapshot);
+        SnapshotPublisher::save(*snapshot);
 
         const auto cached = cli({ "status" });
         QCOMPARE(cached.status, 0);
@@ -776,6 +783,96 @@ private Q_SLOTS:
         QCOMPARE(fetched.status, 0);
         QVERIFY2(fetched.out.contains(QStringLiteral("KV deletes ")), qPrintable(fetched.out));
         QVERIFY(fetched.out.contains(QStringLiteral("D1 storage ")));
+    }
+
+    // The front answers a plain status from a fresh stored snapshot in the
+    // plain-file mode exactly as the full program does; a copy of the front
+    // with no full program to hand over to shows which runs it answers itself.
+    void frontAnswersAsTheFullProgram_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("environmentToken");
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<bool>("fetches");
+        QTest::newRow("human") << QStringList { "status" } << ""
+                               << "" << true << false;
+        QTest::newRow("json") << QStringList { "status", "--json" } << ""
+                              << "" << true << false;
+        QTest::newRow("waybar") << QStringList { "status", "--waybar" } << ""
+                                << "" << true << false;
+        QTest::newRow("prometheus") << QStringList { "status", "--prometheus" } << ""
+                                    << "" << true << false;
+        QTest::newRow("min-age") << QStringList { "status", "--min-age", "100000" } << ""
+                                 << "" << true << false;
+        QTest::newRow("stale snapshot") << QStringList { "status" } << "stale"
+                                        << "" << false << true;
+        QTest::newRow("force") << QStringList { "status", "--force" } << ""
+                               << "" << false << true;
+        QTest::newRow("plan for this run") << QStringList { "status", "--plan", "paid" } << ""
+                                           << "" << false << true;
+        QTest::newRow("keyring mode") << QStringList { "status" } << "keyring"
+                                      << "" << false << false;
+        QTest::newRow("token in the environment")
+            << QStringList { "status", "--json" } << "" << envToken << false << false;
+        QTest::newRow("not status") << QStringList { "accounts" } << ""
+                                    << "" << false << false;
+    }
+
+    void frontAnswersAsTheFullProgram()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, setup);
+        QFETCH(QString, environmentToken);
+        QFETCH(bool, quick);
+        QFETCH(bool, fetches);
+        connectTwoAccounts();
+        QCOMPARE(cli({ "status", "--force" }).status, 0);
+        if (setup == QLatin1String("stale")) {
+            auto snapshot = SharedStore::loadSnapshot();
+            QVERIFY(snapshot);
+            snapshot->fetchedAt = snapshot->fetchedAt.addSecs(-3600);
+            QVERIFY(!SharedStore::defaults().setData(
+                SharedStore::snapshotKey(), snapshot->toJsonBytes()));
+        }
+        if (setup == QLatin1String("keyring"))
+            useKeyring();
+        QMap<QString, QString> environment;
+        if (!environmentToken.isEmpty())
+            environment.insert(QStringLiteral("CLOUDFLARE_API_TOKEN"), environmentToken);
+        const int requestsBefore = int(m_fake->requests().size());
+        const int graphqlBefore = graphqlRequests();
+
+        const auto lonePath = m_scratch.path() + QStringLiteral("/lone/tallyglass-cli");
+        QVERIFY(QDir().mkpath(QFileInfo(lonePath).path()));
+        QFile::remove(lonePath);
+        QVERIFY(QFile::copy(QStringLiteral(TALLYGLASS_CLI_PATH), lonePath));
+        const auto lone = run(lonePath, arguments, {}, environment);
+        QCOMPARE(int(m_fake->requests().size()), requestsBefore);
+        const auto front = cli(arguments, {}, environment);
+        QCOMPARE(graphqlRequests() > graphqlBefore, fetches);
+        // The full program asks which accounts the token sees.
+        QCOMPARE(int(m_fake->requests().size()) > requestsBefore,
+            fetches || !environmentToken.isEmpty());
+        if (!quick) {
+            QCOMPARE(lone.status, 1);
+            QVERIFY2(lone.err.startsWith(
+                         QStringLiteral("tallyglass-cli: can't find tallyglass-cli-full")),
+                qPrintable(lone.err));
+            QVERIFY(lone.out.isEmpty());
+            if (fetches)
+                return;
+        }
+        const auto full = run(QStringLiteral(TALLYGLASS_CLI_FULL_PATH), arguments, {}, environment);
+        QCOMPARE(front.status, full.status);
+        QCOMPARE(front.out, full.out);
+        QCOMPARE(front.err, full.err);
+        if (quick) {
+            QCOMPARE(lone.status, full.status);
+            QCOMPARE(lone.out, full.out);
+            QCOMPARE(lone.err, full.err);
+            QVERIFY(!full.out.isEmpty());
+        }
     }
 
     void statusShowsEveryRow()

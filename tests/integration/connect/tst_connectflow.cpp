@@ -1,3 +1,4 @@
+#include "AccountStore.h"
 #include "ConnectFlow.h"
 #include "FakeCloudflare.h"
 #include "SharedStore.h"
@@ -63,7 +64,7 @@ private Q_SLOTS:
         const auto outcome = connectToken(QStringLiteral("  pasted-token \n"), {});
         QVERIFY(outcome.connected());
         QVERIFY(!outcome.error);
-        const auto settings = QCoro::waitFor(UsageSettings::load());
+        const auto settings = QCoro::waitFor(AccountStore::load());
         QCOMPARE(settings.accountID, FakeCloudflare::defaultAccountID());
         QCOMPARE(settings.apiToken, QStringLiteral("pasted-token"));
         QCOMPARE(settings.accountName(), QStringLiteral("Fake Account"));

@@ -1,6 +1,8 @@
+#include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
 #include "SharedStore.h"
+#include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
 #include "TestClock.h"
 #include "TestTypes.h"
@@ -58,7 +60,7 @@ private:
         settings.accountID = accountA;
         settings.apiToken = token;
         settings.workerScript = worker;
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
     }
 
     int graphqlRequests() { return int(m_fake->requests().size()); }
@@ -80,7 +82,7 @@ private Q_SLOTS:
     {
         connectAccount(QString());
         QCoro::waitFor(
-            SharedStore::saveSnapshot(storedSnapshot(accountA + QStringLiteral("||free"), now)));
+            SnapshotPublisher::save(storedSnapshot(accountA + QStringLiteral("||free"), now)));
         const auto result = refresh(0);
         QCOMPARE(result, UsageRefresher::Result {});
         QCOMPARE(graphqlRequests(), 0);
@@ -105,7 +107,7 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("token-1"));
         const auto stored
             = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-ageSeconds));
-        QCoro::waitFor(SharedStore::saveSnapshot(stored));
+        QCoro::waitFor(SnapshotPublisher::save(stored));
 
         const auto result = refresh(minimumAge);
         QCOMPARE(result.fetched, fetches);
@@ -134,7 +136,7 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("token-1"));
         auto stored = storedSnapshot({}, now.addSecs(-10));
         stored.source = source;
-        QCoro::waitFor(SharedStore::saveSnapshot(stored));
+        QCoro::waitFor(SnapshotPublisher::save(stored));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
 
         const auto result = refresh(840);
@@ -149,7 +151,7 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("revoked"), QStringLiteral("api"));
         const auto stored
             = storedSnapshot(accountA + QStringLiteral("|api|free"), now.addSecs(-3600));
-        QCoro::waitFor(SharedStore::saveSnapshot(stored));
+        QCoro::waitFor(SnapshotPublisher::save(stored));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(403)));
 
         const auto result = refresh(840);
@@ -182,7 +184,7 @@ private Q_SLOTS:
     {
         connectAccount(QStringLiteral("token-1"));
         const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-3600));
-        QCoro::waitFor(SharedStore::saveSnapshot(stored));
+        QCoro::waitFor(SnapshotPublisher::save(stored));
         // Most metrics answer at once; the last one is still on its way.
         QVERIFY(m_fake->answerGraphQL(QStringLiteral("aiInferenceAdaptiveGroups"),
             FakeCloudflare::Answer::withRows({}, 30000)));
@@ -203,7 +205,7 @@ private Q_SLOTS:
     {
         connectAccount(QString());
         const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-60));
-        QCOMPARE(QCoro::waitFor(SharedStore::saveSnapshot(stored)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(SnapshotPublisher::save(stored)), std::nullopt);
         // A keychain group selects the Secret Service, which no bus offers here.
         QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
             QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
@@ -234,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(result.problem, StoreError::file(EFBIG, path).message());
         // Nothing else was touched: the settings and the token are as they were.
         QCOMPARE(SharedStore::defaults().values(), before);
-        QCOMPARE(QCoro::waitFor(UsageSettings::load()).apiToken, QStringLiteral("token"));
+        QCOMPARE(QCoro::waitFor(AccountStore::load()).apiToken, QStringLiteral("token"));
     }
 
     void damagedSettingsAreAProblem()

@@ -1,8 +1,10 @@
+#include "AccountStore.h"
 #include "FakeCloudflare.h"
 #include "KeyringDaemon.h"
 #include "KeyringJobs.h"
 #include "Notifier.h"
 #include "SharedStore.h"
+#include "SnapshotPublisher.h"
 #include "SystemClocks.h"
 #include "TestClock.h"
 #include "TestTypes.h"
@@ -95,13 +97,13 @@ private:
         settings.plan = plan;
         for (const auto &id : ids)
             settings.savedAccounts.append(SavedAccount { id, id, {}, plan });
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
         for (const auto &id : ids.mid(1)) {
             auto other = settings;
             other.accountID = id;
-            QVERIFY(!QCoro::waitFor(UsageSettings::save(other)));
+            QVERIFY(!QCoro::waitFor(AccountStore::save(other)));
         }
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
     }
 
     // Requests per dataset that the fake received for an account.
@@ -157,8 +159,8 @@ private Q_SLOTS:
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         UsageStore store(options());
         QTRY_VERIFY(store.problem().has_value());
-        auto settings = QCoro::waitFor(UsageSettings::load());
-        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, accountA));
+        auto settings = QCoro::waitFor(AccountStore::load());
+        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, accountA));
         QVERIFY(!change.error);
         const auto requests = m_fake->requests().size();
         QCoro::waitFor(store.refresh(0));
@@ -246,8 +248,7 @@ private Q_SLOTS:
     void widgetSnapshotsOnTheSignal()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(
-            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-60))));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-60))));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         m_now = m_now.addSecs(900);
         QTemporaryDir preferences;
@@ -263,15 +264,14 @@ private Q_SLOTS:
         // Older and equally old snapshots are ignored, newer ones adopted.
         QSignalSpy changed(&store, &UsageStore::snapshotChanged);
         QCoro::waitFor(
-            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020))));
+            SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020))));
         QTest::qWait(300);
         QCOMPARE(changed.size(), 0);
-        QCoro::waitFor(
-            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-960))));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-960))));
         QTest::qWait(300);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(alerts.readings().size(), 0);
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
         QTRY_COMPARE(changed.size(), 1);
         QCOMPARE(store.snapshot()->fetchedAt, m_now);
         QVERIFY(!store.problem());
@@ -282,8 +282,7 @@ private Q_SLOTS:
     void loopUsesFreshCacheThenFetches()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(
-            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-300))));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-300))));
         UsageStore store(options());
         QTest::qWait(200);
         QCOMPARE(fetchesFor(accountA), 0);
@@ -314,7 +313,7 @@ private Q_SLOTS:
     {
         QFETCH(int, age);
         connectAccounts({ accountA });
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
         QTest::qWait(100);
@@ -331,14 +330,14 @@ private Q_SLOTS:
     void planChangeSwapsTheShownSnapshot()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
         QVERIFY(store.snapshot());
 
-        auto settings = QCoro::waitFor(UsageSettings::load());
+        auto settings = QCoro::waitFor(AccountStore::load());
         settings.plan = Plan::Paid;
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
         QVERIFY(m_fake->setDefaultDelay(300));
         QSignalSpy changed(&store, &UsageStore::snapshotChanged);
         store.settingsChanged();
@@ -353,7 +352,7 @@ private Q_SLOTS:
     void settingsChangedShowsTheStoredSnapshotOfTheNewScope()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
         // Unchanged scope: the shown snapshot stays while the refresh runs.
@@ -364,9 +363,9 @@ private Q_SLOTS:
         QTRY_VERIFY(store.refreshing());
         waitIdle(store);
 
-        auto settings = QCoro::waitFor(UsageSettings::load());
+        auto settings = QCoro::waitFor(AccountStore::load());
         settings.workerScript = QStringLiteral("api");
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
         const auto apiScope = accountA + QStringLiteral("|api|free");
         // Stored without the change signal, which would swap it in by itself.
         QVERIFY(!SharedStore::defaults().setData(
@@ -384,7 +383,7 @@ private Q_SLOTS:
     {
         connectAccounts({ accountA });
         QCoro::waitFor(
-            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
+            SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         UsageStore store(options());
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -411,15 +410,14 @@ private Q_SLOTS:
     void settingsWrittenElsewhere()
     {
         connectAccounts({ accountA, accountB });
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshotOf(scopeOf(accountA), m_now)));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
         // Another process (the command line) switches and signals.
-        auto settings = QCoro::waitFor(UsageSettings::load());
-        settings = QCoro::waitFor(UsageSettings::switchAccount(settings, accountB));
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
-        QCoro::waitFor(
-            SharedStore::saveSnapshot(snapshotOf(scopeOf(accountB), m_now.addSecs(-10))));
+        auto settings = QCoro::waitFor(AccountStore::load());
+        settings = QCoro::waitFor(AccountStore::switchAccount(settings, accountB));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountB), m_now.addSecs(-10))));
         QTRY_COMPARE(store.settings().accountID, accountB);
         QTRY_VERIFY(store.snapshot() && store.snapshot()->source == scopeOf(accountB));
         stop(store);
@@ -449,9 +447,9 @@ private Q_SLOTS:
         QVERIFY(store.problem());
         QVERIFY(m_fake->setScript(QJsonObject()));
         // A settings change: once at once, once for the fetch that follows.
-        auto settings = QCoro::waitFor(UsageSettings::load());
+        auto settings = QCoro::waitFor(AccountStore::load());
         settings.plan = Plan::Paid;
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
         store.settingsChanged();
         QTRY_COMPARE_WITH_TIMEOUT(m_reloads, 3, 10000);
         waitIdle(store);
@@ -465,14 +463,14 @@ private Q_SLOTS:
     void newAccountNeverPairsWithTheOldToken()
     {
         connectAccounts({ accountA, accountB });
-        auto stored = QCoro::waitFor(UsageSettings::load());
+        auto stored = QCoro::waitFor(AccountStore::load());
         stored.apiToken = QStringLiteral("token-a");
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));
-        stored = QCoro::waitFor(UsageSettings::switchAccount(stored, accountB));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(stored)));
+        stored = QCoro::waitFor(AccountStore::switchAccount(stored, accountB));
         stored.apiToken = QStringLiteral("token-b");
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));
-        stored = QCoro::waitFor(UsageSettings::switchAccount(stored, accountA));
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(stored)));
+        stored = QCoro::waitFor(AccountStore::switchAccount(stored, accountA));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(stored)));
         UsageStore store(options());
         waitIdle(store);
         QCOMPARE(store.settings().apiToken, QStringLiteral("token-a"));
@@ -483,8 +481,8 @@ private Q_SLOTS:
             QVERIFY(
                 !settings.isConfigured() || settings.apiToken.endsWith(settings.accountID.left(1)));
         });
-        stored = QCoro::waitFor(UsageSettings::switchAccount(stored, accountB));
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(stored)));
+        stored = QCoro::waitFor(AccountStore::switchAccount(stored, accountB));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(stored)));
         store.settingsChanged();
         QTRY_COMPARE(store.settings().apiToken, QStringLiteral("token-b"));
         QCOMPARE(pairs, (QStringList { "b:", "b:token-b" }));

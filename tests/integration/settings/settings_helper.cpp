@@ -5,13 +5,14 @@
 //       write the whole file must decode and hold the value just written.
 //       Prints "last N" (the last value written) and exits 0, or 1 on a fault.
 //   settings_helper save-snapshot BASE64
-//       Stores the snapshot (its JSON, base64) with SharedStore::saveSnapshot.
+//       Stores the snapshot (its JSON, base64) with SnapshotPublisher::save.
 //   settings_helper wait-signal MILLISECONDS
 //       Prints "ready" once observing, then waits for the snapshot signal;
 //       prints "received NAME" and the stored snapshot's JSON (base64) and
 //       exits 0, or exits 3 when nothing came in time.
 
 #include "SharedStore.h"
+#include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ int saveSnapshot(const QByteArray &base64)
     const auto snapshot = UsageSnapshot::fromJsonBytes(QByteArray::fromBase64(base64));
     if (!snapshot)
         return 2;
-    QCoro::waitFor(SharedStore::saveSnapshot(*snapshot));
+    QCoro::waitFor(SnapshotPublisher::save(*snapshot));
     return 0;
 }
 

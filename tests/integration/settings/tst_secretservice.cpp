@@ -1,3 +1,4 @@
+#include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "KeyringDaemon.h"
 #include "KeyringJobs.h"
@@ -20,7 +21,7 @@ namespace {
 
 const QString idA = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
 const QString idB = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
-const QString keyA = TokenStore::accountKey(idA);
+const QString keyA = TokenPlace::accountKey(idA);
 
 TokenRead readNow(const QString &accountKey)
 {
@@ -38,7 +39,7 @@ QByteArray lookUpWithSecretTool(const QString &accountKey)
     QProcess tool;
     tool.start(QStringLiteral("secret-tool"),
         { QStringLiteral("lookup"), QStringLiteral("user"), accountKey, QStringLiteral("server"),
-            TokenStore::service() });
+            TokenPlace::service() });
     tool.waitForFinished(10000);
     return tool.readAllStandardOutput();
 }
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("second-token")));
         QCOMPARE(lookUpWithSecretTool(keyA), QByteArray("second-token"));
         // Other accounts are other items.
-        QCOMPARE(readNow(TokenStore::accountKey(idB)), TokenRead::absent());
+        QCOMPARE(readNow(TokenPlace::accountKey(idB)), TokenRead::absent());
         QCOMPARE(saveNow(QString(), keyA), std::nullopt);
         QCOMPARE(readNow(keyA), TokenRead::absent());
         QCOMPARE(lookUpWithSecretTool(keyA), QByteArray());
@@ -107,7 +108,7 @@ private Q_SLOTS:
     void legacyTokenFallbackAndDeletion()
     {
         QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
-        QCOMPARE(saveNow(QStringLiteral("legacy"), TokenStore::legacyAccountKey()), std::nullopt);
+        QCOMPARE(saveNow(QStringLiteral("legacy"), TokenPlace::legacyAccountKey()), std::nullopt);
         QCOMPARE(saveNow(QStringLiteral("own"), keyA), std::nullopt);
         QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idA)).token, QStringLiteral("own"));
         QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idB)).token, QStringLiteral("legacy"));
@@ -115,12 +116,12 @@ private Q_SLOTS:
             QCoro::waitFor(TokenStore::tokenForAccount(QString())).token, QStringLiteral("legacy"));
         // Removing the last remembered account deletes the legacy token too.
         storeSettingsOfA();
-        const auto settings = QCoro::waitFor(UsageSettings::load());
-        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idA));
+        const auto settings = QCoro::waitFor(AccountStore::load());
+        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
         QCOMPARE(change.error, std::nullopt);
         QCOMPARE(change.settings, UsageSettings());
         QCOMPARE(readNow(keyA), TokenRead::absent());
-        QCOMPARE(readNow(TokenStore::legacyAccountKey()), TokenRead::absent());
+        QCOMPARE(readNow(TokenPlace::legacyAccountKey()), TokenRead::absent());
     }
 
     void bytesThatAreNotUtf8_data()
@@ -139,7 +140,7 @@ private Q_SLOTS:
         const QByteArray bytes("tok\xff\xfe"
                                "en");
         if (binaryItem) {
-            auto job = new QKeychain::WritePasswordJob(TokenStore::service());
+            auto job = new QKeychain::WritePasswordJob(TokenPlace::service());
             job->setKey(keyA);
             job->setBinaryData(bytes);
             QSignalSpy finished(job, &QKeychain::Job::finished);
@@ -152,7 +153,7 @@ private Q_SLOTS:
                 { QStringLiteral("store"), QStringLiteral("--label=Token"),
                     QStringLiteral("xdg:schema"), QStringLiteral("org.qt.keychain"),
                     QStringLiteral("type"), QStringLiteral("plaintext"), QStringLiteral("user"),
-                    keyA, QStringLiteral("server"), TokenStore::service() });
+                    keyA, QStringLiteral("server"), TokenPlace::service() });
             tool.write(bytes);
             tool.closeWriteChannel();
             QVERIFY(tool.waitForFinished(10000));
@@ -170,10 +171,10 @@ private Q_SLOTS:
         QCOMPARE(error->kind(), StoreError::Kind::NoSecretService);
         QCOMPARE(KeyringJobs::stalledJobs(), 0);
         storeSettingsOfA();
-        auto settings = QCoro::waitFor(UsageSettings::load());
+        auto settings = QCoro::waitFor(AccountStore::load());
         QVERIFY(settings.tokenUnavailable());
         settings.plan = Plan::Free;
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedPlan(), Plan::Free);
     }
 
@@ -182,27 +183,27 @@ private Q_SLOTS:
         QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
         QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
         storeSettingsOfA();
-        auto loadedBefore = QCoro::waitFor(UsageSettings::load());
+        auto loadedBefore = QCoro::waitFor(AccountStore::load());
         QCOMPARE(loadedBefore.apiToken, QStringLiteral("kept-token"));
         QVERIFY(m_daemon.lock());
         // Settings loaded before the lock save without writing their unchanged token.
         loadedBefore.workerScript = QStringLiteral("edge");
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(loadedBefore)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(loadedBefore)), std::nullopt);
         QCOMPARE(UsageSettings::loadDocument().workerScript, QStringLiteral("edge"));
         // Locked (its unlock prompt cannot be shown here) is not "no token".
         QCOMPARE(readNow(keyA), TokenRead::unavailable());
-        QCOMPARE(readNow(TokenStore::accountKey(idB)), TokenRead::absent());
-        auto settings = QCoro::waitFor(UsageSettings::load());
+        QCOMPARE(readNow(TokenPlace::accountKey(idB)), TokenRead::absent());
+        auto settings = QCoro::waitFor(AccountStore::load());
         QCOMPARE(settings.accountID, idA);
         QVERIFY(settings.tokenUnavailable());
         // A plan change is saved; the token is not touched.
         settings.plan = Plan::Free;
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedPlan(), Plan::Free);
         // A new token cannot be stored, and the store says why.
         settings.apiToken = QStringLiteral("typed-in");
         settings.plan = Plan::Paid;
-        const auto error = QCoro::waitFor(UsageSettings::save(settings));
+        const auto error = QCoro::waitFor(AccountStore::save(settings));
         QVERIFY(error);
         qInfo("%s", qPrintable(error->message()));
         QVERIFY(
@@ -220,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
         storeSettingsOfA();
         QVERIFY(m_daemon.pause());
-        auto settings = QCoro::waitFor(UsageSettings::load());
+        auto settings = QCoro::waitFor(AccountStore::load());
         QVERIFY(settings.tokenUnavailable());
         QCOMPARE(KeyringJobs::stalledJobs(), 1);
         // While a request waits on the store, others give up at once.
@@ -231,13 +232,13 @@ private Q_SLOTS:
             QStringLiteral(
                 "Couldn't save the token in the keyring: The keyring did not answer in time"));
         settings.plan = Plan::Free;
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedPlan(), Plan::Free);
         // The store wakes up: the waiting request finishes, and the token is there.
         QVERIFY(m_daemon.resume());
         QTRY_COMPARE_WITH_TIMEOUT(KeyringJobs::stalledJobs(), 0, 30000);
         QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("kept-token")));
-        settings = QCoro::waitFor(UsageSettings::load());
+        settings = QCoro::waitFor(AccountStore::load());
         QCOMPARE(settings.apiToken, QStringLiteral("kept-token"));
         QCOMPARE(settings.plan, Plan::Free);
     }
@@ -259,7 +260,7 @@ private Q_SLOTS:
         QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
         QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
         storeSettingsOfA();
-        const auto settings = QCoro::waitFor(UsageSettings::load());
+        const auto settings = QCoro::waitFor(AccountStore::load());
         const auto document = SharedStore::defaults().values();
         QVERIFY(m_daemon.pause());
         std::optional<StoreError> error;
@@ -268,13 +269,13 @@ private Q_SLOTS:
         } else if (operation == QLatin1String("delete")) {
             error = saveNow(QString(), keyA);
         } else if (operation == QLatin1String("remove")) {
-            const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idA));
+            const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
             QCOMPARE(change.settings, settings);
             error = change.error;
         } else {
             const QList<CloudflareClient::Account> listed { { idA, QStringLiteral("Acme") } };
             const auto change = QCoro::waitFor(
-                UsageSettings::addAccounts(settings, listed, QStringLiteral("new-token")));
+                AccountStore::addAccounts(settings, listed, QStringLiteral("new-token")));
             error = change.error;
         }
         QVERIFY(error);
@@ -305,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(m_daemon.pause());
         const auto undo
             = wasStored ? KeyringUndo::restore(QStringLiteral("kept-token")) : KeyringUndo::erase();
-        const auto reply = QCoro::waitFor(KeyringJobs::write(TokenStore::service(), keyA,
+        const auto reply = QCoro::waitFor(KeyringJobs::write(TokenPlace::service(), keyA,
             QStringLiteral("late-token"), std::chrono::milliseconds(1000), undo));
         QVERIFY(!reply.answered);
         QCOMPARE(KeyringJobs::stalledJobs(), 1);
@@ -325,9 +326,9 @@ private Q_SLOTS:
         QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
         QCOMPARE(saveNow(QStringLiteral("token-a"), keyA), std::nullopt);
         storeSettingsOfA();
-        auto settings = QCoro::waitFor(UsageSettings::load());
+        auto settings = QCoro::waitFor(AccountStore::load());
         QVERIFY(mount.setReadOnly(true));
-        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idA));
+        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
         QVERIFY(change.error);
         QCOMPARE(change.error->kind(), StoreError::Kind::File);
         QCOMPARE(change.settings, settings);

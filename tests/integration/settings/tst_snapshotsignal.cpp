@@ -1,4 +1,5 @@
 #include "SharedStore.h"
+#include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
 #include "TestClock.h"
 #include "TestResources.h"
@@ -83,7 +84,7 @@ private Q_SLOTS:
     {
         SnapshotSignal observer(SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
-        QCoro::waitFor(SharedStore::saveSnapshot(sampleSnapshot(1)));
+        QCoro::waitFor(SnapshotPublisher::save(sampleSnapshot(1)));
         // Awaiting the post runs the event loop: the signal may be in already.
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
         QCOMPARE(
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(helper.waitForReadyRead(10000));
         QCOMPARE(helper.readLine().trimmed(), QByteArray("ready"));
         const auto snapshot = sampleSnapshot(3);
-        QCoro::waitFor(SharedStore::saveSnapshot(snapshot));
+        QCoro::waitFor(SnapshotPublisher::save(snapshot));
         // Awaiting the post runs the event loop: the helper may be done already.
         QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished(30000));
         QCOMPARE(helper.exitCode(), 0);

@@ -11,7 +11,7 @@ using namespace Tallyglass;
 using namespace Tallyglass::Cli;
 using Tallyglass::Test::utc;
 
-Q_DECLARE_METATYPE(Tallyglass::UsageRefresher::Result)
+Q_DECLARE_METATYPE(Tallyglass::RefreshResult)
 
 namespace {
 
@@ -39,7 +39,7 @@ StatusContext context(Plan plan)
         plan, utc("2025-03-14T09:31:53") };
 }
 
-QJsonObject waybar(const UsageRefresher::Result &result)
+QJsonObject waybar(const RefreshResult &result)
 {
     const auto text = waybarStatus(result);
     const auto lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -56,12 +56,10 @@ class StatusFormatTest : public QObject
 private Q_SLOTS:
     void human()
     {
-        UsageRefresher::Result result {
-            snapshot(Plan::Free,
-                { value("workerRequests", "count", 45600, 1200000, 100000),
-                    value("doStorage", "bytes", 0, 1500000, std::nullopt) }),
-            QStringLiteral("Cloudflare answered HTTP 500."), false
-        };
+        RefreshResult result { snapshot(Plan::Free,
+                                   { value("workerRequests", "count", 45600, 1200000, 100000),
+                                       value("doStorage", "bytes", 0, 1500000, std::nullopt) }),
+            QStringLiteral("Cloudflare answered HTTP 500."), false };
         const auto text = humanStatus(result, context(Plan::Free));
         QVERIFY2(text.contains(QStringLiteral("\u00b7 Workers Free \u00b7 Worker api")),
             qPrintable(text));
@@ -77,7 +75,7 @@ private Q_SLOTS:
 
     void jsonIsTheResult()
     {
-        UsageRefresher::Result result { snapshot(Plan::Paid, {}), std::nullopt, true };
+        RefreshResult result { snapshot(Plan::Paid, {}), std::nullopt, true };
         const auto json = QJsonDocument::fromJson(jsonStatus(result).toUtf8()).object();
         QCOMPARE(json.keys(), (QStringList { "fetched", "snapshot", "updated" }));
         QCOMPARE(UsageSnapshot::fromJson(json.value(QStringLiteral("snapshot"))), result.snapshot);
@@ -103,7 +101,7 @@ private Q_SLOTS:
 
     void waybar_data()
     {
-        QTest::addColumn<UsageRefresher::Result>("result");
+        QTest::addColumn<RefreshResult>("result");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cssClass");
         QTest::addColumn<int>("percentage");
@@ -114,33 +112,32 @@ private Q_SLOTS:
                     value("kvReads", "count", 10, 10, 100000),
                     value("workerErrors", "count", 3, 3, std::nullopt) });
         };
-        QTest::newRow("green") << UsageRefresher::Result { free(45000), {}, true } << "45%"
+        QTest::newRow("green") << RefreshResult { free(45000), {}, true } << "45%"
                                << "ok" << 45 << 2;
-        QTest::newRow("warning") << UsageRefresher::Result { free(60000), {}, false } << "60%"
+        QTest::newRow("warning") << RefreshResult { free(60000), {}, false } << "60%"
                                  << "warning" << 60 << 2;
-        QTest::newRow("critical") << UsageRefresher::Result { free(150000), {}, false } << "150%"
+        QTest::newRow("critical") << RefreshResult { free(150000), {}, false } << "150%"
                                   << "critical" << 150 << 2;
-        QTest::newRow("tiny") << UsageRefresher::Result { free(400), {}, false } << "<1%"
+        QTest::newRow("tiny") << RefreshResult { free(400), {}, false } << "<1%"
                               << "ok" << 0 << 2;
         QTest::newRow("problem with data")
-            << UsageRefresher::Result { free(150000), QStringLiteral("offline"), false } << "150%"
+            << RefreshResult { free(150000), QStringLiteral("offline"), false } << "150%"
             << "problem" << 150 << 3;
         // The text is never empty, so the bar never drops the module.
         QTest::newRow("problem without data")
-            << UsageRefresher::Result { std::nullopt, QStringLiteral("offline"), false } << "!"
+            << RefreshResult { std::nullopt, QStringLiteral("offline"), false } << "!"
             << "problem" << 0 << 1;
         QTest::newRow("problem, nothing ranked")
-            << UsageRefresher::Result { snapshot(Plan::Free, {}), QStringLiteral("offline"), false }
-            << "!"
+            << RefreshResult { snapshot(Plan::Free, {}), QStringLiteral("offline"), false } << "!"
             << "problem" << 0 << 1;
         QTest::newRow("nothing ranked")
-            << UsageRefresher::Result { snapshot(Plan::Free, {}), {}, false } << "\u2013"
+            << RefreshResult { snapshot(Plan::Free, {}), {}, false } << "\u2013"
             << "ok" << 0 << 0;
     }
 
     void waybar()
     {
-        QFETCH(UsageRefresher::Result, result);
+        QFETCH(RefreshResult, result);
         const auto json = ::waybar(result);
         QTEST(json.value(QStringLiteral("text")).toString(), "text");
         QTEST(json.value(QStringLiteral("class")).toString(), "cssClass");
@@ -151,13 +148,11 @@ private Q_SLOTS:
 
     void prometheus()
     {
-        UsageRefresher::Result result {
-            snapshot(Plan::Paid,
-                { value("workerCPUTime", "ms", 1500, 2500, 30000000),
-                    value("doStorage", "bytes", 10, 20, 5e9),
-                    value("kvReads", "count", std::nullopt, 7, std::nullopt) }),
-            QStringLiteral("offline"), false
-        };
+        RefreshResult result { snapshot(Plan::Paid,
+                                   { value("workerCPUTime", "ms", 1500, 2500, 30000000),
+                                       value("doStorage", "bytes", 10, 20, 5e9),
+                                       value("kvReads", "count", std::nullopt, 7, std::nullopt) }),
+            QStringLiteral("offline"), false };
         auto ctx = context(Plan::Paid);
         ctx.workerScript = QStringLiteral("a\"b\\c\nd");
         const auto text = prometheusStatus(result, ctx);

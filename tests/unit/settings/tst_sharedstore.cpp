@@ -1,4 +1,5 @@
 #include "SharedStore.h"
+#include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
 #include "TestClock.h"
 #include "TestResources.h"
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QFETCH(QString, group);
         QVERIFY(Test::useKeychainGroup(QString(), group));
         QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
-        QCoro::waitFor(SharedStore::saveSnapshot(sampleSnapshot()));
+        QCoro::waitFor(SnapshotPublisher::save(sampleSnapshot()));
         QCOMPARE(SharedStore::loadSnapshot(), sampleSnapshot());
         // The empty group is a suite of its own.
         QVERIFY(
@@ -108,7 +109,7 @@ private Q_SLOTS:
         QSignalSpy received(&observer, &SnapshotSignal::received);
         // A folder where the suite's file should be: the write fails.
         QVERIFY(QDir().mkpath(SharedStore::defaults().filePath()));
-        const auto error = QCoro::waitFor(SharedStore::saveSnapshot(sampleSnapshot()));
+        const auto error = QCoro::waitFor(SnapshotPublisher::save(sampleSnapshot()));
         QVERIFY(error);
         QCOMPARE(error->message(),
             QStringLiteral("Couldn't write %1: Is a directory.")

@@ -45,17 +45,17 @@ private Q_SLOTS:
 
     void accessGroupChoosesTheMode()
     {
-        QCOMPARE(TokenStore::accessGroup(), QString());
-        QCOMPARE(TokenStore::location(), TokenStore::Location::File);
+        QCOMPARE(TokenPlace::accessGroup(), QString());
+        QCOMPARE(TokenPlace::location(), TokenPlace::Location::File);
         QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass")));
-        QCOMPARE(TokenStore::accessGroup(), QStringLiteral("dev.tallyglass"));
-        QCOMPARE(TokenStore::location(), TokenStore::Location::Keyring);
+        QCOMPARE(TokenPlace::accessGroup(), QStringLiteral("dev.tallyglass"));
+        QCOMPARE(TokenPlace::location(), TokenPlace::Location::Keyring);
         // The user's own choice, kept in the shared settings, not in Info.json.
-        QCOMPARE(QCoro::waitFor(TokenStore::chooseFile(true)), std::nullopt);
-        QCOMPARE(TokenStore::location(), TokenStore::Location::File);
+        QCOMPARE(QCoro::waitFor(TokenPlace::chooseFile(true)), std::nullopt);
+        QCOMPARE(TokenPlace::location(), TokenPlace::Location::File);
         QCOMPARE(SharedStore::defaults().string("tokenStorage"), QStringLiteral("file"));
-        QCOMPARE(QCoro::waitFor(TokenStore::chooseFile(false)), std::nullopt);
-        QCOMPARE(TokenStore::location(), TokenStore::Location::Keyring);
+        QCOMPARE(QCoro::waitFor(TokenPlace::chooseFile(false)), std::nullopt);
+        QCOMPARE(TokenPlace::location(), TokenPlace::Location::Keyring);
         QVERIFY(SharedStore::defaults().values().isEmpty());
     }
 
@@ -99,13 +99,13 @@ private Q_SLOTS:
         }
         const auto read = Resources::readInfo();
         QCOMPARE(read.problem, QStringLiteral("Couldn't use %1: %2").arg(path, reason));
-        QCOMPARE(TokenStore::location(), TokenStore::Location::Misconfigured);
-        const auto error = saveNow(QStringLiteral("secret"), TokenStore::accountKey(idA));
+        QCOMPARE(TokenPlace::location(), TokenPlace::Location::Misconfigured);
+        const auto error = saveNow(QStringLiteral("secret"), TokenPlace::accountKey(idA));
         QVERIFY(error);
         QCOMPARE(error->kind(), StoreError::Kind::Configuration);
         QCOMPARE(error->message(), read.problem);
-        QCOMPARE(readNow(TokenStore::accountKey(idA)), TokenRead::unavailable());
-        QCOMPARE(TokenStore::problemOf(TokenRead::unavailable()), read.problem);
+        QCOMPARE(readNow(TokenPlace::accountKey(idA)), TokenRead::unavailable());
+        QCOMPARE(TokenPlace::problemOf(TokenRead::unavailable()), read.problem);
         QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
         QCOMPARE(Resources::apiBaseURL(), QUrl());
         QDir(path).removeRecursively();
@@ -116,9 +116,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("accountKey");
         QTest::addColumn<QString>("suiteKey");
         QTest::newRow("per account")
-            << TokenStore::accountKey(idA) << QStringLiteral("apiToken.cloudflare:") + idA;
-        QTest::newRow("legacy") << TokenStore::legacyAccountKey() << QStringLiteral("apiToken");
-        QTest::newRow("empty ID") << TokenStore::accountKey(QString())
+            << TokenPlace::accountKey(idA) << QStringLiteral("apiToken.cloudflare:") + idA;
+        QTest::newRow("legacy") << TokenPlace::legacyAccountKey() << QStringLiteral("apiToken");
+        QTest::newRow("empty ID") << TokenPlace::accountKey(QString())
                                   << QStringLiteral("apiToken.cloudflare:");
     }
 
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
     void plainFileSaveOverwriteDelete()
     {
-        const auto key = TokenStore::accountKey(idA);
+        const auto key = TokenPlace::accountKey(idA);
         QCOMPARE(readNow(key), TokenRead::absent());
         QCOMPARE(saveNow(QStringLiteral("one"), key), std::nullopt);
         QCOMPARE(saveNow(QStringLiteral("two"), key), std::nullopt);
@@ -150,7 +150,7 @@ private Q_SLOTS:
     void plainFileNonStringReadsAbsent()
     {
         SharedStore::defaults().setValue(QStringLiteral("apiToken"), 12);
-        QCOMPARE(readNow(TokenStore::legacyAccountKey()), TokenRead::absent());
+        QCOMPARE(readNow(TokenPlace::legacyAccountKey()), TokenRead::absent());
     }
 
     void tokenForAccount_data()
@@ -176,15 +176,15 @@ private Q_SLOTS:
         QFETCH(QString, ownToken);
         QFETCH(QString, legacyToken);
         QFETCH(QString, accountID);
-        QVERIFY(!saveNow(ownToken, TokenStore::accountKey(idA)));
-        QVERIFY(!saveNow(legacyToken, TokenStore::legacyAccountKey()));
+        QVERIFY(!saveNow(ownToken, TokenPlace::accountKey(idA)));
+        QVERIFY(!saveNow(legacyToken, TokenPlace::legacyAccountKey()));
         QTEST(QCoro::waitFor(TokenStore::tokenForAccount(accountID)), "expected");
     }
 
     void noSecretServiceSaveFailsAtOnce()
     {
         QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass")));
-        const auto error = saveNow(QStringLiteral("secret"), TokenStore::accountKey(idA));
+        const auto error = saveNow(QStringLiteral("secret"), TokenPlace::accountKey(idA));
         QVERIFY(error);
         // Said as such, not as D-Bus's words, and not as our time-out.
         QCOMPARE(error->kind(), StoreError::Kind::NoSecretService);
@@ -197,15 +197,15 @@ private Q_SLOTS:
 
     void noSecretServiceReadsUnavailable()
     {
-        QVERIFY(!saveNow(QStringLiteral("legacy"), TokenStore::legacyAccountKey()));
+        QVERIFY(!saveNow(QStringLiteral("legacy"), TokenPlace::legacyAccountKey()));
         QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass")));
-        QCOMPARE(readNow(TokenStore::accountKey(idA)), TokenRead::secretServiceMissing());
+        QCOMPARE(readNow(TokenPlace::accountKey(idA)), TokenRead::secretServiceMissing());
         // The token in the settings file is not the secret store's.
-        QCOMPARE(readNow(TokenStore::legacyAccountKey()), TokenRead::secretServiceMissing());
+        QCOMPARE(readNow(TokenPlace::legacyAccountKey()), TokenRead::secretServiceMissing());
         QCOMPARE(
             QCoro::waitFor(TokenStore::tokenForAccount(idA)), TokenRead::secretServiceMissing());
-        QCOMPARE(TokenStore::problemOf(TokenRead::secretServiceMissing()),
-            TokenStore::noSecretServiceMessage());
+        QCOMPARE(TokenPlace::problemOf(TokenRead::secretServiceMissing()),
+            TokenPlace::noSecretServiceMessage());
         QCOMPARE(KeyringJobs::stalledJobs(), 0);
     }
 

@@ -1,3 +1,4 @@
+#include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "SharedStore.h"
 #include "TestResources.h"
@@ -32,7 +33,7 @@ QJsonObject storedDocument()
 
 QString storedToken(const QString &accountID)
 {
-    return QCoro::waitFor(TokenStore::read(TokenStore::accountKey(accountID))).token;
+    return QCoro::waitFor(TokenStore::read(TokenPlace::accountKey(accountID))).token;
 }
 
 void storeToken(const QString &token, const QString &accountKey)
@@ -42,7 +43,7 @@ void storeToken(const QString &token, const QString &accountKey)
 
 UsageSettings loadNow()
 {
-    return QCoro::waitFor(UsageSettings::load());
+    return QCoro::waitFor(AccountStore::load());
 }
 
 SavedAccount account(const QString &id, const QString &name, const QString &worker, Plan plan)
@@ -58,7 +59,7 @@ UsageSettings threeAccounts()
             account(idB, QStringLiteral("Beta"), QString(), Plan::Free),
             account(idC, QStringLiteral("Core"), QStringLiteral("edge"), Plan::Paid) } };
     for (const auto &id : { idA, idB, idC })
-        storeToken(QStringLiteral("token-") + id.left(1), TokenStore::accountKey(id));
+        storeToken(QStringLiteral("token-") + id.left(1), TokenPlace::accountKey(id));
     storeDocument(settings.toDocument());
     return loadNow();
 }
@@ -122,7 +123,7 @@ private Q_SLOTS:
             QStringLiteral("The settings file %1 is damaged: its settings do not decode.")
                 .arg(suite.filePath()));
         settings.accountID = idB;
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedDocument().value("accountID").toString(), idB);
         QCOMPARE(UsageSettings::loadDocument().stored, UsageSettings::Stored::Fine);
         // The damaged settings are kept, as they were, beside the new ones.
@@ -137,7 +138,7 @@ private Q_SLOTS:
         settings.accountID = idA;
         settings.apiToken = QStringLiteral("token-secret");
         settings.workerScript = QStringLiteral("api");
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedToken(idA), QStringLiteral("token-secret"));
         const auto document = SharedStore::defaults().data(QStringLiteral("settings"));
         QVERIFY(document && !document->contains("token-secret"));
@@ -153,21 +154,21 @@ private Q_SLOTS:
         auto settings = threeAccounts();
         QCOMPARE(settings.apiToken, QStringLiteral("token-a"));
         settings.apiToken.clear();
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedToken(idA), QString());
         QVERIFY(!loadNow().isConfigured());
     }
 
     void legacyTokenIsAttachedThenMigrated()
     {
-        storeToken(QStringLiteral("legacy"), TokenStore::legacyAccountKey());
+        storeToken(QStringLiteral("legacy"), TokenPlace::legacyAccountKey());
         storeDocument(R"({"accountID":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})");
         auto settings = loadNow();
         QCOMPARE(settings.apiToken, QStringLiteral("legacy"));
         QVERIFY(settings.isConfigured());
         QCOMPARE(storedToken(idA), QString());
         settings.plan = Plan::Paid;
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedToken(idA), QStringLiteral("legacy"));
         // The legacy token stays the fallback of other accounts.
         QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idB)).token, QStringLiteral("legacy"));
@@ -176,13 +177,13 @@ private Q_SLOTS:
     void switchingAndReturning()
     {
         auto settings = threeAccounts();
-        settings = QCoro::waitFor(UsageSettings::switchAccount(settings, idB));
+        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idB));
         QCOMPARE(settings.accountID, idB);
         QCOMPARE(settings.workerScript, QString());
         QCOMPARE(settings.plan, Plan::Free);
         QCOMPARE(settings.apiToken, QStringLiteral("token-b"));
         QCOMPARE(settings.accountName(), QStringLiteral("Beta"));
-        settings = QCoro::waitFor(UsageSettings::switchAccount(settings, idA));
+        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idA));
         QCOMPARE(settings.workerScript, QStringLiteral("api"));
         QCOMPARE(settings.plan, Plan::Paid);
         QCOMPARE(settings.apiToken, QStringLiteral("token-a"));
@@ -193,8 +194,8 @@ private Q_SLOTS:
         auto settings = threeAccounts();
         settings.workerScript = QStringLiteral("changed");
         settings.plan = Plan::Free;
-        settings = QCoro::waitFor(UsageSettings::switchAccount(settings, idC));
-        settings = QCoro::waitFor(UsageSettings::switchAccount(settings, idA));
+        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idC));
+        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idA));
         QCOMPARE(settings.workerScript, QStringLiteral("changed"));
         QCOMPARE(settings.plan, Plan::Free);
         QCOMPARE(settings.accountName(), QStringLiteral("Acme"));
@@ -205,7 +206,7 @@ private Q_SLOTS:
         auto settings = threeAccounts();
         settings.plan = Plan::Free;
         const auto switched
-            = QCoro::waitFor(UsageSettings::switchAccount(settings, QStringLiteral("x")));
+            = QCoro::waitFor(AccountStore::switchAccount(settings, QStringLiteral("x")));
         QCOMPARE(switched.accountID, idA);
         QCOMPARE(switched.savedAccounts.first().plan, Plan::Free);
         QCOMPARE(switched.apiToken, QStringLiteral("token-a"));
@@ -218,7 +219,7 @@ private Q_SLOTS:
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta Inc") },
             { idC, QStringLiteral("Core Ltd") } };
         const auto change = QCoro::waitFor(
-            UsageSettings::addAccounts(settings, listed, QStringLiteral("new-token")));
+            AccountStore::addAccounts(settings, listed, QStringLiteral("new-token")));
         QCOMPARE(change.error, std::nullopt);
         const auto &added = change.settings;
         QCOMPARE(added.accountID, idB);
@@ -243,7 +244,7 @@ private Q_SLOTS:
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta") },
             { idC, QStringLiteral("Core") } };
         const auto added
-            = QCoro::waitFor(UsageSettings::addAccounts(settings, listed, QStringLiteral("t")))
+            = QCoro::waitFor(AccountStore::addAccounts(settings, listed, QStringLiteral("t")))
                   .settings;
         QCOMPARE(added.accountID, idB);
         QCOMPARE(added.workerScript, QString());
@@ -257,7 +258,7 @@ private Q_SLOTS:
         const QList<CloudflareClient::Account> listed { { idA, QStringLiteral("Acme Corp") },
             { idB, QStringLiteral("Beta") } };
         const auto added = QCoro::waitFor(
-            UsageSettings::addAccounts(settings, listed, QStringLiteral("new-token")))
+            AccountStore::addAccounts(settings, listed, QStringLiteral("new-token")))
                                .settings;
         QCOMPARE(added.accountID, idA);
         QCOMPARE(added.workerScript, QStringLiteral("api"));
@@ -270,7 +271,7 @@ private Q_SLOTS:
     void removingTheCurrentAccount()
     {
         const auto settings = threeAccounts();
-        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idA));
+        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
         QCOMPARE(change.error, std::nullopt);
         QCOMPARE(change.settings.accountID, idB);
         QCOMPARE(change.settings.apiToken, QStringLiteral("token-b"));
@@ -284,7 +285,7 @@ private Q_SLOTS:
     void removingAnotherAccount()
     {
         const auto settings = threeAccounts();
-        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idC));
+        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idC));
         QCOMPARE(change.settings.accountID, idA);
         QCOMPARE(change.settings.savedAccounts.size(), 2);
         QCOMPARE(storedToken(idC), QString());
@@ -294,15 +295,15 @@ private Q_SLOTS:
 
     void removingTheLastAccountResets()
     {
-        storeToken(QStringLiteral("legacy"), TokenStore::legacyAccountKey());
+        storeToken(QStringLiteral("legacy"), TokenPlace::legacyAccountKey());
         storeDocument(R"({"accountID":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","plan":"paid"})");
         const auto settings = loadNow();
         QCOMPARE(settings.apiToken, QStringLiteral("legacy"));
-        const auto change = QCoro::waitFor(UsageSettings::removeAccount(settings, idA));
+        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
         QCOMPARE(change.error, std::nullopt);
         QCOMPARE(change.settings, UsageSettings());
         QCOMPARE(
-            QCoro::waitFor(TokenStore::read(TokenStore::legacyAccountKey())), TokenRead::absent());
+            QCoro::waitFor(TokenStore::read(TokenPlace::legacyAccountKey())), TokenRead::absent());
         QCOMPARE(storedDocument(), QJsonDocument::fromJson(UsageSettings().toDocument()).object());
         QCOMPARE(loadNow(), UsageSettings());
     }
@@ -310,11 +311,11 @@ private Q_SLOTS:
     void currentAccountIsAlwaysRemembered()
     {
         auto settings = threeAccounts();
-        settings = QCoro::waitFor(UsageSettings::switchAccount(settings, idC));
+        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idC));
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta") } };
-        settings = QCoro::waitFor(UsageSettings::addAccounts(settings, listed, QStringLiteral("t")))
+        settings = QCoro::waitFor(AccountStore::addAccounts(settings, listed, QStringLiteral("t")))
                        .settings;
-        settings = QCoro::waitFor(UsageSettings::removeAccount(settings, idB)).settings;
+        settings = QCoro::waitFor(AccountStore::removeAccount(settings, idB)).settings;
         for (const auto &remembered : settings.savedAccounts) {
             if (remembered.id == settings.accountID) {
                 QCOMPARE(remembered.workerScript, settings.workerScript);
@@ -348,7 +349,7 @@ private Q_SLOTS:
         QVERIFY(!settings.isConfigured());
         // A plan change saves without touching the token.
         settings.plan = Plan::Free;
-        QCOMPARE(QCoro::waitFor(UsageSettings::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedDocument().value("plan").toString(), QStringLiteral("free"));
         QVERIFY(Test::useKeychainGroup(QString()));
         QCOMPARE(storedToken(idA), QStringLiteral("token-a"));
@@ -362,17 +363,17 @@ private Q_SLOTS:
         auto settings = loadNow();
         settings.apiToken = QStringLiteral("typed-in");
         settings.plan = Plan::Free;
-        const auto error = QCoro::waitFor(UsageSettings::save(settings));
+        const auto error = QCoro::waitFor(AccountStore::save(settings));
         QVERIFY(error);
         QCOMPARE(error->kind(), StoreError::Kind::NoSecretService);
         QCOMPARE(storedDocument(), before);
         // Account operations that fail leave the value as it was.
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta") } };
         const auto added
-            = QCoro::waitFor(UsageSettings::addAccounts(settings, listed, QStringLiteral("t")));
+            = QCoro::waitFor(AccountStore::addAccounts(settings, listed, QStringLiteral("t")));
         QVERIFY(added.error);
         QCOMPARE(added.settings, settings);
-        const auto removed = QCoro::waitFor(UsageSettings::removeAccount(settings, idB));
+        const auto removed = QCoro::waitFor(AccountStore::removeAccount(settings, idB));
         QVERIFY(removed.error);
         QCOMPARE(removed.settings, settings);
         QCOMPARE(storedDocument(), before);

@@ -1,0 +1,58 @@
+#include "QuickStatus.h"
+
+#include "CommandLine.h"
+#include "Resources.h"
+#include "StatusReport.h"
+#include "StoredAnswer.h"
+#include "TokenFile.h"
+#include "TokenPlace.h"
+#include "UsageSettings.h"
+
+namespace Tallyglass::Cli::QuickStatus {
+
+namespace {
+
+// A plain status: nothing asked for this run only.
+bool plainStatus(const Command &command)
+{
+    return command.kind == Command::Kind::Status && command.minimumAge > 0 && !command.runPlan
+        && !command.runWorker && !qEnvironmentVariableIsSet("CLOUDFLARE_API_TOKEN")
+        && !qEnvironmentVariableIsSet("CLOUDFLARE_ACCOUNT_ID");
+}
+
+// The stored settings with the current account's own token from the plain
+// file; nothing unless all of that reads fine.
+std::optional<UsageSettings> plainFileSettings()
+{
+    if (!Resources::readInfo().ok() || TokenPlace::location() != TokenPlace::Location::File)
+        return std::nullopt;
+    auto settings = UsageSettings::loadDocument();
+    if (settings.stored != UsageSettings::Stored::Fine || settings.accountID.isEmpty())
+        return std::nullopt;
+    const auto read = TokenFile::read(TokenPlace::accountKey(settings.accountID));
+    if (read.status != TokenRead::Status::Found || read.token.isEmpty())
+        return std::nullopt;
+    settings.apiToken = read.token;
+    settings.loadedToken = { settings.accountID, read };
+    return settings;
+}
+
+} // namespace
+
+std::optional<int> answer(const QStringList &arguments, QTextStream &out)
+{
+    const auto parsed = parseCommandLine(arguments);
+    const auto *command = std::get_if<Command>(&parsed);
+    if (!command || !plainStatus(*command))
+        return std::nullopt;
+    const auto settings = plainFileSettings();
+    if (!settings)
+        return std::nullopt;
+    const auto now = QDateTime::currentDateTimeUtc();
+    const auto stored = StoredAnswer::read(*settings, command->minimumAge, now);
+    if (!stored.result || !stored.result->snapshot || stored.result->problem)
+        return std::nullopt;
+    return writeStatus(command->format, *stored.result, StatusContext::of(*settings, now), out);
+}
+
+} // namespace Tallyglass::Cli::QuickStatus

@@ -1,0 +1,38 @@
+#include "StatusReport.h"
+
+#include "TokenPlace.h"
+
+namespace Tallyglass::Cli {
+
+QString explained(const QString &problem)
+{
+    if (!problem.endsWith(TokenPlace::noSecretServiceMessage()))
+        return problem;
+    return TokenPlace::noSecretServiceMessage()
+        + QStringLiteral(" Run 'tallyglass-cli tokens file' to keep tokens in a file only you "
+                         "can read, or pass the token in CLOUDFLARE_API_TOKEN.");
+}
+
+int writeStatus(
+    OutputFormat format, RefreshResult result, const StatusContext &context, QTextStream &out)
+{
+    if (result.problem)
+        result.problem = explained(*result.problem);
+    switch (format) {
+    case OutputFormat::Human:
+        out << humanStatus(result, context);
+        break;
+    case OutputFormat::Json:
+        out << jsonStatus(result);
+        break;
+    case OutputFormat::Waybar:
+        out << waybarStatus(result);
+        break;
+    case OutputFormat::Prometheus:
+        out << prometheusStatus(result, context);
+        break;
+    }
+    return result.problem ? ExitFailure : ExitSuccess;
+}
+
+} // namespace Tallyglass::Cli

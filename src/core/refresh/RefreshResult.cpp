@@ -1,0 +1,15 @@
+#include "RefreshResult.h"
+
+namespace Tallyglass {
+
+QJsonObject RefreshResult::toJson() const
+{
+    QJsonObject json { { QStringLiteral("fetched"), fetched } };
+    if (snapshot)
+        json.insert(QStringLiteral("snapshot"), snapshot->toJson());
+    if (problem)
+        json.insert(QStringLiteral("problem"), *problem);
+    return json;
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "RefreshResult.h"
+#include "UsageSettings.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace Tallyglass {
+
+// What the stored state says before any fetch, for settings with their token.
+struct StoredAnswer
+{
+    // The stored snapshot when it is of the settings' scope.
+    std::optional<UsageSnapshot> current;
+    // The whole answer when no fetch is needed: nothing connected, a token
+    // that could not be read (with current), or current when it is younger
+    // than the minimum age. Nothing when a fetch is needed.
+    std::optional<RefreshResult> result;
+
+    // The stored snapshot read now, judged for the settings at now. The
+    // scope key needs no token: with the keyring locked the stored data of
+    // the current scope is still shown, beside the problem.
+    static StoredAnswer read(
+        const UsageSettings &settings, double minimumAge, const QDateTime &now);
+};
+
+} // namespace Tallyglass

@@ -1,0 +1,77 @@
+#include "TokenPlace.h"
+
+#include "Resources.h"
+#include "SharedStore.h"
+
+namespace Tallyglass::TokenPlace {
+
+namespace {
+const auto choiceKey = QStringLiteral("tokenStorage");
+}
+
+QString accessGroup()
+{
+    return Resources::infoString(QStringLiteral("CFUKeychainGroup"));
+}
+
+Location location()
+{
+    const auto info = Resources::readInfo();
+    if (!info.ok())
+        return Location::Misconfigured;
+    if (info.values.value(QStringLiteral("CFUKeychainGroup")).toString().isEmpty())
+        return Location::File;
+    return fileChosen() ? Location::File : Location::Keyring;
+}
+
+bool fileChosen()
+{
+    return SharedStore::defaults().string(choiceKey) == QStringLiteral("file");
+}
+
+QCoro::Task<std::optional<StoreError>> chooseFile(bool file)
+{
+    auto suite = SharedStore::defaults();
+    QString key = choiceKey;
+    if (!file)
+        co_return co_await SettingsSuite::removeValue(std::move(suite), std::move(key));
+    QJsonValue value(QStringLiteral("file"));
+    co_return co_await SettingsSuite::writeValue(
+        std::move(suite), std::move(key), std::move(value));
+}
+
+QString unavailableMessage()
+{
+    return QStringLiteral("Couldn't read the token from the keyring.");
+}
+
+QString noSecretServiceMessage()
+{
+    return QStringLiteral("No keyring (Secret Service) can be reached in this session.");
+}
+
+QString problemOf(const TokenRead &read)
+{
+    if (read.status != TokenRead::Status::Unavailable)
+        return {};
+    if (const auto info = Resources::readInfo(); !info.ok())
+        return info.problem;
+    return read.noSecretService ? noSecretServiceMessage() : unavailableMessage();
+}
+
+QString service()
+{
+    return QStringLiteral("dev.tallyglass.apiToken");
+}
+
+QString accountKey(const QString &accountID)
+{
+    return QStringLiteral("cloudflare:") + accountID;
+}
+
+QString legacyAccountKey()
+{
+    return QStringLiteral("cloudflare");
+}
+
+} // namespace Tallyglass::TokenPlace
