@@ -6,6 +6,7 @@
 #include "TrayIcon.h"
 #include "UrlOpener.h"
 #include "UsageStore.h"
+#include "WelcomeWindow.h"
 
 #include <QQuickWindow>
 
@@ -20,7 +21,8 @@ TallyglassApp::TallyglassApp(
     , m_tray(new TrayIcon(store, this))
     , m_panel(new PanelController(store, this))
     , m_settings(new QmlWindowHost(
-          QStringLiteral("Tallyglass.Panel"), QStringLiteral("SettingsWindow"), this))
+          QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"), this))
+    , m_welcome(new WelcomeWindow(store, this))
 {
     connect(m_tray, &TrayIcon::activated, this, &TallyglassApp::togglePanel);
     connect(m_tray, &TrayIcon::refreshRequested, this, [this] { m_store->startRefresh(0); });
@@ -30,6 +32,12 @@ TallyglassApp::TallyglassApp(
     connect(m_panel, &PanelController::openSettingsRequested, this, &TallyglassApp::openSettings);
     connect(m_panel, &PanelController::dashboardRequested, this, &TallyglassApp::openDashboard);
     connect(m_panel, &PanelController::quitRequested, this, &TallyglassApp::quitRequested);
+
+    // The tray follows the percentage option as the settings window changes it.
+    connect(m_settings, &QmlWindowHost::created, this, [this](QQuickWindow *window) {
+        if (auto *controller = window->findChild<QObject *>(QStringLiteral("settingsController")))
+            connect(controller, SIGNAL(menuBarShowsPercentChanged()), m_tray, SLOT(redraw()));
+    });
 
     m_trayRetry.setInterval(m_options.trayRetryInterval);
     connect(&m_trayRetry, &QTimer::timeout, this, &TallyglassApp::retryTray);
@@ -44,6 +52,8 @@ bool TallyglassApp::underTestHarness()
 
 void TallyglassApp::start()
 {
+    if (!underTestHarness())
+        m_welcome->showIfNeeded();
     if (m_tray->show())
         return;
     m_panel->show(PanelController::Style::Window);
@@ -76,13 +86,18 @@ void TallyglassApp::openSettings()
     // A popup panel would close as the settings window takes the focus anyway.
     if (m_tray->isShown())
         m_panel->hide();
-    auto *window
-        = m_settings->create({ { QStringLiteral("store"), QVariant::fromValue(m_store) } });
+    auto *window = m_settings->create({ { QStringLiteral("store"), QVariant::fromValue(m_store) },
+        { QStringLiteral("updater"), QVariant::fromValue(m_updater.data()) } });
     if (!window)
         return;
     window->show();
     window->raise();
     window->requestActivate();
+}
+
+void TallyglassApp::setUpdater(QObject *updater)
+{
+    m_updater = updater;
 }
 
 void TallyglassApp::openDashboard()

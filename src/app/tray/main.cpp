@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QCoroTask>
 #include <QDBusConnection>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
 
 using namespace Tallyglass;
 
@@ -22,6 +26,18 @@ QCoro::Task<> shutDownAndQuit(QPointer<UsageStore> store)
     if (store)
         co_await store->shutdown();
     QCoreApplication::quit();
+}
+
+// KDE's own Qt Quick style where it is installed, else Fusion, which takes
+// the desktop's palette; a style the user chose stays.
+void useDesktopStyle()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        return;
+    const QDir qml(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
+    QQuickStyle::setStyle(qml.exists(QStringLiteral("org/kde/desktop"))
+            ? QStringLiteral("org.kde.desktop")
+            : QStringLiteral("Fusion"));
 }
 
 } // namespace
@@ -38,6 +54,8 @@ int main(int argc, char *argv[])
     // context, which would cost far more memory than the drawing.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    useDesktopStyle();
 
     SingleInstance instance(QDBusConnection::sessionBus());
     if (!instance.claim())
