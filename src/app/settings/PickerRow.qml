@@ -48,6 +48,12 @@ RowLayout {
                 color: Theme.quaternary
             }
         }
+        // A new model resets the box's index; the selection is set again
+        // once the box has taken the model.
+        onModelChanged: Qt.callLater(box.follow)
+        function follow() {
+            currentIndex = Qt.binding(() => row.selected)
+        }
         onActivated: index => {
             row.chosen(index)
             currentIndex = Qt.binding(() => row.selected)

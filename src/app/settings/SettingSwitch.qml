@@ -5,7 +5,7 @@ import Tallyglass.Gauges
 
 // A toggle with a title and an optional description below it. It always
 // shows value: a click only asks for the change.
-RowLayout {
+Item {
     id: row
 
     property string title: ""
@@ -13,11 +13,16 @@ RowLayout {
     property bool value: false
     signal changeRequested(bool on)
 
-    spacing: 10
+    implicitWidth: texts.implicitWidth + toggle.implicitWidth + 10
+    implicitHeight: Math.max(texts.implicitHeight, toggle.implicitHeight)
 
     ColumnLayout {
+        id: texts
+        anchors.left: parent.left
+        anchors.right: toggle.left
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Layout.fillWidth: true
 
         Label {
             text: row.title
@@ -36,6 +41,8 @@ RowLayout {
     Switch {
         id: toggle
         objectName: row.objectName + "Switch"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         checked: row.value
         Accessible.name: row.title
         onToggled: {

@@ -13,6 +13,7 @@ ColumnLayout {
     property QtObject updater: null
     readonly property alias controller: settings
 
+    objectName: "settingsView"
     spacing: 16
 
     SettingsController {

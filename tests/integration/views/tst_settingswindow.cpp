@@ -286,9 +286,27 @@ private Q_SLOTS:
             labels << entry.toMap().value(QStringLiteral("label")).toString();
         QCOMPARE(labels, (QStringList { "All Workers", "", "quiet worker", "api", "cron-job" }));
         QCOMPARE(settings->property("workerIndex").toInt(), 2);
+        QTRY_COMPARE(object(window, "workerPickerBox")->property("currentText").toString(),
+            QStringLiteral("quiet worker"));
 
         QMetaObject::invokeMethod(settings, "selectWorker", Q_ARG(int, 0));
         QTRY_COMPARE(stored().workerScript, QString());
+    }
+
+    void storedWorkerWithoutTrafficComesFirst()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        auto settings = stored();
+        settings.workerScript = QStringLiteral("quiet-worker");
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(listWorkers({ "api", "cron-job" }));
+        auto *window = open();
+        QVERIFY(window);
+        QTRY_COMPARE(controller()->property("workerEntries").toList().size(), 5);
+        QCOMPARE(controller()->property("workerIndex").toInt(), 2);
+        QTRY_COMPARE(object(window, "workerPickerBox")->property("currentIndex").toInt(), 2);
+        QTRY_COMPARE(object(window, "workerPickerBox")->property("currentText").toString(),
+            QStringLiteral("quiet-worker"));
     }
 
     void planChangeShowsTheBudgetAndRefreshes()
