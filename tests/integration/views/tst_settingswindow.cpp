@@ -3,6 +3,7 @@
 #include "FakeNotificationServer.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
+#include "TallyglassApp.h"
 #include "UsageScenes.h"
 #include "UsageSettings.h"
 #include "UsageStore.h"
@@ -381,6 +382,20 @@ private Q_SLOTS:
             QStringLiteral("Couldn't change ")));
         QDir(XdgAutostart::entryPath()).removeRecursively();
         QVERIFY(!settings->property("launchAtLogin").toBool());
+    }
+
+    void secondOpenRaisesTheOpenWindow()
+    {
+        UsageStore store({});
+        TallyglassApp app(&store, std::make_unique<RecordingOpener>(&m_opened), {});
+        app.openSettings();
+        auto *first = showWindow(app.settingsWindow()->window());
+        QVERIFY(first);
+        app.openSettings();
+        QCOMPARE(app.settingsWindow()->window(), first);
+        app.settingsWindow()->release();
+        settle();
+        QCoro::waitFor(store.shutdown());
     }
 
     void alerts_data()
