@@ -2,6 +2,7 @@
 
 #include "PanelController.h"
 #include "QmlWindowHost.h"
+#include "SettingsController.h"
 #include "SharedStore.h"
 #include "TrayIcon.h"
 #include "UrlOpener.h"
@@ -35,8 +36,10 @@ TallyglassApp::TallyglassApp(
 
     // The tray follows the percentage option as the settings window changes it.
     connect(m_settings, &QmlWindowHost::created, this, [this](QQuickWindow *window) {
-        if (auto *controller = window->findChild<QObject *>(QStringLiteral("settingsController")))
-            connect(controller, SIGNAL(menuBarShowsPercentChanged()), m_tray, SLOT(redraw()));
+        if (auto *controller = window->findChild<SettingsController *>()) {
+            connect(controller, &SettingsController::menuBarShowsPercentChanged, m_tray,
+                &TrayIcon::redraw);
+        }
     });
 
     m_trayRetry.setInterval(m_options.trayRetryInterval);

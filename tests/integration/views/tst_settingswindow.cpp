@@ -164,13 +164,16 @@ private Q_SLOTS:
         QVERIFY(connection);
         connection->setProperty("tokenDraft", token);
         connection->setProperty("accountIDDraft", accountIDText);
-        // The block asking for an ID comes first; the ID is given to a second attempt.
-        if (!listsAccounts && !accountIDText.isEmpty())
-            connection->setProperty("needsAccountID", true);
-        QMetaObject::invokeMethod(connection, "connectAccount");
+        // A second press while connecting starts nothing.
+        for (int press = 0; press < 2; ++press)
+            QMetaObject::invokeMethod(connection, "connectAccount");
         QVERIFY(connection->property("connecting").toBool());
         QVERIFY(shown(window, "connectSpinner"));
         QTRY_VERIFY_WITH_TIMEOUT(!connection->property("connecting").toBool(), 10000);
+        int listings = 0;
+        for (const auto &request : m_fake->requests())
+            listings += request.path.endsWith(QLatin1String("/accounts"));
+        QCOMPARE(listings, 1);
         if (accountID.isEmpty()) {
             QCOMPARE(connection->property("connectError").toString(), error);
             QCOMPARE(shown(window, "connectError"), !error.isEmpty());
@@ -253,7 +256,6 @@ private Q_SLOTS:
         connection->setProperty("tokenDraft", QStringLiteral("second-token"));
         connection->setProperty(
             "accountIDDraft", QStringLiteral("  aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa "));
-        connection->setProperty("needsAccountID", true);
         QMetaObject::invokeMethod(connection, "connectAccount");
         QTRY_VERIFY_WITH_TIMEOUT(!shown(window, "addAccountSection"), 10000);
         QCOMPARE(settings->property("addingAccount").toBool(), false);
