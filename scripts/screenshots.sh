@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the tray panel in each state and the tray icons to PNG files,
-# offscreen and against the local fake Cloudflare server.
+# Renders the tray panel in each state, the settings and welcome windows and
+# the tray icons to PNG files, offscreen, against the local fake Cloudflare
+# server and a notification server on a private session bus.
 # Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,4 @@ if [ ! -f build/build.ninja ]; then
 fi
 cmake --build build --target tallyglass-screenshots
 mkdir -p "$out"
-tests/support/run-isolated.sh -- build/bin/tallyglass-screenshots "$out"
+tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots "$out"

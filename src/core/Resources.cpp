@@ -38,7 +38,7 @@ bool isWebAddress(const QString &text)
 QString valuesProblem(const QJsonObject &values)
 {
     for (const auto *key : { "CFBundleIdentifier", "CFUAppGroup", "CFUKeychainGroup",
-             "CFUAPIBaseURL", "CFUDashboardURL" }) {
+             "CFUAPIBaseURL", "CFUDashboardURL", "CFUSourceURL", "CFUSponsorURL" }) {
         const auto value = values.value(QLatin1String(key));
         if (!value.isUndefined() && !value.isString())
             return QStringLiteral("\"%1\" is not a string.").arg(QLatin1String(key));
@@ -46,7 +46,8 @@ QString valuesProblem(const QJsonObject &values)
     if (!values.contains(keychainGroupKey))
         return QStringLiteral("\"CFUKeychainGroup\" is missing (\"\" keeps tokens in the "
                               "settings file).");
-    for (const auto *key : { "CFUAPIBaseURL", "CFUDashboardURL" }) {
+    for (const auto *key :
+        { "CFUAPIBaseURL", "CFUDashboardURL", "CFUSourceURL", "CFUSponsorURL" }) {
         const auto text = values.value(QLatin1String(key)).toString();
         if (!text.isEmpty() && !isWebAddress(text))
             return QStringLiteral("\"%1\" is not an http or https address.")
@@ -125,6 +126,18 @@ QUrl apiBaseURL()
 QUrl dashboardBaseURL()
 {
     return urlSetting(QStringLiteral("CFUDashboardURL"), "https://dash.cloudflare.com");
+}
+
+QUrl sourceURL()
+{
+    const auto text = infoString(QStringLiteral("CFUSourceURL"));
+    return text.isEmpty() ? QUrl() : QUrl(text, QUrl::StrictMode);
+}
+
+QUrl sponsorURL()
+{
+    const auto text = infoString(QStringLiteral("CFUSponsorURL"));
+    return text.isEmpty() ? QUrl() : QUrl(text, QUrl::StrictMode);
 }
 
 } // namespace Tallyglass::Resources

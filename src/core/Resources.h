@@ -45,4 +45,9 @@ QUrl apiBaseURL();
 // "CFUDashboardURL", default https://dash.cloudflare.com, as above.
 QUrl dashboardBaseURL();
 
+// "CFUSourceURL" and "CFUSponsorURL": the project's source and sponsor pages;
+// empty when not given (there is no default) or Info.json has a problem.
+QUrl sourceURL();
+QUrl sponsorURL();
+
 } // namespace Tallyglass::Resources

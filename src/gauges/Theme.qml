@@ -58,6 +58,9 @@ QtObject {
         "arrow.clockwise": ["view-refresh-symbolic", "refresh"],
         "safari": ["web-browser-symbolic", "browser"],
         "gearshape": ["preferences-system-symbolic", "gear"],
-        "power": ["system-shutdown-symbolic", "power"]
+        "power": ["system-shutdown-symbolic", "power"],
+        "bell.slash": ["notifications-disabled-symbolic", "warning"],
+        "tray": ["", "cloud"],
+        "square.grid.2x2": ["view-grid-symbolic", "grid"]
     })
 }

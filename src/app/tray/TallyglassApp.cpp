@@ -1,12 +1,13 @@
 #include "TallyglassApp.h"
 
-#include "AppUpdater.h"
 #include "PanelController.h"
 #include "QmlWindowHost.h"
+#include "SettingsController.h"
 #include "SharedStore.h"
 #include "TrayIcon.h"
 #include "UrlOpener.h"
 #include "UsageStore.h"
+#include "WelcomeWindow.h"
 
 #include <QQuickWindow>
 
@@ -21,7 +22,8 @@ TallyglassApp::TallyglassApp(
     , m_tray(new TrayIcon(store, this))
     , m_panel(new PanelController(store, this))
     , m_settings(new QmlWindowHost(
-          QStringLiteral("Tallyglass.Panel"), QStringLiteral("SettingsWindow"), this))
+          QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"), this))
+    , m_welcome(new WelcomeWindow(store, this))
 {
     connect(m_tray, &TrayIcon::activated, this, &TallyglassApp::togglePanel);
     connect(m_tray, &TrayIcon::refreshRequested, this, [this] { m_store->startRefresh(0); });
@@ -31,6 +33,14 @@ TallyglassApp::TallyglassApp(
     connect(m_panel, &PanelController::openSettingsRequested, this, &TallyglassApp::openSettings);
     connect(m_panel, &PanelController::dashboardRequested, this, &TallyglassApp::openDashboard);
     connect(m_panel, &PanelController::quitRequested, this, &TallyglassApp::quitRequested);
+
+    // The tray follows the percentage option as the settings window changes it.
+    connect(m_settings, &QmlWindowHost::created, this, [this](QQuickWindow *window) {
+        if (auto *controller = window->findChild<SettingsController *>()) {
+            connect(controller, &SettingsController::menuBarShowsPercentChanged, m_tray,
+                &TrayIcon::redraw);
+        }
+    });
 
     m_trayRetry.setInterval(m_options.trayRetryInterval);
     connect(&m_trayRetry, &QTimer::timeout, this, &TallyglassApp::retryTray);
@@ -45,6 +55,8 @@ bool TallyglassApp::underTestHarness()
 
 void TallyglassApp::start()
 {
+    if (!underTestHarness())
+        m_welcome->showIfNeeded();
     if (m_tray->show())
         return;
     m_panel->show(PanelController::Style::Window);
@@ -78,12 +90,17 @@ void TallyglassApp::openSettings()
     if (m_tray->isShown())
         m_panel->hide();
     auto *window = m_settings->create({ { QStringLiteral("store"), QVariant::fromValue(m_store) },
-        { QStringLiteral("updater"), QVariant::fromValue(AppUpdater::shared()) } });
+        { QStringLiteral("updater"), QVariant::fromValue(m_updater.data()) } });
     if (!window)
         return;
     window->show();
     window->raise();
     window->requestActivate();
+}
+
+void TallyglassApp::setUpdater(QObject *updater)
+{
+    m_updater = updater;
 }
 
 void TallyglassApp::openDashboard()

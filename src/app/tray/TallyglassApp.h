@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -12,6 +13,7 @@ class QmlWindowHost;
 class TrayIcon;
 class UrlOpener;
 class UsageStore;
+class WelcomeWindow;
 
 // The tray application around the one store of the process: the tray icon,
 // the panel, the settings window, and the window fallback on desktops
@@ -43,6 +45,10 @@ public:
     PanelController *panel() const { return m_panel; }
     TrayIcon *tray() const { return m_tray; }
     QmlWindowHost *settingsWindow() const { return m_settings; }
+    WelcomeWindow *welcome() const { return m_welcome; }
+    // The updater the settings window offers (isAvailable, automaticChecks,
+    // checkNow()); null: no update row.
+    void setUpdater(QObject *updater);
 
 public Q_SLOTS:
     // The panel next to the tray icon, or as a window without a tray.
@@ -63,6 +69,8 @@ private:
     TrayIcon *m_tray;
     PanelController *m_panel;
     QmlWindowHost *m_settings;
+    WelcomeWindow *m_welcome;
+    QPointer<QObject> m_updater;
     QTimer m_trayRetry;
     int m_trayRetriesLeft = 0;
 };

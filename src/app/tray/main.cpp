@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QCoroTask>
 #include <QDBusConnection>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
 
 using namespace Tallyglass;
 
@@ -23,6 +27,18 @@ QCoro::Task<> shutDownAndQuit(QPointer<UsageStore> store)
     if (store)
         co_await store->shutdown();
     QCoreApplication::quit();
+}
+
+// KDE's own Qt Quick style where it is installed, else Fusion, which takes
+// the desktop's palette; a style the user chose stays.
+void useDesktopStyle()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        return;
+    const QDir qml(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
+    QQuickStyle::setStyle(qml.exists(QStringLiteral("org/kde/desktop"))
+            ? QStringLiteral("org.kde.desktop")
+            : QStringLiteral("Fusion"));
 }
 
 } // namespace
@@ -40,14 +56,17 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
+    useDesktopStyle();
+
     SingleInstance instance(QDBusConnection::sessionBus());
     if (!instance.claim())
         return 0;
 
     UsageStore store(UsageStore::applicationOptions());
-    if (!TallyglassApp::underTestHarness())
-        AppUpdater::shared(); // starts its daily check when a feed is configured
     TallyglassApp tray(&store, std::make_unique<XdgUrlOpener>(), TallyglassApp::Options {});
+    // The updater starts its daily check when a feed is configured.
+    if (!TallyglassApp::underTestHarness())
+        tray.setUpdater(AppUpdater::shared());
     QObject::connect(&instance, &SingleInstance::showRequested, &tray, &TallyglassApp::showPanel);
     QObject::connect(&tray, &TallyglassApp::quitRequested, &app,
         [&store] { [[maybe_unused]] auto task = shutDownAndQuit(&store); });

@@ -1,5 +1,6 @@
-// Renders the tray panel in each of its states, and the tray icon, to PNG
-// files, offscreen and against the fake Cloudflare server.
+// Renders the tray panel in each of its states, the settings and welcome
+// windows, and the tray icon, to PNG files, offscreen, against the fake
+// Cloudflare server and a notification server on the session bus.
 // Usage: tallyglass-screenshots OUTPUT_FOLDER
 
 #include "FakeCloudflare.h"
@@ -7,11 +8,14 @@
 #include "TrayIconImage.h"
 #include "UsageScenes.h"
 #include "UsageStore.h"
+#include "WindowShots.h"
 
 #include <QApplication>
 #include <QCoroTask>
 #include <QDir>
+#include <QLocale>
 #include <QPalette>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +25,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
 
 using namespace Tallyglass;
 using namespace Tallyglass::Test;
@@ -107,6 +112,9 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    // Amounts as an English-speaking user sees them.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     if (argc != 2) {
         qCritical("Usage: tallyglass-screenshots OUTPUT_FOLDER");
         return 64;
@@ -169,5 +177,6 @@ int main(int argc, char *argv[])
             ok = false;
         }
     }
+    ok = captureWindows(fake, scratch.path(), out) && ok;
     return ok && renderTrayIcons(out) ? 0 : 1;
 }

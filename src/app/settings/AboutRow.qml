@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyglass.Gauges
+
+// Where the project lives and how to support it.
+FormSection {
+    id: section
+
+    required property QtObject controller
+
+    RowLayout {
+        spacing: 10
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            spacing: 1
+            Layout.fillWidth: true
+            Label {
+                text: "Tallyglass is free and open source"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+            Label {
+                text: "If it saves you a surprise bill, you can sponsor its development."
+                color: Theme.secondary
+                font.pixelSize: Theme.captionSize * Theme.fontScale
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+        }
+        Button {
+            objectName: "sourceButton"
+            visible: section.controller.hasSourcePage
+            text: "Source"
+            onClicked: section.controller.openSourcePage()
+        }
+        Button {
+            objectName: "sponsorButton"
+            visible: section.controller.hasSponsorPage
+            text: "Sponsor"
+            icon.name: "emblem-favorite"
+            onClicked: section.controller.openSponsorPage()
+        }
+    }
+}

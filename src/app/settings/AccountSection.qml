@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyglass.Gauges
+
+// The connected account: who it is, the account, Worker and plan pickers.
+FormSection {
+    id: section
+
+    required property QtObject controller
+
+    header: "Cloudflare"
+    footer: controller.footer
+
+    RowLayout {
+        spacing: 10
+        Layout.fillWidth: true
+
+        SymbolIcon {
+            symbol: "checkmark.circle.fill"
+            color: Theme.green
+            size: 22
+        }
+        ColumnLayout {
+            spacing: 1
+            Label { text: "Connected" }
+            Label {
+                objectName: "accountNameText"
+                text: section.controller.accountName
+                color: Theme.secondary
+                font.pixelSize: Theme.captionSize * Theme.fontScale
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "addAccountButton"
+            text: "Add Account…"
+            onClicked: section.controller.toggleAddingAccount()
+        }
+        Button {
+            objectName: "removeButton"
+            text: section.controller.removeLabel
+            ToolTip.visible: hovered
+            ToolTip.text: "Forget this account and its token"
+            onClicked: section.controller.removeCurrentAccount()
+        }
+    }
+    PickerRow {
+        objectName: "accountPicker"
+        visible: section.controller.showsAccountPicker
+        label: "Account"
+        entries: section.controller.accountNames
+        selected: section.controller.accountIndex
+        onChosen: index => section.controller.selectAccount(index)
+    }
+    PickerRow {
+        objectName: "workerPicker"
+        label: "Worker"
+        entries: section.controller.workerEntries
+        textRole: "label"
+        selected: section.controller.workerIndex
+        onChosen: index => section.controller.selectWorker(index)
+    }
+    PickerRow {
+        objectName: "planPicker"
+        label: "Plan"
+        entries: section.controller.planLabels
+        selected: section.controller.planIndex
+        onChosen: index => section.controller.selectPlan(index)
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyglass.Gauges
+
+// A collapsed group: the account ID, a Worker typed by name, the dashboard.
+FormSection {
+    id: section
+
+    required property QtObject controller
+    property bool expanded: false
+
+    Button {
+        objectName: "advancedToggle"
+        text: (section.expanded ? "▾ " : "▸ ") + "Advanced"
+        flat: true
+        onClicked: section.expanded = !section.expanded
+    }
+    RowLayout {
+        visible: section.expanded
+        Layout.fillWidth: true
+        Label { text: "Account ID"; Layout.fillWidth: true }
+        TextEdit {
+            objectName: "accountIDText"
+            text: section.controller.accountID
+            readOnly: true
+            selectByMouse: true
+            color: Theme.primary
+            font.family: "monospace"
+            font.pixelSize: Theme.captionSize * Theme.fontScale
+        }
+    }
+    RowLayout {
+        visible: section.expanded
+        Layout.fillWidth: true
+        TextField {
+            objectName: "customWorkerField"
+            Layout.fillWidth: true
+            placeholderText: "A Worker without recent traffic"
+            Accessible.name: "Other Worker name"
+            text: section.controller.customWorker
+            onTextEdited: section.controller.customWorker = text
+            onAccepted: section.controller.useCustomWorker()
+        }
+        Button {
+            objectName: "useWorkerButton"
+            text: "Use"
+            enabled: section.controller.canUseCustomWorker
+            onClicked: section.controller.useCustomWorker()
+        }
+    }
+    Button {
+        objectName: "dashboardLink"
+        visible: section.expanded
+        text: "Open the Cloudflare dashboard"
+        flat: true
+        onClicked: section.controller.openDashboard()
+    }
+}

@@ -1,0 +1,178 @@
+#include "AlertsController.h"
+
+#include "AlertPreferences.h"
+#include "SettingsSuite.h"
+#include "UsageAlerts.h"
+#include "UsageSettings.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace Tallyglass {
+
+namespace {
+
+AlertPreferences preferences()
+{
+    return AlertPreferences::read(SettingsSuite::standard());
+}
+
+int indexOf(const QList<double> &values, double value)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (qFuzzyCompare(values.at(i) + 1, value + 1))
+            return int(i);
+    }
+    return -1;
+}
+
+// The desktop's notification settings as a program and its arguments; empty
+// where the desktop is not known or its settings program is not installed.
+QStringList notificationSettingsCommand()
+{
+    const auto desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    QStringList command;
+    if (desktops.contains(QLatin1String("KDE")))
+        command = { QStringLiteral("systemsettings"), QStringLiteral("kcm_notifications") };
+    else if (desktops.contains(QLatin1String("GNOME")))
+        command = { QStringLiteral("gnome-control-center"), QStringLiteral("notifications") };
+    if (command.isEmpty() || QStandardPaths::findExecutable(command.first()).isEmpty())
+        return {};
+    return command;
+}
+
+} // namespace
+
+AlertsController::AlertsController(QObject *parent)
+    : QObject(parent)
+{ }
+
+const QList<double> &AlertsController::thresholds()
+{
+    static const QList<double> values { 0.5, 0.75, 0.8, 0.9 };
+    return values;
+}
+
+const QList<double> &AlertsController::budgets()
+{
+    static const QList<double> values { 0, 1, 5, 10, 25, 50, 100 };
+    return values;
+}
+
+bool AlertsController::enabled() const
+{
+    return preferences().alertsEnabled;
+}
+
+void AlertsController::write(QLatin1String key, const QJsonValue &value)
+{
+    SettingsSuite::standard().setValue(key, value);
+    Q_EMIT preferencesChanged();
+}
+
+void AlertsController::setEnabled(bool enabled)
+{
+    write(AlertPreferences::enabledKey, enabled);
+    checkPermission();
+}
+
+bool AlertsController::spikes() const
+{
+    return preferences().spikeAlerts;
+}
+
+void AlertsController::setSpikes(bool spikes)
+{
+    write(AlertPreferences::spikesKey, spikes);
+}
+
+QStringList AlertsController::thresholdLabels()
+{
+    QStringList labels;
+    for (const double value : thresholds())
+        labels.append(QString::asprintf("%.0f%%", value * 100) + QStringLiteral(" of a limit"));
+    return labels;
+}
+
+int AlertsController::thresholdIndex() const
+{
+    return indexOf(thresholds(), preferences().alertThreshold);
+}
+
+QStringList AlertsController::budgetLabels()
+{
+    QStringList labels { QStringLiteral("Never") };
+    const QLocale locale;
+    for (const double value : budgets().mid(1))
+        labels.append(locale.toCurrencyString(value, QStringLiteral("$"), 0));
+    return labels;
+}
+
+int AlertsController::budgetIndex() const
+{
+    const double budget = preferences().chargeBudgetUSD;
+    return budget <= 0 ? 0 : indexOf(budgets(), budget);
+}
+
+bool AlertsController::canOpenNotificationSettings()
+{
+    return !notificationSettingsCommand().isEmpty();
+}
+
+void AlertsController::selectThreshold(int index)
+{
+    if (index >= 0 && index < thresholds().size())
+        write(AlertPreferences::thresholdKey, thresholds().at(index));
+}
+
+void AlertsController::selectBudget(int index)
+{
+    if (index >= 0 && index < budgets().size())
+        write(AlertPreferences::budgetKey, budgets().at(index));
+}
+
+void AlertsController::checkPermission()
+{
+    [[maybe_unused]] auto task = checkTask(this, ++m_checks);
+}
+
+QCoro::Task<> AlertsController::checkTask(QPointer<AlertsController> self, quint64 generation)
+{
+    auto *alerts = UsageAlerts::shared();
+    if (self->enabled()) {
+        alerts->setAskedPermission(true);
+        alerts->requestPermission();
+    }
+    const auto status = co_await alerts->authorizationStatus();
+    // A later check replaces this one.
+    if (!self || generation != self->m_checks)
+        co_return;
+    const bool denied = status == NotificationAuthorization::Denied;
+    if (denied != self->m_denied) {
+        self->m_denied = denied;
+        Q_EMIT self->deniedChanged();
+    }
+}
+
+void AlertsController::sendTestNotification()
+{
+    auto *alerts = UsageAlerts::shared();
+    alerts->setAskedPermission(true);
+    alerts->requestPermission();
+    alerts->post(
+        UsageAlerts::Note { QStringLiteral("test"), QStringLiteral("Tallyglass alerts are on"),
+            QStringLiteral("You'll get a notification like this when a metric nears its "
+                           "limit or suddenly spikes."),
+            false },
+        UsageSettings::loadDocument().accountID);
+}
+
+void AlertsController::openNotificationSettings()
+{
+    auto command = notificationSettingsCommand();
+    if (!command.isEmpty())
+        QProcess::startDetached(command.takeFirst(), command);
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqml.h>
+
+namespace Tallyglass {
+
+// The alert options as the settings window edits them: each change writes
+// the application's preferences at once. Also whether a notification server
+// answers, the desktop's notification settings, and the test notification.
+class AlertsController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // "free" or "paid": the budget picker is offered on the paid plan only.
+    Q_PROPERTY(QString plan MEMBER m_plan NOTIFY planChanged)
+    Q_PROPERTY(bool showsBudget READ showsBudget NOTIFY planChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY preferencesChanged)
+    Q_PROPERTY(bool spikes READ spikes WRITE setSpikes NOTIFY preferencesChanged)
+    Q_PROPERTY(QStringList thresholdLabels READ thresholdLabels CONSTANT)
+    Q_PROPERTY(int thresholdIndex READ thresholdIndex NOTIFY preferencesChanged)
+    Q_PROPERTY(QStringList budgetLabels READ budgetLabels CONSTANT)
+    Q_PROPERTY(int budgetIndex READ budgetIndex NOTIFY preferencesChanged)
+    Q_PROPERTY(bool denied READ denied NOTIFY deniedChanged)
+    Q_PROPERTY(bool canOpenNotificationSettings READ canOpenNotificationSettings CONSTANT)
+
+public:
+    explicit AlertsController(QObject *parent = nullptr);
+
+    static const QList<double> &thresholds();
+    static const QList<double> &budgets();
+
+    bool showsBudget() const { return m_plan == QLatin1String("paid"); }
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    bool spikes() const;
+    void setSpikes(bool spikes);
+    static QStringList thresholdLabels();
+    int thresholdIndex() const;
+    static QStringList budgetLabels();
+    int budgetIndex() const;
+    bool denied() const { return m_denied; }
+    // The desktop's notification settings can be opened (GNOME, KDE).
+    static bool canOpenNotificationSettings();
+
+    Q_INVOKABLE void selectThreshold(int index);
+    Q_INVOKABLE void selectBudget(int index);
+    // Asks for permission when alerts are on, then reads whether notifications
+    // can be shown; run when the section is shown and when enabled changes.
+    Q_INVOKABLE void checkPermission();
+    Q_INVOKABLE void sendTestNotification();
+    Q_INVOKABLE void openNotificationSettings();
+
+Q_SIGNALS:
+    void planChanged();
+    void preferencesChanged();
+    void deniedChanged();
+
+private:
+    static QCoro::Task<> checkTask(QPointer<AlertsController> self, quint64 generation);
+    void write(QLatin1String key, const QJsonValue &value);
+
+    QString m_plan = QStringLiteral("free");
+    bool m_denied = false;
+    quint64 m_checks = 0;
+};
+
+} // namespace Tallyglass

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyglass.Gauges
+import Tallyglass.Settings
+
+// The alert options; every change is written at once.
+FormSection {
+    id: section
+
+    property alias plan: alerts.plan
+
+    header: "Alerts"
+    footer: "Checked every 15 minutes while Tallyglass is running, so keep Launch at login on. Click a notification to open the Cloudflare dashboard."
+
+    AlertsController {
+        id: alerts
+        objectName: "alertsController"
+    }
+    Component.onCompleted: alerts.checkPermission()
+
+    SettingSwitch {
+        objectName: "alertsEnabled"
+        title: "Early-warning notifications"
+        value: alerts.enabled
+        Layout.fillWidth: true
+        onChangeRequested: on => alerts.enabled = on
+    }
+    RowLayout {
+        objectName: "thresholdRow"
+        visible: alerts.enabled
+        Layout.fillWidth: true
+        Label { text: "Warn at"; Layout.fillWidth: true }
+        ComboBox {
+            objectName: "thresholdPicker"
+            model: alerts.thresholdLabels
+            currentIndex: alerts.thresholdIndex
+            implicitContentWidthPolicy: ComboBox.WidestText
+            Accessible.name: "Warn at"
+            onActivated: index => alerts.selectThreshold(index)
+        }
+    }
+    RowLayout {
+        objectName: "budgetRow"
+        visible: alerts.enabled && alerts.showsBudget
+        Layout.fillWidth: true
+        Label { text: "Warn when estimated charges pass"; Layout.fillWidth: true }
+        ComboBox {
+            objectName: "budgetPicker"
+            model: alerts.budgetLabels
+            currentIndex: alerts.budgetIndex
+            implicitContentWidthPolicy: ComboBox.WidestText
+            Accessible.name: "Warn when estimated charges pass"
+            onActivated: index => alerts.selectBudget(index)
+        }
+    }
+    SettingSwitch {
+        objectName: "spikes"
+        visible: alerts.enabled
+        title: "Unusual spikes"
+        detail: "A metric running at 10× its usual rate for half an hour, like a runaway Durable Object alarm loop."
+        value: alerts.spikes
+        Layout.fillWidth: true
+        onChangeRequested: on => alerts.spikes = on
+    }
+    RowLayout {
+        objectName: "deniedRow"
+        visible: alerts.enabled && alerts.denied
+        spacing: 6
+        Layout.fillWidth: true
+
+        SymbolIcon {
+            symbol: "bell.slash"
+            color: Theme.orange
+        }
+        Label {
+            text: "No notification service answers, so Tallyglass can't show notifications."
+            color: Theme.orange
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Button {
+            objectName: "openNotificationSettings"
+            visible: alerts.canOpenNotificationSettings
+            text: "Open"
+            onClicked: alerts.openNotificationSettings()
+        }
+    }
+    RowLayout {
+        visible: alerts.enabled
+        Layout.fillWidth: true
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "testNotificationButton"
+            text: "Send Test Notification"
+            onClicked: alerts.sendTestNotification()
+        }
+    }
+}

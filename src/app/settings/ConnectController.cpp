@@ -1,0 +1,109 @@
+#include "ConnectController.h"
+
+#include "ConnectFlow.h"
+#include "DesktopServices.h"
+#include "Resources.h"
+#include "TokenStore.h"
+#include "UrlOpener.h"
+#include "UsageStore.h"
+
+#include <QClipboard>
+#include <QCoroTask>
+#include <QGuiApplication>
+
+namespace Tallyglass {
+
+ConnectController::ConnectController(QObject *parent)
+    : QObject(parent)
+{ }
+
+QObject *ConnectController::store() const
+{
+    return m_store;
+}
+
+void ConnectController::setStore(QObject *store)
+{
+    m_store = qobject_cast<UsageStore *>(store);
+    Q_EMIT storeChanged();
+}
+
+void ConnectController::setTokenDraft(const QString &token)
+{
+    if (token == m_tokenDraft)
+        return;
+    m_tokenDraft = token;
+    Q_EMIT tokenDraftChanged();
+}
+
+QString ConnectController::privacyLine()
+{
+    const auto where = TokenStore::location() == TokenStore::Location::Keyring
+        ? QStringLiteral("It's kept in your keyring and sent only to Cloudflare.")
+        : QStringLiteral("It stays on this computer and is sent only to Cloudflare.");
+    return QStringLiteral("The token can only read analytics. ") + where;
+}
+
+void ConnectController::setState(bool connecting, const QString &error, bool needsAccountID)
+{
+    m_connecting = connecting;
+    m_connectError = error;
+    m_needsAccountID = needsAccountID;
+    Q_EMIT stateChanged();
+}
+
+void ConnectController::connectAccount()
+{
+    const auto token = m_tokenDraft.trimmed();
+    if (token.isEmpty() || m_connecting)
+        return;
+    setState(true, {}, m_needsAccountID);
+    [[maybe_unused]] auto task = attempt(this, token);
+}
+
+QCoro::Task<> ConnectController::attempt(QPointer<ConnectController> self, QString token)
+{
+    const auto outcome = co_await ConnectFlow::connect(
+        token, self->m_accountIDDraft, self->m_needsAccountID, QDateTime::currentDateTimeUtc());
+    if (!self)
+        co_return;
+    if (!outcome.connected()) {
+        self->setState(false, outcome.error.value_or(QString()), outcome.needsAccountID);
+        co_return;
+    }
+    if (self->m_store)
+        self->m_store->settingsChanged();
+    if (!self)
+        co_return;
+    self->setTokenDraft({});
+    self->m_accountIDDraft.clear();
+    Q_EMIT self->accountIDDraftChanged();
+    self->setState(true, {}, false);
+    Q_EMIT self->connected();
+    if (self)
+        self->setState(false, {}, false);
+}
+
+void ConnectController::paste()
+{
+    if (m_connecting)
+        return;
+    const auto *clipboard = QGuiApplication::clipboard();
+    setTokenDraft(clipboard ? clipboard->text().trimmed() : QString());
+    connectAccount();
+}
+
+void ConnectController::openTokenPage()
+{
+    DesktopServices::urlOpener().open(ConnectFlow::tokenCreationURL());
+}
+
+void ConnectController::openAccountIDHelp()
+{
+    auto url = Resources::dashboardBaseURL();
+    url.setPath(QStringLiteral("/"));
+    url.setQuery(QStringLiteral("to=/:account/workers-and-pages"));
+    DesktopServices::urlOpener().open(url);
+}
+
+} // namespace Tallyglass

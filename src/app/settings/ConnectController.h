@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqml.h>
+
+namespace Tallyglass {
+
+class UsageStore;
+
+// The state and actions of a connect section: the token and account-ID
+// drafts, the attempt running, its failure, and whether the token needs an
+// account ID. Connecting runs ConnectFlow, the path the command line's
+// connect takes, then tells the store.
+class ConnectController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString tokenDraft READ tokenDraft WRITE setTokenDraft NOTIFY tokenDraftChanged)
+    Q_PROPERTY(QString accountIDDraft MEMBER m_accountIDDraft NOTIFY accountIDDraftChanged)
+    Q_PROPERTY(bool canConnect READ canConnect NOTIFY tokenDraftChanged)
+    Q_PROPERTY(bool connecting READ connecting NOTIFY stateChanged)
+    Q_PROPERTY(QString connectError READ connectError NOTIFY stateChanged)
+    Q_PROPERTY(bool needsAccountID READ needsAccountID NOTIFY stateChanged)
+    Q_PROPERTY(QString privacyLine READ privacyLine CONSTANT)
+
+public:
+    explicit ConnectController(QObject *parent = nullptr);
+
+    QObject *store() const;
+    void setStore(QObject *store);
+    QString tokenDraft() const { return m_tokenDraft; }
+    void setTokenDraft(const QString &token);
+    bool canConnect() const { return !m_tokenDraft.trimmed().isEmpty(); }
+    bool connecting() const { return m_connecting; }
+    QString connectError() const { return m_connectError; }
+    bool needsAccountID() const { return m_needsAccountID; }
+    static QString privacyLine();
+
+    // Starts an attempt with the trimmed token draft; nothing while one runs
+    // or when the draft is empty.
+    Q_INVOKABLE void connectAccount();
+    // Takes the clipboard's text as the token (trimmed) and connects.
+    Q_INVOKABLE void paste();
+    // The dashboard page that creates a read-only token.
+    Q_INVOKABLE void openTokenPage();
+    // The dashboard's Workers page, where the account ID is shown.
+    Q_INVOKABLE void openAccountIDHelp();
+
+Q_SIGNALS:
+    void storeChanged();
+    void tokenDraftChanged();
+    void accountIDDraftChanged();
+    void stateChanged();
+    // An attempt connected accounts; the store has been told.
+    void connected();
+
+private:
+    static QCoro::Task<> attempt(QPointer<ConnectController> self, QString token);
+    void setState(bool connecting, const QString &error, bool needsAccountID);
+
+    QPointer<UsageStore> m_store;
+    QString m_tokenDraft;
+    QString m_accountIDDraft;
+    bool m_connecting = false;
+    QString m_connectError;
+    bool m_needsAccountID = false;
+};
+
+} // namespace Tallyglass

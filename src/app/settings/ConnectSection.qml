@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyglass.Gauges
+import Tallyglass.Settings
+
+// Where a token is handed over: create it, paste it, connect; an account ID
+// when the token cannot list its accounts.
+FormSection {
+    id: section
+
+    required property QtObject store
+    property alias title: section.header
+    readonly property alias controller: connection
+    signal connected
+
+    footer: connection.privacyLine
+
+    ConnectController {
+        id: connection
+        objectName: "connectController"
+        store: section.store
+        onConnected: section.connected()
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        StepLabel {
+            n: 1
+            title: "Create a read-only token"
+            detail: "Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy."
+            Layout.fillWidth: true
+        }
+        Button {
+            objectName: "createTokenButton"
+            text: "Create Token…"
+            onClicked: connection.openTokenPage()
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        StepLabel {
+            n: 2
+            title: "Paste it here"
+            detail: "The account and your Workers are found from the token."
+            Layout.fillWidth: true
+        }
+        Button {
+            objectName: "pasteButton"
+            text: "Paste"
+            icon.name: "edit-paste"
+            enabled: !connection.connecting
+            onClicked: connection.paste()
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        TextField {
+            objectName: "tokenField"
+            Layout.fillWidth: true
+            echoMode: TextInput.Password
+            placeholderText: "Or paste the token into this field"
+            Accessible.name: "Token"
+            text: connection.tokenDraft
+            onTextEdited: connection.tokenDraft = text
+            onAccepted: connection.connectAccount()
+        }
+        BusyIndicator {
+            objectName: "connectSpinner"
+            visible: connection.connecting
+            running: visible
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+        }
+        Button {
+            objectName: "connectButton"
+            visible: !connection.connecting
+            text: "Connect"
+            enabled: connection.canConnect
+            onClicked: connection.connectAccount()
+        }
+    }
+    ColumnLayout {
+        objectName: "accountIDBlock"
+        visible: connection.needsAccountID
+        spacing: 6
+        Layout.fillWidth: true
+
+        Label {
+            text: "This token can't list its accounts (it's a user token). Paste your Account ID, or any dashboard URL that contains it."
+            color: Theme.secondary
+            font.pixelSize: Theme.captionSize * Theme.fontScale
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            TextField {
+                objectName: "accountIDField"
+                Layout.fillWidth: true
+                placeholderText: "32 hex characters"
+                Accessible.name: "Account ID"
+                text: connection.accountIDDraft
+                onTextEdited: connection.accountIDDraft = text
+                onAccepted: connection.connectAccount()
+            }
+            Button {
+                objectName: "findItLink"
+                text: "Find it"
+                flat: true
+                onClicked: connection.openAccountIDHelp()
+            }
+        }
+    }
+    RowLayout {
+        objectName: "connectError"
+        visible: connection.connectError !== ""
+        spacing: 4
+        Layout.fillWidth: true
+
+        SymbolIcon {
+            symbol: "exclamationmark.triangle.fill"
+            color: Theme.red
+            size: 12
+            Layout.alignment: Qt.AlignTop
+        }
+        Label {
+            objectName: "connectErrorText"
+            text: connection.connectError
+            color: Theme.red
+            font.pixelSize: Theme.captionSize * Theme.fontScale
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+    }
+}

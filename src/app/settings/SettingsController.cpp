@@ -1,0 +1,402 @@
+#include "SettingsController.h"
+
+#include "CloudflareClient.h"
+#include "DesktopServices.h"
+#include "LaunchAtLogin.h"
+#include "PriceList.h"
+#include "Resources.h"
+#include "SettingsSuite.h"
+#include "UrlOpener.h"
+#include "UsageStore.h"
+
+#include <QSet>
+
+namespace Tallyglass {
+
+namespace {
+
+const auto percentKey = QStringLiteral("menuBarShowsPercent");
+
+QVariantMap workerEntry(const QString &label, const QString &name, bool divider = false)
+{
+    return { { QStringLiteral("label"), label }, { QStringLiteral("name"), name },
+        { QStringLiteral("divider"), divider } };
+}
+
+// Trims spaces and tabs only: a newline in the name is kept.
+QString trimmedName(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+SettingsController::SettingsController(QObject *parent)
+    : QObject(parent)
+{
+    refreshLaunchAtLogin();
+}
+
+QObject *SettingsController::store() const
+{
+    return m_store;
+}
+
+void SettingsController::setStore(QObject *store)
+{
+    if (m_store)
+        m_store->disconnect(this);
+    m_store = qobject_cast<UsageStore *>(store);
+    if (m_store) {
+        connect(m_store, &UsageStore::settingsValueChanged, this, &SettingsController::followStore);
+        followStore();
+    }
+    Q_EMIT storeChanged();
+}
+
+void SettingsController::followStore()
+{
+    // Right after a change of account the store's settings carry no token
+    // until that account's own is read; the window waits for it rather than
+    // showing the connect section for a moment.
+    const auto &settings = m_store->settings();
+    if (!settings.accountID.isEmpty() && settings.apiToken.isEmpty()
+        && !settings.tokenUnavailable())
+        return;
+    setSettings(settings);
+}
+
+void SettingsController::setSettings(const UsageSettings &settings)
+{
+    const bool accountChanged = settings.accountID != m_settings.accountID;
+    m_settings = settings;
+    Q_EMIT settingsChanged();
+    Q_EMIT workersChanged();
+    if (accountChanged) [[maybe_unused]]
+        auto task = loadWorkerNames(this);
+}
+
+void SettingsController::setMessage(const QString &message)
+{
+    m_message = message;
+    Q_EMIT messageChanged();
+}
+
+QStringList SettingsController::accountNames() const
+{
+    QStringList names;
+    for (const auto &account : m_settings.savedAccounts)
+        names.append(account.name);
+    return names;
+}
+
+int SettingsController::accountIndex() const
+{
+    for (qsizetype i = 0; i < m_settings.savedAccounts.size(); ++i) {
+        if (m_settings.savedAccounts.at(i).id == m_settings.accountID)
+            return int(i);
+    }
+    return -1;
+}
+
+QString SettingsController::removeLabel() const
+{
+    return showsAccountPicker() ? QStringLiteral("Remove") : QStringLiteral("Disconnect");
+}
+
+QStringList SettingsController::offeredWorkers() const
+{
+    const auto &stored = m_settings.workerScript;
+    if (stored.isEmpty() || m_workers.contains(stored))
+        return m_workers;
+    return QStringList { stored } + m_workers;
+}
+
+QVariantList SettingsController::workerEntries() const
+{
+    QVariantList entries { workerEntry(QStringLiteral("All Workers"), QString()) };
+    const auto names = offeredWorkers();
+    if (!names.isEmpty())
+        entries.append(workerEntry({}, {}, true));
+    for (const auto &name : names)
+        entries.append(workerEntry(name, name));
+    return entries;
+}
+
+int SettingsController::workerIndex() const
+{
+    if (m_settings.workerScript.isEmpty())
+        return 0;
+    return int(offeredWorkers().indexOf(m_settings.workerScript)) + 2;
+}
+
+QStringList SettingsController::planLabels()
+{
+    return { QStringLiteral("Workers Free (daily limits)"),
+        QStringLiteral("Workers Paid (monthly, billed past included)") };
+}
+
+int SettingsController::planIndex() const
+{
+    return int(allPlans().indexOf(m_settings.plan));
+}
+
+QString SettingsController::footer()
+{
+    return QStringLiteral("Free plan limits are account-wide, so All Workers matches what "
+                          "Cloudflare enforces. Each account keeps its own Worker and plan. "
+                          "Limits and prices as of ")
+        + priceList().asOf + QLatin1Char('.');
+}
+
+void SettingsController::setCustomWorker(const QString &name)
+{
+    if (name == m_customWorker)
+        return;
+    m_customWorker = name;
+    Q_EMIT customWorkerChanged();
+}
+
+bool SettingsController::canUseCustomWorker() const
+{
+    return !trimmedName(m_customWorker).isEmpty();
+}
+
+bool SettingsController::menuBarShowsPercent() const
+{
+    const auto value = SettingsSuite::standard().value(percentKey);
+    return value.isBool() ? value.toBool() : true;
+}
+
+void SettingsController::setMenuBarShowsPercent(bool shows)
+{
+    if (const auto error = SettingsSuite::standard().setValue(percentKey, shows))
+        setMessage(error->message());
+    Q_EMIT menuBarShowsPercentChanged();
+}
+
+bool SettingsController::hasSourcePage()
+{
+    return UrlOpener::isWebURL(Resources::sourceURL());
+}
+
+bool SettingsController::hasSponsorPage()
+{
+    return UrlOpener::isWebURL(Resources::sponsorURL());
+}
+
+void SettingsController::activate()
+{
+    refreshLaunchAtLogin();
+    [[maybe_unused]] auto task = activateTask(this);
+}
+
+void SettingsController::reloadAfterConnect()
+{
+    if (m_addingAccount) {
+        m_addingAccount = false;
+        Q_EMIT addingAccountChanged();
+    }
+    [[maybe_unused]] auto task = reloadTask(this);
+}
+
+QCoro::Task<> SettingsController::activateTask(Self self)
+{
+    auto loaded = co_await UsageSettings::load();
+    if (!self)
+        co_return;
+    self->setSettings(loaded);
+    co_await refreshRememberedAccounts(self);
+    if (self)
+        Q_EMIT self->loaded();
+}
+
+QCoro::Task<> SettingsController::reloadTask(Self self)
+{
+    auto loaded = co_await UsageSettings::load();
+    if (!self)
+        co_return;
+    self->setSettings(loaded);
+    co_await loadWorkerNames(self);
+}
+
+QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
+{
+    if (!self->configured())
+        co_return;
+    const auto listed = co_await CloudflareClient::listAccounts(CloudflareClient(self->m_settings));
+    if (!self)
+        co_return;
+    QSet<QString> remembered;
+    for (const auto &account : self->m_settings.savedAccounts)
+        remembered.insert(account.id + QLatin1Char('|') + account.name);
+    // A failed listing counts as an empty one.
+    const auto accounts = listed ? listed.value() : QList<CloudflareClient::Account> {};
+    bool known = true;
+    for (const auto &account : accounts)
+        known = known && remembered.contains(account.id + QLatin1Char('|') + account.name);
+    if (!known) {
+        auto copy = self->m_settings;
+        auto change = co_await UsageSettings::addAccounts(copy, accounts, copy.apiToken);
+        auto error = change.error;
+        if (!error)
+            error = co_await UsageSettings::save(change.settings);
+        if (!self)
+            co_return;
+        if (error) {
+            self->setMessage(error->message());
+        } else {
+            self->setSettings(change.settings);
+            if (self->m_store)
+                self->m_store->settingsChanged();
+        }
+    }
+    co_await loadWorkerNames(self);
+}
+
+QCoro::Task<> SettingsController::loadWorkerNames(Self self)
+{
+    if (!self || !self->configured())
+        co_return;
+    const auto names = co_await CloudflareClient::listWorkers(
+        CloudflareClient(self->m_settings), QDateTime::currentDateTimeUtc());
+    if (!self)
+        co_return;
+    self->m_workers = names ? names.value() : QStringList {};
+    Q_EMIT self->workersChanged();
+    Q_EMIT self->loaded();
+}
+
+QCoro::Task<> SettingsController::saveChange(Self self, UsageSettings changed)
+{
+    const auto error = co_await UsageSettings::save(changed);
+    if (!self)
+        co_return;
+    if (error) {
+        self->setMessage(error->message());
+        // The pickers show the old selection again.
+        Q_EMIT self->settingsChanged();
+        Q_EMIT self->workersChanged();
+        co_return;
+    }
+    self->setSettings(changed);
+    if (self->m_store)
+        self->m_store->settingsChanged();
+}
+
+void SettingsController::selectAccount(int index)
+{
+    if (index < 0 || index >= m_settings.savedAccounts.size())
+        return;
+    const auto id = m_settings.savedAccounts.at(index).id;
+    if (id != m_settings.accountID) [[maybe_unused]]
+        auto task = switchAccountTask(this, id);
+}
+
+QCoro::Task<> SettingsController::switchAccountTask(Self self, QString id)
+{
+    auto switched = co_await UsageSettings::switchAccount(self->m_settings, id);
+    if (self)
+        co_await saveChange(self, switched);
+}
+
+void SettingsController::selectWorker(int index)
+{
+    const auto entries = workerEntries();
+    if (index < 0 || index >= entries.size())
+        return;
+    const auto entry = entries.at(index).toMap();
+    if (entry.value(QStringLiteral("divider")).toBool())
+        return;
+    auto copy = m_settings;
+    copy.workerScript = entry.value(QStringLiteral("name")).toString();
+    if (copy.workerScript != m_settings.workerScript) [[maybe_unused]]
+        auto task = saveChange(this, copy);
+}
+
+void SettingsController::selectPlan(int index)
+{
+    const auto plans = allPlans();
+    if (index < 0 || index >= plans.size() || plans.at(index) == m_settings.plan)
+        return;
+    auto copy = m_settings;
+    copy.plan = plans.at(index);
+    [[maybe_unused]] auto task = saveChange(this, copy);
+}
+
+void SettingsController::useCustomWorker()
+{
+    const auto name = trimmedName(m_customWorker);
+    if (name.isEmpty())
+        return;
+    auto copy = m_settings;
+    copy.workerScript = name;
+    [[maybe_unused]] auto task = saveChange(this, copy);
+    setCustomWorker({});
+}
+
+void SettingsController::toggleAddingAccount()
+{
+    m_addingAccount = !m_addingAccount;
+    Q_EMIT addingAccountChanged();
+}
+
+void SettingsController::removeCurrentAccount()
+{
+    if (!m_settings.accountID.isEmpty()) [[maybe_unused]]
+        auto task = removeAccountTask(this, m_settings.accountID);
+}
+
+QCoro::Task<> SettingsController::removeAccountTask(Self self, QString id)
+{
+    auto change = co_await UsageSettings::removeAccount(self->m_settings, id);
+    if (!self)
+        co_return;
+    if (change.error) {
+        self->setMessage(change.error->message());
+        co_return;
+    }
+    self->m_workers.clear();
+    self->setSettings(change.settings);
+    if (self->m_store)
+        self->m_store->settingsChanged();
+}
+
+void SettingsController::refreshLaunchAtLogin()
+{
+    m_launchAtLogin = DesktopServices::launchAtLogin().isEnabled();
+    Q_EMIT launchAtLoginChanged();
+}
+
+void SettingsController::setLaunchAtLogin(bool enabled)
+{
+    if (const auto error = DesktopServices::launchAtLogin().setEnabled(enabled))
+        setMessage(*error);
+    refreshLaunchAtLogin();
+}
+
+void SettingsController::openDashboard()
+{
+    auto url = Resources::dashboardBaseURL();
+    url.setPath(QLatin1Char('/') + m_settings.accountID);
+    DesktopServices::urlOpener().open(url);
+}
+
+void SettingsController::openSourcePage()
+{
+    DesktopServices::urlOpener().open(Resources::sourceURL());
+}
+
+void SettingsController::openSponsorPage()
+{
+    DesktopServices::urlOpener().open(Resources::sponsorURL());
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,106 @@
+#include "WelcomeController.h"
+
+#include "AlertPreferences.h"
+#include "DesktopServices.h"
+#include "LaunchAtLogin.h"
+#include "UsageAlerts.h"
+#include "UsageStore.h"
+
+namespace Tallyglass {
+
+WelcomeController::WelcomeController(QObject *parent)
+    : QObject(parent)
+{
+    readLaunchAtLogin();
+}
+
+QObject *WelcomeController::store() const
+{
+    return m_store;
+}
+
+void WelcomeController::setStore(QObject *store)
+{
+    if (m_store)
+        m_store->disconnect(this);
+    m_store = qobject_cast<UsageStore *>(store);
+    if (m_store) {
+        connect(
+            m_store, &UsageStore::settingsValueChanged, this, &WelcomeController::connectedChanged);
+    }
+    Q_EMIT storeChanged();
+    Q_EMIT connectedChanged();
+}
+
+void WelcomeController::setStep(Step step)
+{
+    if (step == m_step)
+        return;
+    m_step = step;
+    Q_EMIT stepChanged();
+}
+
+bool WelcomeController::connected() const
+{
+    return m_store && m_store->settings().isConfigured();
+}
+
+QString WelcomeController::title() const
+{
+    return m_step == Connect ? QStringLiteral("Welcome to Tallyglass")
+                             : QStringLiteral("You're all set");
+}
+
+QString WelcomeController::paragraph() const
+{
+    if (m_step == Connect) {
+        return QStringLiteral("Your Workers usage against your plan's limits, in the tray and on "
+                              "your desktop. Connect Cloudflare with a read-only token: it takes "
+                              "about a minute.");
+    }
+    return QStringLiteral("Tallyglass refreshes every 15 minutes on its own, and warns you before "
+                          "a limit or a bill catches you out.");
+}
+
+bool WelcomeController::alertsEnabled() const
+{
+    return AlertPreferences::read(SettingsSuite::standard()).alertsEnabled;
+}
+
+void WelcomeController::setAlertsEnabled(bool enabled)
+{
+    SettingsSuite::standard().setValue(AlertPreferences::enabledKey, enabled);
+    Q_EMIT alertsEnabledChanged();
+    if (enabled && m_step == Done) {
+        auto *alerts = UsageAlerts::shared();
+        alerts->setAskedPermission(true);
+        alerts->requestPermission();
+    }
+}
+
+void WelcomeController::back()
+{
+    if (m_step == Done)
+        setStep(Connect);
+}
+
+void WelcomeController::next()
+{
+    if (m_step == Connect && connected())
+        setStep(Done);
+}
+
+void WelcomeController::readLaunchAtLogin()
+{
+    m_launchAtLogin = DesktopServices::launchAtLogin().isEnabled();
+    Q_EMIT launchAtLoginChanged();
+}
+
+void WelcomeController::setLaunchAtLogin(bool enabled)
+{
+    // A failure only shows in the toggle, which follows the desktop's state.
+    [[maybe_unused]] const auto error = DesktopServices::launchAtLogin().setEnabled(enabled);
+    readLaunchAtLogin();
+}
+
+} // namespace Tallyglass

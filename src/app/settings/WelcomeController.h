@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqml.h>
+
+namespace Tallyglass {
+
+class UsageStore;
+
+// The welcome window's steps (connect, then done), the texts that follow the
+// step, and its two options: alerts and launch at login.
+class WelcomeController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(Step step READ step WRITE setStep NOTIFY stepChanged)
+    Q_PROPERTY(int stepCount READ stepCount CONSTANT)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stepChanged)
+    Q_PROPERTY(QString paragraph READ paragraph NOTIFY stepChanged)
+    Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged)
+    Q_PROPERTY(
+        bool alertsEnabled READ alertsEnabled WRITE setAlertsEnabled NOTIFY alertsEnabledChanged)
+
+public:
+    enum Step { Connect, Done };
+    Q_ENUM(Step)
+
+    explicit WelcomeController(QObject *parent = nullptr);
+
+    QObject *store() const;
+    void setStore(QObject *store);
+    Step step() const { return m_step; }
+    void setStep(Step step);
+    static int stepCount() { return 2; }
+    bool connected() const;
+    QString title() const;
+    QString paragraph() const;
+    bool launchAtLogin() const { return m_launchAtLogin; }
+    bool alertsEnabled() const;
+    // Writes "alertsEnabled"; turned on at the done step, it asks for permission.
+    void setAlertsEnabled(bool enabled);
+
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void next();
+    // Asks the desktop; the toggle then shows what the desktop reports.
+    Q_INVOKABLE void setLaunchAtLogin(bool enabled);
+
+Q_SIGNALS:
+    void storeChanged();
+    void stepChanged();
+    void connectedChanged();
+    void launchAtLoginChanged();
+    void alertsEnabledChanged();
+
+private:
+    void readLaunchAtLogin();
+
+    QPointer<UsageStore> m_store;
+    Step m_step = Connect;
+    bool m_launchAtLogin = false;
+};
+
+} // namespace Tallyglass

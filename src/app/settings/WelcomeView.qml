@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyglass.Gauges
+import Tallyglass.Settings
+
+// The first-run welcome: connect, then where things are and two options.
+ColumnLayout {
+    id: view
+
+    required property QtObject store
+    property int initialStep: WelcomeController.Connect
+    readonly property alias controller: welcome
+    signal closeRequested
+
+    spacing: 0
+    width: 520
+    height: 560
+
+    WelcomeController {
+        id: welcome
+        objectName: "welcomeController"
+        store: view.store
+        step: view.initialStep
+    }
+
+    ColumnLayout {
+        spacing: 10
+        Layout.topMargin: 28
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.fillWidth: true
+
+        Rectangle {
+            width: 52
+            height: 52
+            radius: 12
+            Layout.alignment: Qt.AlignHCenter
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.gradientTop(Theme.orange) }
+                GradientStop { position: 1; color: Theme.orange }
+            }
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: "cloud.fill"
+                size: 26
+                color: "white"
+            }
+        }
+        Label {
+            objectName: "welcomeTitle"
+            text: welcome.title
+            font.bold: true
+            font.pixelSize: 17 * Theme.fontScale
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            objectName: "welcomeParagraph"
+            text: welcome.paragraph
+            color: Theme.secondary
+            font.pixelSize: Theme.calloutSize * Theme.fontScale
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Row {
+            objectName: "stepIndicator"
+            spacing: 6
+            Layout.topMargin: 4
+            Layout.alignment: Qt.AlignHCenter
+            Repeater {
+                model: welcome.stepCount
+                Rectangle {
+                    required property int index
+                    objectName: "stepCapsule" + index
+                    readonly property bool reached: index <= welcome.step
+                    width: 28
+                    height: 4
+                    radius: 2
+                    color: reached ? Theme.orange : Theme.quaternary
+                }
+            }
+        }
+    }
+    ScrollView {
+        id: scroll
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.topMargin: 16
+        contentWidth: availableWidth
+
+        ConnectSection {
+            objectName: "welcomeConnect"
+            visible: welcome.step === WelcomeController.Connect
+            store: view.store
+            title: "Connect Cloudflare"
+            x: 16
+            width: scroll.availableWidth - 32
+        }
+        WelcomeDoneStep {
+            objectName: "welcomeDone"
+            visible: welcome.step === WelcomeController.Done
+            controller: welcome
+            x: 16
+            width: scroll.availableWidth - 32
+        }
+    }
+    Rectangle {
+        height: 1
+        color: Theme.quaternary
+        Layout.fillWidth: true
+    }
+    RowLayout {
+        Layout.margins: 16
+        Layout.fillWidth: true
+
+        Button {
+            objectName: "backButton"
+            visible: welcome.step === WelcomeController.Done
+            text: "Back"
+            onClicked: welcome.back()
+        }
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "laterButton"
+            visible: welcome.step === WelcomeController.Connect && !welcome.connected
+            text: "Later"
+            onClicked: view.closeRequested()
+        }
+        Button {
+            objectName: "continueButton"
+            visible: welcome.step === WelcomeController.Connect
+            enabled: welcome.connected
+            highlighted: true
+            text: "Continue"
+            onClicked: welcome.next()
+        }
+        Button {
+            objectName: "doneButton"
+            visible: welcome.step === WelcomeController.Done
+            highlighted: true
+            text: "Done"
+            onClicked: view.closeRequested()
+        }
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: welcome.step === WelcomeController.Done
+        onActivated: view.closeRequested()
+    }
+}

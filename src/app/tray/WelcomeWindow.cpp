@@ -1,0 +1,73 @@
+#include "WelcomeWindow.h"
+
+#include "QmlWindowHost.h"
+#include "SettingsSuite.h"
+#include "UsageStore.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace Tallyglass {
+
+namespace {
+
+const auto seenKey = QStringLiteral("welcomeSeen");
+
+} // namespace
+
+WelcomeWindow::WelcomeWindow(UsageStore *store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_host(new QmlWindowHost(
+          QStringLiteral("Tallyglass.Settings"), QStringLiteral("WelcomeDialog"), this))
+{
+    connect(m_host, &QmlWindowHost::released, this, &WelcomeWindow::markSeen);
+}
+
+WelcomeWindow::~WelcomeWindow() = default;
+
+bool WelcomeWindow::seen()
+{
+    return SettingsSuite::standard().value(seenKey).toBool(false);
+}
+
+void WelcomeWindow::markSeen()
+{
+    SettingsSuite::standard().setValue(seenKey, true);
+}
+
+void WelcomeWindow::showIfNeeded()
+{
+    if (seen())
+        return;
+    if (m_store && m_store->settings().isConfigured()) {
+        markSeen();
+        return;
+    }
+    show();
+}
+
+void WelcomeWindow::show()
+{
+    if (auto *open = m_host->window()) {
+        open->raise();
+        open->requestActivate();
+        return;
+    }
+    const bool configured = m_store && m_store->settings().isConfigured();
+    auto *window
+        = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
+            { QStringLiteral("initialStep"), configured ? 1 : 0 } });
+    if (!window)
+        return;
+    if (const auto *screen = QGuiApplication::primaryScreen()) {
+        const auto area = screen->availableGeometry();
+        window->setPosition(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+} // namespace Tallyglass

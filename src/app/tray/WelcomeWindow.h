@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace Tallyglass {
+
+class QmlWindowHost;
+class UsageStore;
+
+// Decides at launch whether the welcome window opens, and hosts it. Closing
+// it, however it is closed, records "welcomeSeen" so that it never opens again.
+class WelcomeWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WelcomeWindow(UsageStore *store, QObject *parent = nullptr);
+    ~WelcomeWindow() override;
+
+    // Opens the window unless it was seen; a configured account marks it
+    // seen instead.
+    void showIfNeeded();
+    // Opens the window centred, or raises the open one.
+    void show();
+
+    QmlWindowHost *host() const { return m_host; }
+
+    static bool seen();
+    static void markSeen();
+
+private:
+    QPointer<UsageStore> m_store;
+    QmlWindowHost *m_host;
+};
+
+} // namespace Tallyglass

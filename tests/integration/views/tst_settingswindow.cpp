@@ -1,0 +1,449 @@
+#include "DesktopServices.h"
+#include "FakeCloudflare.h"
+#include "FakeNotificationServer.h"
+#include "SettingsSuite.h"
+#include "SharedStore.h"
+#include "TallyglassApp.h"
+#include "UsageScenes.h"
+#include "UsageSettings.h"
+#include "UsageStore.h"
+#include "WindowTesting.h"
+#include "XdgAutostart.h"
+
+#include <QClipboard>
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+const auto hex40 = QStringLiteral("ABCDEF0123456789abcdef0123456789abcdef01");
+
+QJsonObject noAccounts()
+{
+    return QJsonObject { { "success", true }, { "result", QJsonArray() } };
+}
+
+QJsonArray workerRows(const QStringList &names)
+{
+    QJsonArray rows;
+    for (const auto &name : names)
+        rows.append(QJsonObject { { "dimensions", QJsonObject { { "scriptName", name } } } });
+    return rows;
+}
+
+UsageSettings stored()
+{
+    return QCoro::waitFor(UsageSettings::load());
+}
+
+} // namespace
+
+class SettingsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+    QList<QUrl> m_opened;
+    std::unique_ptr<UsageStore> m_store;
+    std::unique_ptr<QmlWindowHost> m_host;
+
+    QQuickWindow *open()
+    {
+        m_store = std::make_unique<UsageStore>(UsageStore::Options {});
+        if (!QTest::qWaitFor([this] { return !m_store->refreshing(); }, 15000))
+            return nullptr;
+        m_host = std::make_unique<QmlWindowHost>(
+            QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"));
+        return showWindow(
+            m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.get()) } }));
+    }
+
+    QObject *controller(const char *name = "settingsController")
+    {
+        return m_host && m_host->window() ? object(m_host->window(), name) : nullptr;
+    }
+
+    bool listWorkers(const QStringList &names)
+    {
+        return m_fake->answerGraphQL(QStringLiteral("workersInvocationsAdaptive"),
+            FakeCloudflare::Answer::withRows(workerRows(names)), QStringLiteral("scriptName"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        DesktopServices::setUrlOpener(std::make_unique<RecordingOpener>(&m_opened));
+        DesktopServices::setLaunchAtLogin(
+            std::make_unique<XdgAutostart>(QStringLiteral("/usr/bin/tallyglass")));
+    }
+
+    void init()
+    {
+        QDir(SettingsSuite::folder()).removeRecursively();
+        QFile::remove(XdgAutostart::entryPath());
+        m_opened.clear();
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString()));
+    }
+
+    void cleanup()
+    {
+        m_host.reset();
+        settle();
+        if (m_store)
+            QCoro::waitFor(m_store->shutdown());
+        m_store.reset();
+        m_fake.reset();
+    }
+
+    void connect_data()
+    {
+        QTest::addColumn<bool>("listsAccounts");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("accountIDText");
+        QTest::addColumn<QString>("accountID"); // empty: not connected
+        QTest::addColumn<QString>("error");
+        const auto fakeID = FakeCloudflare::defaultAccountID();
+        QTest::newRow("account listing, token trimmed") << true << 200 << " pasted-token \n"
+                                                        << "" << fakeID << "";
+        QTest::newRow("user token, no ID yet") << false << 200 << "user-token"
+                                               << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("user token, dashboard address")
+            << false << 200 << "user-token"
+            << "https://dash.cloudflare.com/0123456789ABCDEF0123456789abcdef/workers-and-pages"
+            << "0123456789abcdef0123456789abcdef"
+            << "";
+        QTest::newRow("user token, 40 hex characters")
+            << false << 200 << "user-token" << hex40 << hex40.left(32).toLower() << "";
+        QTest::newRow("user token, 31 hex characters")
+            << false << 200 << "user-token" << hex40.left(31) << ""
+            << "That doesn't contain a 32-character account ID.";
+        QTest::newRow("listing fails") << true << 500 << "pasted-token"
+                                       << ""
+                                       << ""
+                                       << "Couldn't connect: Cloudflare answered HTTP 500.";
+    }
+
+    void connect()
+    {
+        QFETCH(bool, listsAccounts);
+        QFETCH(int, status);
+        QFETCH(QString, token);
+        QFETCH(QString, accountIDText);
+        QFETCH(QString, accountID);
+        QFETCH(QString, error);
+        if (!listsAccounts)
+            QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::json(noAccounts())));
+        else if (status != 200)
+            QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::withStatus(status)));
+        auto *window = open();
+        QVERIFY(window);
+        QVERIFY(shown(window, "connectSection"));
+        QVERIFY(!shown(window, "accountSection"));
+        QVERIFY(!shown(window, "advancedSection"));
+        auto *connection = controller("connectController");
+        QVERIFY(connection);
+        connection->setProperty("tokenDraft", token);
+        connection->setProperty("accountIDDraft", accountIDText);
+        // A second press while connecting starts nothing.
+        for (int press = 0; press < 2; ++press)
+            QMetaObject::invokeMethod(connection, "connectAccount");
+        QVERIFY(connection->property("connecting").toBool());
+        QVERIFY(shown(window, "connectSpinner"));
+        QTRY_VERIFY_WITH_TIMEOUT(!connection->property("connecting").toBool(), 10000);
+        int listings = 0;
+        for (const auto &request : m_fake->requests())
+            listings += request.path.endsWith(QLatin1String("/accounts"));
+        QCOMPARE(listings, 1);
+        if (accountID.isEmpty()) {
+            QCOMPARE(connection->property("connectError").toString(), error);
+            QCOMPARE(shown(window, "connectError"), !error.isEmpty());
+            QCOMPARE(shown(window, "accountIDBlock"), !listsAccounts);
+            QCOMPARE(connection->property("tokenDraft").toString(), token);
+            QVERIFY(!stored().isConfigured());
+            return;
+        }
+        QTRY_VERIFY(shown(window, "accountSection"));
+        QVERIFY(!shown(window, "connectSection"));
+        QCOMPARE(m_store->settings().accountID, accountID);
+        const auto settings = stored();
+        QCOMPARE(settings.accountID, accountID);
+        QCOMPARE(settings.apiToken, token.trimmed());
+        QCOMPARE(connection->property("tokenDraft").toString(), QString());
+    }
+
+    void pasteReadsTheClipboardOnlyWhenPressed()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("  clip-token\n"));
+        auto *window = open();
+        QVERIFY(window);
+        auto *connection = controller("connectController");
+        QCOMPARE(connection->property("tokenDraft").toString(), QString());
+        QCOMPARE(m_fake->requests().size(), 0);
+        QMetaObject::invokeMethod(connection, "paste");
+        QTRY_VERIFY(shown(window, "accountSection"));
+        QCOMPARE(stored().apiToken, QStringLiteral("clip-token"));
+    }
+
+    void addSwitchAndRemoveAccounts()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        auto *window = open();
+        QVERIFY(window);
+        auto *settings = controller();
+        QVERIFY(shown(window, "accountPicker"));
+        QCOMPARE(settings->property("removeLabel").toString(), QStringLiteral("Remove"));
+
+        // The listing finds the current account under a new name, without a user action.
+        QTRY_COMPARE(settings->property("accountName").toString(), QStringLiteral("Fake Account"));
+        QCOMPARE(settings->property("accountNames").toStringList(),
+            (QStringList { "Fake Account", "Staging" }));
+        QCOMPARE(stored().accountName(), QStringLiteral("Fake Account"));
+
+        QMetaObject::invokeMethod(settings, "selectAccount", Q_ARG(int, 1));
+        QTRY_COMPARE(
+            m_store->settings().accountID, QStringLiteral("fedcba9876543210fedcba9876543210"));
+        QCOMPARE(settings->property("accountName").toString(), QStringLiteral("Staging"));
+
+        QMetaObject::invokeMethod(settings, "toggleAddingAccount");
+        QTRY_VERIFY(shown(window, "addAccountSection"));
+
+        QMetaObject::invokeMethod(settings, "removeCurrentAccount");
+        QTRY_COMPARE(stored().savedAccounts.size(), 1);
+        QTRY_COMPARE(settings->property("removeLabel").toString(), QStringLiteral("Disconnect"));
+        QVERIFY(!shown(window, "accountPicker"));
+        QMetaObject::invokeMethod(settings, "removeCurrentAccount");
+        QTRY_VERIFY(shown(window, "connectSection"));
+        QVERIFY(!shown(window, "accountSection"));
+        QVERIFY(!shown(window, "advancedSection"));
+        QVERIFY(!shown(window, "addAccountSection"));
+        QVERIFY(!stored().isConfigured());
+        QCOMPARE(stored().apiToken, QString());
+    }
+
+    void addAnAccount()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::json(noAccounts())));
+        auto *window = open();
+        QVERIFY(window);
+        auto *settings = controller();
+        QMetaObject::invokeMethod(settings, "toggleAddingAccount");
+        QTRY_VERIFY(shown(window, "addAccountSection"));
+        auto *adding = window->findChild<QQuickItem *>(QStringLiteral("addAccountSection"));
+        auto *connection = adding->findChild<QObject *>(QStringLiteral("connectController"));
+        QVERIFY(connection);
+        connection->setProperty("tokenDraft", QStringLiteral("second-token"));
+        connection->setProperty(
+            "accountIDDraft", QStringLiteral("  aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa "));
+        QMetaObject::invokeMethod(connection, "connectAccount");
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(window, "addAccountSection"), 10000);
+        QCOMPARE(settings->property("addingAccount").toBool(), false);
+        QTRY_COMPARE(stored().accountID, QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"));
+        QCOMPARE(stored().savedAccounts.size(), 3);
+        QTRY_COMPARE(settings->property("accountIndex").toInt(), 2);
+    }
+
+    void typedWorkerName()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(listWorkers({ "api", "cron-job" }));
+        auto *window = open();
+        QVERIFY(window);
+        auto *settings = controller();
+        QTRY_COMPARE(settings->property("workerEntries").toList().size(), 4);
+
+        settings->setProperty("customWorker", QStringLiteral(" \t "));
+        QVERIFY(!settings->property("canUseCustomWorker").toBool());
+        QMetaObject::invokeMethod(settings, "useCustomWorker");
+        QCOMPARE(settings->property("customWorker").toString(), QStringLiteral(" \t "));
+
+        settings->setProperty("customWorker", QStringLiteral("  quiet worker\t"));
+        QVERIFY(settings->property("canUseCustomWorker").toBool());
+        QMetaObject::invokeMethod(settings, "useCustomWorker");
+        QCOMPARE(settings->property("customWorker").toString(), QString());
+        QTRY_COMPARE(stored().workerScript, QStringLiteral("quiet worker"));
+        // Offered first, after "All Workers" and the divider, and selected.
+        QStringList labels;
+        for (const auto &entry : settings->property("workerEntries").toList())
+            labels << entry.toMap().value(QStringLiteral("label")).toString();
+        QCOMPARE(labels, (QStringList { "All Workers", "", "quiet worker", "api", "cron-job" }));
+        QCOMPARE(settings->property("workerIndex").toInt(), 2);
+        QTRY_COMPARE(object(window, "workerPickerBox")->property("currentText").toString(),
+            QStringLiteral("quiet worker"));
+
+        QMetaObject::invokeMethod(settings, "selectWorker", Q_ARG(int, 0));
+        QTRY_COMPARE(stored().workerScript, QString());
+    }
+
+    void storedWorkerWithoutTrafficComesFirst()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        auto settings = stored();
+        settings.workerScript = QStringLiteral("quiet-worker");
+        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(listWorkers({ "api", "cron-job" }));
+        auto *window = open();
+        QVERIFY(window);
+        QTRY_COMPARE(controller()->property("workerEntries").toList().size(), 5);
+        QCOMPARE(controller()->property("workerIndex").toInt(), 2);
+        QTRY_COMPARE(object(window, "workerPickerBox")->property("currentIndex").toInt(), 2);
+        QTRY_COMPARE(object(window, "workerPickerBox")->property("currentText").toString(),
+            QStringLiteral("quiet-worker"));
+    }
+
+    void planChangeShowsTheBudgetAndRefreshes()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        auto *window = open();
+        QVERIFY(window);
+        QVERIFY(!shown(window, "budgetRow"));
+        const auto before = m_fake->requests().size();
+        QMetaObject::invokeMethod(controller(), "selectPlan", Q_ARG(int, 1));
+        QTRY_VERIFY(shown(window, "budgetRow"));
+        QCOMPARE(stored().plan, Plan::Paid);
+        QTRY_VERIFY(m_fake->requests().size() > before + 10);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_store->refreshing(), 15000);
+        QCOMPARE(m_store->snapshot()->plan, Plan::Paid);
+        QCOMPARE(object(window, "alertsController")->property("budgetIndex").toInt(), 3);
+    }
+
+    void failedSaveShowsTheMessage()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        auto *window = open();
+        QVERIFY(window);
+        // A folder in place of the settings file: it cannot be replaced, even by root.
+        const auto path = SharedStore::defaults().filePath();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/x")));
+        QMetaObject::invokeMethod(controller(), "selectPlan", Q_ARG(int, 1));
+        QTRY_VERIFY(shown(window, "messageText"));
+        QVERIFY(controller()->property("message").toString().contains(path));
+        QCOMPARE(controller()->property("planIndex").toInt(), 0);
+        QDir(path).removeRecursively();
+    }
+
+    void launchAtLogin()
+    {
+        auto *window = open();
+        QVERIFY(window);
+        auto *settings = controller();
+        QVERIFY(!settings->property("launchAtLogin").toBool());
+
+        QMetaObject::invokeMethod(settings, "setLaunchAtLogin", Q_ARG(bool, true));
+        QVERIFY(settings->property("launchAtLogin").toBool());
+        QFile entry(XdgAutostart::entryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const auto text = entry.readAll();
+        entry.close();
+        for (const char *line : { "Exec=\"/usr/bin/tallyglass\"\n", "X-GNOME-Autostart-Delay=",
+                 "X-KDE-autostart-after=panel\n", "X-LXQt-Need-Tray=true\n" })
+            QVERIFY2(text.contains(line), line);
+
+        // Switched off by hand, as a desktop's own settings do it.
+        QVERIFY(entry.open(QIODevice::Append));
+        entry.write("Hidden=true\n");
+        entry.close();
+        QMetaObject::invokeMethod(settings, "refreshLaunchAtLogin");
+        QVERIFY(!settings->property("launchAtLogin").toBool());
+        QMetaObject::invokeMethod(settings, "setLaunchAtLogin", Q_ARG(bool, true));
+        QVERIFY(settings->property("launchAtLogin").toBool());
+
+        QMetaObject::invokeMethod(settings, "setLaunchAtLogin", Q_ARG(bool, false));
+        QVERIFY(!settings->property("launchAtLogin").toBool());
+        QVERIFY(!QFile::exists(XdgAutostart::entryPath()));
+        QVERIFY(!shown(window, "messageText"));
+
+        // A folder in the entry's place: the failure is shown, the toggle stays off.
+        QVERIFY(QDir().mkpath(XdgAutostart::entryPath() + QStringLiteral("/x")));
+        QMetaObject::invokeMethod(settings, "setLaunchAtLogin", Q_ARG(bool, true));
+        QVERIFY(shown(window, "messageText"));
+        QVERIFY(settings->property("message").toString().startsWith(
+            QStringLiteral("Couldn't change ")));
+        QDir(XdgAutostart::entryPath()).removeRecursively();
+        QVERIFY(!settings->property("launchAtLogin").toBool());
+    }
+
+    void secondOpenRaisesTheOpenWindow()
+    {
+        UsageStore store({});
+        TallyglassApp app(&store, std::make_unique<RecordingOpener>(&m_opened), {});
+        app.openSettings();
+        auto *first = showWindow(app.settingsWindow()->window());
+        QVERIFY(first);
+        app.openSettings();
+        QCOMPARE(app.settingsWindow()->window(), first);
+        app.settingsWindow()->release();
+        settle();
+        QCoro::waitFor(store.shutdown());
+    }
+
+    void alerts_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("a notification server") << true;
+        QTest::newRow("no notification server") << false;
+    }
+
+    void alerts()
+    {
+        QFETCH(bool, server);
+        FakeNotificationServer notifications({ QStringLiteral("actions"), QStringLiteral("body") });
+        if (server)
+            QVERIFY(notifications.start());
+        auto *window = open();
+        QVERIFY(window);
+        auto *alerts = object(window, "alertsController");
+        QVERIFY(alerts);
+        // A fresh installation.
+        QVERIFY(alerts->property("enabled").toBool());
+        QCOMPARE(alerts->property("thresholdIndex").toInt(), 2);
+        QCOMPARE(alerts->property("thresholdLabels").toStringList(),
+            (QStringList {
+                "50% of a limit", "75% of a limit", "80% of a limit", "90% of a limit" }));
+        QCOMPARE(alerts->property("budgetLabels").toStringList().first(), QStringLiteral("Never"));
+        QVERIFY(alerts->property("spikes").toBool());
+        QTRY_COMPARE(shown(window, "deniedRow"), !server);
+        QVERIFY(!shown(window, "budgetRow"));
+
+        QMetaObject::invokeMethod(alerts, "selectThreshold", Q_ARG(int, 0));
+        QCOMPARE(SettingsSuite::standard().value(QStringLiteral("alertThreshold")).toDouble(), 0.5);
+        alerts->setProperty("enabled", false);
+        QVERIFY(!shown(window, "thresholdRow"));
+        QVERIFY(!shown(window, "deniedRow"));
+        QVERIFY(!shown(window, "testNotificationButton"));
+        alerts->setProperty("enabled", true);
+        QCOMPARE(alerts->property("thresholdIndex").toInt(), 0);
+
+        QMetaObject::invokeMethod(alerts, "sendTestNotification");
+        if (!server)
+            return;
+        QTRY_COMPARE(notifications.calls.size(), 1);
+        QCOMPARE(notifications.calls.first().summary, QStringLiteral("Tallyglass alerts are on"));
+    }
+};
+
+QTEST_MAIN(SettingsWindowTest)
+#include "tst_settingswindow.moc"

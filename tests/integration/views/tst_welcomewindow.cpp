@@ -1,0 +1,170 @@
+#include "DesktopServices.h"
+#include "FakeCloudflare.h"
+#include "LaunchAtLogin.h"
+#include "SettingsSuite.h"
+#include "UsageScenes.h"
+#include "UsageStore.h"
+#include "WelcomeWindow.h"
+#include "WindowTesting.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+// A launch-at-login service that needs the user's approval: asking changes nothing.
+class AwaitingApproval : public LaunchAtLogin
+{
+public:
+    bool isEnabled() const override { return false; }
+    std::optional<QString> setEnabled(bool) override { return std::nullopt; }
+};
+
+QColor colorOf(QQuickWindow *window, const char *name)
+{
+    auto *found = item(window, name);
+    return found ? found->property("color").value<QColor>() : QColor();
+}
+
+} // namespace
+
+class WelcomeWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+    std::unique_ptr<UsageStore> m_store;
+
+    void startStore()
+    {
+        m_store = std::make_unique<UsageStore>(UsageStore::Options {});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_store->refreshing(), 15000);
+    }
+
+    static bool seen()
+    {
+        return SettingsSuite::standard().value(QStringLiteral("welcomeSeen")).toBool();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { DesktopServices::setLaunchAtLogin(std::make_unique<AwaitingApproval>()); }
+
+    void init()
+    {
+        QDir(SettingsSuite::folder()).removeRecursively();
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString()));
+    }
+
+    void cleanup()
+    {
+        settle();
+        if (m_store)
+            QCoro::waitFor(m_store->shutdown());
+        m_store.reset();
+        m_fake.reset();
+    }
+
+    void stepsFromConnectToDone()
+    {
+        startStore();
+        WelcomeWindow welcome(m_store.get());
+        welcome.showIfNeeded();
+        auto *window = showWindow(welcome.host()->window());
+        QVERIFY(window);
+        QCOMPARE(window->size(), QSize(520, 560));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const auto area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((window->geometry().center() - area.center()).manhattanLength() <= 2);
+
+        // Before connecting: Later, and Continue disabled.
+        QCOMPARE(item(window, "welcomeTitle")->property("text").toString(),
+            QStringLiteral("Welcome to Tallyglass"));
+        QVERIFY(shown(window, "laterButton"));
+        QVERIFY(!item(window, "continueButton")->isEnabled());
+        QVERIFY(!shown(window, "backButton"));
+        QVERIFY(colorOf(window, "stepCapsule0") != colorOf(window, "stepCapsule1"));
+
+        auto *connection = object(window, "connectController");
+        connection->setProperty("tokenDraft", QStringLiteral("welcome-token"));
+        QMetaObject::invokeMethod(connection, "connectAccount");
+        QTRY_VERIFY_WITH_TIMEOUT(item(window, "continueButton")->isEnabled(), 10000);
+        QVERIFY(!shown(window, "laterButton"));
+        QVERIFY(shown(window, "welcomeConnect"));
+
+        auto *controller = object(window, "welcomeController");
+        QMetaObject::invokeMethod(controller, "next");
+        QVERIFY(shown(window, "welcomeDone"));
+        QVERIFY(!shown(window, "welcomeConnect"));
+        QCOMPARE(item(window, "welcomeTitle")->property("text").toString(),
+            QStringLiteral("You're all set"));
+        QCOMPARE(colorOf(window, "stepCapsule0"), colorOf(window, "stepCapsule1"));
+        QVERIFY(shown(window, "backButton"));
+        QVERIFY(shown(window, "doneButton"));
+
+        // A registration awaiting approval leaves the toggle off.
+        QMetaObject::invokeMethod(controller, "setLaunchAtLogin", Q_ARG(bool, true));
+        QVERIFY(!controller->property("launchAtLogin").toBool());
+        controller->setProperty("alertsEnabled", false);
+        QCOMPARE(
+            SettingsSuite::standard().value(QStringLiteral("alertsEnabled")).toBool(true), false);
+
+        QMetaObject::invokeMethod(controller, "back");
+        QVERIFY(shown(window, "welcomeConnect"));
+        QVERIFY(!shown(window, "laterButton"));
+        QVERIFY(item(window, "continueButton")->isEnabled());
+        QMetaObject::invokeMethod(controller, "next");
+
+        // Return answers Done.
+        QVERIFY(!seen());
+        window->requestActivate();
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!welcome.host()->window());
+        QVERIFY(seen());
+        welcome.showIfNeeded();
+        QVERIFY(!welcome.host()->window());
+    }
+
+    void laterClosesAndIsRemembered()
+    {
+        startStore();
+        WelcomeWindow welcome(m_store.get());
+        welcome.showIfNeeded();
+        auto *window = showWindow(welcome.host()->window());
+        QVERIFY(window);
+        welcome.show();
+        QCOMPARE(welcome.host()->window(), window);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            item(window, "laterButton")->mapToScene(QPointF(5, 5)).toPoint());
+        QTRY_VERIFY(!welcome.host()->window());
+        QVERIFY(seen());
+    }
+
+    void configuredAccountNeverSeesIt()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        startStore();
+        WelcomeWindow welcome(m_store.get());
+        welcome.showIfNeeded();
+        QVERIFY(!welcome.host()->window());
+        QVERIFY(seen());
+    }
+};
+
+QTEST_MAIN(WelcomeWindowTest)
+#include "tst_welcomewindow.moc"
