@@ -58,6 +58,7 @@ QtObject {
         "arrow.clockwise": ["view-refresh-symbolic", "refresh"],
         "safari": ["web-browser-symbolic", "browser"],
         "gearshape": ["preferences-system-symbolic", "gear"],
-        "power": ["system-shutdown-symbolic", "power"]
+        "power": ["system-shutdown-symbolic", "power"],
+        "clock": ["", "clock"]
     })
 }
