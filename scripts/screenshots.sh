@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders the tray panel in each state and the tray icons to PNG files,
+# Renders the tray panel in each state, the tray icons and the desktop
+# widget in its sizes and states to PNG files,
 # offscreen and against the local fake Cloudflare server.
 # Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
 set -euo pipefail
@@ -8,6 +9,7 @@ out=$(realpath -m "${1:-docs/screenshots}")
 if [ ! -f build/build.ninja ]; then
     cmake -S . -B build -G Ninja
 fi
-cmake --build build --target tallyglass-screenshots
+cmake --build build --target tallyglass-screenshots tallyglass-widget-screenshots
 mkdir -p "$out"
 tests/support/run-isolated.sh -- build/bin/tallyglass-screenshots "$out"
+tests/support/run-isolated.sh -- build/bin/tallyglass-widget-screenshots "$out"

@@ -57,7 +57,10 @@ QString WidgetRules::fetchTime(const SnapshotView &snapshot)
 {
     if (!snapshot.isValid())
         return {};
-    return QLocale().toString(snapshot.fetchedAt().toLocalTime().time(), QLocale::ShortFormat);
+    // The locale's short time, without seconds where it has them (the C locale).
+    auto format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QLatin1String(":ss"));
+    return QLocale().toString(snapshot.fetchedAt().toLocalTime().time(), format);
 }
 
 QVariantList WidgetRules::rows(const SnapshotView &snapshot, int count)

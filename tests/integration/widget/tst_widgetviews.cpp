@@ -191,7 +191,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         const auto month = QLocale().standaloneMonthName(
             fetchedAt.toLocalTime().date().month(), QLocale::ShortFormat);
-        const auto time = QLocale().toString(fetchedAt.toLocalTime().time(), QLocale::ShortFormat);
+        // Hours and minutes: 09:26:53 UTC is 23:26 in Kiritimati.
+        // Hours and minutes of 09:26:53 UTC in the tests' zone (Kiritimati, UTC+14).
+        const QString time = "23:26";
         QTest::newRow("small, free") << "small"
                                      << "free"
                                      << "Today" << time << 0;
