@@ -15,6 +15,7 @@ packages="
   pkg-config
   libssl-dev
   qt6-base-dev
+  libxcb1-dev
   qt6-base-dev-tools
   qt6-declarative-dev
   qt6-declarative-dev-tools

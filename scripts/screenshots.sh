@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renders the tray panel in each state, the settings and welcome windows and
-# the tray icons to PNG files, offscreen, against the local fake Cloudflare
-# server and a notification server on a private session bus.
+# Renders the tray panel in each state, the settings and welcome windows,
+# the tray icons and the desktop widget in its sizes and states to PNG files,
+# offscreen, against the local fake Cloudflare server and a notification
+# server on a private session bus.
 # Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,7 @@ out=$(realpath -m "${1:-docs/screenshots}")
 if [ ! -f build/build.ninja ]; then
     cmake -S . -B build -G Ninja
 fi
-cmake --build build --target tallyglass-screenshots
+cmake --build build --target tallyglass-screenshots tallyglass-widget-screenshots
 mkdir -p "$out"
 tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots "$out"
+tests/support/run-isolated.sh -- build/bin/tallyglass-widget-screenshots "$out"

@@ -61,6 +61,7 @@ QtObject {
         "power": ["system-shutdown-symbolic", "power"],
         "bell.slash": ["notifications-disabled-symbolic", "warning"],
         "tray": ["", "cloud"],
-        "square.grid.2x2": ["view-grid-symbolic", "grid"]
+        "square.grid.2x2": ["view-grid-symbolic", "grid"],
+        "clock": ["", "clock"]
     })
 }

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Tallyglass.Gauges
+
+// The fullest metric: a ring, its name and its reading against the limit.
+RowLayout {
+    id: hero
+
+    required property metricView value
+    required property string plan
+    property real ring: 58
+
+    spacing: 12
+
+    UsageRing {
+        fraction: Rules.fraction(hero.value, hero.plan)
+        lineWidth: hero.ring / 9
+        fontSize: hero.ring * 0.27
+        Layout.preferredWidth: hero.ring
+        Layout.preferredHeight: hero.ring
+    }
+
+    ColumnLayout {
+        spacing: 2
+        Layout.fillWidth: true
+
+        SectionTitle {
+            text: "Fullest"
+        }
+        Text {
+            objectName: "heroLabel"
+            text: hero.value.label
+            color: Theme.primary
+            font.family: Theme.family
+            font.pixelSize: Theme.pixels(13)
+            font.weight: Font.DemiBold
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Text {
+            objectName: "heroUsage"
+            text: Rules.usageText(hero.value, hero.plan, " of ")
+            color: Theme.secondary
+            font.family: Theme.family
+            font.pixelSize: Theme.pixels(11)
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "RefreshUsageIntent.h"
+
+#include "SettingsSuite.h"
+#include "SharedStore.h"
+#include "UsageRefresher.h"
+
+#include <QJsonObject>
+
+namespace Tallyglass {
+
+QString RefreshUsageIntent::title()
+{
+    return QStringLiteral("Refresh Tallyglass");
+}
+
+QCoro::Task<> RefreshUsageIntent::perform(Clock clock)
+{
+    UsageRefresher::Options options;
+    options.clock = std::move(clock);
+    const auto result = co_await UsageRefresher::refresh(0, options);
+    if (!result.fetched)
+        co_return;
+    // Read, add and write under the suite's lock, so that two presses
+    // finishing together both count.
+    const auto failure
+        = co_await SettingsSuite::write(SharedStore::defaults(), [](QJsonObject &values) {
+              const auto key = QStringLiteral("widgetRefreshCount");
+              values.insert(key, values.value(key).toInt(0) + 1);
+          });
+    if (failure)
+        qWarning("The widget's refresh count was not saved: %s", qPrintable(failure->message()));
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,46 @@
+#include "UsageProvider.h"
+
+#include "SampleSnapshot.h"
+#include "SharedStore.h"
+#include "UsageRefresher.h"
+#include "UsageSettings.h"
+
+namespace Tallyglass {
+
+UsageEntry UsageProvider::placeholder(const Clock &clock)
+{
+    return UsageEntry { clock(), sampleSnapshot(), {}, {}, 0 };
+}
+
+QCoro::Task<UsageEntry> UsageProvider::snapshot(bool preview, Clock clock)
+{
+    if (preview)
+        co_return placeholder(clock);
+    co_return co_await makeEntry(std::move(clock));
+}
+
+QCoro::Task<UsageTimeline> UsageProvider::timeline(Clock clock)
+{
+    auto entry = co_await makeEntry(std::move(clock));
+    const auto reloadAfter = entry.date.addSecs(reloadInterval.count());
+    co_return UsageTimeline { { std::move(entry) }, reloadAfter };
+}
+
+QCoro::Task<UsageEntry> UsageProvider::makeEntry(Clock clock)
+{
+    UsageRefresher::Options options;
+    options.clock = clock;
+    auto result = co_await UsageRefresher::refresh(minimumAge, options);
+    // Only the account ID is wanted here: the document, without a second
+    // reading of the token.
+    const auto settings = UsageSettings::loadDocument();
+    co_return UsageEntry { clock(), std::move(result.snapshot), std::move(result.problem),
+        settings.accountID, refreshCount() };
+}
+
+int UsageProvider::refreshCount()
+{
+    return SharedStore::defaults().value(QStringLiteral("widgetRefreshCount")).toInt(0);
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Clock.h"
+#include "UsageEntry.h"
+
+#include <QCoroTask>
+#include <chrono>
+
+namespace Tallyglass {
+
+// Answers a widget host: placeholders, snapshots and timelines of UsageEntry,
+// each built afresh from the stores shared with the app.
+class UsageProvider
+{
+public:
+    // A timeline asks to be reloaded so long after it was made.
+    static constexpr std::chrono::seconds reloadInterval { 900 };
+    // A shared snapshot younger than this is used without a fetch, so the app
+    // and the widget, both on 900 s loops, serve each other.
+    static constexpr double minimumAge = 840;
+
+    // The sample data, at once.
+    static UsageEntry placeholder(const Clock &clock = systemClock());
+    // The placeholder for a preview (the gallery), makeEntry() otherwise.
+    static QCoro::Task<UsageEntry> snapshot(bool preview, Clock clock = systemClock());
+    // One entry from makeEntry(), to be reloaded reloadInterval after it was made.
+    static QCoro::Task<UsageTimeline> timeline(Clock clock = systemClock());
+    // Refreshes with minimumAge and describes the result.
+    static QCoro::Task<UsageEntry> makeEntry(Clock clock = systemClock());
+
+    // "widgetRefreshCount" of the shared suite; 0 when absent or unreadable.
+    static int refreshCount();
+};
+
+} // namespace Tallyglass

@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Layouts
+import Tallyglass.Gauges
+import Tallyglass.Widget
+
+// One entry in the widget's size: small, medium or large, or the setup view
+// when there is no data. A click outside the refresh control asks for the
+// dashboard.
+Rectangle {
+    id: view
+
+    required property entryView entry
+    // The refresh control; the view forwards its clicked signal. The widget's
+    // own: a RefreshButton turned by the entry's refresh count.
+    property Component refresh: Component {
+        RefreshButton {
+            turns: view.entry.refreshCount
+        }
+    }
+    property string familyOverride: ""
+    // The size the host reports: "small", "medium" or "large".
+    property string size: "small"
+    // A refresh action runs: the content is shown as pending.
+    property bool pending: false
+
+    readonly property int family: WidgetRules.family(familyOverride !== "" ? familyOverride : size)
+    readonly property snapshotView snapshot: entry.snapshot
+    readonly property string plan: entry.snapshot.plan
+    readonly property metricView fullest: Rules.fullestValue(entry.snapshot)
+
+    signal linkActivated
+    signal refreshRequested
+
+    color: Theme.background
+    radius: 14
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: view.linkActivated()
+    }
+
+    Loader {
+        objectName: "layout"
+        anchors.fill: parent
+        anchors.margins: 14
+        opacity: view.pending && view.entry.hasSnapshot ? 0.45 : 1
+        sourceComponent: !view.entry.hasSnapshot ? setupLayout
+                       : view.family === WidgetRules.Small ? smallLayout
+                       : view.family === WidgetRules.Medium ? mediumLayout : largeLayout
+    }
+
+    Component {
+        id: setupLayout
+        SetupView {
+            message: WidgetRules.setupMessage(view.entry)
+        }
+    }
+
+    Component {
+        id: smallLayout
+        ColumnLayout {
+            objectName: "smallLayout"
+            spacing: 0
+
+            Header {
+                entry: view.entry
+                refresh: view.refresh
+                compact: true
+                Layout.fillWidth: true
+                onRefreshRequested: view.refreshRequested()
+            }
+            Item {
+                Layout.fillHeight: true
+                Layout.minimumHeight: 6
+            }
+            UsageRing {
+                objectName: "smallRing"
+                visible: view.fullest.valid
+                fraction: Rules.fraction(view.fullest, view.plan)
+                lineWidth: 7
+                fontSize: 19
+                Layout.preferredWidth: 66
+                Layout.preferredHeight: 66
+            }
+            Item {
+                visible: view.fullest.valid
+                Layout.fillHeight: true
+                Layout.minimumHeight: 6
+            }
+            Text {
+                objectName: "smallLabel"
+                visible: view.fullest.valid
+                text: view.fullest.label
+                color: Theme.primary
+                font.family: Theme.family
+                font.pixelSize: Theme.pixels(12)
+                font.weight: Font.DemiBold
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "smallUsage"
+                visible: view.fullest.valid
+                text: Rules.usageText(view.fullest, view.plan, " of ")
+                color: Theme.secondary
+                font.family: Theme.family
+                font.pixelSize: Theme.pixels(10)
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "noLimits"
+                visible: !view.fullest.valid
+                text: "No limits measured"
+                color: Theme.secondary
+                font.family: Theme.family
+                font.pixelSize: Theme.pixels(Theme.captionSize)
+            }
+        }
+    }
+
+    Component {
+        id: mediumLayout
+        ColumnLayout {
+            objectName: "mediumLayout"
+            spacing: 8
+
+            Header {
+                entry: view.entry
+                refresh: view.refresh
+                Layout.fillWidth: true
+                onRefreshRequested: view.refreshRequested()
+            }
+            RowLayout {
+                spacing: 14
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    visible: view.fullest.valid
+                    spacing: 4
+                    Layout.preferredWidth: 92
+                    Layout.maximumWidth: 92
+
+                    UsageRing {
+                        fraction: Rules.fraction(view.fullest, view.plan)
+                        lineWidth: 6
+                        fontSize: 15
+                        Layout.preferredWidth: 54
+                        Layout.preferredHeight: 54
+                    }
+                    Text {
+                        objectName: "mediumLabel"
+                        text: view.fullest.label
+                        color: Theme.primary
+                        font.family: Theme.family
+                        font.pixelSize: Theme.pixels(11)
+                        font.weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+                ColumnLayout {
+                    spacing: 7
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+
+                    Repeater {
+                        model: WidgetRules.rows(view.snapshot, 3)
+                        MetricRow {
+                            required property metricView modelData
+                            objectName: "widgetRow"
+                            value: modelData
+                            plan: view.plan
+                            fontSize: 11
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+            Footer {
+                snapshot: view.snapshot
+                hasProblem: view.entry.hasProblem
+                problem: view.entry.problem
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    Component {
+        id: largeLayout
+        ColumnLayout {
+            id: large
+            objectName: "largeLayout"
+            spacing: 10
+
+            readonly property var rows: WidgetRules.rows(view.snapshot, 4)
+            readonly property var minor: WidgetRules.underOnePercent(view.snapshot, 4)
+
+            Header {
+                entry: view.entry
+                refresh: view.refresh
+                Layout.fillWidth: true
+                onRefreshRequested: view.refreshRequested()
+            }
+            Hero {
+                visible: view.fullest.valid
+                value: view.fullest
+                plan: view.plan
+                ring: 58
+                Layout.fillWidth: true
+            }
+            ColumnLayout {
+                visible: large.rows.length > 0
+                spacing: 7
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: large.rows
+                    MetricRow {
+                        required property metricView modelData
+                        objectName: "widgetRow"
+                        value: modelData
+                        plan: view.plan
+                        fontSize: 11
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+            ColumnLayout {
+                objectName: "minorBlock"
+                visible: large.minor.length > 0
+                spacing: 5
+                Layout.fillWidth: true
+
+                SectionTitle {
+                    text: "Under 1% of plan"
+                }
+                CompactMetrics {
+                    values: large.minor
+                    plan: view.plan
+                    fontSize: 10
+                    Layout.fillWidth: true
+                }
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+            Footer {
+                snapshot: view.snapshot
+                hasProblem: view.entry.hasProblem
+                problem: view.entry.problem
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#include "WidgetRules.h"
+
+#include "DisplayRules.h"
+#include "MetricView.h"
+
+#include <QLocale>
+
+namespace Tallyglass {
+
+namespace {
+
+QList<MetricValue> nextRanked(const UsageSnapshot &snapshot, int count)
+{
+    return rankedValues(snapshot).mid(1, count);
+}
+
+} // namespace
+
+WidgetRules::Family WidgetRules::family(const QString &size)
+{
+    if (size == QLatin1String("small"))
+        return Small;
+    if (size == QLatin1String("medium"))
+        return Medium;
+    return Large;
+}
+
+QString WidgetRules::setupMessage(const EntryView &entry)
+{
+    if (entry.hasProblem())
+        return entry.problem();
+    return QStringLiteral("Click the cloud in the system tray → Connect… to add your account.");
+}
+
+QString WidgetRules::title(const EntryView &entry, bool compact)
+{
+    const auto &snapshot = entry.entry().snapshot;
+    if (!compact || !snapshot)
+        return QStringLiteral("Tallyglass");
+    if (snapshot->plan == Plan::Free)
+        return QStringLiteral("Today");
+    return QLocale().standaloneMonthName(
+        snapshot->fetchedAt.toLocalTime().date().month(), QLocale::ShortFormat);
+}
+
+QString WidgetRules::subtitle(const EntryView &entry, bool compact)
+{
+    const auto &snapshot = entry.entry().snapshot;
+    if (!snapshot)
+        return {};
+    if (compact)
+        return fetchTime(entry.snapshot());
+    return snapshot->plan == Plan::Free ? QStringLiteral("Today") : QStringLiteral("This month");
+}
+
+QString WidgetRules::fetchTime(const SnapshotView &snapshot)
+{
+    if (!snapshot.isValid())
+        return {};
+    // The locale's short time, without seconds where it has them (the C locale).
+    auto format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QLatin1String(":ss"));
+    return QLocale().toString(snapshot.fetchedAt().toLocalTime().time(), format);
+}
+
+QVariantList WidgetRules::rows(const SnapshotView &snapshot, int count)
+{
+    QVariantList views;
+    if (!snapshot.isValid())
+        return views;
+    for (const auto &value : nextRanked(*snapshot.snapshot(), count))
+        views.append(QVariant::fromValue(MetricView(value)));
+    return views;
+}
+
+QVariantList WidgetRules::underOnePercent(const SnapshotView &snapshot, int count)
+{
+    QVariantList views;
+    if (!snapshot.isValid())
+        return views;
+    const auto &data = *snapshot.snapshot();
+    QStringList shown;
+    if (const auto fullest = fullestValue(data))
+        shown.append(fullest->id);
+    for (const auto &value : nextRanked(data, count))
+        shown.append(value.id);
+    for (const auto &value : minorValues(data)) {
+        if (!shown.contains(value.id))
+            views.append(QVariant::fromValue(MetricView(value)));
+    }
+    return views;
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,93 @@
+#include "TallyglassWidget.h"
+
+#include "EntryView.h"
+#include "RefreshUsageIntent.h"
+#include "SharedStore.h"
+#include "UsageProvider.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
+
+// The views' modules are linked in: loading the plug-in makes them known.
+Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_WidgetPlugin)
+
+namespace Tallyglass {
+
+QString TallyglassWidget::kind() const
+{
+    return QStringLiteral("Tallyglass");
+}
+
+QString TallyglassWidget::displayName() const
+{
+    return QStringLiteral("Tallyglass");
+}
+
+QString TallyglassWidget::description() const
+{
+    return QStringLiteral("Today's usage against your plan's limits.");
+}
+
+QStringList TallyglassWidget::sizes() const
+{
+    return { QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large") };
+}
+
+QQuickItem *TallyglassWidget::createView(QQmlEngine *engine, const QString &size)
+{
+    // Where the linked-in modules are.
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(
+        engine, QUrl(QStringLiteral("qrc:/qt/qml/Tallyglass/Widget/UsageWidgetView.qml")));
+    if (!component.isReady()) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    auto *object = component.createWithInitialProperties(
+        { { QStringLiteral("entry"), placeholder() }, { QStringLiteral("size"), size } });
+    if (!object) {
+        qWarning("The widget's view could not be made: %s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    return qobject_cast<QQuickItem *>(object);
+}
+
+QVariant TallyglassWidget::placeholder() const
+{
+    return QVariant::fromValue(EntryView(UsageProvider::placeholder()));
+}
+
+void TallyglassWidget::requestTimeline(QObject *context, std::function<void(WidgetTimeline)> done)
+{
+    UsageProvider::timeline().then(
+        [context = QPointer(context), done = std::move(done)](const UsageTimeline &timeline) {
+            if (!context)
+                return;
+            WidgetTimeline answer;
+            for (const auto &entry : timeline.entries) {
+                answer.entries.append(QVariant::fromValue(EntryView(entry)));
+                answer.dates.append(entry.date);
+            }
+            answer.reloadAfter = timeline.reloadAfter;
+            done(answer);
+        });
+}
+
+void TallyglassWidget::performRefresh(QObject *context, std::function<void()> done)
+{
+    RefreshUsageIntent::perform().then([context = QPointer(context), done = std::move(done)] {
+        if (context)
+            done();
+    });
+}
+
+QUrl TallyglassWidget::link(const QVariant &entry) const
+{
+    return SharedStore::dashboardURL(entry.value<EntryView>().accountID());
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "WidgetPlugin.h"
+
+#include <QObject>
+
+namespace Tallyglass {
+
+// The Tallyglass widget: today's usage against the plan's limits.
+class TallyglassWidget : public QObject, public WidgetPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TallyglassWidgetPlugin_iid)
+    Q_INTERFACES(Tallyglass::WidgetPlugin)
+
+public:
+    using QObject::QObject;
+
+    QString kind() const override;
+    QString displayName() const override;
+    QString description() const override;
+    QStringList sizes() const override;
+    QQuickItem *createView(QQmlEngine *engine, const QString &size) override;
+    QVariant placeholder() const override;
+    void requestTimeline(QObject *context, std::function<void(WidgetTimeline)> done) override;
+    void performRefresh(QObject *context, std::function<void()> done) override;
+    QUrl link(const QVariant &entry) const override;
+};
+
+} // namespace Tallyglass

@@ -1,0 +1,214 @@
+#include "WidgetHost.h"
+
+#include "DesktopLayer.h"
+#include "UrlOpener.h"
+#include "WidgetPlugin.h"
+#include "WidgetWindow.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPluginLoader>
+#include <QQuickItem>
+#include <QScreen>
+#include <QUuid>
+#include <algorithm>
+
+namespace Tallyglass {
+
+QSize WidgetHost::pixelSize(const QString &size)
+{
+    if (size == QLatin1String("small"))
+        return { 170, 170 };
+    if (size == QLatin1String("medium"))
+        return { 364, 170 };
+    return { 364, 382 };
+}
+
+QString WidgetHost::pluginFolder()
+{
+    const auto override = qEnvironmentVariable("TALLYGLASS_WIDGET_PLUGIN_PATH");
+    if (!override.isEmpty())
+        return override;
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral(TALLYGLASS_WIDGET_PLUGIN_DIR_FROM_BIN));
+}
+
+WidgetHost::WidgetHost(UrlOpener *opener, Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_opener(opener)
+    , m_clock(std::move(clock))
+{ }
+
+WidgetHost::~WidgetHost()
+{
+    qDeleteAll(m_windows);
+}
+
+int WidgetHost::loadPlugins(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const auto &name : dir.entryList({ QStringLiteral("*.so") }, QDir::Files)) {
+        QPluginLoader loader(dir.absoluteFilePath(name));
+        auto *plugin = qobject_cast<WidgetPlugin *>(loader.instance());
+        if (!plugin) {
+            qWarning("Not a widget: %s (%s)", qPrintable(name), qPrintable(loader.errorString()));
+            continue;
+        }
+        m_plugins.insert(plugin->kind(), plugin);
+    }
+    return int(m_plugins.size());
+}
+
+void WidgetHost::restore()
+{
+    m_placements = WidgetPlacements::load();
+    for (const auto &placement : std::as_const(m_placements))
+        show(placement);
+}
+
+QString WidgetHost::add(const QString &kind, const QString &size, QPoint position)
+{
+    if (!m_plugins.contains(kind))
+        return {};
+    const WidgetPlacement placement { QUuid::createUuid().toString(QUuid::WithoutBraces), kind,
+        size, position };
+    m_placements.append(placement);
+    savePlacements();
+    show(placement);
+    return placement.id;
+}
+
+void WidgetHost::remove(const QString &id)
+{
+    m_placements.removeIf([&](const WidgetPlacement &placement) { return placement.id == id; });
+    savePlacements();
+    delete m_reloadTimers.take(id);
+    if (auto *window = m_windows.take(id))
+        window->deleteLater();
+}
+
+void WidgetHost::show(const WidgetPlacement &placement)
+{
+    auto *plugin = m_plugins.value(placement.kind);
+    if (!plugin || m_windows.contains(placement.id))
+        return;
+    auto *view = plugin->createView(&m_engine, placement.size);
+    if (!view)
+        return;
+    auto *window = new WidgetWindow(view, pixelSize(placement.size));
+    window->setPosition(placement.position);
+    m_windows.insert(placement.id, window);
+    const auto id = placement.id;
+    QObject::connect(window, &WidgetWindow::linkActivated, this, [this, id] { openLink(id); });
+    QObject::connect(window, &WidgetWindow::refreshRequested, this, [this, id] { refresh(id); });
+    QObject::connect(window, &WidgetWindow::contextMenuRequested, this,
+        [this, id](QPoint at) { showMenu(id, at); });
+    QObject::connect(window, &WidgetWindow::moved, this, [this, id](QPoint position) {
+        for (auto &placement : m_placements) {
+            if (placement.id == id)
+                placement.position = position;
+        }
+        savePlacements();
+    });
+    window->show();
+    DesktopLayer::keepOutOfTaskbar(window);
+    reload(id);
+}
+
+void WidgetHost::reload(const QString &id)
+{
+    auto *window = m_windows.value(id);
+    const auto placement = std::find_if(m_placements.cbegin(), m_placements.cend(),
+        [&](const WidgetPlacement &p) { return p.id == id; });
+    if (!window || placement == m_placements.cend())
+        return;
+    auto *plugin = m_plugins.value(placement->kind);
+    plugin->requestTimeline(window, [this, id, window](const WidgetTimeline &timeline) {
+        if (!timeline.entries.isEmpty())
+            window->view()->setProperty("entry", timeline.entries.last());
+        window->view()->setProperty("pending", false);
+        schedule(id, timeline.reloadAfter);
+        Q_EMIT timelineLoaded(id);
+    });
+}
+
+void WidgetHost::reloadAll()
+{
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
+        reload(it.key());
+}
+
+void WidgetHost::refresh(const QString &id)
+{
+    auto *window = m_windows.value(id);
+    if (!window)
+        return;
+    const auto placement = std::find_if(m_placements.cbegin(), m_placements.cend(),
+        [&](const WidgetPlacement &p) { return p.id == id; });
+    window->view()->setProperty("pending", true);
+    m_plugins.value(placement->kind)->performRefresh(window, [this, id] { reload(id); });
+}
+
+bool WidgetHost::listenForBroadcast()
+{
+    return QDBusConnection::sessionBus().connect(QString(), QStringLiteral("/dev/tallyglass"),
+        QStringLiteral("dev.tallyglass.Signals"), QStringLiteral("ReloadAllTimelines"), this,
+        SLOT(reloadAll()));
+}
+
+void WidgetHost::schedule(const QString &id, const QDateTime &reloadAfter)
+{
+    auto *timer = m_reloadTimers.value(id);
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, this, [this, id] { reload(id); });
+        m_reloadTimers.insert(id, timer);
+    }
+    // Timers run on the monotonic clock; the delay is taken from our clock
+    // once, when the timeline arrives.
+    timer->start(std::max<qint64>(0, m_clock().msecsTo(reloadAfter)));
+}
+
+void WidgetHost::openLink(const QString &id)
+{
+    auto *window = m_windows.value(id);
+    const auto placement = std::find_if(m_placements.cbegin(), m_placements.cend(),
+        [&](const WidgetPlacement &p) { return p.id == id; });
+    if (!window || placement == m_placements.cend())
+        return;
+    const auto url = m_plugins.value(placement->kind)->link(window->view()->property("entry"));
+    if (!m_opener->open(url))
+        qWarning("Could not open %s", qPrintable(url.toString()));
+}
+
+void WidgetHost::showMenu(const QString &id, QPoint globalPosition)
+{
+    QMenu menu;
+    auto *addMenu = menu.addMenu(QStringLiteral("Add Widget"));
+    for (auto it = m_plugins.cbegin(); it != m_plugins.cend(); ++it) {
+        for (const auto &size : it.value()->sizes()) {
+            const auto kind = it.key();
+            addMenu->addAction(QStringLiteral("%1 (%2)").arg(it.value()->displayName(), size), this,
+                [this, kind, size, globalPosition] { add(kind, size, globalPosition); });
+        }
+    }
+    menu.addAction(QStringLiteral("Move Widget"), this, [this, id] {
+        if (auto *window = m_windows.value(id))
+            window->startMoving();
+    });
+    menu.addAction(QStringLiteral("Remove Widget"), this, [this, id] { remove(id); });
+    menu.exec(globalPosition);
+}
+
+void WidgetHost::savePlacements() const
+{
+    if (!WidgetPlacements::save(m_placements))
+        qWarning(
+            "Could not save the widgets' places in %s", qPrintable(WidgetPlacements::filePath()));
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,170 @@
+#include "FakeCloudflare.h"
+#include "RefreshUsageIntent.h"
+#include "SampleSnapshot.h"
+#include "SettingsSuite.h"
+#include "SharedStore.h"
+#include "TestClock.h"
+#include "UsageProvider.h"
+#include "UsageRefresher.h"
+#include "UsageScenes.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+const QDateTime appFetch = utc("2025-03-14T09:26:53");
+
+Clock at(const QDateTime &moment)
+{
+    return [moment] { return moment; };
+}
+
+} // namespace
+
+class UsageProviderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+
+    int fetches()
+    {
+        int count = 0;
+        for (const auto &request : m_fake->requests())
+            count += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
+        return count / 2;
+    }
+
+    // What the app's own loop does: a fetch stored in the shared suite.
+    void appFetches()
+    {
+        UsageRefresher::Options options;
+        options.clock = at(appFetch);
+        const auto result = QCoro::waitFor(UsageRefresher::refresh(840, options));
+        QVERIFY(result.fetched);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir(SettingsSuite::folder()).removeRecursively();
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString()));
+    }
+
+    void cleanup() { m_fake.reset(); }
+
+    void placeholderAndPreviewShowTheSample()
+    {
+        const auto now = utc("2025-03-14T10:00:00");
+        const auto placeholder = UsageProvider::placeholder(at(now));
+        const auto preview = QCoro::waitFor(UsageProvider::snapshot(true, at(now)));
+        QCOMPARE(preview, placeholder);
+        QCOMPARE(placeholder.date, now);
+        QCOMPARE(placeholder.snapshot, sampleSnapshot());
+        QVERIFY(!placeholder.problem);
+        QVERIFY(placeholder.accountID.isEmpty());
+        QCOMPARE(placeholder.refreshCount, 0);
+
+        const auto &sample = sampleSnapshot();
+        QCOMPARE(&sample, &sampleSnapshot());
+        QCOMPARE(sample.plan, Plan::Paid);
+        QCOMPARE(sample.estimatedOverageUSD, 0.0);
+        QVERIFY(!sample.source);
+        QCOMPARE(sample.values.size(), 11);
+        QCOMPARE(fullestValue(sample)->id, QStringLiteral("aiNeurons"));
+        QCOMPARE(fetches(), 0);
+    }
+
+    void timelineFollowsTheSharedSnapshot_data()
+    {
+        QTest::addColumn<int>("minutesLater");
+        QTest::addColumn<int>("fetched");
+        QTest::newRow("5 minutes after the app's fetch") << 5 << 0;
+        QTest::newRow("15 minutes after") << 15 << 1;
+    }
+
+    void timelineFollowsTheSharedSnapshot()
+    {
+        QFETCH(int, minutesLater);
+        QFETCH(int, fetched);
+        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
+        QVERIFY(connectScene(Plan::Paid));
+        appFetches();
+        QCOMPARE(fetches(), 1);
+
+        const auto now = appFetch.addSecs(minutesLater * 60);
+        const auto timeline = QCoro::waitFor(UsageProvider::timeline(at(now)));
+        QCOMPARE(fetches(), 1 + fetched);
+        QCOMPARE(timeline.entries.size(), 1);
+        const auto &entry = timeline.entries.first();
+        QCOMPARE(entry.date, now);
+        QCOMPARE(timeline.reloadAfter, now.addSecs(900));
+        QVERIFY(entry.snapshot);
+        QCOMPARE(entry.snapshot->fetchedAt, fetched ? now : appFetch);
+        QCOMPARE(entry.snapshot, SharedStore::loadSnapshot());
+        QVERIFY(!entry.problem);
+        QCOMPARE(entry.accountID, sceneAccountID());
+        QCOMPARE(entry.refreshCount, 0);
+    }
+
+    void failedFetchKeepsTheData()
+    {
+        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
+        QVERIFY(connectScene(Plan::Paid));
+        appFetches();
+        QVERIFY(m_fake->reset());
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+        const auto entry
+            = QCoro::waitFor(UsageProvider::snapshot(false, at(appFetch.addSecs(3600))));
+        QCOMPARE(entry.snapshot->fetchedAt, appFetch);
+        QVERIFY(entry.problem);
+        QVERIFY(!entry.problem->isEmpty());
+    }
+
+    void eachPressCountsOneRefresh()
+    {
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        QVERIFY(connectScene(Plan::Free));
+        appFetches();
+        QCoro::waitFor(RefreshUsageIntent::perform(at(appFetch.addSecs(10))));
+        QCoro::waitFor(RefreshUsageIntent::perform(at(appFetch.addSecs(20))));
+        QCOMPARE(fetches(), 3);
+        QCOMPARE(UsageProvider::refreshCount(), 2);
+        const auto entry = QCoro::waitFor(UsageProvider::makeEntry(at(appFetch.addSecs(30))));
+        QCOMPARE(entry.refreshCount, 2);
+        QCOMPARE(fetches(), 3);
+    }
+
+    void pressThatFetchesNothingCountsNothing()
+    {
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+        QCoro::waitFor(RefreshUsageIntent::perform(at(appFetch)));
+        QCOMPARE(UsageProvider::refreshCount(), 0);
+    }
+
+    void notConnectedShowsSetupAndChangesNothing()
+    {
+        QCoro::waitFor(RefreshUsageIntent::perform(at(appFetch)));
+        const auto entry = QCoro::waitFor(UsageProvider::makeEntry(at(appFetch)));
+        QCOMPARE(entry, (UsageEntry { appFetch, {}, {}, {}, 0 }));
+        QCOMPARE(m_fake->requests().size(), 0);
+        QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
+    }
+};
+
+QTEST_GUILESS_MAIN(UsageProviderTest)
+#include "tst_usageprovider.moc"

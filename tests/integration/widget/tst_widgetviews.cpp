@@ -1,0 +1,364 @@
+#include "EntryView.h"
+#include "MetricView.h"
+#include "SampleSnapshot.h"
+#include "TestClock.h"
+#include "TestTypes.h"
+#include "UsageEntry.h"
+
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_WidgetPlugin)
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+const QDateTime fetchedAt = utc("2025-03-14T09:26:53");
+
+MetricValue metric(const char *id, double reading, std::optional<double> limit)
+{
+    return MetricValue { QLatin1String(id), QLatin1String(id), reading, reading, {}, limit,
+        QStringLiteral("count") };
+}
+
+UsageSnapshot snapshotOf(Plan plan, QList<MetricValue> values)
+{
+    return UsageSnapshot { fetchedAt, plan, std::move(values),
+        plan == Plan::Paid ? std::optional(0.0) : std::nullopt, {} };
+}
+
+UsageEntry entryOf(std::optional<UsageSnapshot> snapshot, std::optional<QString> problem = {},
+    int refreshCount = 0)
+{
+    return UsageEntry { fetchedAt, std::move(snapshot), std::move(problem),
+        QStringLiteral("0123456789abcdef0123456789abcdef"), refreshCount };
+}
+
+// Six ranked metrics, the sixth under 1%, and one without a limit.
+UsageSnapshot sixRanked(double sixth)
+{
+    return snapshotOf(Plan::Free,
+        { metric("a", 90, 100), metric("b", 80, 100), metric("c", 70, 100), metric("d", 60, 100),
+            metric("e", 50, 100), metric("f", sixth, 100), metric("g", 5, {}) });
+}
+
+// Through the item tree: items a Repeater makes have no QObject parent.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const char *name)
+{
+    QList<QQuickItem *> found;
+    for (auto *child : root->childItems()) {
+        if (child->objectName() == QLatin1String(name))
+            found.append(child);
+        found += itemsNamed(child, name);
+    }
+    return found;
+}
+
+QList<QQuickItem *> allItems(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    for (auto *child : root->childItems())
+        found += QList<QQuickItem *> { child } + allItems(child);
+    return found;
+}
+
+QStringList texts(QQuickItem *root, const char *name)
+{
+    QStringList found;
+    for (auto *item : itemsNamed(root, name)) {
+        if (item->isVisible())
+            found.append(item->property("text").toString());
+    }
+    return found;
+}
+
+QString textOf(QQuickItem *root, const char *name)
+{
+    const auto found = texts(root, name);
+    return found.size() == 1
+        ? found.first()
+        : QStringLiteral("<%1 × %2>").arg(found.size()).arg(QLatin1String(name));
+}
+
+bool shown(QQuickItem *root, const char *name)
+{
+    const auto items = itemsNamed(root, name);
+    return !items.isEmpty() && items.first()->isVisible();
+}
+
+} // namespace
+
+class WidgetViewsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_view = nullptr;
+
+    QSize sizeOf(const QString &family)
+    {
+        return family == QLatin1String("small") ? QSize(170, 170)
+            : family == QLatin1String("medium") ? QSize(364, 170)
+                                                : QSize(364, 382);
+    }
+
+    QQuickItem *show(const UsageEntry &entry, const QString &family)
+    {
+        if (m_view && m_window) {
+            m_view->setProperty("entry", QVariant::fromValue(EntryView(entry)));
+            m_view->setProperty("size", family);
+        } else {
+            QQmlComponent component(&m_engine,
+                QUrl(QStringLiteral("qrc:/qt/qml/Tallyglass/Widget/UsageWidgetView.qml")));
+            if (!component.isReady()) {
+                qWarning("%s", qPrintable(component.errorString()));
+                return nullptr;
+            }
+            auto *object = component.createWithInitialProperties(
+                { { QStringLiteral("entry"), QVariant::fromValue(EntryView(entry)) },
+                    { QStringLiteral("size"), family } });
+            if (!object) {
+                qWarning() << component.errors();
+                return nullptr;
+            }
+            m_view = qobject_cast<QQuickItem *>(object);
+            m_window = std::make_unique<QQuickWindow>();
+            m_view->setParentItem(m_window->contentItem());
+            m_view->setParent(m_window.get());
+            m_window->show();
+            if (!QTest::qWaitForWindowExposed(m_window.get()))
+                return nullptr;
+        }
+        const auto size = sizeOf(family);
+        m_window->resize(size);
+        m_view->setSize(size);
+        if (!QQuickTest::qWaitForPolish(m_window.get()))
+            return nullptr;
+        return m_view;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_view = nullptr;
+    }
+
+    void setupView_data()
+    {
+        QTest::addColumn<std::optional<QString>>("problem");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not connected") << std::optional<QString>()
+                                       << "Click the cloud in the system tray → Connect… to "
+                                          "add your account.";
+        QTest::newRow("first fetch failed")
+            << std::optional<QString>("The token was refused.") << "The token was refused.";
+    }
+
+    void setupView()
+    {
+        QFETCH(std::optional<QString>, problem);
+        QFETCH(QString, message);
+        for (const auto family : { "small", "medium", "large" }) {
+            auto *view = show(entryOf({}, problem), QLatin1String(family));
+            QVERIFY(view);
+            QCOMPARE(textOf(view, "setupMessage"), message);
+            QVERIFY(!shown(view, "refreshButton"));
+            QVERIFY(!shown(view, "headerTitle"));
+        }
+    }
+
+    void layouts_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<int>("rows");
+        const auto month = QLocale().standaloneMonthName(
+            fetchedAt.toLocalTime().date().month(), QLocale::ShortFormat);
+        // Hours and minutes: 09:26:53 UTC is 23:26 in Kiritimati.
+        // Hours and minutes of 09:26:53 UTC in the tests' zone (Kiritimati, UTC+14).
+        const QString time = "23:26";
+        QTest::newRow("small, free") << "small"
+                                     << "free"
+                                     << "Today" << time << 0;
+        QTest::newRow("small, paid") << "small"
+                                     << "paid" << month << time << 0;
+        QTest::newRow("medium, free") << "medium"
+                                      << "free"
+                                      << "Tallyglass"
+                                      << "Today" << 3;
+        QTest::newRow("medium, paid") << "medium"
+                                      << "paid"
+                                      << "Tallyglass"
+                                      << "This month" << 3;
+        QTest::newRow("large, free") << "large"
+                                     << "free"
+                                     << "Tallyglass"
+                                     << "Today" << 4;
+        QTest::newRow("large, paid") << "large"
+                                     << "paid"
+                                     << "Tallyglass"
+                                     << "This month" << 4;
+        QTest::newRow("unknown size drawn large") << "extraLarge"
+                                                  << "paid"
+                                                  << "Tallyglass"
+                                                  << "This month" << 4;
+    }
+
+    void layouts()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, plan);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        QFETCH(int, rows);
+        auto snapshot = sixRanked(40);
+        snapshot.plan = plan == QLatin1String("paid") ? Plan::Paid : Plan::Free;
+        auto *view = show(entryOf(snapshot), family);
+        QVERIFY(view);
+        QCOMPARE(textOf(view, "headerTitle"), title);
+        QCOMPARE(textOf(view, "headerSubtitle"), subtitle);
+        QVERIFY(shown(view, "refreshButton"));
+        QVERIFY(!shown(view, "headerWarning"));
+        QCOMPARE(texts(view, "rowLabel").size(), rows);
+        if (family == QLatin1String("small")) {
+            QCOMPARE(textOf(view, "smallLabel"), QStringLiteral("a"));
+            QCOMPARE(textOf(view, "smallUsage"), QStringLiteral("90 of 100"));
+        } else if (family == QLatin1String("medium")) {
+            QCOMPARE(textOf(view, "mediumLabel"), QStringLiteral("a"));
+        } else {
+            QCOMPARE(textOf(view, "heroLabel"), QStringLiteral("a"));
+        }
+    }
+
+    void sampleDataFillsEachSize_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("small") << "small";
+        QTest::newRow("medium") << "medium";
+        QTest::newRow("large") << "large";
+    }
+
+    void sampleDataFillsEachSize()
+    {
+        QFETCH(QString, family);
+        auto *view = show(entryOf(sampleSnapshot()), family);
+        QVERIFY(view);
+        QCOMPARE(view->size(), QSizeF(sizeOf(family)));
+        const char *label = family == QLatin1String("small") ? "smallLabel"
+            : family == QLatin1String("medium")              ? "mediumLabel"
+                                                             : "heroLabel";
+        QCOMPARE(textOf(view, label), QStringLiteral("Workers AI neurons"));
+        // Everything drawn lies inside the widget.
+        for (auto *item : allItems(view)) {
+            if (!item->isVisible() || item->objectName().isEmpty())
+                continue;
+            const auto box = item->mapRectToItem(view, item->boundingRect());
+            QVERIFY2(view->boundingRect().adjusted(-1, -1, 1, 1).contains(box),
+                qPrintable(item->objectName()));
+        }
+    }
+
+    void noMetricWithALimit_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("small") << "small";
+        QTest::newRow("medium") << "medium";
+    }
+
+    void noMetricWithALimit()
+    {
+        QFETCH(QString, family);
+        auto *view = show(entryOf(snapshotOf(Plan::Free, { metric("g", 5, {}) })), family);
+        QVERIFY(view);
+        QCOMPARE(shown(view, "noLimits"), family == QLatin1String("small"));
+        if (family == QLatin1String("small"))
+            QCOMPARE(textOf(view, "noLimits"), QStringLiteral("No limits measured"));
+        QVERIFY(!shown(view, "smallRing"));
+        QVERIFY(!shown(view, "mediumLabel"));
+        QCOMPARE(textOf(view, "headerTitle"),
+            family == QLatin1String("small") ? QStringLiteral("Today")
+                                             : QStringLiteral("Tallyglass"));
+        QCOMPARE(texts(view, "rowLabel").size(), 0);
+        QCOMPARE(texts(view, "footerTime").size(), family == QLatin1String("medium") ? 1 : 0);
+    }
+
+    void problemWithData()
+    {
+        for (const auto family : { "medium", "large" }) {
+            auto *view = show(
+                entryOf(sampleSnapshot(), QStringLiteral("Offline.")), QLatin1String(family));
+            QVERIFY(view);
+            QVERIFY(shown(view, "headerWarning"));
+            auto *symbol = view->findChild<QQuickItem *>(QStringLiteral("footerSymbol"));
+            QCOMPARE(symbol->property("symbol").toString(),
+                QStringLiteral("exclamationmark.triangle.fill"));
+        }
+        auto *view = show(entryOf(sampleSnapshot()), QStringLiteral("large"));
+        QCOMPARE(view->findChild<QQuickItem *>(QStringLiteral("footerSymbol"))
+                     ->property("symbol")
+                     .toString(),
+            QStringLiteral("clock"));
+    }
+
+    void sixthRankedMetric_data()
+    {
+        QTest::addColumn<double>("sixth");
+        QTest::addColumn<QStringList>("minor");
+        QTest::newRow("under 1%") << 0.5 << QStringList { "f", "g" };
+        QTest::newRow("1% or more") << 40.0 << QStringList { "g" };
+    }
+
+    void sixthRankedMetric()
+    {
+        QFETCH(double, sixth);
+        QFETCH(QStringList, minor);
+        auto *view = show(entryOf(sixRanked(sixth)), QStringLiteral("large"));
+        QVERIFY(view);
+        QCOMPARE(textOf(view, "heroLabel"), QStringLiteral("a"));
+        QCOMPARE(texts(view, "rowLabel"), (QStringList { "b", "c", "d", "e" }));
+        QStringList cells;
+        for (auto *cell : itemsNamed(view, "compactCell")) {
+            if (cell->isVisible())
+                cells.append(cell->property("modelData").value<MetricView>().id());
+        }
+        QCOMPARE(cells, minor);
+    }
+
+    void refreshGlyphTurnsOncePerCount()
+    {
+        auto *view = show(entryOf(sampleSnapshot(), {}, 3), QStringLiteral("small"));
+        QVERIFY(view);
+        QTRY_VERIFY(view->findChild<QQuickItem *>(QStringLiteral("refreshGlyph")));
+        auto *glyph = view->findChild<QQuickItem *>(QStringLiteral("refreshGlyph"));
+        QCOMPARE(glyph->rotation(), 3 * 360.0);
+
+        show(entryOf(sampleSnapshot(), {}, 3), QStringLiteral("small"));
+        QTest::qWait(100);
+        QCOMPARE(glyph->rotation(), 3 * 360.0);
+
+        show(entryOf(sampleSnapshot(), {}, 4), QStringLiteral("small"));
+        QTest::qWait(100);
+        QVERIFY(glyph->rotation() > 3 * 360.0 && glyph->rotation() < 4 * 360.0);
+        QTRY_COMPARE(glyph->rotation(), 4 * 360.0);
+    }
+};
+
+QTEST_MAIN(WidgetViewsTest)
+#include "tst_widgetviews.moc"

@@ -1,0 +1,154 @@
+// Renders the desktop widget in its sizes and states to PNG files, offscreen
+// and against the fake Cloudflare server.
+// Usage: tallyglass-widget-screenshots OUTPUT_FOLDER
+
+#include "EntryView.h"
+#include "FakeCloudflare.h"
+#include "UsageProvider.h"
+#include "UsageScenes.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_WidgetPlugin)
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+struct Scene
+{
+    QString name;
+    std::function<bool(FakeCloudflare &)> prepare; // nothing: the placeholder
+    QStringList sizes;
+};
+
+QSize pixelSize(const QString &size)
+{
+    return size == QLatin1String("small") ? QSize(170, 170)
+        : size == QLatin1String("medium") ? QSize(364, 170)
+                                          : QSize(364, 382);
+}
+
+bool render(QQmlEngine &engine, const UsageEntry &entry, const QString &size, const QString &file)
+{
+    QQmlComponent component(
+        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Tallyglass/Widget/UsageWidgetView.qml")));
+    if (!component.isReady()) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return false;
+    }
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        { { QStringLiteral("entry"), QVariant::fromValue(EntryView(entry)) },
+            { QStringLiteral("size"), size } }));
+    auto *view = qobject_cast<QQuickItem *>(object.get());
+    if (!view) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return false;
+    }
+    QQuickWindow window;
+    window.setColor(QColor(0x6b, 0x7a, 0x8f)); // a desktop behind the rounded corners
+    window.resize(pixelSize(size));
+    view->setParentItem(window.contentItem());
+    view->setSize(pixelSize(size));
+    window.show();
+    bool ok = QTest::qWaitForWindowExposed(&window) && QQuickTest::qWaitForPolish(&window);
+    QTest::qWait(200);
+    ok = ok && window.grabWindow().save(file);
+    qInfo("%s", qPrintable(file));
+    view->setParentItem(nullptr);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir scratch;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        qCritical("Usage: tallyglass-widget-screenshots OUTPUT_FOLDER");
+        return 64;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(QStringLiteral("."));
+    FakeCloudflare fake;
+    if (!fake.isRunning()
+        || !fake.useResourceFolder(scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString())) {
+        qCritical("The fake Cloudflare server did not start: %s", qPrintable(fake.errorString()));
+        return 1;
+    }
+    const QStringList all { QStringLiteral("small"), QStringLiteral("medium"),
+        QStringLiteral("large") };
+    const auto fails = [](FakeCloudflare &fake) {
+        return fake.answerGraphQL({}, FakeCloudflare::Answer::withStatus(500));
+    };
+    const QList<Scene> scenes {
+        { QStringLiteral("placeholder"), {}, all },
+        { QStringLiteral("free-plan"),
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
+            },
+            all },
+        { QStringLiteral("paid-plan"),
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
+            },
+            all },
+        { QStringLiteral("not-connected"), [](FakeCloudflare &) { return true; },
+            { QStringLiteral("small") } },
+        { QStringLiteral("problem-without-data"),
+            [&](FakeCloudflare &fake) { return connectScene(Plan::Free) && fails(fake); },
+            { QStringLiteral("small") } },
+        { QStringLiteral("problem-with-data"),
+            [&](FakeCloudflare &fake) {
+                // A first fetch succeeds, the next one (a refresh) fails.
+                if (!connectScene(Plan::Free) || !answerReadings(fake, freePlanDay()))
+                    return false;
+                const auto first = QCoro::waitFor(UsageProvider::makeEntry());
+                return first.snapshot && fake.reset() && fails(fake);
+            },
+            { QStringLiteral("medium"), QStringLiteral("large") } },
+    };
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    bool ok = true;
+    for (const auto &scene : scenes) {
+        const auto home = scratch.filePath(scene.name);
+        QDir().mkpath(home);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+        UsageEntry entry = UsageProvider::placeholder();
+        if (scene.prepare) {
+            if (!fake.reset() || !scene.prepare(fake)) {
+                ok = false;
+                continue;
+            }
+            // A problem with data: the refresh button's fetch failed.
+            entry = scene.name == QLatin1String("problem-with-data")
+                ? UsageEntry(QCoro::waitFor(UsageProvider::makeEntry(
+                    [] { return QDateTime::currentDateTimeUtc().addSecs(3600); })))
+                : QCoro::waitFor(UsageProvider::makeEntry());
+        }
+        for (const auto &size : scene.sizes) {
+            const auto file
+                = out.filePath(QStringLiteral("widget-%1-%2.png").arg(size, scene.name));
+            ok = render(engine, entry, size, file) && ok;
+        }
+    }
+    return ok ? 0 : 1;
+}
