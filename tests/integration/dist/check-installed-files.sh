@@ -10,7 +10,7 @@ cmake --install "$1" --prefix "$prefix" >/dev/null
 share="$prefix/share"
 id=dev.tallyglass.Tallyglass
 
-desktop-file-validate "$share/applications/$id.desktop"
+desktop-file-validate "$share/applications/$id.desktop" "$share/applications/dev.tallyglass.Widgets.desktop"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 
 test -s "$share/icons/hicolor/scalable/apps/$id.svg"
