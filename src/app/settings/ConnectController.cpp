@@ -38,7 +38,7 @@ void ConnectController::setTokenDraft(const QString &token)
 
 QString ConnectController::privacyLine()
 {
-    const auto where = TokenStore::location() == TokenStore::Location::Keyring
+    const auto where = TokenPlace::location() == TokenPlace::Location::Keyring
         ? QStringLiteral("It's kept in your keyring and sent only to Cloudflare.")
         : QStringLiteral("It stays on this computer and is sent only to Cloudflare.");
     return QStringLiteral("The token can only read analytics. ") + where;

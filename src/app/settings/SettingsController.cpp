@@ -1,5 +1,6 @@
 #include "SettingsController.h"
 
+#include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "DesktopServices.h"
 #include "LaunchAtLogin.h"
@@ -209,7 +210,7 @@ void SettingsController::reloadAfterConnect()
 
 QCoro::Task<> SettingsController::activateTask(Self self)
 {
-    auto loaded = co_await UsageSettings::load();
+    auto loaded = co_await AccountStore::load();
     if (!self)
         co_return;
     self->setSettings(loaded);
@@ -220,7 +221,7 @@ QCoro::Task<> SettingsController::activateTask(Self self)
 
 QCoro::Task<> SettingsController::reloadTask(Self self)
 {
-    auto loaded = co_await UsageSettings::load();
+    auto loaded = co_await AccountStore::load();
     if (!self)
         co_return;
     self->setSettings(loaded);
@@ -244,10 +245,10 @@ QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
         known = known && remembered.contains(account.id + QLatin1Char('|') + account.name);
     if (!known) {
         auto copy = self->m_settings;
-        auto change = co_await UsageSettings::addAccounts(copy, accounts, copy.apiToken);
+        auto change = co_await AccountStore::addAccounts(copy, accounts, copy.apiToken);
         auto error = change.error;
         if (!error)
-            error = co_await UsageSettings::save(change.settings);
+            error = co_await AccountStore::save(change.settings);
         if (!self)
             co_return;
         if (error) {
@@ -276,7 +277,7 @@ QCoro::Task<> SettingsController::loadWorkerNames(Self self)
 
 QCoro::Task<> SettingsController::saveChange(Self self, UsageSettings changed)
 {
-    const auto error = co_await UsageSettings::save(changed);
+    const auto error = co_await AccountStore::save(changed);
     if (!self)
         co_return;
     if (error) {
@@ -302,7 +303,7 @@ void SettingsController::selectAccount(int index)
 
 QCoro::Task<> SettingsController::switchAccountTask(Self self, QString id)
 {
-    auto switched = co_await UsageSettings::switchAccount(self->m_settings, id);
+    auto switched = co_await AccountStore::switchAccount(self->m_settings, id);
     if (self)
         co_await saveChange(self, switched);
 }
@@ -356,7 +357,7 @@ void SettingsController::removeCurrentAccount()
 
 QCoro::Task<> SettingsController::removeAccountTask(Self self, QString id)
 {
-    auto change = co_await UsageSettings::removeAccount(self->m_settings, id);
+    auto change = co_await AccountStore::removeAccount(self->m_settings, id);
     if (!self)
         co_return;
     if (change.error) {

@@ -1,3 +1,4 @@
+#include "AccountStore.h"
 #include "DesktopServices.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
@@ -45,7 +46,7 @@ QJsonArray workerRows(const QStringList &names)
 
 UsageSettings stored()
 {
-    return QCoro::waitFor(UsageSettings::load());
+    return QCoro::waitFor(AccountStore::load());
 }
 
 } // namespace
@@ -301,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(connectScene(Plan::Free));
         auto settings = stored();
         settings.workerScript = QStringLiteral("quiet-worker");
-        QVERIFY(!QCoro::waitFor(UsageSettings::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
         QVERIFY(listWorkers({ "api", "cron-job" }));
         auto *window = open();
         QVERIFY(window);

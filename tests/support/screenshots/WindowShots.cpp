@@ -1,5 +1,6 @@
 #include "WindowShots.h"
 
+#include "AccountStore.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
 #include "QmlWindowHost.h"
@@ -47,9 +48,9 @@ bool connected(FakeCloudflare &fake, Plan plan, const QString &worker = {})
         return false;
     if (worker.isEmpty())
         return true;
-    auto settings = QCoro::waitFor(UsageSettings::load());
+    auto settings = QCoro::waitFor(AccountStore::load());
     settings.workerScript = worker;
-    return !QCoro::waitFor(UsageSettings::save(settings));
+    return !QCoro::waitFor(AccountStore::save(settings));
 }
 
 QObject *child(QQuickWindow *window, const char *name)
