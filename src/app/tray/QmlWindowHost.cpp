@@ -13,6 +13,9 @@ QmlWindowHost::QmlWindowHost(QString module, QString type, QObject *parent)
 
 QmlWindowHost::~QmlWindowHost()
 {
+    // A window being destroyed reports itself hidden: not to release() then.
+    if (m_window)
+        m_window->disconnect(this);
     delete m_window;
 }
 

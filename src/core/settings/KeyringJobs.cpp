@@ -119,15 +119,13 @@ QCoro::Task<KeyringReply> run(
 }
 
 // One call to the bus daemon itself, waiting at most timeout for its answer.
-QCoro::Task<QDBusMessage> askBus(
-    QDBusConnection bus, QString member, QVariantList arguments, std::chrono::milliseconds timeout)
+QDBusMessage askBus(const QDBusConnection &bus, const QString &member,
+    const QVariantList &arguments, std::chrono::milliseconds timeout)
 {
     auto message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), member);
     message.setArguments(arguments);
-    const QDBusPendingCall call = bus.asyncCall(message, int(timeout.count()));
-    const QDBusMessage answer = co_await call;
-    co_return answer;
+    return bus.call(message, QDBus::Block, int(timeout.count()));
 }
 
 } // namespace
@@ -176,22 +174,18 @@ QCoro::Task<> forgetReplacedService(std::chrono::milliseconds timeout)
     knownServiceOwner = owner;
 }
 
-QCoro::Task<bool> serviceReachable(std::chrono::milliseconds timeout)
+bool serviceReachable(std::chrono::milliseconds timeout)
 {
     const auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        co_return false;
-    auto ownerQuestion = QStringLiteral("NameHasOwner");
-    QVariantList name { QVariant(secretsName) };
-    const auto owned = co_await askBus(bus, std::move(ownerQuestion), std::move(name), timeout);
+        return false;
+    const auto owned
+        = askBus(bus, QStringLiteral("NameHasOwner"), { QVariant(secretsName) }, timeout);
     if (owned.type() == QDBusMessage::ReplyMessage && !owned.arguments().isEmpty()
         && owned.arguments().constFirst().toBool())
-        co_return true;
-    auto listQuestion = QStringLiteral("ListActivatableNames");
-    QVariantList none;
-    const auto activatable
-        = co_await askBus(bus, std::move(listQuestion), std::move(none), timeout);
-    co_return activatable.type() == QDBusMessage::ReplyMessage && !activatable.arguments().isEmpty()
+        return true;
+    const auto activatable = askBus(bus, QStringLiteral("ListActivatableNames"), {}, timeout);
+    return activatable.type() == QDBusMessage::ReplyMessage && !activatable.arguments().isEmpty()
         && activatable.arguments().constFirst().toStringList().contains(secretsName);
 }
 

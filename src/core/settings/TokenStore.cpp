@@ -17,11 +17,11 @@ QString noAnswerMessage()
 }
 
 // A request failed: unavailable, or, when no store is there at all, say so.
-QCoro::Task<TokenRead> unreadable()
+TokenRead unreadable()
 {
-    if (co_await KeyringJobs::serviceReachable(requestTimeout))
-        co_return TokenRead::unavailable();
-    co_return TokenRead::secretServiceMissing();
+    if (KeyringJobs::serviceReachable(requestTimeout))
+        return TokenRead::unavailable();
+    return TokenRead::secretServiceMissing();
 }
 
 QCoro::Task<TokenRead> readSecretStore(QString key)
@@ -37,7 +37,7 @@ QCoro::Task<TokenRead> readSecretStore(QString key)
     if (reply.error == QKeychain::NoError)
         co_return TokenRead::found(QString::fromUtf8(reply.data));
     if (reply.error != QKeychain::EntryNotFound)
-        co_return co_await unreadable();
+        co_return unreadable();
     if (co_await KeyringJobs::lockedItemExists(TokenPlace::service(), key, requestTimeout))
         co_return TokenRead::unavailable();
     co_return TokenRead::absent();
@@ -75,7 +75,7 @@ QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString ke
     if (reply.error == QKeychain::NoError
         || (token.isEmpty() && reply.error == QKeychain::EntryNotFound))
         co_return std::nullopt;
-    if (!co_await KeyringJobs::serviceReachable(requestTimeout))
+    if (!KeyringJobs::serviceReachable(requestTimeout))
         co_return StoreError::noSecretService();
     co_return StoreError::keyring(reply.error, reply.message);
 }
