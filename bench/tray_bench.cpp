@@ -15,10 +15,7 @@
 #include "UsageScenes.h"
 
 #include <QCoreApplication>
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,35 +57,6 @@ void stop(QProcess &process)
     process.waitForFinished(2000);
 }
 
-QString tooltipOf(const QString &service)
-{
-    auto call = QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    call << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("ToolTip");
-    const auto reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return {};
-    const auto argument
-        = reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
-    if (argument.currentType() != QDBusArgument::StructureType)
-        return {};
-    QString icon, title, text;
-    argument.beginStructure();
-    argument >> icon;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        int width = 0, height = 0;
-        QByteArray data;
-        argument.beginStructure();
-        argument >> width >> height >> data;
-        argument.endStructure();
-    }
-    argument.endArray();
-    argument >> title >> text;
-    argument.endStructure();
-    return title;
-}
-
 // Milliseconds from start until the tray item shows a reading; -1 when it
 // does not within 30 s.
 double startToSnapshot(
@@ -101,7 +69,7 @@ double startToSnapshot(
     app = launch(QStringLiteral(TALLYGLASS_APP_PATH), display);
     while (timer.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!watcher.itemService().isEmpty() && tooltipOf(watcher.itemService()).contains(u'%'))
+        if (watcher.itemTooltipTitle().contains(u'%'))
             return double(timer.nsecsElapsed()) / 1e6;
     }
     return -1;

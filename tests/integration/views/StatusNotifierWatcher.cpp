@@ -1,7 +1,9 @@
 #include "StatusNotifierWatcher.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 
 namespace Tallyglass::Test {
 
@@ -29,6 +31,38 @@ void StatusNotifierWatcher::RegisterStatusNotifierItem(const QString &service)
     m_services.append(name);
     m_items.append(name + QStringLiteral("/StatusNotifierItem"));
     Q_EMIT StatusNotifierItemRegistered(name);
+}
+
+QString StatusNotifierWatcher::itemTooltipTitle() const
+{
+    if (itemService().isEmpty())
+        return {};
+    auto call = QDBusMessage::createMethodCall(itemService(), QStringLiteral("/StatusNotifierItem"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("ToolTip");
+    const auto reply = m_bus.call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return {};
+    const auto argument
+        = reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
+    if (argument.currentType() != QDBusArgument::StructureType)
+        return {};
+    // (icon name, pixmaps, title, text)
+    QString icon, title, text;
+    argument.beginStructure();
+    argument >> icon;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        int width = 0, height = 0;
+        QByteArray data;
+        argument.beginStructure();
+        argument >> width >> height >> data;
+        argument.endStructure();
+    }
+    argument.endArray();
+    argument >> title >> text;
+    argument.endStructure();
+    return title;
 }
 
 } // namespace Tallyglass::Test

@@ -28,6 +28,9 @@ public:
     QStringList items() const { return m_items; }
     // The bus name of the first item registered, or empty.
     QString itemService() const { return m_services.value(0); }
+    // The title of that item's tooltip; empty when there is none or it
+    // does not answer.
+    QString itemTooltipTitle() const;
 
 public Q_SLOTS:
     void RegisterStatusNotifierItem(const QString &service);

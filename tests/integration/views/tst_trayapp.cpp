@@ -2,10 +2,8 @@
 #include "StatusNotifierWatcher.h"
 #include "UsageScenes.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusVariant>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -67,41 +65,6 @@ private:
         return false;
     }
 
-    QVariant itemProperty(const QString &name)
-    {
-        auto call = QDBusMessage::createMethodCall(m_watcher.itemService(),
-            QStringLiteral("/StatusNotifierItem"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        call << QStringLiteral("org.kde.StatusNotifierItem") << name;
-        const auto reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
-        if (reply.type() != QDBusMessage::ReplyMessage)
-            return {};
-        return reply.arguments().value(0).value<QDBusVariant>().variant();
-    }
-
-    // The title of the item's tooltip: (icon name, pixmaps, title, text).
-    QString tooltipTitle()
-    {
-        const auto argument = itemProperty(QStringLiteral("ToolTip")).value<QDBusArgument>();
-        if (argument.currentType() != QDBusArgument::StructureType)
-            return {};
-        QString icon, title, text;
-        argument.beginStructure();
-        argument >> icon;
-        argument.beginArray();
-        while (!argument.atEnd()) {
-            int width = 0, height = 0;
-            QByteArray data;
-            argument.beginStructure();
-            argument >> width >> height >> data;
-            argument.endStructure();
-        }
-        argument.endArray();
-        argument >> title >> text;
-        argument.endStructure();
-        return title;
-    }
-
     void activate()
     {
         auto call = QDBusMessage::createMethodCall(m_watcher.itemService(),
@@ -159,8 +122,8 @@ private Q_SLOTS:
         QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
         m_app = launch();
         QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            tooltipTitle(), QStringLiteral("Tallyglass: KV writes at 91% of the plan"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_watcher.itemTooltipTitle(),
+            QStringLiteral("Tallyglass: KV writes at 91% of the plan"), 20000);
         QVERIFY(!panelShown());
 
         // Activating the item toggles the panel.
