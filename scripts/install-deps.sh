@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages Tallyglass needs. Safe to run again:
 # apt-get skips what is already installed.
 #
-#   install-deps.sh          what building and running the programs need
-#   install-deps.sh --test   that, and what the tests and benchmarks need
+#   install-deps.sh            what building and running the programs need
+#   install-deps.sh --package  that, and what making the Debian package needs
+#   install-deps.sh --test     all of the above, and what the tests and benchmarks need
 set -eu
 
 # Building and running the programs.
@@ -46,6 +47,12 @@ packages="
   fonts-dejavu-core
 "
 
+# Making the Debian package: dpkg-shlibdeps and what it calls.
+package_packages="
+  dpkg-dev
+  file
+"
+
 # The tests: a real keyring daemon and its command-line client, time zones,
 # QML tests, formatting, the desktop files' validators and the shells whose
 # completions are installed.
@@ -66,10 +73,11 @@ test_packages="
 "
 
 case "${1:-}" in
---test) packages="$packages $test_packages" ;;
+--package) packages="$packages $package_packages" ;;
+--test) packages="$packages $package_packages $test_packages" ;;
 "") ;;
 *)
-    echo "usage: install-deps.sh [--test]" >&2
+    echo "usage: install-deps.sh [--package | --test]" >&2
     exit 64
     ;;
 esac

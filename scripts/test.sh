@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds everything in build-test/
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, makes the Debian package
+# in build-pkg/ (scripts/package.sh), and runs every test, the package's
+# install-run-remove check among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh --test
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYGLASS_SANITIZE=ON
+bash scripts/package.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYGLASS_SANITIZE=ON \
+    -DTALLYGLASS_PACKAGE_DIR="$PWD/build-pkg/package"
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure --timeout 300 -j 2

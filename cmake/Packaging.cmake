@@ -1,0 +1,49 @@
+# A Debian package of what `cmake --install` puts in place:
+#
+#   cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release \
+#         -DTALLYGLASS_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+#   cmake --build build-pkg && cpack --config build-pkg/CPackConfig.cmake -B build-pkg/package
+#
+# (scripts/package.sh does this.) Depends comes from the libraries the programs
+# link (dpkg-shlibdeps), plus what is loaded at run time rather than linked:
+# the QML modules the views import, the Qt platform plugins, the SVG image and
+# icon plugins, and the Secret Service client library that QtKeychain opens
+# when it needs it.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tallyglass)
+set(CPACK_PACKAGE_VENDOR "Tallyglass developers")
+set(CPACK_PACKAGE_CONTACT "Tallyglass developers <dev@tallyglass.dev>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cloudflare Workers usage against your plan's limits")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Shows at a glance how close a Cloudflare account is to its Workers plan's\n"
+    "limits today and this month, and what usage past the included amounts will\n"
+    "cost: a system-tray app with a drop-down panel, desktop widgets, alerts as\n"
+    "desktop notifications, and a command line.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(tallyglass_runtime_depends
+    qml6-module-qtqml
+    qml6-module-qtqml-workerscript
+    qml6-module-qtquick
+    qml6-module-qtquick-controls
+    qml6-module-qtquick-layouts
+    qml6-module-qtquick-templates
+    qml6-module-qtquick-window
+    qt6-qpa-plugins
+    libqt6svg6
+    libsecret-1-0
+    xdg-utils)
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${tallyglass_runtime_depends})
+# A Secret Service for keyring mode; the tokens can live in a private file
+# without one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | keepassxc")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+
+include(CPack)

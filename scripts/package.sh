@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what building the package needs, builds the programs for release in
+# build-pkg/ (installed under /usr) and makes the Debian package
+# build-pkg/package/tallyglass_<version>_<arch>.deb. Prints its path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh --package
+cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTALLYGLASS_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build build-pkg
+rm -rf build-pkg/package
+cpack --config build-pkg/CPackConfig.cmake -B build-pkg/package >/dev/null
+ls "$PWD"/build-pkg/package/tallyglass_*.deb

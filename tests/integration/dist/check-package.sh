@@ -1,0 +1,56 @@
+#!/bin/sh
+# Installs the Debian package with dpkg into a scratch root, runs the installed
+# command line from there, and removes the package again: its Depends names
+# the linked libraries and what is loaded at run time, the programs find their
+# resources and helper without any environment variable, and removing the
+# package takes every file it installed and leaves the user's settings.
+# Usage: check-package.sh PACKAGE_FOLDER
+set -eu
+deb=$(ls "$1"/tallyglass_*.deb)
+root="$TALLYGLASS_TEST_SCRATCH/root"
+
+fail() {
+    echo "check-package.sh: $*" >&2
+    exit 1
+}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6core6 libqt6quick6 libqt6keychain1 libqcoro6core0 libssl3 qml6-module-qtquick-controls qt6-qpa-plugins libsecret-1-0; do
+    echo "$depends" | grep -q "\\b$needed\\b" || fail "Depends lacks $needed: $depends"
+done
+
+for path in ./usr/bin/tallyglass ./usr/bin/tallyglass-widgets ./usr/bin/tallyglass-cli \
+    ./usr/libexec/tallyglass/tallyglass-cli-full ./usr/share/tallyglass/Info.json \
+    ./usr/share/tallyglass/Limits.json ./usr/share/applications/dev.tallyglass.Tallyglass.desktop \
+    ./usr/share/man/man1/tallyglass-cli.1.gz; do
+    dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -qx "$path" || fail "the package lacks $path"
+done
+dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -q '^./usr/lib/[^/]*/tallyglass/widgets/TallyglassWidget\.so$' \
+    || fail "the package lacks the widget plug-in"
+if dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/' | grep -qv '^\./$'; then
+    fail "the package installs outside /usr"
+fi
+
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+: >"$root/var/lib/dpkg/status"
+# Depends is checked above; the scratch root has none of it installed.
+log="$TALLYGLASS_TEST_SCRATCH/dpkg.log"
+dpkg --root="$root" --force-depends --force-not-root --force-bad-path -i "$deb" >"$log" 2>&1 \
+    || fail "dpkg could not install the package: $(cat "$log")"
+
+cli="$root/usr/bin/tallyglass-cli"
+"$cli" --version | grep -q '^tallyglass-cli [0-9]' || fail "--version said: $("$cli" --version)"
+"$cli" limits | grep -q 'Workers Paid' || fail "limits said: $("$cli" limits 2>&1)"
+# Through the helper in libexec: choosing where tokens are kept writes the
+# user's settings.
+"$cli" tokens file >/dev/null
+settings=$(find "$XDG_CONFIG_HOME/tallyglass" -name '*.json' -type f)
+test -n "$settings" || fail "choosing the token file wrote no settings"
+before=$(cat $settings)
+
+dpkg --root="$root" --force-not-root --force-bad-path --purge tallyglass >"$log" 2>&1 \
+    || fail "dpkg could not remove the package: $(cat "$log")"
+left=$(find "$root" -path "$root/var" -prune -o -not -type d -print)
+test -z "$left" || fail "removing the package left: $left"
+test "$(cat $settings)" = "$before" || fail "removing the package changed the user's settings"
+echo "$(basename "$deb") installs, runs and removes cleanly"
