@@ -21,9 +21,13 @@ for size in 16 22 24 32 48 64 128 256; do
     test "$(od -An -j16 -N4 -tu1 "$png" | awk '{ print $3 * 256 + $4 }')" = "$size"
 done
 
-man1="$share/man/man1/tallyglass-cli.1.gz"
-zcat "$man1" | grep -q '^\.TH TALLYGLASS-CLI 1 '
-! zcat "$man1" | grep -q '@PROJECT_VERSION@'
+for page in tallyglass tallyglass-widgets tallyglass-cli; do
+    man1="$share/man/man1/$page.1.gz"
+    zcat "$man1" | grep -q "^\.TH $(echo "$page" | tr a-z A-Z) 1 "
+    ! zcat "$man1" | grep -q '@PROJECT_VERSION@'
+done
+test -s "$share/doc/tallyglass/copyright"
+zcat "$share/doc/tallyglass/changelog.gz" | head -1 | grep -q '^tallyglass ([0-9]'
 
 bash -n "$share/bash-completion/completions/tallyglass-cli"
 zsh -n "$share/zsh/vendor-completions/_tallyglass-cli"
