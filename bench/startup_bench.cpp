@@ -12,6 +12,7 @@
 // weighs on all alike. Prints medians in milliseconds and the ratios.
 
 #include "AccountStore.h"
+#include "BenchSupport.h"
 #include "Catalog.h"
 #include "KeyringDaemon.h"
 #include "PriceList.h"
@@ -109,12 +110,6 @@ double runOnce(const QString &program, const QStringList &arguments, const QStri
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 int measure(int runs)
 {
     Test::KeyringDaemon keyring;
@@ -155,16 +150,16 @@ int measure(int runs)
         std::printf("kept: XDG_CONFIG_HOME=%s TALLYGLASS_RESOURCE_DIR=%s (and %s)\n",
             qPrintable(qEnvironmentVariable("XDG_CONFIG_HOME")), qPrintable(file.resourceDir),
             qPrintable(secret.resourceDir));
-    const double base = median(minimal);
+    const double base = Bench::median(minimal);
     std::printf("tallyglass-cli status from a fresh stored snapshot, median of %d runs\n", runs);
     std::printf("  minimal QtCore program, one JSON file   %7.1f ms\n", base);
     for (const auto *mode : { &file, &secret }) {
-        const double m = median(mode->times);
+        const double m = Bench::median(mode->times);
         std::printf("  status, tokens in the %-7s          %7.1f ms   ratio %.2f%s\n", mode->name,
             m, m / base,
             mode == &file ? "   (goal <= 1.5)" : "   (the front hands over to the full program)");
     }
-    const double d = median(full);
+    const double d = Bench::median(full);
     std::printf(
         "  tallyglass-cli-full status, file        %7.1f ms   ratio %.2f   (for comparison)\n", d,
         d / base);
@@ -177,33 +172,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 31;
-    if (qEnvironmentVariableIsSet("TALLYGLASS_BENCH_INNER"))
+    if (Bench::inScratchSession())
         return measure(runs);
 
-    QTemporaryDir scratch;
-    scratch.setAutoRemove(!qEnvironmentVariableIsSet("TALLYGLASS_BENCH_KEEP"));
-    for (const auto *sub : { "home", "config", "data", "cache", "runtime" })
-        QDir(scratch.path()).mkpath(QLatin1String(sub));
-    QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), scratch.path() + QStringLiteral("/home"));
-    environment.insert(
-        QStringLiteral("XDG_CONFIG_HOME"), scratch.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.path() + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.path() + QStringLiteral("/cache"));
-    environment.insert(
-        QStringLiteral("XDG_RUNTIME_DIR"), scratch.path() + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("TALLYGLASS_BENCH_INNER"), QStringLiteral("1"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    QProcess inner;
-    inner.setProcessEnvironment(environment);
-    inner.setProcessChannelMode(QProcess::ForwardedChannels);
-    inner.start(QStringLiteral("dbus-run-session"),
-        { QStringLiteral("--config-file=" TALLYGLASS_DBUS_CONFIG), QStringLiteral("--"),
-            QCoreApplication::applicationFilePath(), QString::number(runs) });
-    if (!inner.waitForFinished(-1))
-        return 1;
-    return inner.exitCode();
+    return Bench::rerunScratched({ QString::number(runs) });
 }

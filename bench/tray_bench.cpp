@@ -10,52 +10,26 @@
 // on an X server of its own (Xvfb), with the local Cloudflare stand-in and a
 // tray host played on the private bus; nothing of the user's is touched.
 
+#include "BenchSupport.h"
 #include "FakeCloudflare.h"
 #include "StatusNotifierWatcher.h"
 #include "UsageScenes.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 using namespace Tallyglass;
 using namespace Tallyglass::Test;
+using namespace Tallyglass::Bench;
 
 namespace {
-
-QProcessEnvironment displayEnvironment(const QString &display)
-{
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return environment;
-}
-
-std::unique_ptr<QProcess> launch(const QString &program, const QString &display)
-{
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(displayEnvironment(display));
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(program, {});
-    return process;
-}
-
-void stop(QProcess &process)
-{
-    process.terminate();
-    if (!process.waitForFinished(5000))
-        process.kill();
-    process.waitForFinished(2000);
-}
 
 // Milliseconds from start until the tray item shows a reading; -1 when it
 // does not within 30 s.
@@ -75,49 +49,14 @@ double startToSnapshot(
     return -1;
 }
 
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const auto &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// User plus system CPU time of the process so far, in seconds.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const auto text = stat.readAll();
-    // Fields after the command name, which ends with the last ')'.
-    const auto fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = double(fields.value(11).toLongLong() + fields.value(12).toLongLong());
-    return ticks / double(sysconf(_SC_CLK_TCK));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 int measure(int idleSeconds, int starts)
 {
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp") });
-    if (!xvfb.waitForStarted(5000) || !xvfb.waitForReadyRead(10000)) {
+    const auto display = startXvfb(xvfb);
+    if (display.isEmpty()) {
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
-    const auto display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
     QTemporaryDir scratch;
     FakeCloudflare fake;
     if (!fake.isRunning()
@@ -186,31 +125,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int idleSeconds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 600;
     const int starts = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;
-    if (qEnvironmentVariableIsSet("TALLYGLASS_BENCH_INNER"))
+    if (inScratchSession())
         return measure(idleSeconds, starts);
 
-    QTemporaryDir scratch;
-    for (const auto *sub : { "home", "config", "data", "cache", "runtime" })
-        QDir(scratch.path()).mkpath(QLatin1String(sub));
-    QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), scratch.path() + QStringLiteral("/home"));
-    for (const auto &[name, sub] :
-        { std::pair { "XDG_CONFIG_HOME", "config" }, std::pair { "XDG_DATA_HOME", "data" },
-            std::pair { "XDG_CACHE_HOME", "cache" }, std::pair { "XDG_RUNTIME_DIR", "runtime" } })
-        environment.insert(QLatin1String(name), scratch.path() + u'/' + QLatin1String(sub));
-    environment.insert(QStringLiteral("TALLYGLASS_BENCH_INNER"), QStringLiteral("1"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    QProcess inner;
-    inner.setProcessEnvironment(environment);
-    inner.setProcessChannelMode(QProcess::ForwardedChannels);
-    inner.start(QStringLiteral("dbus-run-session"),
-        { QStringLiteral("--config-file=" TALLYGLASS_DBUS_CONFIG), QStringLiteral("--"),
-            QCoreApplication::applicationFilePath(), QString::number(idleSeconds),
-            QString::number(starts) });
-    if (!inner.waitForFinished(-1))
-        return 1;
-    return inner.exitCode();
+    return rerunScratched({ QString::number(idleSeconds), QString::number(starts) });
 }

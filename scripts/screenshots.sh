@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the tray panel in each state, the settings and welcome windows,
-# the tray icons and the desktop widget in its sizes and states to PNG files,
+# the tray icons, the desktop widget in its sizes and states and the widget
+# host's Add Widget gallery to PNG files,
 # offscreen, against the local fake Cloudflare server and a notification
 # server on a private session bus.
 # Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
@@ -10,7 +11,9 @@ out=$(realpath -m "${1:-docs/screenshots}")
 if [ ! -f build/build.ninja ]; then
     cmake -S . -B build -G Ninja
 fi
-cmake --build build --target tallyglass-screenshots tallyglass-widget-screenshots
+cmake --build build --target tallyglass-screenshots tallyglass-widget-screenshots \
+    tallyglass-gallery-screenshot
 mkdir -p "$out"
 tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots "$out"
 tests/support/run-isolated.sh -- build/bin/tallyglass-widget-screenshots "$out"
+tests/support/run-isolated.sh -- build/bin/tallyglass-gallery-screenshot "$out"

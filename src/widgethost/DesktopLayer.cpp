@@ -27,15 +27,28 @@ void keepOutOfTaskbar(QWindow *window)
     if (!x11 || !x11->connection())
         return;
     auto *connection = x11->connection();
-    // EWMH: a _NET_WM_STATE request to the root window, adding both states.
+    const auto state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t states[] = { atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+        atom(connection, "_NET_WM_STATE_SKIP_PAGER") };
+    if (!window->isVisible()) {
+        // EWMH: before mapping, the client sets the property itself; the window
+        // manager reads it when the window is mapped, and Qt keeps what is there
+        // when it adds its own states.
+        window->create();
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state,
+            XCB_ATOM_ATOM, 32, 2, states);
+        xcb_flush(connection);
+        return;
+    }
+    // Once mapped: a _NET_WM_STATE request to the root window, adding both.
     xcb_client_message_event_t event {};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = xcb_window_t(window->winId());
-    event.type = atom(connection, "_NET_WM_STATE");
+    event.type = state;
     event.data.data32[0] = 1;
-    event.data.data32[1] = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    event.data.data32[2] = atom(connection, "_NET_WM_STATE_SKIP_PAGER");
+    event.data.data32[1] = states[0];
+    event.data.data32[2] = states[1];
     event.data.data32[3] = 1; // from an application
     const auto root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,

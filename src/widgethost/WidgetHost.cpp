@@ -2,8 +2,10 @@
 
 #include "DesktopLayer.h"
 #include "UrlOpener.h"
+#include "WidgetGallery.h"
 #include "WidgetPlugin.h"
 #include "WidgetWindow.h"
+#include "XdgAutostart.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -36,14 +38,24 @@ QString WidgetHost::pluginFolder()
         .absoluteFilePath(QStringLiteral(TALLYGLASS_WIDGET_PLUGIN_DIR_FROM_BIN));
 }
 
+AutostartEntry WidgetHost::autostartEntry()
+{
+    return { QStringLiteral("dev.tallyglass.Widgets"), QStringLiteral("Tallyglass Widgets"),
+        QStringLiteral("Cloudflare Workers usage on the desktop"),
+        QStringLiteral("dev.tallyglass.Tallyglass"), false };
+}
+
 WidgetHost::WidgetHost(UrlOpener *opener, Clock clock, QObject *parent)
     : QObject(parent)
     , m_opener(opener)
     , m_clock(std::move(clock))
+    , m_launchAtLogin(
+          std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath(), autostartEntry()))
 { }
 
 WidgetHost::~WidgetHost()
 {
+    delete m_gallery;
     qDeleteAll(m_windows);
 }
 
@@ -113,8 +125,8 @@ void WidgetHost::show(const WidgetPlacement &placement)
         }
         savePlacements();
     });
-    window->show();
     DesktopLayer::keepOutOfTaskbar(window);
+    window->show();
     reload(id);
 }
 
@@ -185,23 +197,65 @@ void WidgetHost::openLink(const QString &id)
         qWarning("Could not open %s", qPrintable(url.toString()));
 }
 
-void WidgetHost::showMenu(const QString &id, QPoint globalPosition)
+QMenu *WidgetHost::contextMenu(const QString &id, QPoint position)
 {
-    QMenu menu;
-    auto *addMenu = menu.addMenu(QStringLiteral("Add Widget"));
-    for (auto it = m_plugins.cbegin(); it != m_plugins.cend(); ++it) {
-        for (const auto &size : it.value()->sizes()) {
-            const auto kind = it.key();
-            addMenu->addAction(QStringLiteral("%1 (%2)").arg(it.value()->displayName(), size), this,
-                [this, kind, size, globalPosition] { add(kind, size, globalPosition); });
-        }
-    }
-    menu.addAction(QStringLiteral("Move Widget"), this, [this, id] {
+    auto *menu = new QMenu;
+    auto *add = menu->addAction(
+        QStringLiteral("Add Widget…"), this, [this, position] { openGallery(position); });
+    add->setObjectName(QStringLiteral("addWidget"));
+    auto *move = menu->addAction(QStringLiteral("Move Widget"), this, [this, id] {
         if (auto *window = m_windows.value(id))
             window->startMoving();
     });
-    menu.addAction(QStringLiteral("Remove Widget"), this, [this, id] { remove(id); });
-    menu.exec(globalPosition);
+    move->setObjectName(QStringLiteral("moveWidget"));
+    auto *removal
+        = menu->addAction(QStringLiteral("Remove Widget"), this, [this, id] { this->remove(id); });
+    removal->setObjectName(QStringLiteral("removeWidget"));
+    menu->addSeparator();
+    auto *launch = menu->addAction(QStringLiteral("Launch at Login"));
+    launch->setObjectName(QStringLiteral("launchAtLogin"));
+    launch->setCheckable(true);
+    launch->setChecked(m_launchAtLogin->isEnabled());
+    QObject::connect(launch, &QAction::toggled, this, [this](bool on) {
+        if (const auto failure = m_launchAtLogin->setEnabled(on))
+            qWarning("%s", qPrintable(*failure));
+    });
+    return menu;
+}
+
+void WidgetHost::showMenu(const QString &id, QPoint globalPosition)
+{
+    const std::unique_ptr<QMenu> menu(contextMenu(id, globalPosition));
+    menu->exec(globalPosition);
+}
+
+void WidgetHost::openGallery(QPoint position)
+{
+    if (!m_gallery) {
+        QList<WidgetPlugin *> plugins;
+        auto kinds = m_plugins.keys();
+        kinds.sort();
+        for (const auto &kind : std::as_const(kinds))
+            plugins.append(m_plugins.value(kind));
+        m_gallery = new WidgetGallery(&m_engine, plugins);
+        QObject::connect(m_gallery, &WidgetGallery::chosen, this,
+            [this, position](const QString &kind, const QString &size) {
+                add(kind, size, position);
+                m_gallery->close();
+            });
+        QObject::connect(m_gallery, &QWindow::visibleChanged, m_gallery, [this](bool visible) {
+            if (!visible)
+                m_gallery->deleteLater();
+        });
+    }
+    m_gallery->show();
+    m_gallery->raise();
+    m_gallery->requestActivate();
+}
+
+WidgetGallery *WidgetHost::gallery() const
+{
+    return m_gallery;
 }
 
 void WidgetHost::savePlacements() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutostartEntry.h"
 #include "Clock.h"
 #include "WidgetPlacements.h"
 
@@ -10,9 +11,13 @@
 #include <QTimer>
 #include <memory>
 
+class QMenu;
+
 namespace Tallyglass {
 
+class LaunchAtLogin;
 class UrlOpener;
+class WidgetGallery;
 class WidgetPlugin;
 class WidgetWindow;
 
@@ -28,6 +33,8 @@ public:
     // The plug-in folder: $TALLYGLASS_WIDGET_PLUGIN_PATH, else the one
     // installed beside the program (../<libdir>/tallyglass/widgets).
     static QString pluginFolder();
+    // The host's login entry, dev.tallyglass.Widgets (its desktop entry's id).
+    static AutostartEntry autostartEntry();
 
     WidgetHost(UrlOpener *opener, Clock clock = systemClock(), QObject *parent = nullptr);
     ~WidgetHost() override;
@@ -35,6 +42,7 @@ public:
     // Loads every plug-in of the folder; the number loaded.
     int loadPlugins(const QString &folder = pluginFolder());
     QStringList kinds() const { return m_plugins.keys(); }
+    WidgetPlugin *plugin(const QString &kind) const { return m_plugins.value(kind); }
 
     // Shows the widgets placed earlier.
     void restore();
@@ -52,6 +60,13 @@ public:
     // Listens for ReloadAllTimelines on the session bus.
     bool listenForBroadcast();
 
+    // The widget's context menu; the caller owns it. New widgets are placed
+    // at position.
+    QMenu *contextMenu(const QString &id, QPoint position);
+    // Shows the Add Widget gallery; choosing places a widget at position.
+    void openGallery(QPoint position);
+    WidgetGallery *gallery() const;
+
 Q_SIGNALS:
     // A widget shows a new entry from a timeline.
     void timelineLoaded(const QString &id);
@@ -65,7 +80,9 @@ private:
 
     UrlOpener *m_opener;
     Clock m_clock;
+    std::unique_ptr<LaunchAtLogin> m_launchAtLogin;
     QQmlEngine m_engine;
+    QPointer<WidgetGallery> m_gallery;
     QHash<QString, WidgetPlugin *> m_plugins;
     QList<WidgetPlacement> m_placements;
     QHash<QString, WidgetWindow *> m_windows;

@@ -26,31 +26,40 @@ QString quoted(QString argument)
 
 } // namespace
 
-XdgAutostart::XdgAutostart(QString program)
-    : m_program(std::move(program))
-{ }
-
-QString XdgAutostart::entryPath()
+AutostartEntry XdgAutostart::application()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/autostart/dev.tallyglass.desktop");
+    return { QStringLiteral("dev.tallyglass"), QStringLiteral("Tallyglass"),
+        QStringLiteral("Cloudflare Workers usage in the tray"),
+        QStringLiteral("dev.tallyglass.Tallyglass"), true };
 }
 
-QByteArray XdgAutostart::entry(const QString &program)
+QString XdgAutostart::entryPath(const QString &id)
 {
-    return QByteArrayLiteral("[Desktop Entry]\n"
-                             "Type=Application\n"
-                             "Name=Tallyglass\n"
-                             "Comment=Cloudflare Workers usage in the tray\n"
-                             "Exec=")
-        + quoted(program).toUtf8()
-        + QByteArrayLiteral("\n"
-                            "Icon=dev.tallyglass\n"
-                            "Terminal=false\n"
-                            "X-GNOME-Autostart-enabled=true\n"
-                            "X-GNOME-Autostart-Delay=5\n"
-                            "X-KDE-autostart-after=panel\n"
-                            "X-LXQt-Need-Tray=true\n");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/autostart/") + id + QStringLiteral(".desktop");
+}
+
+XdgAutostart::XdgAutostart(QString program, AutostartEntry entry)
+    : m_program(std::move(program))
+    , m_entry(std::move(entry))
+{ }
+
+QByteArray XdgAutostart::text() const
+{
+    auto text = QStringLiteral("[Desktop Entry]\n"
+                               "Type=Application\n"
+                               "Name=%1\n"
+                               "Comment=%2\n"
+                               "Exec=%3\n"
+                               "Icon=%4\n"
+                               "Terminal=false\n"
+                               "X-GNOME-Autostart-enabled=true\n"
+                               "X-GNOME-Autostart-Delay=5\n")
+                    .arg(m_entry.name, m_entry.comment, quoted(m_program), m_entry.icon);
+    if (m_entry.needsTray)
+        text += QStringLiteral("X-KDE-autostart-after=panel\n"
+                               "X-LXQt-Need-Tray=true\n");
+    return text.toUtf8();
 }
 
 bool XdgAutostart::isEnabled() const
@@ -85,7 +94,7 @@ std::optional<QString> XdgAutostart::setEnabled(bool enabled)
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return failure(path, QStringLiteral("the folder cannot be created"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(entry(m_program)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text()) < 0 || !file.commit())
         return failure(path, file.errorString());
     return std::nullopt;
 }

@@ -29,6 +29,11 @@ using namespace Tallyglass::Test;
 
 namespace {
 
+QString appEntryPath()
+{
+    return XdgAutostart::entryPath(XdgAutostart::application().id);
+}
+
 const auto hex40 = QStringLiteral("ABCDEF0123456789abcdef0123456789abcdef01");
 
 QJsonObject noAccounts()
@@ -95,7 +100,7 @@ private Q_SLOTS:
     void init()
     {
         QDir(SettingsSuite::folder()).removeRecursively();
-        QFile::remove(XdgAutostart::entryPath());
+        QFile::remove(appEntryPath());
         m_opened.clear();
         m_fake = std::make_unique<FakeCloudflare>();
         QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
@@ -355,7 +360,7 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(settings, "setLaunchAtLogin", Q_ARG(bool, true));
         QVERIFY(settings->property("launchAtLogin").toBool());
-        QFile entry(XdgAutostart::entryPath());
+        QFile entry(appEntryPath());
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const auto text = entry.readAll();
         entry.close();
@@ -374,16 +379,16 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(settings, "setLaunchAtLogin", Q_ARG(bool, false));
         QVERIFY(!settings->property("launchAtLogin").toBool());
-        QVERIFY(!QFile::exists(XdgAutostart::entryPath()));
+        QVERIFY(!QFile::exists(appEntryPath()));
         QVERIFY(!shown(window, "messageText"));
 
         // A folder in the entry's place: the failure is shown, the toggle stays off.
-        QVERIFY(QDir().mkpath(XdgAutostart::entryPath() + QStringLiteral("/x")));
+        QVERIFY(QDir().mkpath(appEntryPath() + QStringLiteral("/x")));
         QMetaObject::invokeMethod(settings, "setLaunchAtLogin", Q_ARG(bool, true));
         QVERIFY(shown(window, "messageText"));
         QVERIFY(settings->property("message").toString().startsWith(
             QStringLiteral("Couldn't change ")));
-        QDir(XdgAutostart::entryPath()).removeRecursively();
+        QDir(appEntryPath()).removeRecursively();
         QVERIFY(!settings->property("launchAtLogin").toBool());
     }
 

@@ -3,12 +3,18 @@
 #include "SharedStore.h"
 #include "UrlOpener.h"
 #include "UsageScenes.h"
+#include "WidgetGallery.h"
 #include "WidgetHost.h"
 #include "WidgetPlacements.h"
+#include "WidgetPlugin.h"
 #include "WidgetTimelines.h"
 #include "WidgetWindow.h"
+#include "XdgAutostart.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +45,32 @@ QString textOf(QQuickWindow *window, const char *name)
             return item->property("text").toString();
     }
     return QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+// The items named name under item, in the item tree's order.
+QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (auto *child : item->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found += itemsNamed(child, name);
+    }
+    return found;
+}
+
+// An entry's properties but its date (the placeholder is dated when made).
+QVariantMap undated(const QVariant &entry)
+{
+    QVariantMap properties;
+    const auto *meta = entry.metaType().metaObject();
+    for (int i = meta ? meta->propertyOffset() : 0; meta && i < meta->propertyCount(); ++i) {
+        const auto property = meta->property(i);
+        if (qstrcmp(property.name(), "date") != 0)
+            properties.insert(
+                QLatin1String(property.name()), property.readOnGadget(entry.constData()));
+    }
+    return properties;
 }
 
 } // namespace
@@ -166,6 +198,92 @@ private Q_SLOTS:
         *ahead = 0;
         QTest::qWait(2500);
         QCOMPARE(timelines.size(), reloads ? 2 : 1);
+    }
+
+    void galleryShowsEachSizeAndPlacesTheChosenOne()
+    {
+        WidgetHost host(&m_opener);
+        QCOMPARE(host.loadPlugins(), 1);
+        const auto first = host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), {});
+        const std::unique_ptr<QMenu> menu(host.contextMenu(first, { 300, 200 }));
+        auto *addAction = menu->findChild<QAction *>(QStringLiteral("addWidget"));
+        QVERIFY(addAction);
+        addAction->trigger();
+        QPointer<WidgetGallery> gallery = host.gallery();
+        QVERIFY(gallery);
+        QVERIFY(QTest::qWaitForWindowExposed(gallery));
+        QVERIFY(QQuickTest::qWaitForPolish(gallery));
+
+        const auto previews = itemsNamed(gallery->contentItem(), QStringLiteral("galleryPreview"));
+        QCOMPARE(previews.size(), 3);
+        const QStringList sizes { "small", "medium", "large" };
+        for (int i = 0; i < 3; ++i) {
+            auto *slot = previews.at(i);
+            QCOMPARE(slot->property("size").toString(), sizes.at(i));
+            QCOMPARE(slot->size(), QSizeF(WidgetHost::pixelSize(sizes.at(i))) / 2);
+            QCOMPARE(slot->childItems().size(), 1);
+            auto *view = slot->childItems().constFirst();
+            QCOMPARE(view->property("size").toString(), sizes.at(i));
+            const auto placeholder
+                = undated(host.plugin(QStringLiteral("Tallyglass"))->placeholder());
+            QCOMPARE(placeholder.size(), 6);
+            QCOMPARE(undated(view->property("entry")), placeholder);
+            QCOMPARE(view->scale(), WidgetGallery::previewScale);
+            QVERIFY(!view->isEnabled());
+        }
+        QStringList names;
+        for (auto *name : itemsNamed(gallery->contentItem(), QStringLiteral("gallerySizeName")))
+            names.append(name->property("text").toString());
+        QCOMPARE(names, (QStringList { "Small", "Medium", "Large" }));
+
+        // Choosing the medium tile places a medium widget where the menu was
+        // opened, and closes the gallery.
+        auto *tile = previews.at(1);
+        while (tile && tile->objectName() != QLatin1String("galleryTile"))
+            tile = tile->parentItem();
+        QVERIFY(tile);
+        const auto centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+        QTest::mouseClick(gallery, Qt::LeftButton, {}, centre.toPoint());
+        QCOMPARE(host.placements().size(), 2);
+        const auto added = host.placements().constLast();
+        QCOMPARE(added.size, QStringLiteral("medium"));
+        QCOMPARE(added.position, QPoint(300, 200));
+        QVERIFY(host.window(added.id));
+        QTRY_VERIFY(!gallery);
+    }
+
+    void launchAtLoginWritesTheHostsEntry()
+    {
+        WidgetHost host(&m_opener);
+        QCOMPARE(host.loadPlugins(), 1);
+        const auto id = host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), {});
+        const auto path = XdgAutostart::entryPath(QStringLiteral("dev.tallyglass.Widgets"));
+        QVERIFY(path.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/"));
+        QFile::remove(path);
+        const auto launchAction = [&](QMenu &menu) {
+            return menu.findChild<QAction *>(QStringLiteral("launchAtLogin"));
+        };
+
+        const std::unique_ptr<QMenu> off(host.contextMenu(id, {}));
+        QVERIFY(launchAction(*off)->isCheckable());
+        QVERIFY(!launchAction(*off)->isChecked());
+        launchAction(*off)->trigger();
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const auto text = entry.readAll();
+        entry.close();
+        const auto exec = "Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n";
+        for (const QByteArray &line :
+            { QByteArray("[Desktop Entry]\n"), exec, QByteArray("Name=Tallyglass Widgets\n") })
+            QVERIFY2(text.contains(line), line.constData());
+        // The host needs no tray; the app's own entry is left alone.
+        QVERIFY(!text.contains("X-LXQt-Need-Tray"));
+        QVERIFY(!QFile::exists(XdgAutostart::entryPath(XdgAutostart::application().id)));
+
+        const std::unique_ptr<QMenu> on(host.contextMenu(id, {}));
+        QVERIFY(launchAction(*on)->isChecked());
+        launchAction(*on)->trigger();
+        QVERIFY(!QFile::exists(path));
     }
 
     void restoresPlacedWidgets()

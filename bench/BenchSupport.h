@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace Tallyglass::Bench {
+
+// Whether this run is the one rerunScratched() started.
+bool inScratchSession();
+// Runs this program again with arguments inside dbus-run-session (with the
+// test suite's bus configuration), in a scratch HOME with its own XDG
+// folders and no display, so nothing of the user's is touched; its exit code.
+// TALLYGLASS_BENCH_KEEP keeps the scratch folder.
+int rerunScratched(const QStringList &arguments);
+
+// Starts an X server of its own; its display (":N"), empty on failure.
+QString startXvfb(QProcess &xvfb);
+// Starts program on display through Qt's xcb platform; its errors are forwarded.
+std::unique_ptr<QProcess> launch(const QString &program, const QString &display);
+// Terminates, then kills what does not stop.
+void stop(QProcess &process);
+
+// Resident memory in KiB, -1 when it cannot be read.
+qint64 residentKiB(qint64 pid);
+// User plus system CPU time of the process so far, in seconds.
+double cpuSeconds(qint64 pid);
+double median(std::vector<double> values);
+
+} // namespace Tallyglass::Bench

@@ -1,0 +1,191 @@
+#include "FakeCloudflare.h"
+#include "SharedStore.h"
+#include "SnapshotPublisher.h"
+#include "UsageScenes.h"
+#include "WidgetTimelines.h"
+
+#include <QCoroTask>
+#include <QDBusConnection>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+// A top-level window as the X server sees it.
+struct XWindow
+{
+    xcb_window_t id = XCB_WINDOW_NONE;
+    QSize size;
+    QList<xcb_atom_t> states;
+};
+
+} // namespace
+
+// tallyglass-widgets as a separate program on an X server of its own (Xvfb,
+// no window manager) and the test's private session bus, looked at from
+// outside through X.
+class WidgetsAppTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess m_xvfb;
+    QString m_display;
+    xcb_connection_t *m_x = nullptr;
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+    std::unique_ptr<QProcess> m_app;
+
+    xcb_atom_t atom(const char *name)
+    {
+        auto *reply = xcb_intern_atom_reply(
+            m_x, xcb_intern_atom(m_x, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const auto found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }
+
+    QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+    {
+        auto *reply = xcb_get_property_reply(
+            m_x, xcb_get_property(m_x, 0, window, name, type, 0, 1024), nullptr);
+        QByteArray value;
+        if (reply)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                xcb_get_property_value_length(reply));
+        std::free(reply);
+        return value;
+    }
+
+    // The mapped top-level windows whose name starts with title.
+    QList<XWindow> windows(const QByteArray &title)
+    {
+        QList<XWindow> found;
+        const auto root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root;
+        auto *tree = xcb_query_tree_reply(m_x, xcb_query_tree(m_x, root), nullptr);
+        if (!tree)
+            return found;
+        const auto *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            const auto id = children[i];
+            auto *attributes
+                = xcb_get_window_attributes_reply(m_x, xcb_get_window_attributes(m_x, id), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attributes);
+            if (!viewable
+                || !property(id, atom("_NET_WM_NAME"), atom("UTF8_STRING")).startsWith(title))
+                continue;
+            auto *geometry = xcb_get_geometry_reply(m_x, xcb_get_geometry(m_x, id), nullptr);
+            XWindow window { id, geometry ? QSize(geometry->width, geometry->height) : QSize(),
+                {} };
+            std::free(geometry);
+            const auto states = property(id, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+            for (qsizetype at = 0; at + 4 <= states.size(); at += 4) {
+                xcb_atom_t state;
+                std::memcpy(&state, states.constData() + at, 4);
+                window.states.append(state);
+            }
+            found.append(window);
+        }
+        std::free(tree);
+        return found;
+    }
+
+    int fetches()
+    {
+        int count = 0;
+        for (const auto &request : m_fake->requests())
+            count += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
+        return count / 2;
+    }
+
+    void quitApp()
+    {
+        if (!m_app)
+            return;
+        m_app->terminate();
+        if (!m_app->waitForFinished(5000))
+            m_app->kill();
+        m_app->waitForFinished(2000);
+        m_app.reset();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        m_xvfb.start(QStringLiteral("Xvfb"),
+            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp") });
+        QVERIFY(m_xvfb.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine() || m_xvfb.waitForReadyRead(100), 10000);
+        m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        QVERIFY(m_display.size() > 1);
+        m_x = xcb_connect(m_display.toLatin1().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(m_x));
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY(m_fake->isRunning());
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString()));
+        QVERIFY(connectScene(Plan::Paid));
+        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
+    }
+
+    void cleanupTestCase()
+    {
+        quitApp();
+        if (m_x)
+            xcb_disconnect(m_x);
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished(5000);
+    }
+
+    void placesAWidgetOnTheDesktopAndObeysTheBroadcast()
+    {
+        m_app = std::make_unique<QProcess>();
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_app->setProcessEnvironment(environment);
+        m_app->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_app->start(QStringLiteral(TALLYGLASS_WIDGETS_PATH), {});
+        QVERIFY(m_app->waitForStarted(5000));
+
+        // The first start places one small widget, below the others, out of
+        // the taskbar and the pager.
+        const QByteArray title("Tallyglass widget");
+        QTRY_COMPARE_WITH_TIMEOUT(windows(title).size(), 1, 20000);
+        const auto widget = windows(title).constFirst();
+        QCOMPARE(widget.size, QSize(170, 170));
+        for (const auto *state :
+            { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_BELOW" })
+            QVERIFY2(widget.states.contains(atom(state)), state);
+        QTRY_COMPARE_WITH_TIMEOUT(fetches(), 1, 20000);
+
+        // With the stored snapshot 20 minutes old, the app's broadcast makes
+        // the widget's new timeline fetch.
+        auto snapshot = SharedStore::loadSnapshot();
+        QVERIFY(snapshot);
+        snapshot->fetchedAt = snapshot->fetchedAt.addSecs(-20 * 60);
+        QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(*snapshot)));
+        QTest::qWait(300);
+        QCOMPARE(fetches(), 1);
+        WidgetTimelines::reloadAll();
+        QTRY_COMPARE_WITH_TIMEOUT(fetches(), 2, 20000);
+
+        quitApp();
+        QTRY_VERIFY_WITH_TIMEOUT(windows(title).isEmpty(), 5000);
+    }
+};
+
+QTEST_GUILESS_MAIN(WidgetsAppTest)
+#include "tst_widgetsapp.moc"
