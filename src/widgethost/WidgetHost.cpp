@@ -231,6 +231,8 @@ void WidgetHost::showMenu(const QString &id, QPoint globalPosition)
 
 void WidgetHost::openGallery(QPoint position)
 {
+    // An open gallery places at the latest menu's position.
+    m_galleryPosition = position;
     if (!m_gallery) {
         QList<WidgetPlugin *> plugins;
         auto kinds = m_plugins.keys();
@@ -239,8 +241,8 @@ void WidgetHost::openGallery(QPoint position)
             plugins.append(m_plugins.value(kind));
         m_gallery = new WidgetGallery(&m_engine, plugins);
         QObject::connect(m_gallery, &WidgetGallery::chosen, this,
-            [this, position](const QString &kind, const QString &size) {
-                add(kind, size, position);
+            [this](const QString &kind, const QString &size) {
+                add(kind, size, m_galleryPosition);
                 m_gallery->close();
             });
         QObject::connect(m_gallery, &QWindow::visibleChanged, m_gallery, [this](bool visible) {

@@ -83,6 +83,7 @@ private:
     std::unique_ptr<LaunchAtLogin> m_launchAtLogin;
     QQmlEngine m_engine;
     QPointer<WidgetGallery> m_gallery;
+    QPoint m_galleryPosition;
     QHash<QString, WidgetPlugin *> m_plugins;
     QList<WidgetPlacement> m_placements;
     QHash<QString, WidgetWindow *> m_windows;
