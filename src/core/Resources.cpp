@@ -12,10 +12,8 @@ namespace {
 
 const auto keychainGroupKey = QStringLiteral("CFUKeychainGroup");
 
-QStringList candidateFolders()
+QStringList bundledFolders()
 {
-    if (qEnvironmentVariableIsSet("TALLYGLASS_RESOURCE_DIR"))
-        return { qEnvironmentVariable("TALLYGLASS_RESOURCE_DIR") };
     QStringList folders;
     if (QCoreApplication::instance()) {
         const auto program = QCoreApplication::applicationDirPath() + QLatin1Char('/');
@@ -25,6 +23,23 @@ QStringList candidateFolders()
     folders << QStringLiteral(TALLYGLASS_INSTALL_RESOURCE_DIR)
             << QStringLiteral(TALLYGLASS_SOURCE_RESOURCE_DIR);
     return folders;
+}
+
+QStringList candidateFolders()
+{
+    if (qEnvironmentVariableIsSet("TALLYGLASS_RESOURCE_DIR"))
+        return { qEnvironmentVariable("TALLYGLASS_RESOURCE_DIR") };
+    return bundledFolders();
+}
+
+QString firstExisting(const QStringList &folders, const QString &fileName)
+{
+    for (const auto &folder : folders) {
+        const QFileInfo file(QDir(folder), fileName);
+        if (file.exists())
+            return file.absoluteFilePath();
+    }
+    return QFileInfo(QDir(folders.first()), fileName).absoluteFilePath();
 }
 
 bool isWebAddress(const QString &text)
@@ -74,13 +89,12 @@ QUrl urlSetting(const QString &key, const char *fallback)
 
 QString filePath(const QString &fileName)
 {
-    const auto folders = candidateFolders();
-    for (const auto &folder : folders) {
-        const QFileInfo file(QDir(folder), fileName);
-        if (file.exists())
-            return file.absoluteFilePath();
-    }
-    return QFileInfo(QDir(folders.first()), fileName).absoluteFilePath();
+    return firstExisting(candidateFolders(), fileName);
+}
+
+QString bundledFilePath(const QString &fileName)
+{
+    return firstExisting(bundledFolders(), fileName);
 }
 
 InfoFile readInfo()

@@ -14,6 +14,10 @@ namespace Tallyglass::Resources {
 // skipped). When the name is nowhere, the path it was first looked for at.
 QString filePath(const QString &fileName);
 
+// The same search without TALLYGLASS_RESOURCE_DIR, for the files that ship
+// with the programs rather than configure them (the autostart templates).
+QString bundledFilePath(const QString &fileName);
+
 // Info.json as read now: its values, or the one line saying why it cannot be
 // used.
 struct InfoFile

@@ -38,11 +38,9 @@ QString WidgetHost::pluginFolder()
         .absoluteFilePath(QStringLiteral(TALLYGLASS_WIDGET_PLUGIN_DIR_FROM_BIN));
 }
 
-AutostartEntry WidgetHost::autostartEntry()
+QString WidgetHost::autostartId()
 {
-    return { QStringLiteral("dev.tallyglass.Widgets"), QStringLiteral("Tallyglass Widgets"),
-        QStringLiteral("Cloudflare Workers usage on the desktop"),
-        QStringLiteral("dev.tallyglass.Tallyglass"), false };
+    return QStringLiteral("dev.tallyglass.Widgets");
 }
 
 WidgetHost::WidgetHost(UrlOpener *opener, Clock clock, QObject *parent)
@@ -50,7 +48,7 @@ WidgetHost::WidgetHost(UrlOpener *opener, Clock clock, QObject *parent)
     , m_opener(opener)
     , m_clock(std::move(clock))
     , m_launchAtLogin(
-          std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath(), autostartEntry()))
+          std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath(), autostartId()))
 { }
 
 WidgetHost::~WidgetHost()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AutostartEntry.h"
 #include "Clock.h"
 #include "WidgetPlacements.h"
 
@@ -34,7 +33,7 @@ public:
     // installed beside the program (../<libdir>/tallyglass/widgets).
     static QString pluginFolder();
     // The host's login entry, dev.tallyglass.Widgets (its desktop entry's id).
-    static AutostartEntry autostartEntry();
+    static QString autostartId();
 
     WidgetHost(UrlOpener *opener, Clock clock = systemClock(), QObject *parent = nullptr);
     ~WidgetHost() override;

@@ -1,5 +1,7 @@
 #include "XdgAutostart.h"
 
+#include "Resources.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,13 +26,22 @@ QString quoted(QString argument)
     return QLatin1Char('"') + argument + QLatin1Char('"');
 }
 
+// A value as the Desktop Entry Specification writes strings: a newline or tab
+// cannot end the line or start a key of its own.
+QString escaped(QString value)
+{
+    value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    value.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    value.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    value.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return value;
+}
+
 } // namespace
 
-AutostartEntry XdgAutostart::application()
+QString XdgAutostart::applicationId()
 {
-    return { QStringLiteral("dev.tallyglass"), QStringLiteral("Tallyglass"),
-        QStringLiteral("Cloudflare Workers usage in the tray"),
-        QStringLiteral("dev.tallyglass.Tallyglass"), true };
+    return QStringLiteral("dev.tallyglass");
 }
 
 QString XdgAutostart::entryPath(const QString &id)
@@ -39,27 +50,36 @@ QString XdgAutostart::entryPath(const QString &id)
         + QStringLiteral("/autostart/") + id + QStringLiteral(".desktop");
 }
 
-XdgAutostart::XdgAutostart(QString program, AutostartEntry entry)
+QString XdgAutostart::templatePath(const QString &id)
+{
+    return Resources::bundledFilePath(
+        QStringLiteral("autostart/") + id + QStringLiteral(".desktop"));
+}
+
+XdgAutostart::XdgAutostart(QString program, QString id)
     : m_program(std::move(program))
-    , m_entry(std::move(entry))
+    , m_id(std::move(id))
 { }
 
-QByteArray XdgAutostart::text() const
+std::optional<QByteArray> XdgAutostart::text(QString *problem) const
 {
-    auto text = QStringLiteral("[Desktop Entry]\n"
-                               "Type=Application\n"
-                               "Name=%1\n"
-                               "Comment=%2\n"
-                               "Exec=%3\n"
-                               "Icon=%4\n"
-                               "Terminal=false\n"
-                               "X-GNOME-Autostart-enabled=true\n"
-                               "X-GNOME-Autostart-Delay=5\n")
-                    .arg(m_entry.name, m_entry.comment, quoted(m_program), m_entry.icon);
-    if (m_entry.needsTray)
-        text += QStringLiteral("X-KDE-autostart-after=panel\n"
-                               "X-LXQt-Need-Tray=true\n");
-    return text.toUtf8();
+    QFile file(templatePath(m_id));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem
+                = QStringLiteral("Couldn't read %1: %2").arg(file.fileName(), file.errorString());
+        return std::nullopt;
+    }
+    QByteArray text;
+    while (!file.atEnd()) {
+        auto line = file.readLine();
+        if (line.trimmed() == "Exec=@EXEC@")
+            line = "Exec=" + escaped(quoted(m_program)).toUtf8() + '\n';
+        else if (line.trimmed() == "TryExec=@TRYEXEC@")
+            line = "TryExec=" + escaped(m_program).toUtf8() + '\n';
+        text += line;
+    }
+    return text;
 }
 
 bool XdgAutostart::isEnabled() const
@@ -93,8 +113,12 @@ std::optional<QString> XdgAutostart::setEnabled(bool enabled)
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return failure(path, QStringLiteral("the folder cannot be created"));
+    QString problem;
+    const auto entry = text(&problem);
+    if (!entry)
+        return problem;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(*entry) < 0 || !file.commit())
         return failure(path, file.errorString());
     return std::nullopt;
 }

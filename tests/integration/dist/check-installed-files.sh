@@ -12,6 +12,12 @@ id=dev.tallyglass.Tallyglass
 
 desktop-file-validate "$share/applications/$id.desktop" "$share/applications/dev.tallyglass.Widgets.desktop"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+# The login entries, as "launch at login" fills them in.
+for template in "$share"/tallyglass/autostart/dev.tallyglass.desktop "$share"/tallyglass/autostart/dev.tallyglass.Widgets.desktop; do
+    filled="$TALLYGLASS_TEST_SCRATCH/$(basename "$template")"
+    sed 's|@EXEC@|"/usr/bin/tallyglass"|; s|@TRYEXEC@|/usr/bin/tallyglass|' "$template" >"$filled"
+    desktop-file-validate "$filled"
+done
 
 test -s "$share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 22 24 32 48 64 128 256; do

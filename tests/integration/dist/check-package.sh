@@ -21,7 +21,8 @@ done
 
 for path in ./usr/bin/tallyglass ./usr/bin/tallyglass-widgets ./usr/bin/tallyglass-cli \
     ./usr/libexec/tallyglass/tallyglass-cli-full ./usr/share/tallyglass/Info.json \
-    ./usr/share/tallyglass/Limits.json ./usr/share/applications/dev.tallyglass.Tallyglass.desktop \
+    ./usr/share/tallyglass/Limits.json ./usr/share/tallyglass/autostart/dev.tallyglass.desktop \
+    ./usr/share/applications/dev.tallyglass.Tallyglass.desktop \
     ./usr/share/man/man1/tallyglass-cli.1.gz ./usr/share/doc/tallyglass/copyright; do
     dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -qx "$path" || fail "the package lacks $path"
 done

@@ -31,7 +31,7 @@ namespace {
 
 QString appEntryPath()
 {
-    return XdgAutostart::entryPath(XdgAutostart::application().id);
+    return XdgAutostart::entryPath(XdgAutostart::applicationId());
 }
 
 const auto hex40 = QStringLiteral("ABCDEF0123456789abcdef0123456789abcdef01");
@@ -364,7 +364,8 @@ private Q_SLOTS:
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const auto text = entry.readAll();
         entry.close();
-        for (const char *line : { "Exec=\"/usr/bin/tallyglass\"\n", "X-GNOME-Autostart-Delay=",
+        for (const char *line : { "Exec=\"/usr/bin/tallyglass\"\n", "TryExec=/usr/bin/tallyglass\n",
+                 "Icon=dev.tallyglass.Tallyglass\n", "X-GNOME-Autostart-Delay=",
                  "X-KDE-autostart-after=panel\n", "X-LXQt-Need-Tray=true\n" })
             QVERIFY2(text.contains(line), line);
 

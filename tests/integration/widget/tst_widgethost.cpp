@@ -272,13 +272,15 @@ private Q_SLOTS:
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const auto text = entry.readAll();
         entry.close();
-        const auto exec = "Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n";
-        for (const QByteArray &line :
-            { QByteArray("[Desktop Entry]\n"), exec, QByteArray("Name=Tallyglass Widgets\n") })
+        const auto program = QCoreApplication::applicationFilePath().toUtf8();
+        const auto exec = "Exec=\"" + program + "\"\n";
+        const auto tryExec = "TryExec=" + program + "\n";
+        for (const QByteArray &line : { QByteArray("[Desktop Entry]\n"), exec, tryExec,
+                 QByteArray("Name=Tallyglass Widgets\n") })
             QVERIFY2(text.contains(line), line.constData());
         // The host needs no tray; the app's own entry is left alone.
         QVERIFY(!text.contains("X-LXQt-Need-Tray"));
-        QVERIFY(!QFile::exists(XdgAutostart::entryPath(XdgAutostart::application().id)));
+        QVERIFY(!QFile::exists(XdgAutostart::entryPath(XdgAutostart::applicationId())));
 
         const std::unique_ptr<QMenu> on(host.contextMenu(id, {}));
         QVERIFY(launchAction(*on)->isChecked());
