@@ -1,7 +1,9 @@
+#include "SingleInstance.h"
 #include "WidgetHost.h"
 #include "XdgUrlOpener.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -16,6 +18,12 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
+    // Launched again (from the application menu, say): the running host opens
+    // its gallery instead of a second set of the same widgets appearing.
+    SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::widgetsName());
+    if (!instance.claim())
+        return 0;
+
     XdgUrlOpener opener;
     WidgetHost host(&opener);
     if (host.loadPlugins() == 0) {
@@ -24,12 +32,14 @@ int main(int argc, char *argv[])
     }
     host.listenForBroadcast();
     host.restore();
+    const auto corner
+        = QGuiApplication::primaryScreen()->availableGeometry().topRight() + QPoint(-194, 24);
     if (host.placements().isEmpty()) {
         // A first start places one widget of the first kind, so that there is
         // something to right-click.
-        const auto kind = host.kinds().first();
-        const auto screen = QGuiApplication::primaryScreen()->availableGeometry();
-        host.add(kind, QStringLiteral("small"), screen.topRight() + QPoint(-194, 24));
+        host.add(host.kinds().first(), QStringLiteral("small"), corner);
     }
+    QObject::connect(&instance, &SingleInstance::showRequested, &host,
+        [&host, corner] { host.openGallery(corner); });
     return QApplication::exec();
 }

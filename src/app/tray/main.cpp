@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
 
     useDesktopStyle();
 
-    SingleInstance instance(QDBusConnection::sessionBus());
+    SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::trayName());
     if (!instance.claim())
         return 0;
 

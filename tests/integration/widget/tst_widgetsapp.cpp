@@ -182,6 +182,18 @@ private Q_SLOTS:
         WidgetTimelines::reloadAll();
         QTRY_COMPARE_WITH_TIMEOUT(fetches(), 2, 20000);
 
+        // Launched again, the program leaves at once and the running host
+        // opens its gallery: still one widget.
+        QProcess again;
+        again.setProcessEnvironment(environment);
+        again.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        again.start(QStringLiteral(TALLYGLASS_WIDGETS_PATH), {});
+        QVERIFY(again.waitForFinished(10000));
+        QCOMPARE(again.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(windows("Add Widget").size(), 1, 10000);
+        QCOMPARE(windows(title).size(), 1);
+
         quitApp();
         QTRY_VERIFY_WITH_TIMEOUT(windows(title).isEmpty(), 5000);
     }

@@ -9,30 +9,35 @@
 
 namespace Tallyglass {
 
-namespace {
-
-const QString objectPath = QStringLiteral("/dev/tallyglass/Tray");
-
-} // namespace
-
-SingleInstance::SingleInstance(QDBusConnection bus, QObject *parent)
-    : QObject(parent)
-    , m_bus(std::move(bus))
-{ }
-
-SingleInstance::~SingleInstance() = default;
-
-QString SingleInstance::serviceName()
+QString SingleInstance::trayName()
 {
     return QStringLiteral("dev.tallyglass.Tray");
 }
 
-QString SingleInstance::socketPath()
+QString SingleInstance::widgetsName()
+{
+    return QStringLiteral("dev.tallyglass.Widgets");
+}
+
+SingleInstance::SingleInstance(QDBusConnection bus, QString name, QObject *parent)
+    : QObject(parent)
+    , m_bus(std::move(bus))
+    , m_name(std::move(name))
+{ }
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::objectPath() const
+{
+    return QLatin1Char('/') + QString(m_name).replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+QString SingleInstance::socketPath() const
 {
     auto folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return folder + QStringLiteral("/tallyglass-tray.socket");
+    return folder + QLatin1Char('/') + m_name + QStringLiteral(".socket");
 }
 
 bool SingleInstance::claim()
@@ -42,14 +47,14 @@ bool SingleInstance::claim()
 
 bool SingleInstance::claimBus()
 {
-    m_bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
+    m_bus.registerObject(objectPath(), this, QDBusConnection::ExportScriptableSlots);
     const auto reply = m_bus.interface()->registerService(serviceName(),
         QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
         return true;
-    m_bus.unregisterObject(objectPath);
-    const auto call = QDBusMessage::createMethodCall(
-        serviceName(), objectPath, serviceName(), QStringLiteral("Show"));
+    m_bus.unregisterObject(objectPath());
+    const auto call = QDBusMessage::createMethodCall(serviceName(), objectPath(),
+        QStringLiteral("dev.tallyglass.Instance"), QStringLiteral("Show"));
     m_bus.call(call, QDBus::Block, 2000);
     return false;
 }

@@ -9,40 +9,47 @@ class QLocalServer;
 
 namespace Tallyglass {
 
-// Keeps one tray app per user session. The first instance owns the session
-// bus name dev.tallyglass.Tray (or, without a bus, a local socket in the
-// runtime folder); a later one asks it to show its panel and quits.
+// Keeps one instance of a program per user session. The first instance owns
+// a session bus name (or, without a bus, a local socket of that name in the
+// runtime folder); a later one asks it to show itself and quits.
 class SingleInstance : public QObject
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "dev.tallyglass.Tray")
+    Q_CLASSINFO("D-Bus Interface", "dev.tallyglass.Instance")
 
 public:
+    // The tray app's and the widget host's names.
+    static QString trayName();
+    static QString widgetsName();
+
     // bus: normally the session bus; a disconnected one selects the socket.
-    explicit SingleInstance(QDBusConnection bus, QObject *parent = nullptr);
+    SingleInstance(QDBusConnection bus, QString name, QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // True when this process is now the running instance. Otherwise the
-    // running one was asked to show its panel.
+    // running one was asked to show itself.
     bool claim();
 
-    static QString serviceName();
+    QString serviceName() const { return m_name; }
     // The socket used without a session bus.
-    static QString socketPath();
+    QString socketPath() const;
 
 public Q_SLOTS:
     // Called by a later instance.
     Q_SCRIPTABLE void Show();
 
 Q_SIGNALS:
-    // Another launch asked for the panel.
+    // Another launch asked to be shown.
     void showRequested();
 
 private:
     bool claimBus();
     bool claimSocket();
 
+    QString objectPath() const;
+
     QDBusConnection m_bus;
+    QString m_name;
     std::unique_ptr<QLocalServer> m_server;
 };
 
