@@ -124,7 +124,8 @@ FakeCloudflare::FakeCloudflare(std::optional<TlsFiles> tls)
         return;
     }
     QByteArray output;
-    static const QRegularExpression portLine("^PORT (\\d+)\\n", QRegularExpression::MultilineOption);
+    static const QRegularExpression portLine(
+        "^PORT (\\d+)\\n", QRegularExpression::MultilineOption);
     static const QRegularExpression tlsPortLine(
         "^TLSPORT (\\d+)\\n", QRegularExpression::MultilineOption);
     while (m_port == 0 && m_process.waitForReadyRead(waitMs)) {

@@ -163,7 +163,7 @@ void HttpExchange::socketFailed(QAbstractSocket::SocketError error)
 {
     if (isFinished())
         return;
-    if (error == QAbstractSocket::RemoteHostClosedError) {
+    if (error == QAbstractSocket::RemoteHostClosedError || (m_reused && !m_parser.started())) {
         connectionEnded();
         return;
     }
@@ -177,8 +177,8 @@ void HttpExchange::connectionEnded()
     if (isFinished())
         return;
     if (m_reused && !m_parser.started()) {
-        // The server had closed the kept connection; a new one carries the
-        // request instead.
+        // The server had closed (or reset) the kept connection; a new one
+        // carries the request instead.
         releaseSocket(false);
         open(false);
         return;

@@ -246,8 +246,7 @@ private Q_SLOTS:
     }
 
     // A chunked answer announces no size; it is stopped once it passes the
-    // cap, long before its end. (How much Qt's HTTP thread has read by then
-    // varies from run to run; the bench reports the memory it takes.)
+    // cap, long before its end.
     void endlessChunkedAnswerIsCut()
     {
         Answer answer;
@@ -358,10 +357,10 @@ private Q_SLOTS:
         QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
         QVERIFY(!result.error().message().isEmpty());
         QVERIFY(!result.error().message().contains(QLatin1Char('\n')));
-        // Qt resends a request whose connection closed before any answer
-        // byte (as for a stale kept-alive connection), at most twice; the
-        // client adds no retry of its own.
-        QVERIFY(m_fake->requests().size() <= 3);
+        // A request whose kept connection closes before any answer byte (the
+        // server may have dropped it while idle) goes once more on a new
+        // connection; one that closes on a new connection is not retried.
+        QVERIFY(m_fake->requests().size() <= 2);
     }
 
     // Requests share kept-alive connections instead of opening one each:
