@@ -54,8 +54,8 @@ package_packages="
 "
 
 # The tests: a real keyring daemon and its command-line client, time zones,
-# QML tests, formatting, the desktop files' validators and the shells whose
-# completions are installed.
+# QML tests, formatting, the desktop files' validators, the shells whose
+# completions are installed, and openssl for the TLS test's certificates.
 test_packages="
   desktop-file-utils
   appstream
@@ -63,6 +63,7 @@ test_packages="
   fish
   gnome-keyring
   libsecret-tools
+  openssl
   tzdata
   qml6-module-qttest
   qt6-httpserver-dev

@@ -111,10 +111,12 @@ QString FakeCloudflare::Request::dataset() const
     return pattern.match(graphqlQuery()).captured(1);
 }
 
-FakeCloudflare::FakeCloudflare()
+FakeCloudflare::FakeCloudflare(std::optional<TlsFiles> tls)
     : m_network(std::make_unique<QNetworkAccessManager>())
 {
     m_process.setProgram(QStringLiteral(TALLYGLASS_FAKE_CLOUDFLARE_PATH));
+    if (tls)
+        m_process.setArguments({ QStringLiteral("--tls"), tls->certificate, tls->key });
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(waitMs)) {
@@ -122,12 +124,17 @@ FakeCloudflare::FakeCloudflare()
         return;
     }
     QByteArray output;
-    static const QRegularExpression portLine("^PORT (\\d+)\\n");
+    static const QRegularExpression portLine(
+        "^PORT (\\d+)\\n", QRegularExpression::MultilineOption);
+    static const QRegularExpression tlsPortLine(
+        "^TLSPORT (\\d+)\\n", QRegularExpression::MultilineOption);
     while (m_port == 0 && m_process.waitForReadyRead(waitMs)) {
         output += m_process.readAllStandardOutput();
-        const auto match = portLine.match(QString::fromUtf8(output));
-        if (match.hasMatch())
+        const auto text = QString::fromUtf8(output);
+        if (const auto match = portLine.match(text); match.hasMatch())
             m_port = match.captured(1).toUShort();
+        if (const auto match = tlsPortLine.match(text); match.hasMatch())
+            m_tlsPort = match.captured(1).toUShort();
     }
     if (m_port == 0)
         m_error = "the fake printed no port: " + QString::fromUtf8(output);
@@ -162,6 +169,13 @@ QUrl FakeCloudflare::baseUrl() const
 QUrl FakeCloudflare::graphqlUrl() const
 {
     return QUrl(baseUrl().toString() + "/client/v4/graphql");
+}
+
+QUrl FakeCloudflare::tlsGraphqlUrl(const QString &host) const
+{
+    if (m_tlsPort == 0)
+        return {};
+    return QUrl(QStringLiteral("https://%1:%2/client/v4/graphql").arg(host).arg(m_tlsPort));
 }
 
 QUrl FakeCloudflare::accountsUrl() const

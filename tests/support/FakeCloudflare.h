@@ -148,8 +148,17 @@ public:
         QString dataset() const;
     };
 
-    // Starts the program and waits for its port; see isRunning().
-    FakeCloudflare();
+    // A certificate and its private key, PEM files, for serving the API over
+    // TLS as well.
+    struct TlsFiles
+    {
+        QString certificate;
+        QString key;
+    };
+
+    // Starts the program and waits for its port; see isRunning(). With tls,
+    // it also serves the API (not the control interface) over TLS.
+    explicit FakeCloudflare(std::optional<TlsFiles> tls = std::nullopt);
     // Closes the program's stdin and waits for it to end (killing it after 5 s).
     ~FakeCloudflare();
     FakeCloudflare(const FakeCloudflare &) = delete;
@@ -165,6 +174,8 @@ public:
     QUrl baseUrl() const; // http://127.0.0.1:<port>
     QUrl graphqlUrl() const; // baseUrl + /client/v4/graphql
     QUrl accountsUrl() const; // baseUrl + /client/v4/accounts
+    // https://<host>:<TLS port>/client/v4/graphql; empty without TLS.
+    QUrl tlsGraphqlUrl(const QString &host = QStringLiteral("localhost")) const;
 
     // Scripting: each call adds to or changes the script kept here and sends
     // it whole; false when the fake refused it or did not answer.
@@ -205,6 +216,7 @@ private:
     QProcess m_process;
     std::unique_ptr<QNetworkAccessManager> m_network;
     quint16 m_port = 0;
+    quint16 m_tlsPort = 0;
     QString m_error;
     QJsonObject m_script;
 };

@@ -1,16 +1,12 @@
 #include "HttpTransport.h"
 
+#include "HttpExchange.h"
 #include "NetworkManagers.h"
 #include "TokenCheck.h"
 
 #include <QCoroSignal>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
-#include <memory>
 
 namespace Tallyglass {
 
@@ -24,121 +20,6 @@ bool isLoopbackHost(const QString &host)
     return address.setAddress(host) && address.isLoopback();
 }
 
-QString sizeText(qint64 bytes)
-{
-    constexpr qint64 mebibyte = 1024 * 1024;
-    if (bytes >= mebibyte && bytes % mebibyte == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
-    return QStringLiteral("%1 bytes").arg(bytes);
-}
-
-QNetworkRequest networkRequest(const HttpTransport::Request &request)
-{
-    QNetworkRequest result(request.url);
-    if (!request.token.isEmpty())
-        result.setRawHeader("Authorization", "Bearer " + request.token.toUtf8());
-    if (request.method == HttpTransport::Request::Method::Post)
-        result.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    result.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    return result;
-}
-
-// The answer as it arrives, and why it was stopped, if it was.
-struct Reading
-{
-    QByteArray body;
-    bool tooLarge = false;
-    bool timedOut = false;
-};
-
-// Qt keeps at most this much of an answer unread; the rest waits in the socket.
-constexpr qint64 readChunkBytes = 64 * 1024;
-
-// Takes the answer's bytes as they come, so that no more than the cap plus one
-// chunk is ever held, and stops the reply the moment it announces or delivers
-// more than the cap.
-void collectBody(QNetworkReply *reply, qint64 maxBytes, std::shared_ptr<Reading> reading)
-{
-    // Qt's HTTP thread stops reading its socket only when told the buffer
-    // size while the exchange is under way; told only before, it buffers the
-    // answer without end. So it is told again as soon as the request is out
-    // and once more when the answer begins.
-    reply->setReadBufferSize(readChunkBytes);
-    auto take = [reply, maxBytes, reading] {
-        const auto room = maxBytes - reading->body.size();
-        if (maxBytes > 0 && reply->bytesAvailable() > room) {
-            reading->tooLarge = true;
-            reply->abort();
-            return;
-        }
-        reading->body += reply->readAll();
-    };
-    auto checkAnnounced = [reply, maxBytes, reading] {
-        reply->setReadBufferSize(readChunkBytes);
-        const auto announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (maxBytes > 0 && announced.isValid() && announced.toLongLong() > maxBytes) {
-            reading->tooLarge = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::requestSent, reply,
-        [reply] { reply->setReadBufferSize(readChunkBytes); });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, checkAnnounced);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-}
-
-// One deadline from sending to the last byte: an answer that trickles in does
-// not hold the request open any longer than one that does not come at all.
-void startDeadline(
-    QNetworkReply *reply, std::chrono::milliseconds timeout, std::shared_ptr<Reading> reading)
-{
-    auto *timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, reading] {
-        reading->timedOut = true;
-        reply->abort();
-    });
-    timer->start(timeout);
-}
-
-bool isNetworkFailure(QNetworkReply::NetworkError error)
-{
-    // Qt numbers network-layer failures below 100 and proxy failures below
-    // 200; most others describe HTTP statuses, which the caller judges itself.
-    return (error != QNetworkReply::NoError && int(error) < 200)
-        || error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
-}
-
-const QString cancelledText()
-{
-    return QStringLiteral("The request to Cloudflare was cancelled.");
-}
-
-QString mediaType(const QNetworkReply *reply)
-{
-    const auto value = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-    return value.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-}
-
-Result<HttpTransport::Answer> answerOf(QNetworkReply *reply, Reading reading, qint64 maxBytes)
-{
-    if (reading.tooLarge) {
-        return ClientError::transport(
-            QStringLiteral("The answer from Cloudflare is larger than %1.")
-                .arg(sizeText(maxBytes)));
-    }
-    if (reading.timedOut)
-        return ClientError::transport(QStringLiteral("The request to Cloudflare timed out."));
-    const auto error = reply->error();
-    if (error == QNetworkReply::OperationCanceledError)
-        return ClientError::transport(cancelledText());
-    const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (isNetworkFailure(error) || !status.isValid())
-        return ClientError::transport(oneLine(reply->errorString()));
-    return HttpTransport::Answer { status.toInt(), std::move(reading.body), mediaType(reply) };
-}
-
 // HTTPS, or plain HTTP to this machine (for tests).
 bool isLoopbackOrHttps(const QUrl &url)
 {
@@ -149,26 +30,19 @@ bool isLoopbackOrHttps(const QUrl &url)
         || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
 }
 
-QCoro::Task<Result<HttpTransport::Answer>> exchange(HttpTransport::Request request)
+QCoro::Task<Result<HttpTransport::Answer>> exchange(
+    HttpTransport::Request request, QByteArray accept)
 {
-    auto *manager = NetworkManagers::next();
-    const auto outgoing = networkRequest(request);
-    QPointer<QNetworkReply> reply = request.method == HttpTransport::Request::Method::Post
-        ? manager->post(outgoing, request.body)
-        : manager->get(outgoing);
-    auto reading = std::make_shared<Reading>();
-    collectBody(reply, request.maxBytes, reading);
-    startDeadline(reply, request.timeout, reading);
-    if (!reply->isFinished())
-        co_await qCoro(reply.data(), &QNetworkReply::finished);
-    if (!reply) // the thread's managers went away first
-        co_return ClientError::transport(cancelledText());
-    if (!reading->tooLarge && !reading->timedOut && reply->bytesAvailable() > 0)
-        reading->body += reply->readAll(); // Qt may finish without a last readyRead
-    if (request.maxBytes > 0 && reading->body.size() > request.maxBytes)
-        reading->tooLarge = true;
-    auto answer = answerOf(reply, std::move(*reading), request.maxBytes);
-    reply->deleteLater();
+    QPointer<HttpExchange> exchange
+        = new HttpExchange(std::move(request), std::move(accept), NetworkManagers::owner());
+    exchange->start();
+    if (!exchange->isFinished())
+        co_await qCoro(exchange.data(), &HttpExchange::finished);
+    if (!exchange) // the thread's connections went away first
+        co_return ClientError::transport(
+            QStringLiteral("The request to Cloudflare was cancelled."));
+    auto answer = exchange->result();
+    exchange->deleteLater();
     co_return answer;
 }
 
@@ -202,7 +76,8 @@ QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::send(Request request)
         co_return ClientError::transport(refused);
     if (!isSendableToken(request.token))
         co_return ClientError::transport(unsendableTokenText());
-    co_return co_await exchange(std::move(request));
+    auto accept = QByteArrayLiteral("application/json");
+    co_return co_await exchange(std::move(request), std::move(accept));
 }
 
 QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::fetch(
@@ -217,7 +92,8 @@ QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::fetch(
     request.url = std::move(url);
     request.maxBytes = maxBytes;
     request.timeout = timeout;
-    co_return co_await exchange(std::move(request));
+    auto accept = QByteArrayLiteral("*/*");
+    co_return co_await exchange(std::move(request), std::move(accept));
 }
 
 } // namespace Tallyglass

@@ -40,13 +40,15 @@ public:
     // token), or empty when it may: HTTPS, or plain HTTP to a loopback host.
     static QString refusal(const QUrl &url);
 
-    // Sends the request on this thread's network managers and waits for the
-    // whole answer. Nothing is sent when refusal() objects or the token is not
-    // sendable (TokenCheck.h). Redirects are not followed (a 3xx comes back as
-    // an answer). Fails with Transport on a network failure (Qt's
-    // description), when the whole answer has not arrived within the timeout
-    // of sending, or as soon as the body passes maxBytes (0: no cap), which is
-    // also about as much of it as is ever held in memory.
+    // Sends the request over HTTP/1.1 on this thread's connections
+    // (NetworkManagers, HttpExchange) and waits for the whole answer. Nothing
+    // is sent when refusal() objects or the token is not sendable
+    // (TokenCheck.h). Redirects are not followed (a 3xx comes back as an
+    // answer). Fails with Transport on a network or TLS failure (the socket's
+    // description), an answer that is not HTTP/1.x, when the whole answer has
+    // not arrived within the timeout of sending, or as soon as the body
+    // passes maxBytes (0: no cap). No more than maxBytes plus 64 KiB of an
+    // answer is ever held in memory.
     static QCoro::Task<Result<Answer>> send(Request request);
 
     // A GET without credentials, under the same rules as send(): HTTPS, or

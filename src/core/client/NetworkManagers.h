@@ -1,35 +1,46 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
-#include <array>
+#include <QString>
+#include <chrono>
 
-class QNetworkAccessManager;
+class QSslSocket;
 
 namespace Tallyglass {
 
-// The network access managers of the calling thread, handed out in turn.
-//
-// Qt opens at most six HTTP/1.1 connections per host and manager; spreading
-// requests over five managers lets a whole refresh (30 requests) go out at
-// once instead of in rounds. Each manager keeps its connections open for reuse
-// (HTTP/2 where the server offers it). The set lives as long as the thread's
-// application object (main thread) or the thread itself.
+// The HTTP connections of the calling thread: the exchanges under way, and
+// connections kept open after an answer for the next request to the same
+// place, so that a refresh does not open (and negotiate TLS for) a connection
+// per request. At most maxIdle are kept, each for idleLifetime. The set lives
+// as long as the thread's application object (main thread) or the thread
+// itself.
 class NetworkManagers : public QObject
 {
 public:
-    static constexpr int count = 5;
+    // A refresh sends up to 30 requests at once; that many may be kept.
+    static constexpr int maxIdle = 32;
+    static constexpr std::chrono::seconds idleLifetime { 60 };
 
-    // The next manager of this thread's set. Never null while an application
-    // object exists.
-    static QNetworkAccessManager *next();
+    // The object that owns this thread's exchanges. Never null while an
+    // application object exists.
+    static QObject *owner();
 
-    // Aborts every request of this thread's set still in flight; each waiting
-    // call then finishes at once with a cancellation.
+    // A kept connection to place (scheme, host and port), or null. The caller
+    // owns it from now on.
+    static QSslSocket *takeIdle(const QString &place);
+    // Keeps an open connection with nothing left to read for the next
+    // request to place; closes it when the set is full.
+    static void keepIdle(const QString &place, QSslSocket *socket);
+
+    // Aborts every request of this thread still in flight; each waiting call
+    // then finishes at once with a cancellation.
     static void abortAll();
 
-    // Aborts this thread's requests and deletes its managers now, so their
-    // connections and threads end in order. A later request gets a new set.
-    // Runs by itself for the main thread when the application object goes.
+    // Aborts this thread's requests and closes its connections now. A later
+    // request gets a new set. Runs by itself for the main thread when the
+    // application object goes.
     static void releaseThreadSet();
 
     // Counts the abortAll() calls of this thread, so a caller can tell its
@@ -37,10 +48,18 @@ public:
     static quint64 abortGeneration();
 
 private:
-    explicit NetworkManagers(QObject *parent);
+    struct Idle
+    {
+        QString place;
+        QSslSocket *socket;
+        QDeadlineTimer expiry;
+    };
 
-    std::array<QNetworkAccessManager *, count> m_managers {};
-    int m_next = 0;
+    explicit NetworkManagers(QObject *parent);
+    static NetworkManagers *threadSet();
+    void drop(QSslSocket *socket);
+
+    QList<Idle> m_idle;
 };
 
 } // namespace Tallyglass

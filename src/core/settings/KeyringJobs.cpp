@@ -119,13 +119,24 @@ QCoro::Task<KeyringReply> run(
 }
 
 // One call to the bus daemon itself, waiting at most timeout for its answer.
-QDBusMessage askBus(const QDBusConnection &bus, const QString &member,
-    const QVariantList &arguments, std::chrono::milliseconds timeout)
+QCoro::Task<QDBusMessage> askBus(QDBusMessage question, std::chrono::milliseconds timeout)
 {
-    auto message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+    const auto bus = QDBusConnection::sessionBus();
+    const QDBusPendingCall call = bus.asyncCall(question, int(timeout.count()));
+    const QDBusMessage answer = co_await call;
+    co_return answer;
+}
+
+QDBusMessage busQuestion(const QString &member)
+{
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), member);
-    message.setArguments(arguments);
-    return bus.call(message, QDBus::Block, int(timeout.count()));
+}
+
+bool firstArgumentIsTrue(const QDBusMessage &answer)
+{
+    return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()
+        && answer.arguments().constFirst().toBool();
 }
 
 } // namespace
@@ -174,18 +185,21 @@ QCoro::Task<> forgetReplacedService(std::chrono::milliseconds timeout)
     knownServiceOwner = owner;
 }
 
-bool serviceReachable(std::chrono::milliseconds timeout)
+// The questions are named locals: GCC 12 leaks the frame of a coroutine
+// awaited with temporaries in its arguments when it finishes without
+// suspending.
+QCoro::Task<bool> serviceReachable(std::chrono::milliseconds timeout)
 {
-    const auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    const auto owned
-        = askBus(bus, QStringLiteral("NameHasOwner"), { QVariant(secretsName) }, timeout);
-    if (owned.type() == QDBusMessage::ReplyMessage && !owned.arguments().isEmpty()
-        && owned.arguments().constFirst().toBool())
-        return true;
-    const auto activatable = askBus(bus, QStringLiteral("ListActivatableNames"), {}, timeout);
-    return activatable.type() == QDBusMessage::ReplyMessage && !activatable.arguments().isEmpty()
+    if (!QDBusConnection::sessionBus().isConnected())
+        co_return false;
+    auto ownerQuestion = busQuestion(QStringLiteral("NameHasOwner"));
+    ownerQuestion << secretsName;
+    const QDBusMessage owned = co_await askBus(std::move(ownerQuestion), timeout);
+    if (firstArgumentIsTrue(owned))
+        co_return true;
+    auto listQuestion = busQuestion(QStringLiteral("ListActivatableNames"));
+    const QDBusMessage activatable = co_await askBus(std::move(listQuestion), timeout);
+    co_return activatable.type() == QDBusMessage::ReplyMessage && !activatable.arguments().isEmpty()
         && activatable.arguments().constFirst().toStringList().contains(secretsName);
 }
 

@@ -71,9 +71,9 @@ QCoro::Task<bool> lockedItemExists(QString service, QString key, std::chrono::mi
 
 // Whether a Secret Service can be reached: the session bus is there and
 // org.freedesktop.secrets has an owner or can be started on it. Asked after a
-// failed request, to tell a missing store from one that refused. Blocks on the
-// bus daemon (never on the store itself) for at most twice timeout.
-bool serviceReachable(std::chrono::milliseconds timeout);
+// failed request, to tell a missing store from one that refused. Asks the bus
+// daemon (never the store itself) without blocking, for at most twice timeout.
+QCoro::Task<bool> serviceReachable(std::chrono::milliseconds timeout);
 
 } // namespace KeyringJobs
 

@@ -17,11 +17,14 @@ QString noAnswerMessage()
 }
 
 // A request failed: unavailable, or, when no store is there at all, say so.
-TokenRead unreadable()
+// Awaited values are named before they are tested: GCC 12 leaks the frame of
+// a coroutine awaited inside a condition when it finishes without suspending.
+QCoro::Task<TokenRead> unreadable()
 {
-    if (KeyringJobs::serviceReachable(requestTimeout))
-        return TokenRead::unavailable();
-    return TokenRead::secretServiceMissing();
+    const bool reachable = co_await KeyringJobs::serviceReachable(requestTimeout);
+    if (reachable)
+        co_return TokenRead::unavailable();
+    co_return TokenRead::secretServiceMissing();
 }
 
 QCoro::Task<TokenRead> readSecretStore(QString key)
@@ -36,9 +39,14 @@ QCoro::Task<TokenRead> readSecretStore(QString key)
         co_return TokenRead::unavailable();
     if (reply.error == QKeychain::NoError)
         co_return TokenRead::found(QString::fromUtf8(reply.data));
-    if (reply.error != QKeychain::EntryNotFound)
-        co_return unreadable();
-    if (co_await KeyringJobs::lockedItemExists(TokenPlace::service(), key, requestTimeout))
+    if (reply.error != QKeychain::EntryNotFound) {
+        auto failed = co_await unreadable();
+        co_return failed;
+    }
+    auto service = TokenPlace::service();
+    const bool locked
+        = co_await KeyringJobs::lockedItemExists(std::move(service), key, requestTimeout);
+    if (locked)
         co_return TokenRead::unavailable();
     co_return TokenRead::absent();
 }
@@ -75,7 +83,8 @@ QCoro::Task<std::optional<StoreError>> saveSecretStore(QString token, QString ke
     if (reply.error == QKeychain::NoError
         || (token.isEmpty() && reply.error == QKeychain::EntryNotFound))
         co_return std::nullopt;
-    if (!KeyringJobs::serviceReachable(requestTimeout))
+    const bool reachable = co_await KeyringJobs::serviceReachable(requestTimeout);
+    if (!reachable)
         co_return StoreError::noSecretService();
     co_return StoreError::keyring(reply.error, reply.message);
 }

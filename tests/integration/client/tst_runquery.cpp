@@ -1,11 +1,13 @@
 #include "ClientFixture.h"
-#include "NetworkManagers.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
+#include <vector>
 
 using namespace Tallyglass;
 using namespace ClientFixture;
@@ -33,6 +35,26 @@ QByteArray rowsAnswer(int rows)
     const QJsonObject viewer { { "accounts", QJsonArray { accounts } } };
     return QJsonDocument(QJsonObject { { "data", QJsonObject { { "viewer", viewer } } } })
         .toJson(QJsonDocument::Indented);
+}
+
+// A figure of /proc/self/status in KiB ("VmRSS:", "VmHWM:"), or -1.
+long memoryKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const auto &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').constFirst().toLong();
+    }
+    return -1;
+}
+
+// Starts the peak (VmHWM) over from the resident memory now.
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 } // namespace
@@ -224,8 +246,7 @@ private Q_SLOTS:
     }
 
     // A chunked answer announces no size; it is stopped once it passes the
-    // cap, long before its end. (How much Qt's HTTP thread has read by then
-    // varies from run to run; the bench reports the memory it takes.)
+    // cap, long before its end.
     void endlessChunkedAnswerIsCut()
     {
         Answer answer;
@@ -237,6 +258,39 @@ private Q_SLOTS:
             QStringLiteral("The answer from Cloudflare is larger than 4 MiB."));
         const auto streamed = m_fake->stats().value("streamedBytes").toDouble();
         QVERIFY2(streamed < double(qint64(2) << 30), qPrintable(QString::number(streamed)));
+    }
+
+    // Nothing reads an answer ahead of the client: while its event loop is
+    // busy, endless answers wait in the network, not in its memory.
+    void busyClientHoldsNoMoreThanItsCaps()
+    {
+        Answer answer;
+        answer.chunkedBytes = qint64(8) << 30;
+        QVERIFY(m_fake->answerGraphQL({}, answer));
+        auto capped = client(*m_fake);
+        capped.setMaxAnswerBytes(64 * 1024);
+        QVERIFY(run(CloudflareClient::runQuery(capped, anyQuery))
+                    .error()
+                    .message()
+                    .contains(QLatin1String("larger than")));
+        if (!resetPeakMemory())
+            QSKIP("/proc/self/clear_refs cannot be written here");
+        const long before = memoryKiB("VmRSS:");
+        std::vector<QCoro::Task<Result<QJsonObject>>> requests;
+        for (int i = 0; i < 24; ++i)
+            requests.push_back(CloudflareClient::runQuery(capped, anyQuery));
+        QTest::qWait(200); // the answers are under way
+        QThread::sleep(2);
+        for (auto &request : requests) {
+            const auto result = QCoro::waitFor(std::move(request));
+            QCOMPARE(result.error().message(),
+                QStringLiteral("The answer from Cloudflare is larger than 65536 bytes."));
+        }
+        // 24 caps and read buffers are about 5 MiB; an unbounded read-ahead
+        // takes hundreds.
+        const long grownKiB = memoryKiB("VmHWM:") - before;
+        qInfo("peak %ld KiB over the %ld KiB before", grownKiB, before);
+        QVERIFY2(grownKiB < 48 * 1024, qPrintable(QString::number(grownKiB)));
     }
 
     void oversizedAnswerFails_data()
@@ -303,13 +357,14 @@ private Q_SLOTS:
         QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
         QVERIFY(!result.error().message().isEmpty());
         QVERIFY(!result.error().message().contains(QLatin1Char('\n')));
-        // Qt resends a request whose connection closed before any answer
-        // byte (as for a stale kept-alive connection), at most twice; the
-        // client adds no retry of its own.
-        QVERIFY(m_fake->requests().size() <= 3);
+        // A request whose kept connection closes before any answer byte (the
+        // server may have dropped it while idle) goes once more on a new
+        // connection; one that closes on a new connection is not retried.
+        QVERIFY(m_fake->requests().size() <= 2);
     }
 
-    // Requests share a few kept-alive connections instead of opening one each.
+    // Requests share kept-alive connections instead of opening one each:
+    // one after another, they all travel on one.
     void connectionsAreReused()
     {
         for (int i = 0; i < 12; ++i)
@@ -317,9 +372,7 @@ private Q_SLOTS:
         QSet<int> connections;
         for (const auto &request : m_fake->requests())
             connections.insert(request.connection);
-        // Sequential requests take the managers in turn: one connection each.
-        QVERIFY2(connections.size() <= NetworkManagers::count,
-            qPrintable(QString::number(connections.size())));
+        QCOMPARE(connections.size(), 1);
     }
 };
 

@@ -8,10 +8,15 @@
 #include "TokenStore.h"
 #include "UsageSettings.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 #include <qcorotask.h>
 #include <qt6keychain/keychain.h>
 
@@ -58,6 +63,18 @@ void storeSettingsOfA()
 Plan storedPlan()
 {
     return UsageSettings::loadDocument().plan;
+}
+
+// The process id of the session bus daemon itself.
+qint64 busDaemonPid()
+{
+    auto question = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("GetConnectionUnixProcessID"));
+    question << QStringLiteral("org.freedesktop.DBus");
+    const auto answer = QDBusConnection::sessionBus().call(question);
+    return answer.type() == QDBusMessage::ReplyMessage ? answer.arguments().value(0).toLongLong()
+                                                       : 0;
 }
 
 } // namespace
@@ -176,6 +193,31 @@ private Q_SLOTS:
         settings.plan = Plan::Free;
         QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
         QCOMPARE(storedPlan(), Plan::Free);
+    }
+
+    // After a failed request the store asks the bus daemon whether a Secret
+    // Service exists at all. A bus daemon that does not answer costs that
+    // question its time-outs, but the event loop runs on meanwhile.
+    void serviceCheckDoesNotBlock()
+    {
+        const auto daemon = busDaemonPid();
+        QVERIFY(daemon > 0);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start(20);
+        QElapsedTimer clock;
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        clock.start();
+        const bool reachable
+            = QCoro::waitFor(KeyringJobs::serviceReachable(std::chrono::milliseconds(500)));
+        const auto elapsed = clock.elapsed();
+        QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
+        QVERIFY(!reachable);
+        QVERIFY2(elapsed >= 900 && elapsed < 5000, qPrintable(QString::number(elapsed)));
+        // Timers fire throughout the two unanswered questions.
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
     }
 
     void lockedStoreCostsNoToken()

@@ -1,7 +1,11 @@
 #include "FakeServer.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTcpSocket>
 
 namespace Tallyglass::Fake {
@@ -28,7 +32,9 @@ FakeServer::FakeServer(QObject *parent)
     m_clock.start();
     m_holdCap.setSingleShot(true);
     connect(&m_holdCap, &QTimer::timeout, this, [this] { releaseHeld("cap"); });
-    connect(&m_server, &QTcpServer::newConnection, this, &FakeServer::acceptConnections);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] { acceptConnections(&m_server); });
+    connect(&m_tlsServer, &QTcpServer::pendingConnectionAvailable, this,
+        [this] { acceptConnections(&m_tlsServer); });
 }
 
 bool FakeServer::listen(quint16 port)
@@ -36,14 +42,39 @@ bool FakeServer::listen(quint16 port)
     return m_server.listen(QHostAddress::LocalHost, port);
 }
 
+bool FakeServer::listenTls(
+    quint16 port, const QString &certificateFile, const QString &keyFile, QString *errorText)
+{
+    QFile certificate(certificateFile);
+    QFile key(keyFile);
+    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)) {
+        *errorText = QStringLiteral("cannot read the certificate or key");
+        return false;
+    }
+    auto configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(&certificate, QSsl::Pem));
+    configuration.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem));
+    if (configuration.localCertificate().isNull() || configuration.privateKey().isNull()) {
+        *errorText = QStringLiteral("the certificate or key is not valid PEM");
+        return false;
+    }
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_tlsServer.setSslConfiguration(configuration);
+    if (!m_tlsServer.listen(QHostAddress::LocalHost, port)) {
+        *errorText = m_tlsServer.errorString();
+        return false;
+    }
+    return true;
+}
+
 double FakeServer::nowMs() const
 {
     return double(m_clock.nsecsElapsed()) / 1e6;
 }
 
-void FakeServer::acceptConnections()
+void FakeServer::acceptConnections(QTcpServer *server)
 {
-    while (auto *socket = m_server.nextPendingConnection()) {
+    while (auto *socket = server->nextPendingConnection()) {
         auto *connection = new HttpConnection(socket, m_nextConnection++, this);
         connect(connection, &HttpConnection::requestReceived, this, &FakeServer::handle);
         connect(connection, &HttpConnection::streamed, this,

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTimer>
 #include <optional>
@@ -31,6 +32,12 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     QString errorString() const { return m_server.errorString(); }
 
+    // Also serves the API over TLS on 127.0.0.1 with this certificate and
+    // key (PEM files); port 0 picks a free one. False with errorText.
+    bool listenTls(
+        quint16 port, const QString &certificateFile, const QString &keyFile, QString *errorText);
+    quint16 tlsPort() const { return m_tlsServer.serverPort(); }
+
 private:
     struct Entry
     {
@@ -49,7 +56,7 @@ private:
         bool counted = false; // an API request, counted in flight
     };
 
-    void acceptConnections();
+    void acceptConnections(QTcpServer *server);
     void handle(HttpConnection *connection, const HttpRequest &request);
     void handleControl(HttpConnection *connection, const HttpRequest &request);
     void handleApi(HttpConnection *connection, const HttpRequest &request);
@@ -62,6 +69,7 @@ private:
     QJsonObject statsJson() const;
 
     QTcpServer m_server;
+    QSslServer m_tlsServer;
     QElapsedTimer m_clock;
     int m_nextConnection = 1;
     FakeScript m_script;

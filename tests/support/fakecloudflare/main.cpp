@@ -1,6 +1,8 @@
 // tallyglass-fake-cloudflare: a local stand-in for Cloudflare's API for tests.
-// Usage: tallyglass-fake-cloudflare [--port N]
-// Prints "PORT <n>" once listening on 127.0.0.1; exits on SIGTERM or SIGINT,
+// Usage: tallyglass-fake-cloudflare [--port N] [--tls CERT.pem KEY.pem]
+// Prints "PORT <n>" once listening on 127.0.0.1 (with --tls, "TLSPORT <n>"
+// before it: the API, not the control interface, over TLS with that
+// certificate); exits on SIGTERM or SIGINT,
 // or when its standard input (a pipe or terminal) reaches end of file.
 // The scripting interface is described in tests/support/FakeCloudflare.h.
 
@@ -72,6 +74,15 @@ int main(int argc, char **argv)
     if (!server.listen(port)) {
         std::fprintf(stderr, "tallyglass-fake-cloudflare: %s\n", qPrintable(server.errorString()));
         return 1;
+    }
+    const auto tlsAt = arguments.indexOf("--tls");
+    if (tlsAt > 0 && tlsAt + 2 < arguments.size()) {
+        QString error;
+        if (!server.listenTls(0, arguments.at(tlsAt + 1), arguments.at(tlsAt + 2), &error)) {
+            std::fprintf(stderr, "tallyglass-fake-cloudflare: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("TLSPORT %u\n", unsigned(server.tlsPort()));
     }
     quitOnSignals(app);
     quitOnEndOfInput(app);
