@@ -289,9 +289,12 @@ private Q_SLOTS:
         const auto same = release("1.2.0");
         server.body = feed(same, m_key.sign(same));
         auto app = updater(server);
-        QTRY_COMPARE(server.requests, 1); // never checked: due at once
-
         QSignalSpy checked(app.get(), &AppUpdater::checked);
+        // Never checked: due at once. The check is recorded when it ends, so
+        // the clock moves on only after that.
+        QTRY_COMPARE(checked.size(), 1);
+        QCOMPARE(server.requests, 1);
+
         m_now = m_now.addSecs(23 * 3600);
         // The timer asks "due?" every 20 ms here.
         QTest::qWait(200);
@@ -303,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(server.requests, 1);
         app->setAutomaticChecks(true); // on again and a day has passed
         QTRY_COMPARE(server.requests, 2);
-        QTRY_COMPARE(checked.size(), 1);
+        QTRY_COMPARE(checked.size(), 2);
 
         // A restart within the day does not check again.
         app.reset();
