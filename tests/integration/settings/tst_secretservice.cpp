@@ -214,7 +214,9 @@ private Q_SLOTS:
         const auto elapsed = clock.elapsed();
         QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
         QVERIFY(!reachable);
-        QVERIFY2(elapsed >= 900 && elapsed < 5000, qPrintable(QString::number(elapsed)));
+        // At least one question waited out its time (under load the other
+        // was seen failing sooner), and never the old 5 s each.
+        QVERIFY2(elapsed >= 500 && elapsed < 5000, qPrintable(QString::number(elapsed)));
         // Timers fire throughout the two unanswered questions.
         QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
         QVERIFY(QDBusConnection::sessionBus().isConnected());
