@@ -17,7 +17,7 @@ QString failure(const QString &path, const QString &reason)
     return QStringLiteral("Couldn't change %1: %2").arg(path, reason);
 }
 
-// An Exec argument quoted as the Desktop Entry Specification asks.
+// An Exec argument quoted the way desktop entries require.
 QString quoted(QString argument)
 {
     for (const auto *special : { "\\", "\"", "`", "$" })
@@ -26,7 +26,7 @@ QString quoted(QString argument)
     return QLatin1Char('"') + argument + QLatin1Char('"');
 }
 
-// A value as the Desktop Entry Specification writes strings: a newline or tab
+// A value escaped the way desktop entries write strings: a newline or tab
 // cannot end the line or start a key of its own.
 QString escaped(QString value)
 {
