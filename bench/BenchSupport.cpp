@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <unistd.h>
@@ -41,37 +42,6 @@ int rerunScratched(const QStringList &arguments)
     if (!inner.waitForFinished(-1))
         return 1;
     return inner.exitCode();
-}
-
-QString startXvfb(QProcess &xvfb)
-{
-    xvfb.start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp") });
-    if (!xvfb.waitForStarted(5000) || !xvfb.waitForReadyRead(10000))
-        return {};
-    return QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
-}
-
-std::unique_ptr<QProcess> launch(const QString &program, const QString &display)
-{
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(program, {});
-    return process;
-}
-
-void stop(QProcess &process)
-{
-    process.terminate();
-    if (!process.waitForFinished(5000))
-        process.kill();
-    process.waitForFinished(2000);
 }
 
 qint64 residentKiB(qint64 pid)

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 namespace Tallyglass::Bench {
@@ -15,13 +13,6 @@ bool inScratchSession();
 // folders and no display, so nothing of the user's is touched; its exit code.
 // TALLYGLASS_BENCH_KEEP keeps the scratch folder.
 int rerunScratched(const QStringList &arguments);
-
-// Starts an X server of its own; its display (":N"), empty on failure.
-QString startXvfb(QProcess &xvfb);
-// Starts program on display through Qt's xcb platform; its errors are forwarded.
-std::unique_ptr<QProcess> launch(const QString &program, const QString &display);
-// Terminates, then kills what does not stop.
-void stop(QProcess &process);
 
 // Resident memory in KiB, -1 when it cannot be read.
 qint64 residentKiB(qint64 pid);

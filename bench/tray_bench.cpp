@@ -13,6 +13,7 @@
 #include "BenchSupport.h"
 #include "FakeCloudflare.h"
 #include "StatusNotifierWatcher.h"
+#include "TestProcesses.h"
 #include "UsageScenes.h"
 
 #include <QCoreApplication>

@@ -9,6 +9,7 @@
 
 #include "BenchSupport.h"
 #include "FakeCloudflare.h"
+#include "TestProcesses.h"
 #include "UsageScenes.h"
 #include "WidgetPlacements.h"
 

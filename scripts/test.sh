@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh --test
-bash scripts/package.sh
+# The package is checked for what it installs, not for speed: build it
+# without optimization.
+TALLYGLASS_PACKAGE_BUILD_TYPE=None bash scripts/package.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYGLASS_SANITIZE=ON \
     -DTALLYGLASS_PACKAGE_DIR="$PWD/build-pkg/package"
 cmake --build build-test

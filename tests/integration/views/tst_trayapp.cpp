@@ -1,5 +1,6 @@
 #include "FakeCloudflare.h"
 #include "StatusNotifierWatcher.h"
+#include "TestProcesses.h"
 #include "UsageScenes.h"
 
 #include <QDBusConnection>
@@ -29,15 +30,9 @@ private:
 
     std::unique_ptr<QProcess> launch()
     {
-        auto app = std::make_unique<QProcess>();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
-        app->setProcessEnvironment(environment);
-        app->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        app->start(QStringLiteral(TALLYGLASS_APP_PATH), {});
-        return app;
+        QProcessEnvironment harness;
+        harness.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+        return Test::launch(QStringLiteral(TALLYGLASS_APP_PATH), m_display, harness);
     }
 
     QByteArray windowInfo(const QStringList &arguments)
@@ -78,10 +73,7 @@ private:
     {
         if (!m_app)
             return;
-        m_app->terminate();
-        if (!m_app->waitForFinished(5000))
-            m_app->kill();
-        m_app->waitForFinished(2000);
+        stop(*m_app);
         m_app.reset();
     }
 
@@ -89,14 +81,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(QDBusConnection::sessionBus().isConnected());
-        m_xvfb.start(QStringLiteral("Xvfb"),
-            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp") });
-        QVERIFY(m_xvfb.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine() || m_xvfb.waitForReadyRead(100), 10000);
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
-        QVERIFY(m_display.size() > 1);
+        m_display = startXvfb(m_xvfb);
+        QVERIFY(!m_display.isEmpty());
         m_fake = std::make_unique<FakeCloudflare>();
         QVERIFY(m_fake->isRunning());
         QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
@@ -111,11 +97,7 @@ private Q_SLOTS:
         m_watcher.stop();
     }
 
-    void cleanupTestCase()
-    {
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished(5000);
-    }
+    void cleanupTestCase() { stop(m_xvfb); }
 
     void itemFollowsTheStoreAndOpensThePanel()
     {

@@ -1,6 +1,7 @@
 #include "FakeCloudflare.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
+#include "TestProcesses.h"
 #include "UsageScenes.h"
 #include "WidgetTimelines.h"
 
@@ -111,10 +112,7 @@ private:
     {
         if (!m_app)
             return;
-        m_app->terminate();
-        if (!m_app->waitForFinished(5000))
-            m_app->kill();
-        m_app->waitForFinished(2000);
+        stop(*m_app);
         m_app.reset();
     }
 
@@ -122,14 +120,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(QDBusConnection::sessionBus().isConnected());
-        m_xvfb.start(QStringLiteral("Xvfb"),
-            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp") });
-        QVERIFY(m_xvfb.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine() || m_xvfb.waitForReadyRead(100), 10000);
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
-        QVERIFY(m_display.size() > 1);
+        m_display = startXvfb(m_xvfb);
+        QVERIFY(!m_display.isEmpty());
         m_x = xcb_connect(m_display.toLatin1().constData(), nullptr);
         QVERIFY(!xcb_connection_has_error(m_x));
         m_fake = std::make_unique<FakeCloudflare>();
@@ -145,19 +137,12 @@ private Q_SLOTS:
         quitApp();
         if (m_x)
             xcb_disconnect(m_x);
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished(5000);
+        stop(m_xvfb);
     }
 
     void placesAWidgetOnTheDesktopAndObeysTheBroadcast()
     {
-        m_app = std::make_unique<QProcess>();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_app->setProcessEnvironment(environment);
-        m_app->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_app->start(QStringLiteral(TALLYGLASS_WIDGETS_PATH), {});
+        m_app = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), m_display);
         QVERIFY(m_app->waitForStarted(5000));
 
         // The first start places one small widget, below the others, out of
@@ -184,13 +169,10 @@ private Q_SLOTS:
 
         // Launched again, the program leaves at once and the running host
         // opens its gallery: still one widget.
-        QProcess again;
-        again.setProcessEnvironment(environment);
-        again.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        again.start(QStringLiteral(TALLYGLASS_WIDGETS_PATH), {});
-        QVERIFY(again.waitForFinished(10000));
-        QCOMPARE(again.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(again.exitCode(), 0);
+        const auto again = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), m_display);
+        QVERIFY(again->waitForFinished(10000));
+        QCOMPARE(again->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again->exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(windows("Add Widget").size(), 1, 10000);
         QCOMPARE(windows(title).size(), 1);
 
