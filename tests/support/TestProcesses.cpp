@@ -1,5 +1,7 @@
 #include "TestProcesses.h"
 
+#include <QDeadlineTimer>
+
 namespace Tallyglass::Test {
 
 QString startXvfb(QProcess &xvfb)
