@@ -13,7 +13,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tallyglass-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
 mkdir "$work/corpus"
 cd "$work"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# Allocation stacks are kept two frames deep: deeper ones run through Qt's
+# frames, which the fast unwinder reads as ever new stacks, and storing those
+# took half of a long run's time. (Fewer than two frames and LeakSanitizer
+# reports no leak at all.) Rerun a finding on the target alone for its whole
+# stacks.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:malloc_context_size=2"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
 "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \

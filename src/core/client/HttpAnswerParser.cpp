@@ -221,9 +221,11 @@ bool HttpAnswerParser::startBody()
         m_pending.clear();
         return false;
     }
-    if (m_left > 0) {
+    if (m_left > 0 && m_maxBody > 0) {
+        // Within the cap, so held in one piece; without a cap, the announced
+        // size is only a claim and the body grows in pieces as it arrives.
         m_pieces.append(QByteArray());
-        m_pieces.last().reserve(m_left); // announced, so held in one piece
+        m_pieces.last().reserve(m_left);
     }
     if (m_left == 0)
         m_state = State::Done;

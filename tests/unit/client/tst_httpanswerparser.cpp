@@ -83,6 +83,9 @@ private Q_SLOTS:
             << ok + "\r\nabcde" << 4ll << false << State::TooLarge << 200 << QByteArray() << false;
         QTest::newRow("cut short") << ok + "Content-Length: 10\r\n\r\nabc" << 0ll << true
                                    << State::Failed << 200 << QByteArray() << false;
+        QTest::newRow("no cap, a huge length announced, cut short")
+            << ok + "Content-Length: 11111111111110\r\n\r\nabc" << 0ll << true << State::Failed
+            << 200 << QByteArray() << false;
         QTest::newRow("no answer at all")
             << QByteArray() << 0ll << true << State::Failed << 0 << QByteArray() << false;
         QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n") << 0ll << false
