@@ -282,12 +282,19 @@ bool HttpAnswerParser::parseChunked()
         m_chunkPart = ChunkPart::DataEnd;
         return true;
     }
+    // The same limits whether a line arrives whole or a byte at a time: a
+    // trailer counts against the headers' limit, any other line its own.
     const auto end = lineEnd();
-    if (end < 0) {
-        if (m_pending.size() > maxChunkLineBytes)
-            return fail(QStringLiteral("The answer's chunked framing is not valid."));
-        return false;
+    const auto lineBytes = end < 0 ? m_pending.size() : end;
+    if (m_chunkPart == ChunkPart::Trailer) {
+        if (m_headBytes + lineBytes + 1 > maxHeadBytes)
+            return fail(QStringLiteral("The answer's headers are larger than %1 KiB.")
+                            .arg(maxHeadBytes / 1024));
+    } else if (lineBytes > maxChunkLineBytes) {
+        return fail(QStringLiteral("The answer's chunked framing is not valid."));
     }
+    if (end < 0)
+        return false;
     const auto line = withoutCarriageReturn(QByteArrayView(m_pending).first(end)).toByteArray();
     m_pending.remove(0, end + 1);
     switch (m_chunkPart) {
@@ -314,9 +321,6 @@ bool HttpAnswerParser::parseChunked()
         return true;
     case ChunkPart::Trailer:
         m_headBytes += end + 1;
-        if (m_headBytes > maxHeadBytes)
-            return fail(QStringLiteral("The answer's headers are larger than %1 KiB.")
-                            .arg(maxHeadBytes / 1024));
         if (line.isEmpty())
             m_state = State::Done;
         return true;

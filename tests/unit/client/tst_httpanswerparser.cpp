@@ -114,6 +114,14 @@ private Q_SLOTS:
         QTest::newRow("headers over 64 KiB")
             << ok + "X: " + QByteArray(64 * 1024, 'a') << 0ll << false << State::Failed << 200
             << QByteArray() << false;
+        QTest::newRow("chunk-size line over 1 KiB, ended")
+            << ok + "Transfer-Encoding: chunked\r\n\r\n1;" + QByteArray(2048, 'x')
+                + "\r\na\r\n0\r\n\r\n"
+            << 0ll << false << State::Failed << 200 << QByteArray() << false;
+        QTest::newRow("trailer over 1 KiB")
+            << ok + "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX: " + QByteArray(2048, 'y')
+                + "\r\n\r\n"
+            << 0ll << false << State::Done << 200 << QByteArray("a") << true;
         QTest::newRow("endless chunk-size line")
             << ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray(2048, '0') << 0ll << false
             << State::Failed << 200 << QByteArray() << false;
