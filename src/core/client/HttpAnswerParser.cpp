@@ -7,6 +7,17 @@ namespace {
 // A chunk-size line: up to 15 hex digits (no overflow), an extension, CR LF.
 constexpr qsizetype maxChunkLineBytes = 1024;
 
+QString headersTooLarge()
+{
+    return QStringLiteral("The answer's headers are larger than %1 KiB.")
+        .arg(HttpAnswerParser::maxHeadBytes / 1024);
+}
+
+QString invalidChunking()
+{
+    return QStringLiteral("The answer's chunked framing is not valid.");
+}
+
 bool isTokenChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
@@ -129,18 +140,16 @@ QByteArray HttpAnswerParser::takeBody()
 
 bool HttpAnswerParser::parseHead()
 {
-    const auto tooLarge
-        = QStringLiteral("The answer's headers are larger than %1 KiB.").arg(maxHeadBytes / 1024);
     for (;;) {
         const auto end = lineEnd();
         if (end < 0) {
             if (m_headBytes + m_pending.size() > maxHeadBytes)
-                return fail(tooLarge);
+                return fail(headersTooLarge());
             return false;
         }
         m_headBytes += end + 1;
         if (m_headBytes > maxHeadBytes)
-            return fail(tooLarge);
+            return fail(headersTooLarge());
         const auto line = withoutCarriageReturn(QByteArrayView(m_pending).first(end)).toByteArray();
         m_pending.remove(0, end + 1);
         if (m_status == 0) {
@@ -288,10 +297,9 @@ bool HttpAnswerParser::parseChunked()
     const auto lineBytes = end < 0 ? m_pending.size() : end;
     if (m_chunkPart == ChunkPart::Trailer) {
         if (m_headBytes + lineBytes + 1 > maxHeadBytes)
-            return fail(QStringLiteral("The answer's headers are larger than %1 KiB.")
-                            .arg(maxHeadBytes / 1024));
+            return fail(headersTooLarge());
     } else if (lineBytes > maxChunkLineBytes) {
-        return fail(QStringLiteral("The answer's chunked framing is not valid."));
+        return fail(invalidChunking());
     }
     if (end < 0)
         return false;
@@ -303,7 +311,7 @@ bool HttpAnswerParser::parseChunked()
         bool ok = !digits.isEmpty() && digits.size() <= 15;
         const auto size = ok ? digits.toLongLong(&ok, 16) : 0;
         if (!ok || size < 0)
-            return fail(QStringLiteral("The answer's chunked framing is not valid."));
+            return fail(invalidChunking());
         if (m_maxBody > 0 && m_bodyBytes + size > m_maxBody) {
             m_state = State::TooLarge;
             m_pending.clear();
@@ -316,7 +324,7 @@ bool HttpAnswerParser::parseChunked()
     }
     case ChunkPart::DataEnd:
         if (!line.isEmpty())
-            return fail(QStringLiteral("The answer's chunked framing is not valid."));
+            return fail(invalidChunking());
         m_chunkPart = ChunkPart::Size;
         return true;
     case ChunkPart::Trailer:
