@@ -171,14 +171,14 @@ bool HttpAnswerParser::parseHead()
 bool HttpAnswerParser::parseStatusLine(QByteArrayView line)
 {
     // HTTP/1.x SP 3DIGIT [SP reason]
+    // 101 would switch to another protocol, which this reader cannot follow.
     const bool shaped = line.size() >= 12 && line.startsWith("HTTP/1.") && line.at(8) == ' '
         && isDigits(line.sliced(9, 3)) && (line.size() == 12 || line.at(12) == ' ');
-    if (!shaped)
+    const int status = shaped ? line.sliced(9, 3).toInt() : 0;
+    if (status < 100 || status == 101)
         return fail(QStringLiteral("The answer is not HTTP/1.1."));
     m_http11 = line.at(7) != '0';
-    m_status = line.sliced(9, 3).toInt();
-    if (m_status < 100 || m_status == 101)
-        return fail(QStringLiteral("The answer is not HTTP/1.1."));
+    m_status = status;
     return true;
 }
 

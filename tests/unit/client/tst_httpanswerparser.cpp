@@ -90,6 +90,9 @@ private Q_SLOTS:
             << QByteArray() << 0ll << true << State::Failed << 0 << QByteArray() << false;
         QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n") << 0ll << false
                                   << State::Failed << 0 << QByteArray() << false;
+        QTest::newRow("switching protocols")
+            << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n") << 0ll
+            << false << State::Failed << 0 << QByteArray() << false;
         QTest::newRow("malformed header")
             << ok + "No colon here\r\n\r\n"
             << 0ll << false << State::Failed << 200 << QByteArray() << false;
