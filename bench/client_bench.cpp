@@ -8,7 +8,8 @@
 //
 // (3) Hostile answers: one fetchUsage whose 24 answers are all oversized at
 //     once (endless chunked streams; bodies just under the cap; bodies
-//     announcing 60 MB), with the process's peak resident memory over it.
+//     announcing 60 MB; JSON under the cap that parses to a huge tree), with
+//     the process's peak resident memory over it.
 //
 // Run by hand: tallyglass-bench-client [runs]. Prints medians in milliseconds.
 
@@ -16,24 +17,25 @@
 #include "Catalog.h"
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
+#include "ProcessMemory.h"
 #include "TestClock.h"
 #include "UsageQueries.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <vector>
 
 using namespace Tallyglass;
 using Tallyglass::Test::FakeCloudflare;
+using Tallyglass::Test::memoryKiB;
+using Tallyglass::Test::resetPeakMemory;
 
 namespace {
 
@@ -185,31 +187,21 @@ void benchBigAnswer(FakeCloudflare &fake, int runs)
         overHttp, runs, sum);
 }
 
-// Resident memory in KiB: the current figure, or the peak since the last reset.
-long memoryKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const auto &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 struct HostileCase
 {
     const char *name;
     FakeCloudflare::Answer answer;
 };
+
+// Just under bytes of valid JSON that parses to a tree many times its size:
+// a "data" object holding a list of one-element lists.
+QByteArray nestedArrays(qint64 bytes)
+{
+    QByteArray body = R"({"data":{"viewer":{"accounts":[{"rows":[]}]},"pad":[[0])";
+    while (body.size() + 8 < bytes)
+        body += ",[0]";
+    return body + "]}}";
+}
 
 std::vector<HostileCase> hostileCases()
 {
@@ -220,8 +212,8 @@ std::vector<HostileCase> hostileCases()
     return { { "endless chunked (1 GiB each)", endless },
         { "just under the cap",
             FakeCloudflare::Answer::rawBody("{\"data\":{},\"pad\":\"" + pad + "\"}") },
-        { "announcing 60 MB",
-            FakeCloudflare::Answer::rawBody(QByteArray(60 * 1000 * 1000, ' ')) } };
+        { "announcing 60 MB", FakeCloudflare::Answer::rawBody(QByteArray(60 * 1000 * 1000, ' ')) },
+        { "nested arrays under the cap", FakeCloudflare::Answer::rawBody(nestedArrays(cap)) } };
 }
 
 // One hostile case in this process, so that its peak memory is its own.

@@ -147,6 +147,24 @@ QCoro::Task<Result<double>> CloudflareClient::fetchMetricWindow(
     co_return AnswerReader::metricReading(spec, *data);
 }
 
+namespace {
+
+// One query of a refresh, its answer read with each spec that reads it. The
+// parsed answer is freed here, as soon as it has been read: held until the
+// refresh's last answer, the parse trees of 30 answers could take gigabytes.
+QCoro::Task<std::vector<Result<double>>> readFigures(
+    CloudflareClient client, QString query, QList<MetricSpec> specs)
+{
+    const auto data = co_await CloudflareClient::runQuery(client, query);
+    std::vector<Result<double>> figures;
+    for (const auto &spec : specs)
+        figures.push_back(
+            data ? AnswerReader::metricReading(spec, *data) : Result<double>(data.error()));
+    co_return figures;
+}
+
+} // namespace
+
 QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     CloudflareClient client, QDateTime now)
 {
@@ -163,10 +181,10 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
         windows.append({ queries.add(spec, todayStart, now), queries.add(spec, monthStart, now) });
 
     const auto aborts = NetworkManagers::abortGeneration();
-    std::vector<QCoro::Task<Result<QJsonObject>>> tasks;
-    for (const auto &text : queries.texts())
-        tasks.push_back(runQuery(client, text));
-    const auto answers = co_await awaitAll(std::move(tasks));
+    std::vector<QCoro::Task<std::vector<Result<double>>>> tasks;
+    for (qsizetype text = 0; text < queries.texts().size(); ++text)
+        tasks.push_back(readFigures(client, queries.texts().at(text), queries.readers().at(text)));
+    const auto figures = co_await awaitAll(std::move(tasks));
     // A refresh cut short (the application quits) measured nothing.
     if (NetworkManagers::abortGeneration() != aborts)
         co_return ClientError::transport(
@@ -175,8 +193,8 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     QList<MetricValue> values;
     for (qsizetype index = 0; index < catalog().size(); ++index) {
         values.append(
-            metricValue(catalog().at(index), queries.reading(windows.at(index).first, answers),
-                queries.reading(windows.at(index).second, answers), client.settings().plan, now));
+            metricValue(catalog().at(index), queries.reading(windows.at(index).first, figures),
+                queries.reading(windows.at(index).second, figures), client.settings().plan, now));
     }
     if (everyReadingFailed(values))
         co_return ClientError::graphQL(*values.first().error);

@@ -1,7 +1,5 @@
 #include "UsageQueries.h"
 
-#include "AnswerReader.h"
-
 #include <utility>
 
 namespace Tallyglass {
@@ -20,21 +18,25 @@ qsizetype UsageQueries::add(const MetricSpec &spec, const QDateTime &start, cons
         if (found == m_textIndex.cend()) {
             found = m_textIndex.insert(text, m_texts.size());
             m_texts.append(text);
+            m_readers.append(QList<MetricSpec>());
         }
-        parts.append(Part { part, *found });
+        auto &readers = m_readers[*found];
+        auto reader = readers.indexOf(part);
+        if (reader < 0) {
+            reader = readers.size();
+            readers.append(part);
+        }
+        parts.append(Part { *found, reader });
     }
     m_added.append(parts);
     return m_added.size() - 1;
 }
 
-UsageQueries::Reading UsageQueries::reading(
-    qsizetype handle, const std::vector<Result<QJsonObject>> &answers) const
+UsageQueries::Reading UsageQueries::reading(qsizetype handle, const Figures &figures) const
 {
     Reading result;
     for (const auto &part : m_added.at(handle)) {
-        const auto &answer = answers.at(std::size_t(part.text));
-        const auto figure = answer ? AnswerReader::metricReading(part.spec, *answer)
-                                   : Result<double>(answer.error());
+        const auto &figure = figures.at(std::size_t(part.text)).at(std::size_t(part.reader));
         if (!figure) {
             if (!result.error)
                 result.error = figure.error().message();

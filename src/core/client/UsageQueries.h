@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,19 +38,26 @@ public:
     // The distinct query texts, in the order they were first needed.
     const QStringList &texts() const { return m_texts; }
 
-    // The reading of an added row and window, given the answers to texts()
-    // in the same order.
-    Reading reading(qsizetype handle, const std::vector<Result<QJsonObject>> &answers) const;
+    // For each of texts(), the specs its answer is read with, each once.
+    const QList<QList<MetricSpec>> &readers() const { return m_readers; }
+
+    // What each of texts() answered, read with each of its readers(), in the
+    // same order.
+    using Figures = std::vector<std::vector<Result<double>>>;
+
+    // The reading of an added row and window.
+    Reading reading(qsizetype handle, const Figures &figures) const;
 
 private:
     struct Part
     {
-        MetricSpec spec;
         qsizetype text = 0;
+        qsizetype reader = 0;
     };
 
     CloudflareClient m_client;
     QStringList m_texts;
+    QList<QList<MetricSpec>> m_readers;
     QHash<QString, qsizetype> m_textIndex;
     QList<QList<Part>> m_added;
 };

@@ -1,6 +1,6 @@
 #include "ClientFixture.h"
+#include "ProcessMemory.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -11,6 +11,8 @@
 
 using namespace Tallyglass;
 using namespace ClientFixture;
+using Tallyglass::Test::memoryKiB;
+using Tallyglass::Test::resetPeakMemory;
 
 namespace {
 
@@ -35,26 +37,6 @@ QByteArray rowsAnswer(int rows)
     const QJsonObject viewer { { "accounts", QJsonArray { accounts } } };
     return QJsonDocument(QJsonObject { { "data", QJsonObject { { "viewer", viewer } } } })
         .toJson(QJsonDocument::Indented);
-}
-
-// A figure of /proc/self/status in KiB ("VmRSS:", "VmHWM:"), or -1.
-long memoryKiB(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const auto &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').constFirst().toLong();
-    }
-    return -1;
-}
-
-// Starts the peak (VmHWM) over from the resident memory now.
-bool resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 } // namespace
