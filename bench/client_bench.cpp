@@ -6,7 +6,7 @@
 // (2) A 10,000-row answer: reading it (parse, walk and sum) against parsing
 //     the JSON alone.
 //
-// (3) Hostile answers: one fetchUsage whose 24 answers are all oversized at
+// (3) Hostile answers: one fetchUsage whose 30 answers are all oversized at
 //     once (endless chunked streams; bodies just under the cap; bodies
 //     announcing 60 MB; JSON under the cap that parses to a huge tree), with
 //     the process's peak resident memory over it.
@@ -243,7 +243,7 @@ int runHostileCase(std::size_t index)
 
 void benchHostileAnswers(const char *program)
 {
-    std::printf("(3) one fetchUsage, all 24 answers hostile at once; answer cap %lld KiB; each "
+    std::printf("(3) one fetchUsage, all 30 answers hostile at once; answer cap %lld KiB; each "
                 "case in a process of its own\n",
         static_cast<long long>(CloudflareClient::defaultMaxAnswerBytes / 1024));
     std::fflush(stdout);

@@ -215,6 +215,8 @@ QStringList workerNames(const QJsonObject &data)
             = row.toObject().value(key("dimensions")).toObject().value(key("scriptName"));
         if (name.isString() && name.toString() != QLatin1String("__unknown__"))
             names.append(name.toString());
+        if (names.size() == CloudflareClient::workersListLimit)
+            break;
     }
     return names;
 }
@@ -249,6 +251,11 @@ Result<QList<CloudflareClient::Account>> accounts(
         const auto name = object.value(key("name"));
         result.append({ id, name.isString() ? displayLine(name.toString()) : id });
     }
+    // Accounts were listed, none of them usable: not the empty listing of a
+    // user token.
+    if (result.isEmpty() && !listing->isEmpty())
+        return ClientError::transport(
+            QStringLiteral("Cloudflare's answer listed no account with a valid ID."));
     return result;
 }
 

@@ -30,7 +30,8 @@ Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer);
 Result<double> metricReading(const MetricSpec &spec, const QJsonObject &data);
 
 // listWorkers' lenient walk: the rows' dimensions.scriptName strings in order,
-// without "__unknown__"; any unexpected shape gives an empty list.
+// without "__unknown__", at most the 100 the query asks for; any unexpected
+// shape gives an empty list.
 QStringList workerNames(const QJsonObject &data);
 
 // listAccounts' reading: the first "errors" message wins (made one line;
@@ -38,7 +39,8 @@ QStringList workerNames(const QJsonObject &data);
 // then the status, then a body that is not JSON (as graphQLData says it) or
 // holds no "result" list of objects. Only elements whose "id" is exactly 32
 // hex digits are taken, each ID once, at most pageSize of them; names are made
-// one line. An empty "result" list is an empty listing.
+// one line. An empty "result" list is an empty listing; one whose elements
+// were all skipped is a failure, not an empty listing.
 Result<QList<CloudflareClient::Account>> accounts(
     const HttpTransport::Answer &answer, qsizetype pageSize);
 

@@ -258,7 +258,8 @@ QString CloudflareClient::workersQuery(const QDateTime &now) const
 {
     constexpr qint64 sevenDays = 7 * 24 * 60 * 60;
     return accountPrefix(m_settings.accountID)
-        + QStringLiteral("workersInvocationsAdaptive(limit: 100, filter: { datetime_geq: ")
+        + QStringLiteral("workersInvocationsAdaptive(limit: %1, filter: { datetime_geq: ")
+              .arg(workersListLimit)
         + quoted(isoMoment(now.addSecs(-sevenDays))) + QStringLiteral(", datetime_lt: ")
         + quoted(isoMoment(now))
         + QStringLiteral(" }, orderBy: [sum_requests_DESC]) { dimensions { scriptName } } } } }");

@@ -53,6 +53,8 @@ public:
 
     // How many accounts the listing asks for, and so at most takes.
     static constexpr int accountsPageSize = 50;
+    // How many Worker names the Worker listing asks for, and so at most takes.
+    static constexpr int workersListLimit = 100;
 
     // The accounts listing on the endpoint's host: /client/v4/accounts?per_page=50.
     QUrl accountsURL() const;

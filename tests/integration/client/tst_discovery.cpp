@@ -109,6 +109,9 @@ private Q_SLOTS:
         QTest::newRow("names made one line")
             << A::json(listing(QJsonArray { account(a, "Acme\n* Forged (x)\u001b]0;t\u0007") }))
             << Accounts { { a, "Acme * Forged (x)\ufffd]0;t\ufffd" } } << "";
+        QTest::newRow("every id skipped: not an empty listing")
+            << A::json(listing(QJsonArray { account("acct-1", "Path"), account(12345) }))
+            << Accounts() << "Cloudflare's answer listed no account with a valid ID.";
         QTest::newRow("empty result") << A::json(listing(QJsonArray())) << Accounts() << "";
         QTest::newRow("result missing")
             << A::json(QJsonObject { { "success", true } }) << Accounts() << noList;
@@ -201,6 +204,14 @@ private Q_SLOTS:
             << A::withRows({ scriptRow("b"), scriptRow(QJsonValue::Undefined), scriptRow(3),
                    QJsonObject(), scriptRow("a"), scriptRow("b") })
             << QStringList { "b", "a", "b" } << "";
+        QJsonArray manyRows;
+        QStringList firstHundred;
+        for (int i = 0; i < 150; ++i) {
+            manyRows.append(scriptRow(QStringLiteral("w%1").arg(i)));
+            if (i < CloudflareClient::workersListLimit)
+                firstHundred.append(QStringLiteral("w%1").arg(i));
+        }
+        QTest::newRow("cut to the 100 asked for") << A::withRows(manyRows) << firstHundred << "";
         QTest::newRow("no viewer")
             << A::json(QJsonObject { { "data", QJsonObject() } }) << QStringList() << "";
         QTest::newRow("empty accounts") << A::json(QJsonObject { { "data",
