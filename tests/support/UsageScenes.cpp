@@ -34,7 +34,7 @@ QString sceneAccountID()
     return QStringLiteral("0123456789abcdef0123456789abcdef");
 }
 
-bool connectScene(Plan plan)
+bool connectScene(Plan plan, const QString &accountName)
 {
     UsageSettings settings;
     settings.accountID = QStringLiteral("fedcba9876543210fedcba9876543210");
@@ -45,8 +45,7 @@ bool connectScene(Plan plan)
     if (QCoro::waitFor(AccountStore::save(settings)))
         return false;
     settings.accountID = sceneAccountID();
-    settings.savedAccounts.prepend(
-        SavedAccount { settings.accountID, QStringLiteral("Acme Production"), {}, plan });
+    settings.savedAccounts.prepend(SavedAccount { settings.accountID, accountName, {}, plan });
     return !QCoro::waitFor(AccountStore::save(settings));
 }
 

@@ -17,7 +17,7 @@ QString sceneAccountID();
 
 // Saves settings connected to sceneAccountID() (and a second remembered
 // account) on the plan; the token store must be in plain-file mode.
-bool connectScene(Plan plan);
+bool connectScene(Plan plan, const QString &accountName = QStringLiteral("Acme Production"));
 
 // Scripts the fake to answer these readings; metrics not listed read 0.
 bool answerReadings(FakeCloudflare &fake, const Readings &readings);

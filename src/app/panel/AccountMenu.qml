@@ -28,6 +28,7 @@ AbstractButton {
             anchors.right: chevron.left
             anchors.verticalCenter: parent.verticalCenter
             text: button.store.settings.accountName
+            textFormat: Text.PlainText
             color: Theme.primary
             font.family: Theme.family
             font.pixelSize: Theme.pixels(Theme.captionSize)
@@ -52,11 +53,13 @@ AbstractButton {
         Instantiator {
             model: button.store.settings.accounts
             delegate: MenuItem {
+                id: accountItem
                 required property accountView modelData
                 text: modelData.name
                 checkable: true
                 checked: modelData.id === button.store.settings.accountID
                 onTriggered: button.store.startSelectAccount(modelData.id)
+                contentItem: MenuItemText { item: accountItem }
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)

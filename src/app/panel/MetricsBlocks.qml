@@ -75,6 +75,7 @@ Column {
             objectName: "problemText"
             Layout.fillWidth: true
             text: "Couldn't refresh: " + blocks.store.problem
+            textFormat: Text.PlainText
             color: Theme.orange
             font.family: Theme.family
             font.pixelSize: Theme.pixels(Theme.captionSize)

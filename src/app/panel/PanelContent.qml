@@ -77,6 +77,7 @@ Column {
                 Layout.fillWidth: true
                 Layout.maximumWidth: content.width - 40
                 text: content.store.problem
+                textFormat: Text.PlainText
                 color: Theme.orange
                 font.family: Theme.family
                 font.pixelSize: Theme.pixels(Theme.calloutSize)

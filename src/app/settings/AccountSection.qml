@@ -27,6 +27,7 @@ FormSection {
             Label {
                 objectName: "accountNameText"
                 text: section.controller.accountName
+                textFormat: Text.PlainText
                 color: Theme.secondary
                 font.pixelSize: Theme.captionSize * Theme.fontScale
             }

@@ -129,6 +129,7 @@ FormSection {
         Label {
             objectName: "connectErrorText"
             text: connection.connectError
+            textFormat: Text.PlainText
             color: Theme.red
             font.pixelSize: Theme.captionSize * Theme.fontScale
             wrapMode: Text.Wrap

@@ -46,6 +46,7 @@ FormSection {
         objectName: "messageText"
         visible: section.controller.message !== ""
         text: section.controller.message
+        textFormat: Text.PlainText
         color: Theme.red
         font.pixelSize: Theme.captionSize * Theme.fontScale
         wrapMode: Text.Wrap

@@ -30,6 +30,7 @@ RowLayout {
         Layout.maximumWidth: 300
         Accessible.name: row.label
         delegate: MenuItem {
+            id: entry
             required property int index
             required property var modelData
             readonly property bool divider: row.textRole !== "" && modelData.divider
@@ -38,6 +39,7 @@ RowLayout {
             enabled: !divider
             height: divider ? 9 : implicitHeight
             highlighted: box.highlightedIndex === index
+            contentItem: MenuItemText { item: entry }
 
             Rectangle {
                 visible: parent.divider

@@ -1,4 +1,5 @@
 #include "FakeCloudflare.h"
+#include "MarkupTexts.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
 #include "UsageScenes.h"
@@ -231,6 +232,33 @@ private Q_SLOTS:
         QTRY_VERIFY(window->height() > heightBefore);
         QCOMPARE(
             textOf(window, "problemText"), QStringLiteral("Couldn't refresh: ") + *store.problem());
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    // Text from the network holding markup is shown as it is, never rendered:
+    // an image in it would be fetched from wherever it points.
+    void serverTextIsShownAsPlainText()
+    {
+        const auto markup = QStringLiteral("<b>Acme</b><img src=\"http://127.0.0.1:9/x.png\">");
+        QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::errors({ markup })));
+        QVERIFY(connectScene(Plan::Free, markup));
+        UsageStore store({});
+        waitIdle(store);
+        QVERIFY(store.problem());
+        PanelController panel(&store);
+        auto *window = open(panel);
+        QVERIFY(window);
+        QVERIFY(shown(window, "firstProblem"));
+        auto *menu = window->findChild<QObject *>(QStringLiteral("accountMenuItems"));
+        QVERIFY(menu);
+        QMetaObject::invokeMethod(menu, "open");
+        QTRY_VERIFY(menu->property("opened").toBool());
+        const auto texts = markupTexts(window, markup);
+        QCOMPARE(texts.rendered, QStringList());
+        // The problem (first and in the metrics' problem line), the menu's
+        // title and its item.
+        QCOMPARE(texts.plain, 4);
         close(panel);
         QCoro::waitFor(store.shutdown());
     }

@@ -2,6 +2,7 @@
 #include "DesktopServices.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
+#include "MarkupTexts.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "TallyglassApp.h"
@@ -300,6 +301,43 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(settings, "selectWorker", Q_ARG(int, 0));
         QTRY_COMPARE(stored().workerScript, QString());
+    }
+
+    // Names and errors from the network holding markup are shown as they are,
+    // never rendered: an image in them would be fetched from wherever it points.
+    void serverTextIsShownAsPlainText()
+    {
+        const auto markup = QStringLiteral("<b>Acme</b><img src=\"http://127.0.0.1:9/x.png\">");
+        QVERIFY(connectScene(Plan::Free, markup));
+        QVERIFY(listWorkers({ markup }));
+        QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::errors({ markup }, 403)));
+        auto *window = open();
+        QVERIFY(window);
+        auto *settings = controller();
+        QTRY_COMPARE(settings->property("workerEntries").toList().size(), 3);
+        const auto plainOnly = [&](int expected) {
+            const auto texts = markupTexts(window, markup);
+            return texts.rendered.isEmpty() && texts.plain == expected;
+        };
+        QVERIFY(plainOnly(1)); // the account's name
+        // Each picker's entry, while it is open.
+        for (const char *name : { "accountPickerBox", "workerPickerBox" }) {
+            auto *popup = object(window, name)->property("popup").value<QObject *>();
+            QVERIFY(popup);
+            QMetaObject::invokeMethod(popup, "open");
+            QTRY_VERIFY(popup->property("opened").toBool());
+            QVERIFY2(plainOnly(2), name);
+            QMetaObject::invokeMethod(popup, "close");
+            QTRY_VERIFY(!popup->property("visible").toBool());
+        }
+        QMetaObject::invokeMethod(settings, "toggleAddingAccount");
+        QTRY_VERIFY(shown(window, "addAccountSection"));
+        auto *adding = window->findChild<QQuickItem *>(QStringLiteral("addAccountSection"));
+        auto *connection = adding->findChild<QObject *>(QStringLiteral("connectController"));
+        connection->setProperty("tokenDraft", QStringLiteral("second-token"));
+        QMetaObject::invokeMethod(connection, "connectAccount");
+        QTRY_VERIFY_WITH_TIMEOUT(!connection->property("connectError").toString().isEmpty(), 10000);
+        QVERIFY(plainOnly(2)); // the name and the connect error
     }
 
     void storedWorkerWithoutTrafficComesFirst()
