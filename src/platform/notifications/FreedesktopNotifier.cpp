@@ -84,7 +84,7 @@ void FreedesktopNotifier::sendNext()
     if (m_sending || m_queue.isEmpty())
         return;
     m_sending = true;
-    if (m_serverHasActions)
+    if (m_capabilities)
         notify(m_queue.first());
     else
         fetchCapabilities();
@@ -99,10 +99,8 @@ void FreedesktopNotifier::fetchCapabilities()
             finished->deleteLater();
             const QDBusPendingReply<QStringList> reply = *finished;
             // A failed query is asked again with the next post.
-            const bool hasActions
-                = reply.isValid() && reply.value().contains(QStringLiteral("actions"));
             if (reply.isValid())
-                m_serverHasActions = hasActions;
+                m_capabilities = reply.value();
             if (!m_queue.isEmpty())
                 notify(m_queue.first());
         });
@@ -112,10 +110,12 @@ void FreedesktopNotifier::notify(const Request &request)
 {
     auto message = methodCall(QStringLiteral("Notify"));
     QStringList actions;
-    if (m_serverHasActions.value_or(false))
+    if (serverCan(QStringLiteral("actions")))
         actions << defaultAction << QStringLiteral("Open dashboard");
-    message << appName() << m_serverIds.value(request.id, 0u) << QString() << request.title
-            << request.body << actions << hints() << qint32(-1);
+    const auto body
+        = serverCan(QStringLiteral("body-markup")) ? request.body.toHtmlEscaped() : request.body;
+    message << appName() << m_serverIds.value(request.id, 0u) << QString() << request.title << body
+            << actions << hints() << qint32(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
         [this, request](QDBusPendingCallWatcher *finished) {
@@ -128,6 +128,11 @@ void FreedesktopNotifier::notify(const Request &request)
             m_sending = false;
             sendNext();
         });
+}
+
+bool FreedesktopNotifier::serverCan(const QString &capability) const
+{
+    return m_capabilities && m_capabilities->contains(capability);
 }
 
 void FreedesktopNotifier::remember(const Request &request, uint serverId)
@@ -163,7 +168,7 @@ void FreedesktopNotifier::notificationClosed(uint serverId, uint reason)
 void FreedesktopNotifier::serverChanged()
 {
     // Ids and capabilities belonged to the previous server.
-    m_serverHasActions.reset();
+    m_capabilities.reset();
     m_serverIds.clear();
     m_shown.clear();
 }

@@ -6,6 +6,7 @@
 #include <QDBusServiceWatcher>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 namespace Tallyglass {
@@ -17,7 +18,9 @@ namespace Tallyglass {
 // answered the first still replaces it. The server's ids of the notifications
 // shown are kept in memory: a post with the same note id replaces the one on
 // screen, and only clicks on those ids are reported. Clicking is offered only
-// when the server lists the "actions" capability.
+// when the server lists the "actions" capability. A server that reads markup
+// in the body ("body-markup") gets the body escaped, so that it shows the
+// text as it is.
 class FreedesktopNotifier : public Notifier
 {
     Q_OBJECT
@@ -65,12 +68,13 @@ private:
     void fetchCapabilities();
     void notify(const Request &request);
     void remember(const Request &request, uint serverId);
+    bool serverCan(const QString &capability) const;
 
     QDBusConnection m_bus;
     QDBusServiceWatcher m_watcher;
     QList<Request> m_queue; // the first one is in flight while m_sending
     bool m_sending = false;
-    std::optional<bool> m_serverHasActions; // unknown until the server told us
+    std::optional<QStringList> m_capabilities; // unknown until the server told us
     QHash<QString, uint> m_serverIds; // note id -> server id, while shown
     QHash<uint, Shown> m_shown;
 };

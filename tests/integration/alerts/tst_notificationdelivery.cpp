@@ -21,6 +21,8 @@ const auto account = QStringLiteral("0123456789abcdef0123456789abcdef");
 const auto accountPage = QUrl(
     QStringLiteral("https://dash.example.com/") + account + QStringLiteral("/workers-and-pages"));
 const QStringList withActions { "actions", "body", "sound" };
+// Server text in a note, with markup in it.
+const QString markupBody = "Couldn't refresh: <b>A & B</b><img src=\"http://127.0.0.1:9/x\">";
 
 Note note(const char *id, const char *title = "Title", const char *body = "Body")
 {
@@ -92,6 +94,30 @@ private Q_SLOTS:
         m_alerts->post(note("n1"), account);
         QTRY_COMPARE(server.calls.size(), 1);
         QCOMPARE(server.calls[0].actions, QStringList());
+    }
+
+    void bodyShowsAsItIs_data()
+    {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<QString>("sentBody");
+        QTest::newRow("markup server: escaped")
+            << withActions + QStringList { "body-markup" }
+            << "Couldn't refresh: &lt;b&gt;A &amp; B&lt;/b&gt;&lt;img "
+               "src=&quot;http://127.0.0.1:9/x&quot;&gt;";
+        QTest::newRow("plain server: as it is") << withActions << markupBody;
+    }
+
+    void bodyShowsAsItIs()
+    {
+        QFETCH(QStringList, capabilities);
+        QFETCH(QString, sentBody);
+        FakeNotificationServer server(capabilities);
+        QVERIFY(server.start());
+        m_alerts->post(Note { "n1", "Refresh <failed>", markupBody, false }, account);
+        QTRY_COMPARE(server.calls.size(), 1);
+        QCOMPARE(server.calls[0].body, sentBody);
+        // The summary is plain text for every server.
+        QCOMPARE(server.calls[0].summary, "Refresh <failed>");
     }
 
     void sameIdReplacesTheNotificationOnScreen()
