@@ -14,8 +14,6 @@ bool inScratchSession();
 // TALLYGLASS_BENCH_KEEP keeps the scratch folder.
 int rerunScratched(const QStringList &arguments);
 
-// Resident memory in KiB, -1 when it cannot be read.
-qint64 residentKiB(qint64 pid);
 // User plus system CPU time of the process so far, in seconds.
 double cpuSeconds(qint64 pid);
 double median(std::vector<double> values);

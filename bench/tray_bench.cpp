@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 #include "FakeCloudflare.h"
+#include "ProcessMemory.h"
 #include "StatusNotifierWatcher.h"
 #include "TestProcesses.h"
 #include "UsageScenes.h"
@@ -96,8 +97,8 @@ int measure(int idleSeconds, int starts)
     QTest::qWait(idleSeconds * 1000);
     const double appIdle = cpuSeconds(appPid) - appCpu;
     const double minimalIdle = cpuSeconds(minimalPid) - minimalCpu;
-    const auto appRss = residentKiB(appPid);
-    const auto minimalRss = residentKiB(minimalPid);
+    const auto appRss = memoryKiB(appPid, "VmRSS:");
+    const auto minimalRss = memoryKiB(minimalPid, "VmRSS:");
     const int fetches = int(fake.requests().size()) - fetchesBefore;
     stop(*app);
     stop(*minimal);

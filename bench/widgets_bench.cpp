@@ -9,6 +9,7 @@
 
 #include "BenchSupport.h"
 #include "FakeCloudflare.h"
+#include "ProcessMemory.h"
 #include "TestProcesses.h"
 #include "UsageScenes.h"
 #include "WidgetPlacements.h"
@@ -67,8 +68,8 @@ int measure(int settleSeconds)
     }
     auto minimal = launch(QStringLiteral(TALLYGLASS_MINIMAL_QUICK_PATH), display);
     QTest::qWait(settleSeconds * 1000);
-    const auto widgetsRss = residentKiB(widgets->processId());
-    const auto minimalRss = residentKiB(minimal->processId());
+    const auto widgetsRss = memoryKiB(widgets->processId(), "VmRSS:");
+    const auto minimalRss = memoryKiB(minimal->processId(), "VmRSS:");
     stop(*widgets);
     stop(*minimal);
     xvfb.terminate();

@@ -5,9 +5,11 @@
 
 namespace Tallyglass::Test {
 
-long memoryKiB(const QByteArray &field)
+namespace {
+
+long statusKiB(const QString &path, const QByteArray &field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(path);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const auto &line : status.readAll().split('\n')) {
@@ -15,6 +17,18 @@ long memoryKiB(const QByteArray &field)
             return line.mid(field.size()).trimmed().split(' ').constFirst().toLong();
     }
     return -1;
+}
+
+} // namespace
+
+long memoryKiB(const QByteArray &field)
+{
+    return statusKiB(QStringLiteral("/proc/self/status"), field);
+}
+
+long memoryKiB(qint64 pid, const QByteArray &field)
+{
+    return statusKiB(QStringLiteral("/proc/%1/status").arg(pid), field);
 }
 
 bool resetPeakMemory()

@@ -90,6 +90,16 @@ private:
             FakeCloudflare::Answer::withRows(workerRows(names)), QStringLiteral("scriptName"));
     }
 
+    // Opens the section that adds an account; its connect controller, or null.
+    QObject *startAddingAccount(QQuickWindow *window)
+    {
+        QMetaObject::invokeMethod(controller(), "toggleAddingAccount");
+        if (!QTest::qWaitFor([window] { return shown(window, "addAccountSection"); }))
+            return nullptr;
+        auto *adding = window->findChild<QQuickItem *>(QStringLiteral("addAccountSection"));
+        return adding->findChild<QObject *>(QStringLiteral("connectController"));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -255,10 +265,7 @@ private Q_SLOTS:
         auto *window = open();
         QVERIFY(window);
         auto *settings = controller();
-        QMetaObject::invokeMethod(settings, "toggleAddingAccount");
-        QTRY_VERIFY(shown(window, "addAccountSection"));
-        auto *adding = window->findChild<QQuickItem *>(QStringLiteral("addAccountSection"));
-        auto *connection = adding->findChild<QObject *>(QStringLiteral("connectController"));
+        auto *connection = startAddingAccount(window);
         QVERIFY(connection);
         connection->setProperty("tokenDraft", QStringLiteral("second-token"));
         connection->setProperty(
@@ -330,10 +337,8 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(popup, "close");
             QTRY_VERIFY(!popup->property("visible").toBool());
         }
-        QMetaObject::invokeMethod(settings, "toggleAddingAccount");
-        QTRY_VERIFY(shown(window, "addAccountSection"));
-        auto *adding = window->findChild<QQuickItem *>(QStringLiteral("addAccountSection"));
-        auto *connection = adding->findChild<QObject *>(QStringLiteral("connectController"));
+        auto *connection = startAddingAccount(window);
+        QVERIFY(connection);
         connection->setProperty("tokenDraft", QStringLiteral("second-token"));
         QMetaObject::invokeMethod(connection, "connectAccount");
         QTRY_VERIFY_WITH_TIMEOUT(!connection->property("connectError").toString().isEmpty(), 10000);
