@@ -25,6 +25,7 @@ ColumnLayout {
     Text {
         objectName: "setupMessage"
         text: setup.message
+        textFormat: Text.PlainText
         color: Theme.secondary
         font.family: Theme.family
         font.pixelSize: Theme.pixels(11)

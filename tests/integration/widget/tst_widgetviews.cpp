@@ -167,6 +167,8 @@ private Q_SLOTS:
                                           "add your account.";
         QTest::newRow("first fetch failed")
             << std::optional<QString>("The token was refused.") << "The token was refused.";
+        const QString markup = "<b>Refused</b><img src=\"http://127.0.0.1:9/x.png\">";
+        QTest::newRow("markup in the problem") << std::optional<QString>(markup) << markup;
     }
 
     void setupView()
@@ -177,6 +179,9 @@ private Q_SLOTS:
             auto *view = show(entryOf({}, problem), QLatin1String(family));
             QVERIFY(view);
             QCOMPARE(textOf(view, "setupMessage"), message);
+            // Shown as it is: the problem is Cloudflare's text.
+            QCOMPARE(itemsNamed(view, "setupMessage").first()->property("textFormat").toInt(),
+                int(Qt::PlainText));
             QVERIFY(!shown(view, "refreshButton"));
             QVERIFY(!shown(view, "headerTitle"));
         }
