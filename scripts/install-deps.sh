@@ -1,10 +1,15 @@
 #!/bin/sh
-# Installs the Debian 12 packages Tallyglass needs. Safe to run again:
-# apt-get skips what is already installed.
+# Installs the packages Tallyglass needs on Debian 12 (bookworm) or Debian 13
+# (trixie), read from /etc/os-release. Safe to run again: apt-get skips what is
+# already installed.
 #
 #   install-deps.sh            what building and running the programs need
 #   install-deps.sh --package  that, and what making the Debian package needs
 #   install-deps.sh --test     all of the above, and what the tests and benchmarks need
+#
+# A package named alike on both releases goes, one a line, into the section's
+# list below; one whose name differs goes into that section's list for each
+# release further down.
 set -eu
 
 # Building and running the programs.
@@ -34,9 +39,6 @@ packages="
   qt6-qpa-plugins
   qtkeychain-qt6-dev
   qcoro-qt6-dev
-  libqcoro6core0
-  libqcoro6network0
-  libqcoro6dbus0
   libsecret-1-0
   dbus
   dbus-bin
@@ -55,7 +57,8 @@ package_packages="
 
 # The tests: a real keyring daemon and its command-line client, time zones,
 # QML tests, formatting, the desktop files' validators, the shells whose
-# completions are installed, and openssl for the TLS test's certificates.
+# completions are installed, openssl for the TLS test's certificates, and clang
+# with its sanitizer and fuzzer runtime for the fuzz targets.
 test_packages="
   desktop-file-utils
   appstream
@@ -70,17 +73,57 @@ test_packages="
   qt6-websockets-dev
   clang-format
   clang
-  libclang-rt-14-dev
 "
 
 case "${1:-}" in
---package) packages="$packages $package_packages" ;;
---test) packages="$packages $package_packages $test_packages" ;;
-"") ;;
+"" | --package | --test) ;;
 *)
     echo "usage: install-deps.sh [--package | --test]" >&2
     exit 64
     ;;
+esac
+
+release=
+if [ -r /etc/os-release ]; then
+    # shellcheck disable=SC1091
+    release=$(. /etc/os-release && echo "${ID:-}-${VERSION_CODENAME:-}")
+fi
+case "$release" in
+debian-bookworm)
+    # QCoro's libraries, and the compiler runtime of clang 14.
+    packages="$packages
+      libqcoro6core0
+      libqcoro6network0
+      libqcoro6dbus0
+    "
+    test_packages="$test_packages
+      libclang-rt-14-dev
+    "
+    ;;
+debian-trixie)
+    # QCoro's libraries (renamed for 64-bit time), LayerShellQt for placing the
+    # panel on Wayland (Debian 12 has it for Qt 5 only), and the compiler
+    # runtime of clang 19.
+    packages="$packages
+      libqcoro6core0t64
+      libqcoro6network0t64
+      libqcoro6dbus0t64
+      liblayershellqtinterface-dev
+    "
+    test_packages="$test_packages
+      libclang-rt-19-dev
+    "
+    ;;
+*)
+    name=$( (. /etc/os-release && echo "${PRETTY_NAME:-}") 2>/dev/null || true)
+    echo "install-deps.sh: no package names for ${name:-this system (no /etc/os-release)}, only for Debian 12 (bookworm) and Debian 13 (trixie); README.md says what to install elsewhere" >&2
+    exit 1
+    ;;
+esac
+
+case "${1:-}" in
+--package) packages="$packages $package_packages" ;;
+--test) packages="$packages $package_packages $test_packages" ;;
 esac
 
 if [ "$(id -u)" -ne 0 ]; then

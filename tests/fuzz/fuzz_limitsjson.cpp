@@ -2,6 +2,7 @@
 #include "Catalog.h"
 #include "FuzzCheck.h"
 #include "PriceList.h"
+#include "UtcCalendar.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         = PriceList::fromJson(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (!table)
         return 0;
-    const auto now = QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC);
+    const auto now = UtcCalendar::at(QDate(2025, 3, 14), QTime(9, 26, 53));
     QList<MetricValue> values;
     for (const auto &spec : catalog()) {
         table->entryFor(spec.id);

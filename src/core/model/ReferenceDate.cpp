@@ -1,5 +1,7 @@
 #include "ReferenceDate.h"
 
+#include "UtcCalendar.h"
+
 #include <cmath>
 
 namespace Tallyglass {
@@ -22,7 +24,7 @@ QDateTime fromReferenceSeconds(double seconds)
     if (!std::isfinite(seconds) || std::fabs(seconds) > maxAbsSeconds)
         return {};
     const auto ms = qint64(std::llround(seconds * 1000.0));
-    return QDateTime::fromMSecsSinceEpoch(referenceEpochMs + ms, Qt::UTC);
+    return UtcCalendar::fromMSecsSinceEpoch(referenceEpochMs + ms);
 }
 
 } // namespace Tallyglass

@@ -4,6 +4,7 @@
 #include "FreedesktopNotifier.h"
 #include "SettingsSuite.h"
 #include "UrlOpener.h"
+#include "UtcCalendar.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>
@@ -93,7 +94,7 @@ class AppUpdaterTest : public QObject
 
 private:
     SigningKey m_key;
-    QDateTime m_now = QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC);
+    QDateTime m_now = UtcCalendar::at(QDate(2026, 12, 16), QTime(9, 0));
     QList<QUrl> m_opened;
 
     std::unique_ptr<AppUpdater> updater(const FeedServer &server)

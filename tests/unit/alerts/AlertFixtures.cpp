@@ -1,6 +1,7 @@
 #include "AlertFixtures.h"
 
 #include "Catalog.h"
+#include "UtcCalendar.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,7 @@ QCoro::Task<NotificationAuthorization> RecordingNotifier::authorizationStatus()
 
 AlertsHarness::AlertsHarness()
     : preferences(folder.filePath(QStringLiteral("tallyglass.json")))
-    , now(QDateTime::fromSecsSinceEpoch(1741955400, Qt::UTC))
+    , now(UtcCalendar::fromMSecsSinceEpoch(1741955400000))
 {
     restart();
 }
