@@ -115,6 +115,7 @@ debian-trixie)
     "
     ;;
 *)
+    # shellcheck disable=SC1091
     name=$( (. /etc/os-release && echo "${PRETTY_NAME:-}") 2>/dev/null || true)
     echo "install-deps.sh: no package names for ${name:-this system (no /etc/os-release)}, only for Debian 12 (bookworm) and Debian 13 (trixie); README.md says what to install elsewhere" >&2
     exit 1

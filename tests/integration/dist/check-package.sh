@@ -15,8 +15,9 @@ fail() {
 }
 
 depends=$(dpkg-deb -f "$deb" Depends)
+# Debian 13 adds t64 to the names of libraries whose ABI changed with 64-bit time.
 for needed in libqt6core6 libqt6quick6 libqt6keychain1 libqcoro6core0 libssl3 qml6-module-qtquick-controls qt6-qpa-plugins libsecret-1-0; do
-    echo "$depends" | grep -q "\\b$needed\\b" || fail "Depends lacks $needed: $depends"
+    echo "$depends" | grep -Eq "(^|[ ,|])${needed}(t64)?([ ,|(]|\$)" || fail "Depends lacks $needed: $depends"
 done
 
 for path in ./usr/bin/tallyglass ./usr/bin/tallyglass-widgets ./usr/bin/tallyglass-cli \
