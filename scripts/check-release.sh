@@ -139,7 +139,7 @@ fi
 step run "$root" "cd /root/tallyglass && bash scripts/run.sh" || true
 step test "$root" "cd /root/tallyglass && bash scripts/test.sh" || true
 
-deb=$(find "$root/root/tallyglass/build-pkg/package" -name 'tallyglass_*.deb' 2>/dev/null | head -n 1)
+deb=$(find "$root/root/tallyglass/build-pkg/package" -name 'tallyglass_*.deb' 2>/dev/null | head -n 1 || true)
 if [ -n "$deb" ]; then
     clean="$work/clean"
     make_root "$clean"
