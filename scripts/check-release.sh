@@ -143,8 +143,10 @@ deb=$(find "$root/root/tallyglass/build-pkg/package" -name 'tallyglass_*.deb' 2>
 if [ -n "$deb" ]; then
     clean="$work/clean"
     make_root "$clean"
-    cp "$deb" "$clean/root/"
-    step package "$clean" "cd /root && apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive \
+    # Where apt's unprivileged downloader can read it.
+    cp "$deb" "$clean/tmp/"
+    chmod 644 "$clean/tmp/$(basename "$deb")"
+    step package "$clean" "cd /tmp && apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive \
 apt-get install -y ./$(basename "$deb") >/dev/null && tallyglass-cli limits" || true
 else
     echo "== package: test.sh made no package in build-pkg/package"
