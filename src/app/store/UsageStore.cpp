@@ -295,8 +295,11 @@ void UsageStore::onTick(double bootTime)
 
 void UsageStore::adopt(const UsageSnapshot &snapshot)
 {
+    // An older snapshot never replaces a newer one, unless the shown one is
+    // dated in the future: the clock was set back, and it would stay forever.
     const auto shownAt = m_snapshot ? m_snapshot->fetchedAt : QDateTime();
-    if (shownAt.isValid() && snapshot.fetchedAt <= shownAt)
+    if (shownAt.isValid() && snapshot.fetchedAt <= shownAt
+        && shownAt <= m_options.refresher.clock())
         return;
     setSnapshot(snapshot);
     if (m_alerts)
