@@ -87,9 +87,11 @@ std::optional<MetricValue> UsageStore::fullestValue() const
 
 void UsageStore::setSettings(const UsageSettings &settings)
 {
-    // Always kept, so how the token was read is current too; equality covers
-    // the stored settings and the token, which is what observers see.
-    const bool changed = settings != m_settings;
+    // Always kept, so how the token was read is current too; observers see
+    // the stored settings, the token and whether the account counts as connected.
+    const bool changed = settings != m_settings
+        || settings.isConnected() != m_settings.isConnected()
+        || settings.tokenUnavailable() != m_settings.tokenUnavailable();
     m_settings = settings;
     if (changed)
         Q_EMIT settingsValueChanged();
