@@ -38,6 +38,10 @@ GridLayout {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
+            PartialMark {
+                value: cell.modelData
+                size: Math.round(Theme.pixels(grid.fontSize) * 0.85)
+            }
             Text {
                 objectName: "compactValue"
                 text: Rules.planValueText(cell.modelData, grid.plan)

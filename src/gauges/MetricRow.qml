@@ -31,6 +31,11 @@ ColumnLayout {
             elide: Text.ElideRight
             maximumLineCount: 1
         }
+        PartialMark {
+            Layout.alignment: Qt.AlignVCenter
+            value: row.value
+            size: Math.round(Theme.pixels(row.fontSize) * 0.85)
+        }
         Text {
             objectName: "rowUsage"
             Layout.alignment: Qt.AlignBaseline

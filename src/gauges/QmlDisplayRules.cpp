@@ -61,6 +61,12 @@ QString QmlDisplayRules::planValueText(const MetricView &metric, const QString &
     return formatValue(metric.value().planValue(planOf(plan)), metric.unit());
 }
 
+QString QmlDisplayRules::partialNote(const MetricView &metric) const
+{
+    const auto failure = partialFailure(metric.value());
+    return failure ? partialFailureNote(*failure) : QString();
+}
+
 bool QmlDisplayRules::flagsReading(const MetricView &metric, const QString &plan) const
 {
     const auto reading = metric.value().planValue(planOf(plan));

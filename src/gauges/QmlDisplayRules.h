@@ -34,6 +34,9 @@ public:
     // formatValue of the plan's reading.
     Q_INVOKABLE QString planValueText(
         const Tallyglass::MetricView &metric, const QString &plan) const;
+    // partialFailureNote of the metric's partial failure; empty when its
+    // figures are whole.
+    Q_INVOKABLE QString partialNote(const Tallyglass::MetricView &metric) const;
     // A positive "workerErrors" reading, which the compact list shows in orange.
     Q_INVOKABLE bool flagsReading(const Tallyglass::MetricView &metric, const QString &plan) const;
     // The snapshot's fullest metric; an invalid view when there is none.

@@ -99,16 +99,29 @@ Rectangle {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            Text {
-                objectName: "smallUsage"
+            RowLayout {
                 visible: view.fullest.valid
-                text: Rules.usageText(view.fullest, view.plan, " of ")
-                color: Theme.secondary
-                font.family: Theme.family
-                font.pixelSize: Theme.pixels(10)
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                spacing: 3
                 Layout.fillWidth: true
+
+                Text {
+                    objectName: "smallUsage"
+                    text: Rules.usageText(view.fullest, view.plan, " of ")
+                    color: Theme.secondary
+                    font.family: Theme.family
+                    font.pixelSize: Theme.pixels(10)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                }
+                PartialMark {
+                    value: view.fullest
+                    size: Math.round(Theme.pixels(9))
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
             }
             Text {
                 objectName: "noLimits"
@@ -149,6 +162,11 @@ Rectangle {
                         fontSize: 15
                         Layout.preferredWidth: 54
                         Layout.preferredHeight: 54
+                    }
+                    PartialMark {
+                        value: view.fullest
+                        size: Math.round(Theme.pixels(9))
+                        Layout.alignment: Qt.AlignHCenter
                     }
                     Text {
                         objectName: "mediumLabel"
