@@ -46,8 +46,7 @@ GridLayout {
                 objectName: "compactValue"
                 text: Rules.planValueText(cell.modelData, grid.plan)
                 color: Rules.flagsReading(cell.modelData, grid.plan) ? Theme.orange : Theme.primary
-                font.family: Theme.family
-                font.pixelSize: Theme.pixels(grid.fontSize)
+                font: Theme.figureFont(grid.fontSize)
                 maximumLineCount: 1
             }
         }

@@ -46,8 +46,7 @@ RowLayout {
                 objectName: "heroUsage"
                 text: Rules.usageText(hero.value, hero.plan, " of ")
                 color: Theme.secondary
-                font.family: Theme.family
-                font.pixelSize: Theme.pixels(11)
+                font: Theme.figureFont(11)
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Layout.fillWidth: true

@@ -108,8 +108,7 @@ Rectangle {
                     objectName: "smallUsage"
                     text: Rules.usageText(view.fullest, view.plan, " of ")
                     color: Theme.secondary
-                    font.family: Theme.family
-                    font.pixelSize: Theme.pixels(10)
+                    font: Theme.figureFont(10)
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     Layout.fillWidth: true

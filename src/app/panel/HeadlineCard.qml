@@ -54,8 +54,7 @@ Rectangle {
                     objectName: "headlineUsage"
                     text: Rules.usageText(card.value, card.plan, " of ")
                     color: Theme.secondary
-                    font.family: Theme.family
-                    font.pixelSize: Theme.pixels(12)
+                    font: Theme.figureFont(12)
                 }
                 PartialMark {
                     value: card.value

@@ -216,8 +216,23 @@ private Q_SLOTS:
             QCOMPARE(textOf(window, "headlineUsage"), QStringLiteral("912 of 1.0k"));
             QCOMPARE(textOf(window, "accountMenuTitle"), QStringLiteral("Acme Production"));
         }
-        if (scene == Scene::Paid)
+        if (scene == Scene::Paid) {
             QVERIFY(textOf(window, "subtitle").startsWith(QStringLiteral("This month · about $")));
+            // One line at the default font, drawn whole.
+            auto *subtitle = find(window, "subtitle");
+            QCOMPARE(subtitle->property("lineCount").toInt(), 1);
+            QVERIFY(!subtitle->property("truncated").toBool());
+            QVERIFY(subtitle->height() < 2 * subtitle->property("font").value<QFont>().pixelSize());
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        // Figures keep their width as digits change.
+        if (shown(window, "headlineCard")) {
+            for (const char *name : { "headlineUsage", "ringText", "updatedText" }) {
+                const auto font = find(window, name)->property("font").value<QFont>();
+                QCOMPARE(font.featureValue("tnum") == 1, name != QByteArray("updatedText"));
+            }
+        }
+#endif
         close(panel);
         QCoro::waitFor(store.shutdown());
     }
