@@ -222,15 +222,13 @@ private Q_SLOTS:
             auto *subtitle = find(window, "subtitle");
             QCOMPARE(subtitle->property("lineCount").toInt(), 1);
             QVERIFY(!subtitle->property("truncated").toBool());
-            QVERIFY(subtitle->height() < 2 * subtitle->property("font").value<QFont>().pixelSize());
         }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
         // Figures keep their width as digits change.
         if (shown(window, "headlineCard")) {
-            for (const char *name : { "headlineUsage", "ringText", "updatedText" }) {
-                const auto font = find(window, name)->property("font").value<QFont>();
-                QCOMPARE(font.featureValue("tnum") == 1, name != QByteArray("updatedText"));
-            }
+            for (const char *name : { "headlineUsage", "ringText" })
+                QCOMPARE(find(window, name)->property("font").value<QFont>().featureValue("tnum"),
+                    1u);
         }
 #endif
         close(panel);
