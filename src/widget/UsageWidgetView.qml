@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Tallyglass.Gauges
 import Tallyglass.Widget
 
-// One entry in the widget's size: small, medium or large, or the setup view
-// when there is no data. A click outside the refresh control asks for the
+// One entry in the widget's size: small, medium or large, the placeholder
+// before there is anything to show, or the setup view when there is no data. A click outside the refresh control asks for the
 // dashboard.
 Rectangle {
     id: view
@@ -44,9 +44,17 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 14
         opacity: view.pending && view.entry.hasSnapshot ? 0.45 : 1
-        sourceComponent: !view.entry.hasSnapshot ? setupLayout
+        sourceComponent: view.entry.isPlaceholder ? placeholderLayout
+                       : !view.entry.hasSnapshot ? setupLayout
                        : view.family === WidgetRules.Small ? smallLayout
                        : view.family === WidgetRules.Medium ? mediumLayout : largeLayout
+    }
+
+    Component {
+        id: placeholderLayout
+        PlaceholderView {
+            family: view.family
+        }
     }
 
     Component {

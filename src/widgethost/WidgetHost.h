@@ -69,9 +69,13 @@ public:
 Q_SIGNALS:
     // A widget shows a new entry from a timeline.
     void timelineLoaded(const QString &id);
+    // A widget shows the data another process (or a widget's refresh) just stored.
+    void storedEntryShown(const QString &id);
 
 private:
     void show(const WidgetPlacement &placement);
+    // Every widget of the kind shows its plug-in's stored entry, if any.
+    void showStoredEntries(const QString &kind);
     void schedule(const QString &id, const QDateTime &reloadAfter);
     void openLink(const QString &id);
     void showMenu(const QString &id, QPoint globalPosition);
