@@ -158,7 +158,6 @@ void WidgetHost::showStoredEntries(const QString &kind)
         if (placement.kind != kind || !window)
             continue;
         window->view()->setProperty("entry", entry);
-        Q_EMIT storedEntryShown(placement.id);
     }
 }
 

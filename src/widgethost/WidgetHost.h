@@ -69,8 +69,6 @@ public:
 Q_SIGNALS:
     // A widget shows a new entry from a timeline.
     void timelineLoaded(const QString &id);
-    // A widget shows the data another process (or a widget's refresh) just stored.
-    void storedEntryShown(const QString &id);
 
 private:
     void show(const WidgetPlacement &placement);
