@@ -77,8 +77,8 @@ QVariant TallyglassWidget::preview() const
 void TallyglassWidget::observeStoredData(QObject *context, std::function<void()> changed)
 {
     auto *signal = new SnapshotSignal(SharedStore::snapshotChangedName(), context);
-    QObject::connect(signal, &SnapshotSignal::received, context,
-        [changed = std::move(changed)] { changed(); });
+    QObject::connect(
+        signal, &SnapshotSignal::received, context, [changed = std::move(changed)] { changed(); });
 }
 
 void TallyglassWidget::requestTimeline(QObject *context, std::function<void(WidgetTimeline)> done)

@@ -20,8 +20,7 @@ public:
     QString displayName() const override;
     QString description() const override;
     QStringList sizes() const override;
-    QQuickItem *createView(
-        QQmlEngine *engine, const QString &size, const QVariant &entry) override;
+    QQuickItem *createView(QQmlEngine *engine, const QString &size, const QVariant &entry) override;
     QVariant placeholder() const override;
     QVariant storedEntry() const override;
     QVariant preview() const override;

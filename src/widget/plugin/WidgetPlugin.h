@@ -41,8 +41,8 @@ public:
     // A view of the size showing entry: an item with the properties "entry",
     // "size" and "pending" and the signals linkActivated() and
     // refreshRequested(). The caller owns it; nothing on failure.
-    virtual QQuickItem *createView(
-        QQmlEngine *engine, const QString &size, const QVariant &entry) = 0;
+    virtual QQuickItem *createView(QQmlEngine *engine, const QString &size, const QVariant &entry)
+        = 0;
     // What a placed widget shows before its first entry, at once:
     // storedEntry() when there is one, else an entry drawn as a placeholder.
     virtual QVariant placeholder() const = 0;

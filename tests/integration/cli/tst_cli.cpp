@@ -813,7 +813,8 @@ private Q_SLOTS:
         QTest::newRow("snapshot from the future") << QStringList { "status" } << "future"
                                                   << "" << false << true;
         QTest::newRow("force, snapshot from the future")
-            << QStringList { "status", "--force" } << "future" << "" << false << true;
+            << QStringList { "status", "--force" } << "future"
+            << "" << false << true;
         QTest::newRow("plan for this run") << QStringList { "status", "--plan", "paid" } << ""
                                            << "" << false << true;
         QTest::newRow("keyring mode") << QStringList { "status" } << "keyring"

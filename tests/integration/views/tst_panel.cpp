@@ -227,8 +227,8 @@ private Q_SLOTS:
         // Figures keep their width as digits change.
         if (shown(window, "headlineCard")) {
             for (const char *name : { "headlineUsage", "ringText" })
-                QCOMPARE(find(window, name)->property("font").value<QFont>().featureValue("tnum"),
-                    1u);
+                QCOMPARE(
+                    find(window, name)->property("font").value<QFont>().featureValue("tnum"), 1u);
         }
 #endif
         close(panel);
@@ -261,8 +261,7 @@ private Q_SLOTS:
         }
         QCOMPARE(marked, QStringList { QStringLiteral("Worker requests") });
         QCOMPARE(note,
-            QStringLiteral(
-                "Part of this figure could not be read: Cloudflare answered HTTP 500."));
+            QStringLiteral("Part of this figure could not be read: Cloudflare answered HTTP 500."));
         close(panel);
         QCoro::waitFor(store.shutdown());
     }

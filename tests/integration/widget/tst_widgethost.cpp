@@ -14,8 +14,8 @@
 #include "XdgAutostart.h"
 
 #include <QAction>
-#include <QCoroTask>
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDir>
 #include <QMenu>
 #include <QQuickItem>
@@ -222,8 +222,8 @@ private Q_SLOTS:
         QCOMPARE(host.loadPlugins(), 1);
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
         for (const auto size : { "small", "medium", "large" }) {
-            auto *window = host.window(
-                host.add(QStringLiteral("Tallyglass"), QLatin1String(size), {}));
+            auto *window
+                = host.window(host.add(QStringLiteral("Tallyglass"), QLatin1String(size), {}));
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY(QQuickTest::qWaitForPolish(window));
             auto *view = window->view();

@@ -7,8 +7,8 @@
 #include "KeyringDaemon.h"
 #include "PanelController.h"
 #include "TrayIconImage.h"
-#include "UsageScenes.h"
 #include "UsageRefresher.h"
+#include "UsageScenes.h"
 #include "UsageStore.h"
 #include "WindowShots.h"
 
@@ -183,8 +183,8 @@ int main(int argc, char *argv[])
         { "locked-keyring",
             [&](FakeCloudflare &fake) {
                 return keyring.start()
-                    && fake.useResourceFolder(
-                        resources, QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass"))
+                    && fake.useResourceFolder(resources, QStringLiteral("dev.tallyglass"),
+                        QStringLiteral("dev.tallyglass"))
                     && connectScene(Plan::Free) && answerReadings(fake, freePlanDay())
                     && QCoro::waitFor(UsageRefresher::refresh(0)).fetched && keyring.lock();
             },

@@ -80,10 +80,10 @@ private Q_SLOTS:
         halfFailed.error = QStringLiteral("Cloudflare answered HTTP 500.");
         auto failed = value("kvReads", "count", std::nullopt, std::nullopt, 100000);
         failed.error = QStringLiteral("Timed out.");
-        const RefreshResult result { snapshot(Plan::Free,
-                                         { halfFailed, failed,
-                                             value("kvWrites", "count", 1, 1, 1000) }),
-            std::nullopt, true };
+        const RefreshResult result {
+            snapshot(Plan::Free, { halfFailed, failed, value("kvWrites", "count", 1, 1, 1000) }),
+            std::nullopt, true
+        };
         const auto text = humanStatus(result, context(Plan::Free));
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral(
                      "workerRequests +46k +1\\.2M +100k +46%\n  Part of this figure could not be "
