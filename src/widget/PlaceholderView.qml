@@ -17,10 +17,11 @@ ColumnLayout {
     objectName: "placeholderLayout"
     spacing: 10
 
+    // A figure or a name not known yet.
     component Blank: Rectangle {
         implicitHeight: Math.round(Theme.pixels(9))
         radius: height / 2
-        color: placeholder.blank
+        color: Theme.quaternary
     }
 
     RowLayout {
