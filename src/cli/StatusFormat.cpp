@@ -50,6 +50,9 @@ QString metricTable(const UsageSnapshot &snapshot)
             f ? percentText(*f) : QString());
         if (value.error && !value.today && !value.month)
             out += QStringLiteral("  ") + displayLine(*value.error) + QLatin1Char('\n');
+        else if (const auto failure = partialFailure(value))
+            out += QStringLiteral("  ") + partialFailureNote(displayLine(*failure))
+                + QLatin1Char('\n');
     }
     return out;
 }

@@ -38,12 +38,15 @@ GridLayout {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
+            PartialMark {
+                value: cell.modelData
+                size: Math.round(Theme.pixels(grid.fontSize) * 0.85)
+            }
             Text {
                 objectName: "compactValue"
                 text: Rules.planValueText(cell.modelData, grid.plan)
                 color: Rules.flagsReading(cell.modelData, grid.plan) ? Theme.orange : Theme.primary
-                font.family: Theme.family
-                font.pixelSize: Theme.pixels(grid.fontSize)
+                font: Theme.figureFont(grid.fontSize)
                 maximumLineCount: 1
             }
         }

@@ -31,13 +31,17 @@ ColumnLayout {
             elide: Text.ElideRight
             maximumLineCount: 1
         }
+        PartialMark {
+            Layout.alignment: Qt.AlignVCenter
+            value: row.value
+            size: Math.round(Theme.pixels(row.fontSize) * 0.85)
+        }
         Text {
             objectName: "rowUsage"
             Layout.alignment: Qt.AlignBaseline
             text: Rules.usageText(row.value, row.plan, " / ")
             color: Theme.secondary
-            font.family: Theme.family
-            font.pixelSize: Theme.pixels(row.fontSize)
+            font: Theme.figureFont(row.fontSize)
             maximumLineCount: 1
         }
         Text {
@@ -48,9 +52,7 @@ ColumnLayout {
             text: row.hasFraction ? Rules.percentText(row.fraction) : ""
             color: row.hasFraction ? Theme.levelColor(Rules.levelColor(row.fraction))
                                    : Theme.secondary
-            font.family: Theme.family
-            font.pixelSize: Theme.pixels(row.fontSize)
-            font.weight: Font.DemiBold
+            font: Theme.figureFont(row.fontSize, Font.DemiBold)
             maximumLineCount: 1
         }
     }

@@ -61,6 +61,20 @@ QString QmlDisplayRules::planValueText(const MetricView &metric, const QString &
     return formatValue(metric.value().planValue(planOf(plan)), metric.unit());
 }
 
+QFont QmlDisplayRules::tabularFont(QFont font) const
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    font.setFeature("tnum", 1);
+#endif
+    return font;
+}
+
+QString QmlDisplayRules::partialNote(const MetricView &metric) const
+{
+    const auto failure = partialFailure(metric.value());
+    return failure ? partialFailureNote(*failure) : QString();
+}
+
 bool QmlDisplayRules::flagsReading(const MetricView &metric, const QString &plan) const
 {
     const auto reading = metric.value().planValue(planOf(plan));

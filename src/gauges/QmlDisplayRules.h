@@ -4,6 +4,7 @@
 #include "PlanStatusView.h"
 #include "SnapshotView.h"
 
+#include <QFont>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqml.h>
@@ -34,6 +35,13 @@ public:
     // formatValue of the plan's reading.
     Q_INVOKABLE QString planValueText(
         const Tallyglass::MetricView &metric, const QString &plan) const;
+    // The font with tabular digits (the OpenType feature "tnum"), so figures
+    // keep their width as they change. Qt offers font features from 6.7;
+    // before, the font comes back as it is.
+    Q_INVOKABLE QFont tabularFont(QFont font) const;
+    // partialFailureNote of the metric's partial failure; empty when its
+    // figures are whole.
+    Q_INVOKABLE QString partialNote(const Tallyglass::MetricView &metric) const;
     // A positive "workerErrors" reading, which the compact list shows in orange.
     Q_INVOKABLE bool flagsReading(const Tallyglass::MetricView &metric, const QString &plan) const;
     // The snapshot's fullest metric; an invalid view when there is none.

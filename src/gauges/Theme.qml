@@ -36,6 +36,15 @@ QtObject {
     function pixels(size) {
         return Math.round(size * fontScale * 10) / 10
     }
+    // The font of a figure: the desktop's family in size points (see
+    // pixels), with tabular digits where Qt and the font offer them.
+    function figureFont(size, weight) {
+        return Rules.tabularFont(Qt.font({
+            family: family,
+            pixelSize: pixels(size),
+            weight: weight === undefined ? Font.Normal : weight
+        }))
+    }
     function faded(alpha) {
         return Qt.rgba(primary.r, primary.g, primary.b, alpha)
     }

@@ -54,9 +54,7 @@ Item {
         anchors.margins: ring.lineWidth
         text: Rules.percentText(ring.fraction)
         color: Theme.primary
-        font.family: Theme.family
-        font.pixelSize: Theme.pixels(ring.fontSize)
-        font.bold: true
+        font: Theme.figureFont(ring.fontSize, Font.Bold)
         fontSizeMode: Text.Fit
         minimumPixelSize: Math.floor(Theme.pixels(ring.fontSize) * 0.6)
         horizontalAlignment: Text.AlignHCenter

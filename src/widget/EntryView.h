@@ -22,6 +22,7 @@ class EntryView
     Q_PROPERTY(QString problem READ problem CONSTANT)
     Q_PROPERTY(QString accountID READ accountID CONSTANT)
     Q_PROPERTY(int refreshCount READ refreshCount CONSTANT)
+    Q_PROPERTY(bool isPlaceholder READ isPlaceholder CONSTANT)
 
 public:
     EntryView() = default;
@@ -36,6 +37,7 @@ public:
     QString problem() const { return m_entry.problem.value_or(QString()); }
     QString accountID() const { return m_entry.accountID; }
     int refreshCount() const { return m_entry.refreshCount; }
+    bool isPlaceholder() const { return m_entry.placeholder; }
     const UsageEntry &entry() const { return m_entry; }
 
     friend bool operator==(const EntryView &, const EntryView &) = default;

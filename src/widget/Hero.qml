@@ -38,15 +38,27 @@ RowLayout {
             elide: Text.ElideRight
             Layout.fillWidth: true
         }
-        Text {
-            objectName: "heroUsage"
-            text: Rules.usageText(hero.value, hero.plan, " of ")
-            color: Theme.secondary
-            font.family: Theme.family
-            font.pixelSize: Theme.pixels(11)
-            maximumLineCount: 1
-            elide: Text.ElideRight
+        RowLayout {
+            spacing: 4
             Layout.fillWidth: true
+
+            Text {
+                objectName: "heroUsage"
+                text: Rules.usageText(hero.value, hero.plan, " of ")
+                color: Theme.secondary
+                font: Theme.figureFont(11)
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+            }
+            PartialMark {
+                value: hero.value
+                size: Math.round(Theme.pixels(10))
+            }
+            Item {
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -17,6 +17,8 @@ struct UsageEntry
     std::optional<QString> problem; // one line from the refresher
     QString accountID; // empty when none; the widget's link
     int refreshCount = 0; // "widgetRefreshCount" when the entry was made
+    // Nothing to show yet: drawn as a placeholder, with no figures and no status.
+    bool placeholder = false;
 
     friend bool operator==(const UsageEntry &, const UsageEntry &) = default;
 };

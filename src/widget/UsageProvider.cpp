@@ -9,13 +9,35 @@ namespace Tallyglass {
 
 UsageEntry UsageProvider::placeholder(const Clock &clock)
 {
+    return UsageEntry { clock(), std::nullopt, {}, {}, 0, true };
+}
+
+UsageEntry UsageProvider::sample(const Clock &clock)
+{
     return UsageEntry { clock(), sampleSnapshot(), {}, {}, 0 };
+}
+
+std::optional<UsageEntry> UsageProvider::storedEntry(const Clock &clock)
+{
+    const auto settings = UsageSettings::loadDocument();
+    if (settings.accountID.isEmpty())
+        return std::nullopt;
+    auto stored = SharedStore::loadSnapshot();
+    if (!stored || stored->source != settings.scopeKey())
+        return std::nullopt;
+    return UsageEntry { clock(), std::move(stored), {}, settings.accountID, refreshCount() };
+}
+
+UsageEntry UsageProvider::firstEntry(const Clock &clock)
+{
+    auto stored = storedEntry(clock);
+    return stored ? std::move(*stored) : placeholder(clock);
 }
 
 QCoro::Task<UsageEntry> UsageProvider::snapshot(bool preview, Clock clock)
 {
     if (preview)
-        co_return placeholder(clock);
+        co_return sample(clock);
     co_return co_await makeEntry(std::move(clock));
 }
 

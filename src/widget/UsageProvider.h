@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <chrono>
+#include <optional>
 
 namespace Tallyglass {
 
@@ -19,9 +20,16 @@ public:
     // and the widget, both on 900 s loops, serve each other.
     static constexpr double minimumAge = 840;
 
-    // The sample data, at once.
+    // An entry drawn as a placeholder: no data, nothing made up.
     static UsageEntry placeholder(const Clock &clock = systemClock());
-    // The placeholder for a preview (the gallery), makeEntry() otherwise.
+    // The sample data, for previews (the gallery) only.
+    static UsageEntry sample(const Clock &clock = systemClock());
+    // The stored snapshot of the stored settings' scope, at once and without
+    // reading the token or fetching; nothing when there is none.
+    static std::optional<UsageEntry> storedEntry(const Clock &clock = systemClock());
+    // What a widget shows before its first entry: storedEntry(), else placeholder().
+    static UsageEntry firstEntry(const Clock &clock = systemClock());
+    // The sample for a preview (the gallery), makeEntry() otherwise.
     static QCoro::Task<UsageEntry> snapshot(bool preview, Clock clock = systemClock());
     // One entry from makeEntry(), to be reloaded reloadInterval after it was made.
     static QCoro::Task<UsageTimeline> timeline(Clock clock = systemClock());

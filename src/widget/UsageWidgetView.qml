@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Tallyglass.Gauges
 import Tallyglass.Widget
 
-// One entry in the widget's size: small, medium or large, or the setup view
-// when there is no data. A click outside the refresh control asks for the
+// One entry in the widget's size: small, medium or large, the placeholder
+// before there is anything to show, or the setup view when there is no data. A click outside the refresh control asks for the
 // dashboard.
 Rectangle {
     id: view
@@ -44,9 +44,17 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 14
         opacity: view.pending && view.entry.hasSnapshot ? 0.45 : 1
-        sourceComponent: !view.entry.hasSnapshot ? setupLayout
+        sourceComponent: view.entry.isPlaceholder ? placeholderLayout
+                       : !view.entry.hasSnapshot ? setupLayout
                        : view.family === WidgetRules.Small ? smallLayout
                        : view.family === WidgetRules.Medium ? mediumLayout : largeLayout
+    }
+
+    Component {
+        id: placeholderLayout
+        PlaceholderView {
+            family: view.family
+        }
     }
 
     Component {
@@ -99,16 +107,28 @@ Rectangle {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            Text {
-                objectName: "smallUsage"
+            RowLayout {
                 visible: view.fullest.valid
-                text: Rules.usageText(view.fullest, view.plan, " of ")
-                color: Theme.secondary
-                font.family: Theme.family
-                font.pixelSize: Theme.pixels(10)
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                spacing: 3
                 Layout.fillWidth: true
+
+                Text {
+                    objectName: "smallUsage"
+                    text: Rules.usageText(view.fullest, view.plan, " of ")
+                    color: Theme.secondary
+                    font: Theme.figureFont(10)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                }
+                PartialMark {
+                    value: view.fullest
+                    size: Math.round(Theme.pixels(9))
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
             }
             Text {
                 objectName: "noLimits"
@@ -149,6 +169,11 @@ Rectangle {
                         fontSize: 15
                         Layout.preferredWidth: 54
                         Layout.preferredHeight: 54
+                    }
+                    PartialMark {
+                        value: view.fullest
+                        size: Math.round(Theme.pixels(9))
+                        Layout.alignment: Qt.AlignHCenter
                     }
                     Text {
                         objectName: "mediumLabel"

@@ -84,7 +84,9 @@ void WidgetGallery::fillPreviews(QQmlEngine *engine, const QList<WidgetPlugin *>
         const auto size = slot->property("size").toString();
         const auto plugin = std::find_if(plugins.cbegin(), plugins.cend(),
             [&](const WidgetPlugin *candidate) { return candidate->kind() == kind; });
-        auto *view = plugin == plugins.cend() ? nullptr : (*plugin)->createView(engine, size);
+        auto *view = plugin == plugins.cend()
+            ? nullptr
+            : (*plugin)->createView(engine, size, (*plugin)->preview());
         if (!view)
             continue;
         view->setParentItem(slot);

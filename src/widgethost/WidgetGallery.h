@@ -9,7 +9,7 @@ namespace Tallyglass {
 class WidgetPlugin;
 
 // The Add Widget window: every kind in each of its sizes, drawn scaled down
-// by the kind's own view with its placeholder, under the size's name.
+// by the kind's own view with its sample data, under the size's name.
 // Choosing one emits chosen().
 class WidgetGallery : public QQuickWindow
 {

@@ -68,6 +68,8 @@ int WidgetHost::loadPlugins(const QString &folder)
             continue;
         }
         m_plugins.insert(plugin->kind(), plugin);
+        const auto kind = plugin->kind();
+        plugin->observeStoredData(this, [this, kind] { showStoredEntries(kind); });
     }
     return int(m_plugins.size());
 }
@@ -105,7 +107,7 @@ void WidgetHost::show(const WidgetPlacement &placement)
     auto *plugin = m_plugins.value(placement.kind);
     if (!plugin || m_windows.contains(placement.id))
         return;
-    auto *view = plugin->createView(&m_engine, placement.size);
+    auto *view = plugin->createView(&m_engine, placement.size, plugin->placeholder());
     if (!view)
         return;
     auto *window = new WidgetWindow(view, pixelSize(placement.size));
@@ -143,6 +145,20 @@ void WidgetHost::reload(const QString &id)
         schedule(id, timeline.reloadAfter);
         Q_EMIT timelineLoaded(id);
     });
+}
+
+void WidgetHost::showStoredEntries(const QString &kind)
+{
+    auto *plugin = m_plugins.value(kind);
+    const auto entry = plugin ? plugin->storedEntry() : QVariant();
+    if (!entry.isValid())
+        return;
+    for (const auto &placement : std::as_const(m_placements)) {
+        auto *window = m_windows.value(placement.id);
+        if (placement.kind != kind || !window)
+            continue;
+        window->view()->setProperty("entry", entry);
+    }
 }
 
 void WidgetHost::reloadAll()

@@ -72,6 +72,8 @@ Q_SIGNALS:
 
 private:
     void show(const WidgetPlacement &placement);
+    // Every widget of the kind shows its plug-in's stored entry, if any.
+    void showStoredEntries(const QString &kind);
     void schedule(const QString &id, const QDateTime &reloadAfter);
     void openLink(const QString &id);
     void showMenu(const QString &id, QPoint globalPosition);

@@ -49,6 +49,12 @@ bool connectScene(Plan plan, const QString &accountName)
     return !QCoro::waitFor(AccountStore::save(settings));
 }
 
+bool failPagesFunctions(FakeCloudflare &fake)
+{
+    return fake.answerGraphQL(QStringLiteral("pagesFunctionsInvocationsAdaptiveGroups"),
+        FakeCloudflare::Answer::withStatus(500));
+}
+
 bool answerReadings(FakeCloudflare &fake, const Readings &r)
 {
     using A = FakeCloudflare::Answer;

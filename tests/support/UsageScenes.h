@@ -22,6 +22,10 @@ bool connectScene(Plan plan, const QString &accountName = QStringLiteral("Acme P
 // Scripts the fake to answer these readings; metrics not listed read 0.
 bool answerReadings(FakeCloudflare &fake, const Readings &readings);
 
+// Scripts the Pages Functions part of Worker requests to fail with HTTP 500:
+// the row then holds the Workers part alone. Call it before answerReadings.
+bool failPagesFunctions(FakeCloudflare &fake);
+
 // A busy day on the free plan: requests at 72%, KV writes at 91%, a few errors.
 Readings freePlanDay();
 // A month on the paid plan past its included requests and KV reads.

@@ -47,12 +47,19 @@ Rectangle {
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            Text {
-                objectName: "headlineUsage"
-                text: Rules.usageText(card.value, card.plan, " of ")
-                color: Theme.secondary
-                font.family: Theme.family
-                font.pixelSize: Theme.pixels(12)
+            RowLayout {
+                spacing: 4
+
+                Text {
+                    objectName: "headlineUsage"
+                    text: Rules.usageText(card.value, card.plan, " of ")
+                    color: Theme.secondary
+                    font: Theme.figureFont(12)
+                }
+                PartialMark {
+                    value: card.value
+                    size: Math.round(Theme.pixels(11))
+                }
             }
         }
     }

@@ -37,11 +37,13 @@ RowLayout {
             visible: header.configured && header.store.snapshot.valid
             text: PanelRules.subtitle(header.store.snapshot, PanelRules.currentTime())
             color: Theme.secondary
-            font.family: Theme.family
-            font.pixelSize: Theme.pixels(Theme.captionSize)
-            // The desktop's fonts run wider than the panel's width was made for.
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
+            font: Theme.figureFont(Theme.captionSize)
+            // One line: a desktop font that runs wider than the panel's
+            // width was made for draws it a little smaller.
+            maximumLineCount: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.floor(Theme.pixels(Theme.captionSize) * 0.8)
+            elide: Text.ElideRight
         }
     }
 

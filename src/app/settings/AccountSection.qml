@@ -46,6 +46,30 @@ FormSection {
             onClicked: section.controller.removeCurrentAccount()
         }
     }
+    // A keyring that is locked or does not answer: the account stays
+    // connected, and the next refresh after it opens reads the token.
+    RowLayout {
+        objectName: "tokenProblem"
+        visible: section.controller.tokenProblem !== ""
+        spacing: 6
+        Layout.fillWidth: true
+
+        SymbolIcon {
+            Layout.alignment: Qt.AlignTop
+            symbol: "exclamationmark.triangle.fill"
+            color: Theme.orange
+            size: Math.round(Theme.captionSize * Theme.fontScale)
+        }
+        Label {
+            objectName: "tokenProblemText"
+            text: section.controller.tokenProblem
+            textFormat: Text.PlainText
+            color: Theme.orange
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.captionSize * Theme.fontScale
+            Layout.fillWidth: true
+        }
+    }
     PickerRow {
         objectName: "accountPicker"
         visible: section.controller.showsAccountPicker

@@ -7,6 +7,7 @@
 #include "PriceList.h"
 #include "Resources.h"
 #include "SettingsSuite.h"
+#include "TokenPlace.h"
 #include "UrlOpener.h"
 #include "UsageStore.h"
 
@@ -76,11 +77,13 @@ void SettingsController::followStore()
 
 void SettingsController::setSettings(const UsageSettings &settings)
 {
-    const bool accountChanged = settings.accountID != m_settings.accountID;
+    // A token read at last (the keyring was unlocked) lists the Workers too.
+    const bool listAgain = settings.accountID != m_settings.accountID
+        || (settings.isConfigured() && !m_settings.isConfigured());
     m_settings = settings;
     Q_EMIT settingsChanged();
     Q_EMIT workersChanged();
-    if (accountChanged) [[maybe_unused]]
+    if (listAgain) [[maybe_unused]]
         auto task = loadWorkerNames(this);
 }
 
@@ -88,6 +91,12 @@ void SettingsController::setMessage(const QString &message)
 {
     m_message = message;
     Q_EMIT messageChanged();
+}
+
+QString SettingsController::tokenProblem() const
+{
+    return m_settings.tokenUnavailable() ? TokenPlace::problemOf(m_settings.loadedToken.read)
+                                         : QString();
 }
 
 QStringList SettingsController::accountNames() const
@@ -230,7 +239,7 @@ QCoro::Task<> SettingsController::reloadTask(Self self)
 
 QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
 {
-    if (!self->configured())
+    if (!self->m_settings.isConfigured())
         co_return;
     const auto listed = co_await CloudflareClient::listAccounts(CloudflareClient(self->m_settings));
     if (!self)
@@ -264,7 +273,7 @@ QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
 
 QCoro::Task<> SettingsController::loadWorkerNames(Self self)
 {
-    if (!self || !self->configured())
+    if (!self || !self->m_settings.isConfigured())
         co_return;
     const auto names = co_await CloudflareClient::listWorkers(
         CloudflareClient(self->m_settings), QDateTime::currentDateTimeUtc());

@@ -23,7 +23,10 @@ class SettingsController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    // An account is connected, even while its token cannot be read.
     Q_PROPERTY(bool configured READ configured NOTIFY settingsChanged)
+    // Why the connected account's token cannot be read; empty when it can.
+    Q_PROPERTY(QString tokenProblem READ tokenProblem NOTIFY settingsChanged)
     Q_PROPERTY(QString accountID READ accountID NOTIFY settingsChanged)
     Q_PROPERTY(QString accountName READ accountName NOTIFY settingsChanged)
     Q_PROPERTY(QString plan READ plan NOTIFY settingsChanged)
@@ -55,7 +58,8 @@ public:
     void setStore(QObject *store);
 
     const UsageSettings &settings() const { return m_settings; }
-    bool configured() const { return m_settings.isConfigured(); }
+    bool configured() const { return m_settings.isConnected(); }
+    QString tokenProblem() const;
     QString accountID() const { return m_settings.accountID; }
     QString accountName() const { return m_settings.accountName(); }
     QString plan() const { return planRawValue(m_settings.plan); }

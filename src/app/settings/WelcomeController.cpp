@@ -42,7 +42,7 @@ void WelcomeController::setStep(Step step)
 
 bool WelcomeController::connected() const
 {
-    return m_store && m_store->settings().isConfigured();
+    return m_store && m_store->settings().isConnected();
 }
 
 QString WelcomeController::title() const

@@ -87,9 +87,11 @@ std::optional<MetricValue> UsageStore::fullestValue() const
 
 void UsageStore::setSettings(const UsageSettings &settings)
 {
-    // Always kept, so how the token was read is current too; equality covers
-    // the stored settings and the token, which is what observers see.
-    const bool changed = settings != m_settings;
+    // Always kept, so how the token was read is current too; observers see
+    // the stored settings, the token and whether the account counts as connected.
+    const bool changed = settings != m_settings
+        || settings.isConnected() != m_settings.isConnected()
+        || settings.tokenUnavailable() != m_settings.tokenUnavailable();
     m_settings = settings;
     if (changed)
         Q_EMIT settingsValueChanged();
@@ -295,8 +297,11 @@ void UsageStore::onTick(double bootTime)
 
 void UsageStore::adopt(const UsageSnapshot &snapshot)
 {
+    // An older snapshot never replaces a newer one, unless the shown one is
+    // dated in the future: the clock was set back, and it would stay forever.
     const auto shownAt = m_snapshot ? m_snapshot->fetchedAt : QDateTime();
-    if (shownAt.isValid() && snapshot.fetchedAt <= shownAt)
+    if (shownAt.isValid() && snapshot.fetchedAt <= shownAt
+        && shownAt <= m_options.refresher.clock())
         return;
     setSnapshot(snapshot);
     if (m_alerts)

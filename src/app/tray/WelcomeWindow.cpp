@@ -41,7 +41,7 @@ void WelcomeWindow::showIfNeeded()
 {
     if (seen())
         return;
-    if (m_store && m_store->settings().isConfigured()) {
+    if (m_store && m_store->settings().isConnected()) {
         markSeen();
         return;
     }
@@ -55,7 +55,7 @@ void WelcomeWindow::show()
         open->requestActivate();
         return;
     }
-    const bool configured = m_store && m_store->settings().isConfigured();
+    const bool configured = m_store && m_store->settings().isConnected();
     auto *window
         = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
             { QStringLiteral("initialStep"), configured ? 1 : 0 } });

@@ -22,6 +22,20 @@ QString percentText(double fraction)
     return QString::asprintf("%.0f%%", fraction * 100);
 }
 
+std::optional<QString> partialFailure(const MetricValue &value)
+{
+    // A query that fails whole leaves its reading out; with both readings
+    // there, the error can only be that of one part.
+    if (value.error && value.today && value.month)
+        return value.error;
+    return std::nullopt;
+}
+
+QString partialFailureNote(const QString &failure)
+{
+    return QStringLiteral("Part of this figure could not be read: ") + failure;
+}
+
 QString usageText(const MetricValue &value, Plan plan, const QString &separator)
 {
     auto text = formatValue(value.planValue(plan), value.unit);

@@ -21,6 +21,15 @@ QString percentText(double fraction);
 // The plan's reading, and " / limit" (or another separator) when a limit is known.
 QString usageText(const MetricValue &value, Plan plan, const QString &separator);
 
+// The failure of a part of a summed row (the Pages Functions part of Worker
+// requests, the SQLite part of Durable Object storage): both readings are
+// there, yet an error was recorded, so the figures are short of that part.
+// Nothing when the readings are whole.
+std::optional<QString> partialFailure(const MetricValue &value);
+
+// "Part of this figure could not be read: " followed by the failure.
+QString partialFailureNote(const QString &failure);
+
 // Ranked values at 1% of their limit or more, fullest first.
 QList<MetricValue> prominentValues(const UsageSnapshot &snapshot);
 

@@ -3,7 +3,7 @@
 namespace Tallyglass {
 
 SettingsView::SettingsView(const UsageSettings &settings)
-    : m_configured(settings.isConfigured())
+    : m_configured(settings.isConnected())
     , m_accountID(settings.accountID)
     , m_accountName(settings.accountName())
     , m_plan(planRawValue(settings.plan))

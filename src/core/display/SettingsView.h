@@ -12,6 +12,8 @@ namespace Tallyglass {
 class SettingsView
 {
     Q_GADGET
+    // An account is connected (UsageSettings::isConnected), even while its
+    // token cannot be read.
     Q_PROPERTY(bool configured READ isConfigured CONSTANT)
     Q_PROPERTY(QString accountID READ accountID CONSTANT)
     Q_PROPERTY(QString accountName READ accountName CONSTANT)

@@ -5,6 +5,14 @@
 
 namespace Tallyglass {
 
+bool StoredAnswer::isFresh(const UsageSnapshot &snapshot, double minimumAge, const QDateTime &now)
+{
+    // A snapshot from the future means the clock was set back since: its age
+    // is unknown, so it is never fresh.
+    const double age = double(snapshot.fetchedAt.msecsTo(now)) / 1000.0;
+    return age >= 0 && age < minimumAge;
+}
+
 StoredAnswer StoredAnswer::read(
     const UsageSettings &settings, double minimumAge, const QDateTime &now)
 {
@@ -19,7 +27,7 @@ StoredAnswer StoredAnswer::read(
                     current, TokenPlace::problemOf(settings.loadedToken.read), false } };
         return { current, RefreshResult {} };
     }
-    if (current && double(current->fetchedAt.msecsTo(now)) / 1000.0 < minimumAge)
+    if (current && isFresh(*current, minimumAge, now))
         return { current, RefreshResult { current, std::nullopt, false } };
     return { current, std::nullopt };
 }

@@ -14,8 +14,8 @@ struct StoredAnswer
     // The stored snapshot when it is of the settings' scope.
     std::optional<UsageSnapshot> current;
     // The whole answer when no fetch is needed: nothing connected, a token
-    // that could not be read (with current), or current when it is younger
-    // than the minimum age. Nothing when a fetch is needed.
+    // that could not be read (with current), or current when it is fresh
+    // (isFresh). Nothing when a fetch is needed.
     std::optional<RefreshResult> result;
 
     // The stored snapshot read now, judged for the settings at now. The
@@ -23,6 +23,9 @@ struct StoredAnswer
     // the current scope is still shown, beside the problem.
     static StoredAnswer read(
         const UsageSettings &settings, double minimumAge, const QDateTime &now);
+
+    // Fetched at most minimumAge seconds before now, and not after it.
+    static bool isFresh(const UsageSnapshot &snapshot, double minimumAge, const QDateTime &now);
 };
 
 } // namespace Tallyglass

@@ -34,6 +34,15 @@ bool operator==(const UsageSettings &a, const UsageSettings &b)
         && a.savedAccounts == b.savedAccounts;
 }
 
+bool UsageSettings::isConnected() const
+{
+    if (accountID.isEmpty())
+        return false;
+    const bool readForAccount = loadedToken.accountID == accountID;
+    return !apiToken.isEmpty() || !readForAccount
+        || loadedToken.read.status != TokenRead::Status::Absent;
+}
+
 bool UsageSettings::tokenUnavailable() const
 {
     return !accountID.isEmpty() && loadedToken.accountID == accountID

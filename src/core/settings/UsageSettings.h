@@ -55,6 +55,11 @@ struct UsageSettings
     // Both the account ID and the token are set.
     bool isConfigured() const { return !accountID.isEmpty() && !apiToken.isEmpty(); }
 
+    // There is an account, and its token was found, could not be read, or
+    // has not been read yet: everything but an account without a stored token.
+    // The views show such an account as connected, never asking to connect again.
+    bool isConnected() const;
+
     // There is an account, and its token could not be read because the secret
     // store was locked, did not answer or is missing (apiToken is then empty).
     bool tokenUnavailable() const;

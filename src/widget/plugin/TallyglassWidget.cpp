@@ -3,6 +3,7 @@
 #include "EntryView.h"
 #include "RefreshUsageIntent.h"
 #include "SharedStore.h"
+#include "SnapshotSignal.h"
 #include "UsageProvider.h"
 
 #include <QPointer>
@@ -37,7 +38,8 @@ QStringList TallyglassWidget::sizes() const
     return { QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large") };
 }
 
-QQuickItem *TallyglassWidget::createView(QQmlEngine *engine, const QString &size)
+QQuickItem *TallyglassWidget::createView(
+    QQmlEngine *engine, const QString &size, const QVariant &entry)
 {
     // Where the linked-in modules are.
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -48,7 +50,7 @@ QQuickItem *TallyglassWidget::createView(QQmlEngine *engine, const QString &size
         return nullptr;
     }
     auto *object = component.createWithInitialProperties(
-        { { QStringLiteral("entry"), placeholder() }, { QStringLiteral("size"), size } });
+        { { QStringLiteral("entry"), entry }, { QStringLiteral("size"), size } });
     if (!object) {
         qWarning("The widget's view could not be made: %s", qPrintable(component.errorString()));
         return nullptr;
@@ -58,7 +60,25 @@ QQuickItem *TallyglassWidget::createView(QQmlEngine *engine, const QString &size
 
 QVariant TallyglassWidget::placeholder() const
 {
-    return QVariant::fromValue(EntryView(UsageProvider::placeholder()));
+    return QVariant::fromValue(EntryView(UsageProvider::firstEntry()));
+}
+
+QVariant TallyglassWidget::storedEntry() const
+{
+    const auto stored = UsageProvider::storedEntry();
+    return stored ? QVariant::fromValue(EntryView(*stored)) : QVariant();
+}
+
+QVariant TallyglassWidget::preview() const
+{
+    return QVariant::fromValue(EntryView(UsageProvider::sample()));
+}
+
+void TallyglassWidget::observeStoredData(QObject *context, std::function<void()> changed)
+{
+    auto *signal = new SnapshotSignal(SharedStore::snapshotChangedName(), context);
+    QObject::connect(
+        signal, &SnapshotSignal::received, context, [changed = std::move(changed)] { changed(); });
 }
 
 void TallyglassWidget::requestTimeline(QObject *context, std::function<void(WidgetTimeline)> done)

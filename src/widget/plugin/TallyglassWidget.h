@@ -20,8 +20,11 @@ public:
     QString displayName() const override;
     QString description() const override;
     QStringList sizes() const override;
-    QQuickItem *createView(QQmlEngine *engine, const QString &size) override;
+    QQuickItem *createView(QQmlEngine *engine, const QString &size, const QVariant &entry) override;
     QVariant placeholder() const override;
+    QVariant storedEntry() const override;
+    QVariant preview() const override;
+    void observeStoredData(QObject *context, std::function<void()> changed) override;
     void requestTimeline(QObject *context, std::function<void(WidgetTimeline)> done) override;
     void performRefresh(QObject *context, std::function<void()> done) override;
     QUrl link(const QVariant &entry) const override;

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // The Add Widget gallery: each kind in each of its sizes. The host puts the
-// kind's own view, showing its placeholder, into every preview slot.
+// kind's own view, showing its sample data, into every preview slot.
 Rectangle {
     id: gallery
 

@@ -809,6 +809,12 @@ private Q_SLOTS:
                                         << "" << false << true;
         QTest::newRow("force") << QStringList { "status", "--force" } << ""
                                << "" << false << true;
+        // The clock was set back after the last fetch.
+        QTest::newRow("snapshot from the future") << QStringList { "status" } << "future"
+                                                  << "" << false << true;
+        QTest::newRow("force, snapshot from the future")
+            << QStringList { "status", "--force" } << "future"
+            << "" << false << true;
         QTest::newRow("plan for this run") << QStringList { "status", "--plan", "paid" } << ""
                                            << "" << false << true;
         QTest::newRow("keyring mode") << QStringList { "status" } << "keyring"
@@ -828,10 +834,11 @@ private Q_SLOTS:
         QFETCH(bool, fetches);
         connectTwoAccounts();
         QCOMPARE(cli({ "status", "--force" }).status, 0);
-        if (setup == QLatin1String("stale")) {
+        if (setup == QLatin1String("stale") || setup == QLatin1String("future")) {
             auto snapshot = SharedStore::loadSnapshot();
             QVERIFY(snapshot);
-            snapshot->fetchedAt = snapshot->fetchedAt.addSecs(-3600);
+            snapshot->fetchedAt
+                = snapshot->fetchedAt.addSecs(setup == QLatin1String("stale") ? -3600 : 3600);
             QVERIFY(!SharedStore::defaults().setData(
                 SharedStore::snapshotKey(), snapshot->toJsonBytes()));
         }

@@ -96,7 +96,9 @@ private Q_SLOTS:
         QTest::newRow("fresh enough for the loop") << 840.0 << 600 << false;
         QTest::newRow("too old for a wake") << 300.0 << 600 << true;
         QTest::newRow("forced") << 0.0 << 1 << true;
-        QTest::newRow("forced, fetched in the future") << 0.0 << -60 << false;
+        // The clock was set back since: how old it is cannot be known.
+        QTest::newRow("forced, fetched in the future") << 0.0 << -60 << true;
+        QTest::newRow("loop, fetched in the future") << 840.0 << -60 << true;
     }
 
     void minimumAge()

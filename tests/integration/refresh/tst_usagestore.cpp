@@ -301,6 +301,22 @@ private Q_SLOTS:
         stop(store);
     }
 
+    // After the clock was set back, a snapshot dated in the future is stale
+    // for the loop too, and the fetched one, dated earlier, replaces it.
+    void snapshotFromTheFutureIsReplaced()
+    {
+        connectAccounts({ accountA });
+        const auto future = m_now.addSecs(3600);
+        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), future)));
+        UsageStore store(options());
+        QCOMPARE(store.snapshot()->fetchedAt, future);
+        QTRY_COMPARE(fetchesFor(accountA), 2);
+        waitIdle(store);
+        QTRY_COMPARE(store.snapshot()->fetchedAt, m_now);
+        QCOMPARE(SharedStore::loadSnapshot()->fetchedAt, m_now);
+        stop(store);
+    }
+
     void wakeRefreshesOnlyStaleData_data()
     {
         QTest::addColumn<int>("age");

@@ -37,6 +37,18 @@ QString textOf(QQuickWindow *window, const char *name)
                 : QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
 
+// Through the visual tree, where a Repeater's items live.
+QList<QQuickItem *> itemsNamed(QQuickItem *item, const char *name)
+{
+    QList<QQuickItem *> found;
+    for (auto *child : item->childItems()) {
+        if (child->objectName() == QLatin1String(name))
+            found << child;
+        found += itemsNamed(child, name);
+    }
+    return found;
+}
+
 bool shown(QQuickWindow *window, const char *name)
 {
     auto *item = find(window, name);
@@ -204,8 +216,52 @@ private Q_SLOTS:
             QCOMPARE(textOf(window, "headlineUsage"), QStringLiteral("912 of 1.0k"));
             QCOMPARE(textOf(window, "accountMenuTitle"), QStringLiteral("Acme Production"));
         }
-        if (scene == Scene::Paid)
+        if (scene == Scene::Paid) {
             QVERIFY(textOf(window, "subtitle").startsWith(QStringLiteral("This month · about $")));
+            // One line at the default font, drawn whole.
+            auto *subtitle = find(window, "subtitle");
+            QCOMPARE(subtitle->property("lineCount").toInt(), 1);
+            QVERIFY(!subtitle->property("truncated").toBool());
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        // Figures keep their width as digits change.
+        if (shown(window, "headlineCard")) {
+            for (const char *name : { "headlineUsage", "ringText" })
+                QCOMPARE(
+                    find(window, name)->property("font").value<QFont>().featureValue("tnum"), 1u);
+        }
+#endif
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    // A row whose Pages Functions part failed shows the Workers part with a
+    // mark that names the failure; whole rows have none.
+    void halfFailedRowIsMarked()
+    {
+        QVERIFY(failPagesFunctions(*m_fake));
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        QVERIFY(connectScene(Plan::Free));
+        UsageStore store({});
+        waitIdle(store);
+        QVERIFY(!store.problem());
+        PanelController panel(&store);
+        auto *window = open(panel);
+        QVERIFY(window);
+        QStringList marked;
+        QString note;
+        for (auto *mark : itemsNamed(window->contentItem(), "partialMark")) {
+            if (!mark->isVisible())
+                continue;
+            for (auto *sibling : mark->parentItem()->childItems()) {
+                if (sibling->objectName() == QLatin1String("rowLabel"))
+                    marked << sibling->property("text").toString();
+            }
+            note = mark->property("note").toString();
+        }
+        QCOMPARE(marked, QStringList { QStringLiteral("Worker requests") });
+        QCOMPARE(note,
+            QStringLiteral("Part of this figure could not be read: Cloudflare answered HTTP 500."));
         close(panel);
         QCoro::waitFor(store.shutdown());
     }

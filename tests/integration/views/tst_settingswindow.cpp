@@ -2,10 +2,13 @@
 #include "DesktopServices.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
+#include "KeyringDaemon.h"
 #include "MarkupTexts.h"
+#include "PanelController.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "TallyglassApp.h"
+#include "UsageRefresher.h"
 #include "UsageScenes.h"
 #include "UsageSettings.h"
 #include "UsageStore.h"
@@ -492,6 +495,54 @@ private Q_SLOTS:
             return;
         QTRY_COMPARE(notifications.calls.size(), 1);
         QCOMPARE(notifications.calls.first().summary, QStringLiteral("Tallyglass alerts are on"));
+    }
+
+    // A locked keyring is not a missing connection: the panel shows the
+    // stored reading with the problem, the settings window the account with
+    // it, and once the keyring opens the next refresh reads the token.
+    void lockedKeyringKeepsTheAccountConnected()
+    {
+        KeyringDaemon keyring;
+        QVERIFY2(keyring.start(), qPrintable(keyring.errorText()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(QCoro::waitFor(UsageRefresher::refresh(0)).fetched);
+        QVERIFY(keyring.lock());
+
+        auto *window = open();
+        QVERIFY(window);
+        const auto problem = QStringLiteral("Couldn't read the token from the keyring.");
+        QTRY_COMPARE_WITH_TIMEOUT(m_store->problem(), problem, 15000);
+        QTRY_VERIFY(shown(window, "tokenProblem"));
+        QVERIFY(shown(window, "accountSection"));
+        QVERIFY(!shown(window, "connectSection"));
+        QCOMPARE(item(window, "tokenProblemText")->property("text").toString(), problem);
+
+        PanelController panel(m_store.get());
+        panel.show(PanelController::Style::Window);
+        auto *panelWindow = showWindow(panel.window());
+        QVERIFY(panelWindow);
+        QVERIFY(shown(panelWindow, "headlineCard"));
+        QVERIFY(shown(panelWindow, "refreshButton"));
+        QVERIFY(!shown(panelWindow, "connectPrompt"));
+        QCOMPARE(item(panelWindow, "problemText")->property("text").toString(),
+            QStringLiteral("Couldn't refresh: ") + problem);
+
+        // Unlocked (the daemon starts again with its password): the next
+        // refresh reads the token and fetches.
+        keyring.stop();
+        QVERIFY2(keyring.start(), qPrintable(keyring.errorText()));
+        const auto requests = m_fake->requests().size();
+        QCoro::waitFor(m_store->refresh(0));
+        QVERIFY(!m_store->problem());
+        QVERIFY(m_fake->requests().size() > requests);
+        QTRY_VERIFY(!shown(panelWindow, "problemLine"));
+        QTRY_VERIFY(!shown(window, "tokenProblem"));
+        QVERIFY(shown(window, "accountSection"));
+        panel.hide();
+        settle();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "DesktopServices.h"
 #include "FakeCloudflare.h"
+#include "KeyringDaemon.h"
 #include "LaunchAtLogin.h"
 #include "SettingsSuite.h"
 #include "UsageScenes.h"
@@ -163,6 +164,26 @@ private Q_SLOTS:
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());
         QVERIFY(seen());
+    }
+
+    // With tokens in the keyring the store starts before the token is read:
+    // the welcome decision does not wait for it, and an account connected
+    // with the command line is never welcomed.
+    void connectedInTheKeyringNeverSeesIt()
+    {
+        KeyringDaemon keyring;
+        QVERIFY2(keyring.start(), qPrintable(keyring.errorText()));
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
+        QVERIFY(connectScene(Plan::Free));
+        m_store = std::make_unique<UsageStore>(UsageStore::Options {});
+        WelcomeWindow welcome(m_store.get());
+        welcome.showIfNeeded();
+        QVERIFY(!welcome.host()->window());
+        QVERIFY(seen());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_store->settings().apiToken.isEmpty(), 15000);
+        QCoro::waitFor(m_store->shutdown());
+        m_store.reset();
     }
 };
 

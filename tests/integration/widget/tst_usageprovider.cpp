@@ -66,17 +66,17 @@ private Q_SLOTS:
 
     void cleanup() { m_fake.reset(); }
 
-    void placeholderAndPreviewShowTheSample()
+    void previewShowsTheSample()
     {
         const auto now = utc("2025-03-14T10:00:00");
-        const auto placeholder = UsageProvider::placeholder(at(now));
         const auto preview = QCoro::waitFor(UsageProvider::snapshot(true, at(now)));
-        QCOMPARE(preview, placeholder);
-        QCOMPARE(placeholder.date, now);
-        QCOMPARE(placeholder.snapshot, sampleSnapshot());
-        QVERIFY(!placeholder.problem);
-        QVERIFY(placeholder.accountID.isEmpty());
-        QCOMPARE(placeholder.refreshCount, 0);
+        QCOMPARE(preview, UsageProvider::sample(at(now)));
+        QCOMPARE(preview.date, now);
+        QCOMPARE(preview.snapshot, sampleSnapshot());
+        QVERIFY(!preview.problem);
+        QVERIFY(preview.accountID.isEmpty());
+        QCOMPARE(preview.refreshCount, 0);
+        QVERIFY(!preview.placeholder);
 
         const auto &sample = sampleSnapshot();
         QCOMPARE(&sample, &sampleSnapshot());
@@ -86,6 +86,27 @@ private Q_SLOTS:
         QCOMPARE(sample.values.size(), 11);
         QCOMPARE(fullestValue(sample)->id, QStringLiteral("aiNeurons"));
         QCOMPARE(fetches(), 0);
+    }
+
+    // Before its first entry a widget shows nothing made up: the stored
+    // reading of the current scope, else a placeholder without data.
+    void firstEntryIsStoredOrAPlaceholder()
+    {
+        const auto now = appFetch.addSecs(60);
+        const UsageEntry placeholder { now, {}, {}, {}, 0, true };
+        QCOMPARE(UsageProvider::firstEntry(at(now)), placeholder);
+        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
+        QVERIFY(connectScene(Plan::Paid));
+        QCOMPARE(UsageProvider::firstEntry(at(now)), placeholder);
+        appFetches();
+        const auto stored = UsageProvider::firstEntry(at(now));
+        QCOMPARE(stored,
+            (UsageEntry { now, SharedStore::loadSnapshot(), {}, sceneAccountID(), 0, false }));
+        QVERIFY(stored.snapshot);
+        // Another scope's reading is not this one's.
+        QVERIFY(connectScene(Plan::Free));
+        QCOMPARE(UsageProvider::firstEntry(at(now)), placeholder);
+        QCOMPARE(fetches(), 1);
     }
 
     void timelineFollowsTheSharedSnapshot_data()

@@ -1,7 +1,9 @@
 #include "FakeCloudflare.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
+#include "SnapshotPublisher.h"
 #include "UrlOpener.h"
+#include "UsageRefresher.h"
 #include "UsageScenes.h"
 #include "WidgetGallery.h"
 #include "WidgetHost.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDir>
 #include <QMenu>
 #include <QQuickItem>
@@ -38,6 +41,17 @@ public:
     QList<QUrl> opened;
 };
 
+// Visible somewhere in the item tree under item.
+bool shown(QQuickItem *item, const char *name)
+{
+    for (auto *child : item->childItems()) {
+        if ((child->objectName() == QLatin1String(name) && child->isVisible())
+            || shown(child, name))
+            return true;
+    }
+    return false;
+}
+
 QString textOf(QQuickWindow *window, const char *name)
 {
     for (auto *item : window->findChildren<QQuickItem *>(QLatin1String(name))) {
@@ -57,6 +71,20 @@ QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
         found += itemsNamed(child, name);
     }
     return found;
+}
+
+// A property of a value type (an entry, its snapshot) read through its meta-object.
+QVariant gadgetProperty(const QVariant &gadget, const char *name)
+{
+    const auto *meta = gadget.metaType().metaObject();
+    const int index = meta ? meta->indexOfProperty(name) : -1;
+    return index < 0 ? QVariant() : meta->property(index).readOnGadget(gadget.constData());
+}
+
+QDateTime shownFetchedAt(WidgetWindow *window)
+{
+    const auto snapshot = gadgetProperty(window->view()->property("entry"), "snapshot");
+    return gadgetProperty(snapshot, "fetchedAt").toDateTime();
 }
 
 // An entry's properties but its date (the placeholder is dated when made).
@@ -175,6 +203,79 @@ private Q_SLOTS:
         QCOMPARE(fetches(), before);
     }
 
+    // Until its first timeline a widget shows the stored reading of the
+    // current scope, or a placeholder with nothing made up: no figures, no status.
+    void firstEntryBeforeTheTimeline_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("a reading stored") << true;
+        QTest::newRow("nothing stored") << false;
+    }
+
+    void firstEntryBeforeTheTimeline()
+    {
+        QFETCH(bool, stored);
+        if (stored)
+            QVERIFY(QCoro::waitFor(UsageRefresher::refresh(0)).fetched);
+        QVERIFY(m_fake->setDefaultDelay(30000));
+        WidgetHost host(&m_opener);
+        QCOMPARE(host.loadPlugins(), 1);
+        QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
+        for (const auto size : { "small", "medium", "large" }) {
+            auto *window
+                = host.window(host.add(QStringLiteral("Tallyglass"), QLatin1String(size), {}));
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(QQuickTest::qWaitForPolish(window));
+            auto *view = window->view();
+            QCOMPARE(shownFetchedAt(window),
+                stored ? SharedStore::loadSnapshot()->fetchedAt : QDateTime());
+            QCOMPARE(shown(view, "placeholderLayout"), !stored);
+            QCOMPARE(shown(view, "setupMessage"), false);
+            QCOMPARE(shown(view, "planStatusText"), stored && QLatin1String(size) != "small");
+            QCOMPARE(shown(view, "ringText"), stored);
+            if (!stored) {
+                QCOMPARE(textOf(window, "placeholderTitle"), QStringLiteral("Tallyglass"));
+                QVERIFY(!shown(view, "headerWarning"));
+            }
+        }
+        QCOMPARE(timelines.size(), 0);
+    }
+
+    // One widget's refresh, or any process's, shows in every widget at once.
+    void everyWidgetFollowsAStoredSnapshot()
+    {
+        WidgetHost host(&m_opener);
+        QCOMPARE(host.loadPlugins(), 1);
+        QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
+        const auto clicked = host.add(QStringLiteral("Tallyglass"), QStringLiteral("medium"), {});
+        const auto other = host.add(QStringLiteral("Tallyglass"), QStringLiteral("large"), {});
+        QVERIFY(loaded(timelines, 2));
+        const auto first = SharedStore::loadSnapshot()->fetchedAt;
+        QCOMPARE(shownFetchedAt(host.window(other)), first);
+        QTest::qWait(5);
+        auto *window = host.window(clicked);
+        QVERIFY(QQuickTest::qWaitForPolish(window));
+        auto *button = window->findChild<QQuickItem *>(QStringLiteral("refreshButton"));
+        QVERIFY(button);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY(SharedStore::loadSnapshot()->fetchedAt > first);
+        const auto second = SharedStore::loadSnapshot()->fetchedAt;
+        QTRY_COMPARE(shownFetchedAt(host.window(other)), second);
+        QVERIFY(loaded(timelines, 3));
+        QCOMPARE(timelines.last().first().toString(), clicked);
+
+        // A snapshot another process stores shows at once, without a fetch.
+        const auto fetched = fetches();
+        auto later = *SharedStore::loadSnapshot();
+        later.fetchedAt = later.fetchedAt.addSecs(60);
+        QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(later)));
+        QTRY_COMPARE(shownFetchedAt(host.window(other)), later.fetchedAt);
+        QTRY_COMPARE(shownFetchedAt(host.window(clicked)), later.fetchedAt);
+        QCOMPARE(fetches(), fetched);
+        QCOMPARE(timelines.size(), 3);
+    }
+
     void reloadsWhenThePolicySays_data()
     {
         QTest::addColumn<int>("clockAhead");
@@ -224,10 +325,10 @@ private Q_SLOTS:
             QCOMPARE(slot->childItems().size(), 1);
             auto *view = slot->childItems().constFirst();
             QCOMPARE(view->property("size").toString(), sizes.at(i));
-            const auto placeholder
-                = undated(host.plugin(QStringLiteral("Tallyglass"))->placeholder());
-            QCOMPARE(placeholder.size(), 6);
-            QCOMPARE(undated(view->property("entry")), placeholder);
+            const auto sample = undated(host.plugin(QStringLiteral("Tallyglass"))->preview());
+            QCOMPARE(sample.size(), 7);
+            QVERIFY(sample.value(QStringLiteral("hasSnapshot")).toBool());
+            QCOMPARE(undated(view->property("entry")), sample);
             QCOMPARE(view->scale(), WidgetGallery::previewScale);
             QVERIFY(!view->isEnabled());
         }

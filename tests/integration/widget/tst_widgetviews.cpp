@@ -322,6 +322,37 @@ private Q_SLOTS:
             QStringLiteral("clock"));
     }
 
+    // The fullest metric and a row are short of a failed part: each figure
+    // shown for them carries the mark, the whole ones none.
+    void halfFailedFiguresAreMarked_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("small") << "small" << 1;
+        QTest::newRow("medium") << "medium" << 2;
+        QTest::newRow("large") << "large" << 2;
+    }
+
+    void halfFailedFiguresAreMarked()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, marks);
+        auto snapshot = sixRanked(40);
+        const auto failure = QStringLiteral("Cloudflare answered HTTP 500.");
+        snapshot.values[0].error = failure;
+        snapshot.values[2].error = failure;
+        auto *view = show(entryOf(snapshot), family);
+        QVERIFY(view);
+        QStringList notes;
+        for (auto *mark : itemsNamed(view, "partialMark")) {
+            if (mark->isVisible())
+                notes << mark->property("note").toString();
+        }
+        QCOMPARE(notes.size(), marks);
+        for (const auto &note : notes)
+            QCOMPARE(note, QStringLiteral("Part of this figure could not be read: ") + failure);
+    }
+
     void sixthRankedMetric_data()
     {
         QTest::addColumn<double>("sixth");

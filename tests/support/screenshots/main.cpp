@@ -4,8 +4,10 @@
 // Usage: tallyglass-screenshots OUTPUT_FOLDER
 
 #include "FakeCloudflare.h"
+#include "KeyringDaemon.h"
 #include "PanelController.h"
 #include "TrayIconImage.h"
+#include "UsageRefresher.h"
 #include "UsageScenes.h"
 #include "UsageStore.h"
 #include "WindowShots.h"
@@ -133,6 +135,8 @@ int main(int argc, char *argv[])
     const auto hasSnapshot = [](const UsageStore &store) {
         return store.snapshot().has_value() && !store.refreshing();
     };
+    const auto resources = scratch.filePath(QStringLiteral("resources"));
+    KeyringDaemon keyring;
     const QList<Scene> scenes {
         { "not-connected", [](FakeCloudflare &) { return true; },
             [](const UsageStore &store) { return !store.refreshing(); } },
@@ -169,6 +173,24 @@ int main(int argc, char *argv[])
                 return connectScene(Plan::Free) && answerReadings(fake, quietDay());
             },
             hasSnapshot },
+        { "half-failed",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Free) && failPagesFunctions(fake)
+                    && answerReadings(fake, freePlanDay());
+            },
+            hasSnapshot },
+        // Tokens in the keyring, which was locked after the last reading.
+        { "locked-keyring",
+            [&](FakeCloudflare &fake) {
+                return keyring.start()
+                    && fake.useResourceFolder(resources, QStringLiteral("dev.tallyglass"),
+                        QStringLiteral("dev.tallyglass"))
+                    && connectScene(Plan::Free) && answerReadings(fake, freePlanDay())
+                    && QCoro::waitFor(UsageRefresher::refresh(0)).fetched && keyring.lock();
+            },
+            [](const UsageStore &store) {
+                return store.problem().has_value() && !store.refreshing();
+            } },
     };
     bool ok = true;
     for (const auto &scene : scenes) {
@@ -177,6 +199,8 @@ int main(int argc, char *argv[])
             ok = false;
         }
     }
+    keyring.stop();
+    ok = fake.useResourceFolder(resources, QStringLiteral("dev.tallyglass"), QString()) && ok;
     ok = captureWindows(fake, scratch.path(), out) && ok;
     return ok && renderTrayIcons(out) ? 0 : 1;
 }

@@ -31,7 +31,8 @@ namespace {
 struct Scene
 {
     QString name;
-    std::function<bool(FakeCloudflare &)> prepare; // nothing: the placeholder
+    // Nothing: the placeholder a widget shows before its first entry, with nothing stored.
+    std::function<bool(FakeCloudflare &)> prepare;
     QStringList sizes;
 };
 
@@ -114,6 +115,12 @@ int main(int argc, char *argv[])
         { QStringLiteral("problem-without-data"),
             [&](FakeCloudflare &fake) { return connectScene(Plan::Free) && fails(fake); },
             { QStringLiteral("small") } },
+        { QStringLiteral("half-failed"),
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Free) && failPagesFunctions(fake)
+                    && answerReadings(fake, freePlanDay());
+            },
+            { QStringLiteral("medium"), QStringLiteral("large") } },
         { QStringLiteral("problem-with-data"),
             [&](FakeCloudflare &fake) {
                 // A first fetch succeeds, the next one (a refresh) fails.
@@ -132,7 +139,7 @@ int main(int argc, char *argv[])
         const auto home = scratch.filePath(scene.name);
         QDir().mkpath(home);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
-        UsageEntry entry = UsageProvider::placeholder();
+        UsageEntry entry = UsageProvider::firstEntry();
         if (scene.prepare) {
             if (!fake.reset() || !scene.prepare(fake)) {
                 ok = false;

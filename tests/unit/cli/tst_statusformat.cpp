@@ -73,6 +73,25 @@ private Q_SLOTS:
         QVERIFY(text.endsWith(QStringLiteral("Couldn't refresh: Cloudflare answered HTTP 500.\n")));
     }
 
+    // A failed part is said under its row; a whole failure too, each once.
+    void failuresUnderTheirRows()
+    {
+        auto halfFailed = value("workerRequests", "count", 45600, 1200000, 100000);
+        halfFailed.error = QStringLiteral("Cloudflare answered HTTP 500.");
+        auto failed = value("kvReads", "count", std::nullopt, std::nullopt, 100000);
+        failed.error = QStringLiteral("Timed out.");
+        const RefreshResult result {
+            snapshot(Plan::Free, { halfFailed, failed, value("kvWrites", "count", 1, 1, 1000) }),
+            std::nullopt, true
+        };
+        const auto text = humanStatus(result, context(Plan::Free));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral(
+                     "workerRequests +46k +1\\.2M +100k +46%\n  Part of this figure could not be "
+                     "read: Cloudflare answered HTTP 500\\.\nkvReads [^\n]*\n  Timed out\\.\n"
+                     "kvWrites [^\n]*\n\n"))),
+            qPrintable(text));
+    }
+
     void jsonIsTheResult()
     {
         RefreshResult result { snapshot(Plan::Paid, {}), std::nullopt, true };
