@@ -11,13 +11,27 @@
 //     announcing 60 MB; JSON under the cap that parses to a huge tree), with
 //     the process's peak resident memory over it.
 //
+// (4) The transport before and now, in this run: the old one (HTTP/1.1 on
+//     sockets of its own, kept here in oldclient/) against Qt's network
+//     access manager, over TLS to a local HTTP/2 server (nghttpx in front of
+//     the fake) and to the fake's own HTTP/1.1: a refresh's 30 requests at
+//     once, cold (no connection open) and warm; wall time, CPU time of this
+//     process (Qt's HTTP threads included) and connections opened.
+// (5) The same two transports against hostile answers: a refresh's 30
+//     requests, every answer oversized, each body dropped as it arrives; the
+//     peak resident memory over it, each case in a process of its own.
+//
 // Run by hand: tallyglass-bench-client [runs]. Prints medians in milliseconds.
 
 #include "AnswerReader.h"
 #include "Catalog.h"
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
+#include "Http2Front.h"
+#include "NetworkManagers.h"
+#include "OldTransport.h"
 #include "ProcessMemory.h"
+#include "TestAuthority.h"
 #include "TestClock.h"
 #include "UsageQueries.h"
 
@@ -27,9 +41,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSet>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace Tallyglass;
@@ -256,6 +275,230 @@ void benchHostileAnswers(const char *program)
     }
 }
 
+// A transport's send: HttpTransport::send or the old one.
+using Send = QCoro::Task<Result<HttpTransport::Answer>> (*)(HttpTransport::Request);
+
+struct Transport
+{
+    const char *name;
+    Send send;
+    void (*closeConnections)();
+};
+
+const Transport transports[] = {
+    { "old (own HTTP/1.1)", &OldClient::send, &OldClient::closeConnections },
+    { "new (QNetworkAccessManager)", &HttpTransport::send, &NetworkManagers::releaseThreadSet },
+};
+
+double cpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &time) {
+        return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+QStringList refreshQueryTexts(const CloudflareClient &client)
+{
+    UsageQueries queries(client);
+    for (const auto &spec : catalog()) {
+        queries.add(spec, Test::utc("2025-03-14T00:00:00"), Test::utc("2025-03-14T09:26:53"));
+        queries.add(spec, Test::utc("2025-03-01T00:00:00"), Test::utc("2025-03-14T09:26:53"));
+    }
+    return queries.texts();
+}
+
+// One request of a refresh; the answer is dropped as soon as it is judged.
+QCoro::Task<bool> sendOne(Send send, QUrl url, QString query)
+{
+    HttpTransport::Request request;
+    request.method = HttpTransport::Request::Method::Post;
+    request.url = std::move(url);
+    request.token = QStringLiteral("bench-token");
+    request.body = QJsonDocument(QJsonObject { { "query", query } }).toJson(QJsonDocument::Compact);
+    request.maxBytes = CloudflareClient::defaultMaxAnswerBytes;
+    const auto answer = co_await send(std::move(request));
+    co_return answer.ok() && answer->status == 200;
+}
+
+// A refresh's requests at once through send; how many failed.
+int refreshThrough(Send send, const QUrl &url, const QStringList &queries)
+{
+    std::vector<QCoro::Task<bool>> tasks;
+    for (const auto &query : queries)
+        tasks.push_back(sendOne(send, url, query));
+    int failures = 0;
+    for (auto &task : tasks)
+        failures += QCoro::waitFor(std::move(task)) ? 0 : 1;
+    return failures;
+}
+
+struct Timing
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+    qsizetype connections = 0;
+    int failures = 0;
+};
+
+// A server and how it counts the client connections it has seen.
+struct Server
+{
+    const char *name;
+    QUrl url;
+    std::function<QSet<QString>()> connections;
+};
+
+Timing timedRefresh(const Transport &transport, const Server &server, const QStringList &queries)
+{
+    const auto before = server.connections();
+    QElapsedTimer wall;
+    const double cpu = cpuMs();
+    wall.start();
+    Timing timing;
+    timing.failures = refreshThrough(transport.send, server.url, queries);
+    timing.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    timing.cpuMs = cpuMs() - cpu;
+    timing.connections = (server.connections() - before).size();
+    return timing;
+}
+
+void benchTransports(FakeCloudflare &fake, int runs)
+{
+    QTemporaryDir folder;
+    const auto error = Test::makeCertificates(folder.path());
+    if (!error.isEmpty()) {
+        std::printf("(4) skipped: %s\n", qPrintable(error));
+        return;
+    }
+    auto configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(configuration.caCertificates()
+        + QSslCertificate::fromPath(folder.filePath(QStringLiteral("ca.pem"))));
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    FakeCloudflare tlsFake(FakeCloudflare::TlsFiles { folder.filePath(QStringLiteral("server.pem")),
+        folder.filePath(QStringLiteral("server.key")) });
+    Test::Http2Front front(fake.port(), folder.filePath(QStringLiteral("server.pem")),
+        folder.filePath(QStringLiteral("server.key")));
+    if (!front.isRunning() || !tlsFake.isRunning()) {
+        std::printf("(4) skipped: %s%s\n", qPrintable(front.errorString()),
+            qPrintable(tlsFake.errorString()));
+        return;
+    }
+    fake.setDefaultDelay(delayMs);
+    tlsFake.setDefaultDelay(delayMs);
+    const std::vector<Server> servers {
+        { "HTTP/2 server (nghttpx)", front.graphqlUrl(),
+            [&front] {
+                QSet<QString> ports;
+                for (const auto &logged : front.log())
+                    ports.insert(logged.connection);
+                return ports;
+            } },
+        { "HTTP/1.1 fake", tlsFake.tlsGraphqlUrl(),
+            [&tlsFake] {
+                QSet<QString> numbers;
+                for (const auto &request : tlsFake.requests())
+                    numbers.insert(QString::number(request.connection));
+                return numbers;
+            } },
+    };
+    const auto queries = refreshQueryTexts(benchClient(fake));
+    std::printf("(4) a refresh's %lld requests at once over TLS, every answer delayed %d ms; "
+                "warm: median of %d\n",
+        static_cast<long long>(queries.size()), delayMs, runs);
+    for (const auto &server : servers) {
+        std::printf("  %s\n", server.name);
+        double warmWall[2] {};
+        double warmCpu[2] {};
+        for (int which = 0; which < 2; ++which) {
+            const auto &transport = transports[which];
+            transport.closeConnections();
+            const auto cold = timedRefresh(transport, server, queries);
+            std::vector<Timing> warm;
+            for (int i = 0; i < runs; ++i)
+                warm.push_back(timedRefresh(transport, server, queries));
+            std::sort(warm.begin(), warm.end(),
+                [](const Timing &a, const Timing &b) { return a.wallMs < b.wallMs; });
+            const auto &median = warm[warm.size() / 2];
+            qsizetype warmConnections = 0;
+            int failures = cold.failures;
+            for (const auto &timing : warm) {
+                warmConnections += timing.connections;
+                failures += timing.failures;
+            }
+            std::vector<double> cpus;
+            for (const auto &timing : warm)
+                cpus.push_back(timing.cpuMs);
+            std::sort(cpus.begin(), cpus.end());
+            warmWall[which] = median.wallMs;
+            warmCpu[which] = cpus[cpus.size() / 2];
+            std::printf("    %-28s cold %7.1f ms wall %6.1f ms CPU %3lld connections; "
+                        "warm %7.1f ms wall %6.1f ms CPU %5.1f connections each%s\n",
+                transport.name, cold.wallMs, cold.cpuMs, static_cast<long long>(cold.connections),
+                warmWall[which], warmCpu[which], double(warmConnections) / runs,
+                failures ? "   SOME FAILED" : "");
+        }
+        std::printf("    new/old warm: wall %.2f, CPU %.2f\n", warmWall[1] / warmWall[0],
+            warmCpu[1] / warmCpu[0]);
+        std::fflush(stdout);
+    }
+    for (const auto &transport : transports)
+        transport.closeConnections();
+    fake.setDefaultDelay(0);
+}
+
+std::vector<HostileCase> transportHostileCases()
+{
+    auto cases = hostileCases();
+    cases.pop_back(); // the nested arrays are a matter of the JSON reader, not the transport
+    return cases;
+}
+
+// One hostile case through one transport in this process.
+int runTransportHostileCase(int which, std::size_t index)
+{
+    FakeCloudflare fake;
+    const auto &transport = transports[which];
+    const auto hostile = transportHostileCases().at(index);
+    const auto queries = refreshQueryTexts(benchClient(fake));
+    refreshThrough(transport.send, fake.graphqlUrl(), queries);
+    fake.answerGraphQL({}, hostile.answer);
+    const long before = memoryKiB("VmRSS:");
+    resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
+    const int failures = refreshThrough(transport.send, fake.graphqlUrl(), queries);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const long peak = memoryKiB("VmHWM:");
+    std::printf("    %-28s %+7.1f MiB over the %.1f MiB before; %5.0f ms; %d of %lld refused; "
+                "fake streamed %.1f MiB\n",
+        transport.name, double(peak - before) / 1024, double(before) / 1024, ms, failures,
+        static_cast<long long>(queries.size()),
+        fake.stats().value("streamedBytes").toDouble() / (1 << 20));
+    return 0;
+}
+
+void benchTransportHostileAnswers(const char *program)
+{
+    std::printf("(5) a refresh's requests through each transport, all answers hostile; peak "
+                "resident memory; each case in a process of its own\n");
+    std::fflush(stdout);
+    for (std::size_t i = 0; i < transportHostileCases().size(); ++i) {
+        std::printf("  %s\n", transportHostileCases().at(i).name);
+        std::fflush(stdout);
+        for (int which = 0; which < 2; ++which) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QString::fromLocal8Bit(program),
+                { QStringLiteral("--transport-hostile"), QString::number(which),
+                    QString::number(i) });
+            child.waitForFinished(180000);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -263,6 +506,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--hostile")
         return runHostileCase(std::size_t(QByteArray(argv[2]).toUInt()));
+    if (argc > 3 && QByteArray(argv[1]) == "--transport-hostile")
+        return runTransportHostileCase(
+            QByteArray(argv[2]).toInt() == 0 ? 0 : 1, std::size_t(QByteArray(argv[3]).toUInt()));
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
     FakeCloudflare fake;
     if (!fake.isRunning()) {
@@ -272,5 +518,7 @@ int main(int argc, char **argv)
     benchRefresh(fake, runs);
     benchBigAnswer(fake, runs);
     benchHostileAnswers(argv[0]);
+    benchTransports(fake, runs);
+    benchTransportHostileAnswers(argv[0]);
     return 0;
 }

@@ -67,6 +67,7 @@ test_packages="
   gnome-keyring
   libsecret-tools
   openssl
+  nghttp2-proxy
   tzdata
   qml6-module-qttest
   qt6-httpserver-dev

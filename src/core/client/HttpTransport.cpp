@@ -1,11 +1,14 @@
 #include "HttpTransport.h"
 
-#include "HttpExchange.h"
 #include "NetworkManagers.h"
+#include "ReplyReader.h"
 #include "TokenCheck.h"
 
 #include <QCoroSignal>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 
 namespace Tallyglass {
@@ -30,19 +33,43 @@ bool isLoopbackOrHttps(const QUrl &url)
         || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
 }
 
+QNetworkRequest networkRequest(const HttpTransport::Request &request, const QByteArray &accept)
+{
+    QNetworkRequest result(request.url);
+    if (!request.token.isEmpty())
+        result.setRawHeader("Authorization", "Bearer " + request.token.toUtf8());
+    result.setRawHeader("Accept", accept);
+    result.setHeader(QNetworkRequest::UserAgentHeader, HttpTransport::userAgent());
+    if (request.method == HttpTransport::Request::Method::Post)
+        result.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    result.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Qt stops a compressed answer that inflates far beyond its size once it
+    // passes this; the reader's cap stops any answer at the same size.
+    if (request.maxBytes > 0)
+        result.setDecompressedSafetyCheckThreshold(request.maxBytes);
+    return result;
+}
+
 QCoro::Task<Result<HttpTransport::Answer>> exchange(
     HttpTransport::Request request, QByteArray accept)
 {
-    QPointer<HttpExchange> exchange
-        = new HttpExchange(std::move(request), std::move(accept), NetworkManagers::owner());
-    exchange->start();
-    if (!exchange->isFinished())
-        co_await qCoro(exchange.data(), &HttpExchange::finished);
-    if (!exchange) // the thread's connections went away first
+    auto *manager = NetworkManagers::managerFor(request.url);
+    const auto outgoing = networkRequest(request, accept);
+    auto *reply = request.method == HttpTransport::Request::Method::Post
+        ? manager->post(outgoing, request.body)
+        : manager->get(outgoing);
+    QPointer<ReplyReader> reader
+        = new ReplyReader(reply, request.maxBytes, request.timeout, NetworkManagers::owner());
+    if (!reader->isFinished())
+        co_await qCoro(reader.data(), &ReplyReader::finished);
+    if (!reader) // the thread's managers went away first
         co_return ClientError::transport(
             QStringLiteral("The request to Cloudflare was cancelled."));
-    auto answer = exchange->result();
-    exchange->deleteLater();
+    auto answer = reader->result();
+    reader->deleteLater();
     co_return answer;
 }
 
@@ -51,6 +78,11 @@ QCoro::Task<Result<HttpTransport::Answer>> exchange(
 QString oneLine(const QString &text)
 {
     return text.simplified();
+}
+
+QByteArray HttpTransport::userAgent()
+{
+    return QByteArrayLiteral("Tallyglass/" TALLYGLASS_VERSION);
 }
 
 QString HttpTransport::refusal(const QUrl &url)

@@ -40,16 +40,19 @@ public:
     // token), or empty when it may: HTTPS, or plain HTTP to a loopback host.
     static QString refusal(const QUrl &url);
 
-    // Sends the request over HTTP/1.1 on this thread's connections
-    // (NetworkManagers, HttpExchange) and waits for the whole answer. Nothing
-    // is sent when refusal() objects or the token is not sendable
-    // (TokenCheck.h). Redirects are not followed (a 3xx comes back as an
-    // answer). Fails with Transport on a network or TLS failure (the socket's
-    // description), an answer that is not HTTP/1.x, when the whole answer has
-    // not arrived within the timeout of sending, or as soon as the body
-    // passes maxBytes (0: no cap). No more than maxBytes plus 64 KiB of an
-    // answer is ever held in memory.
+    // Sends the request with Qt's network access manager of this thread
+    // (NetworkManagers: HTTP/2 where the server offers it, the system's proxy,
+    // compression) and waits for the whole answer. Nothing is sent when
+    // refusal() objects or the token is not sendable (TokenCheck.h).
+    // Redirects are not followed (a 3xx comes back as an answer); no cookies
+    // are kept. Fails with Transport on a network, proxy or TLS failure (one
+    // line), when the whole answer has not arrived within the timeout of
+    // sending, or as soon as the body announces or passes maxBytes once
+    // decompressed (0: no cap).
     static QCoro::Task<Result<Answer>> send(Request request);
+
+    // The User-Agent of every request: "Tallyglass/<version>".
+    static QByteArray userAgent();
 
     // A GET without credentials, under the same rules as send(): HTTPS, or
     // plain HTTP to a loopback host; no redirects; the timeout and the cap.

@@ -1,17 +1,30 @@
 #include "NetworkManagers.h"
 
-#include "HttpExchange.h"
+#include "ReplyReader.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QPointer>
-#include <QSslSocket>
 #include <QThread>
+#include <QUrl>
 
 namespace Tallyglass {
 
 NetworkManagers::NetworkManagers(QObject *parent)
     : QObject(parent)
-{ }
+{
+    // The environment's https_proxy and no_proxy and, through libproxy, the
+    // desktop's setting.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    m_secure = new QNetworkAccessManager(this);
+    for (int i = 0; i < loopbackManagers; ++i) {
+        auto *manager = new QNetworkAccessManager(this);
+        manager->setProxy(QNetworkProxy::NoProxy);
+        m_loopback.append(manager);
+    }
+}
 
 namespace {
 thread_local QPointer<NetworkManagers> currentSet;
@@ -29,22 +42,18 @@ void NetworkManagers::abortAll()
     if (!currentSet)
         return;
     // Each abort resumes its waiting caller, which may start other requests.
-    QList<QPointer<HttpExchange>> exchanges;
-    for (auto *exchange : currentSet->findChildren<HttpExchange *>(Qt::FindDirectChildrenOnly))
-        exchanges.append(exchange);
-    for (const auto &exchange : std::as_const(exchanges)) {
-        if (exchange)
-            exchange->abort();
+    QList<QPointer<ReplyReader>> readers;
+    for (auto *reader : currentSet->findChildren<ReplyReader *>(Qt::FindDirectChildrenOnly))
+        readers.append(reader);
+    for (const auto &reader : std::as_const(readers)) {
+        if (reader)
+            reader->abort();
     }
 }
 
 void NetworkManagers::releaseThreadSet()
 {
     abortAll();
-    if (!currentSet)
-        return;
-    for (const auto &idle : std::as_const(currentSet->m_idle))
-        idle.socket->abort();
     delete currentSet.data();
 }
 
@@ -71,48 +80,27 @@ QObject *NetworkManagers::owner()
     return threadSet();
 }
 
-QSslSocket *NetworkManagers::takeIdle(const QString &place)
+QNetworkAccessManager *NetworkManagers::managerFor(const QUrl &url)
 {
     auto *set = threadSet();
-    for (qsizetype i = set->m_idle.size() - 1; i >= 0; --i) {
-        const auto idle = set->m_idle.at(i);
-        if (idle.place != place)
-            continue;
-        if (idle.expiry.hasExpired() || idle.socket->state() != QAbstractSocket::ConnectedState) {
-            set->drop(idle.socket);
-            continue;
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        return set->m_secure;
+    // The first manager with a connection to spare, so that requests one
+    // after another share one; else the least busy.
+    QNetworkAccessManager *leastBusy = nullptr;
+    qsizetype fewest = 0;
+    for (auto *manager : std::as_const(set->m_loopback)) {
+        const auto replies = manager->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
+        const auto busy = std::count_if(replies.cbegin(), replies.cend(),
+            [](const QNetworkReply *reply) { return !reply->isFinished(); });
+        if (busy < connectionsPerManager)
+            return manager;
+        if (!leastBusy || busy < fewest) {
+            leastBusy = manager;
+            fewest = busy;
         }
-        set->m_idle.removeAt(i);
-        idle.socket->disconnect(set);
-        return idle.socket;
     }
-    return nullptr;
-}
-
-void NetworkManagers::keepIdle(const QString &place, QSslSocket *socket)
-{
-    auto *set = threadSet();
-    if (set->m_idle.size() >= maxIdle) {
-        set->drop(set->m_idle.constFirst().socket);
-    }
-    socket->setParent(set);
-    set->m_idle.append({ place, socket, QDeadlineTimer(idleLifetime) });
-    // A kept connection that the server closes, or that receives bytes
-    // nobody asked for, is not used again.
-    auto drop = [set, socket] { set->drop(socket); };
-    connect(socket, &QAbstractSocket::disconnected, set, drop);
-    connect(socket, &QAbstractSocket::readyRead, set, drop);
-    connect(socket, &QAbstractSocket::errorOccurred, set, drop);
-}
-
-void NetworkManagers::drop(QSslSocket *socket)
-{
-    const auto kept = m_idle.removeIf([socket](const Idle &idle) { return idle.socket == socket; });
-    if (kept == 0)
-        return;
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+    return leastBusy;
 }
 
 } // namespace Tallyglass

@@ -1,46 +1,45 @@
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
-#include <QString>
-#include <chrono>
 
-class QSslSocket;
+class QNetworkAccessManager;
+class QUrl;
 
 namespace Tallyglass {
 
-// The HTTP connections of the calling thread: the exchanges under way, and
-// connections kept open after an answer for the next request to the same
-// place, so that a refresh does not open (and negotiate TLS for) a connection
-// per request. At most maxIdle are kept, each for idleLifetime. The set lives
-// as long as the thread's application object (main thread) or the thread
-// itself.
+// The network access managers of the calling thread and the requests under
+// way on them.
+//
+// HTTPS goes through one manager: on HTTP/2 (offered over ALPN) a refresh
+// shares one connection, through the proxy the system names. Plain HTTP,
+// which only reaches this machine (tests), never goes through a proxy; Qt
+// opens at most six HTTP/1.1 connections per manager and host, so those
+// requests are spread over several managers and a whole refresh goes out at
+// once. The set lives as long as the thread's application object (main
+// thread) or the thread itself.
 class NetworkManagers : public QObject
 {
 public:
-    // A refresh sends up to 30 requests at once; that many may be kept.
-    static constexpr int maxIdle = 32;
-    static constexpr std::chrono::seconds idleLifetime { 60 };
+    // A refresh sends up to 30 requests at once; Qt opens six HTTP/1.1
+    // connections per manager and host.
+    static constexpr int connectionsPerManager = 6;
+    static constexpr int loopbackManagers = 5;
 
-    // The object that owns this thread's exchanges. Never null while an
-    // application object exists.
+    // The manager to carry a request to url. Never null while an application
+    // object exists.
+    static QNetworkAccessManager *managerFor(const QUrl &url);
+
+    // The object that owns this thread's requests under way.
     static QObject *owner();
-
-    // A kept connection to place (scheme, host and port), or null. The caller
-    // owns it from now on.
-    static QSslSocket *takeIdle(const QString &place);
-    // Keeps an open connection with nothing left to read for the next
-    // request to place; closes it when the set is full.
-    static void keepIdle(const QString &place, QSslSocket *socket);
 
     // Aborts every request of this thread still in flight; each waiting call
     // then finishes at once with a cancellation.
     static void abortAll();
 
-    // Aborts this thread's requests and closes its connections now. A later
-    // request gets a new set. Runs by itself for the main thread when the
-    // application object goes.
+    // Aborts this thread's requests and deletes its managers now, so their
+    // connections and threads end in order. A later request gets a new set.
+    // Runs by itself for the main thread when the application object goes.
     static void releaseThreadSet();
 
     // Counts the abortAll() calls of this thread, so a caller can tell its
@@ -48,18 +47,11 @@ public:
     static quint64 abortGeneration();
 
 private:
-    struct Idle
-    {
-        QString place;
-        QSslSocket *socket;
-        QDeadlineTimer expiry;
-    };
-
     explicit NetworkManagers(QObject *parent);
     static NetworkManagers *threadSet();
-    void drop(QSslSocket *socket);
 
-    QList<Idle> m_idle;
+    QNetworkAccessManager *m_secure = nullptr;
+    QList<QNetworkAccessManager *> m_loopback;
 };
 
 } // namespace Tallyglass

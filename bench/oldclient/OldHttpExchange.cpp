@@ -1,10 +1,10 @@
-#include "HttpExchange.h"
+#include "OldHttpExchange.h"
 
-#include "NetworkManagers.h"
+#include "OldNetworkManagers.h"
 
 #include <QSslSocket>
 
-namespace Tallyglass {
+namespace Tallyglass::OldClient {
 
 namespace {
 
@@ -213,4 +213,4 @@ void HttpExchange::releaseSocket(bool keep)
     socket->deleteLater();
 }
 
-} // namespace Tallyglass
+} // namespace Tallyglass::OldClient

@@ -1,6 +1,6 @@
-#include "HttpAnswerParser.h"
+#include "OldHttpAnswerParser.h"
 
-namespace Tallyglass {
+namespace Tallyglass::OldClient {
 
 namespace {
 
@@ -338,4 +338,4 @@ bool HttpAnswerParser::parseChunked()
     return false;
 }
 
-} // namespace Tallyglass
+} // namespace Tallyglass::OldClient

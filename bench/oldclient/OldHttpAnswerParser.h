@@ -6,7 +6,7 @@
 #include <QPair>
 #include <QString>
 
-namespace Tallyglass {
+namespace Tallyglass::OldClient {
 
 // Reads one HTTP/1.1 answer from the bytes of a connection as they arrive:
 // the status line and headers (at most maxHeadBytes together), then a body
@@ -82,4 +82,4 @@ private:
     QString m_failure;
 };
 
-} // namespace Tallyglass
+} // namespace Tallyglass::OldClient

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HttpAnswerParser.h"
 #include "HttpTransport.h"
+#include "OldHttpAnswerParser.h"
 
 #include <QAbstractSocket>
 #include <QObject>
@@ -11,7 +11,7 @@
 
 class QSslSocket;
 
-namespace Tallyglass {
+namespace Tallyglass::OldClient {
 
 // One HTTP/1.1 request and its answer, on the main thread's event loop: on a
 // kept connection to the same place when there is one, else on a new one
@@ -60,4 +60,4 @@ private:
     std::optional<Result<HttpTransport::Answer>> m_result;
 };
 
-} // namespace Tallyglass
+} // namespace Tallyglass::OldClient

@@ -1,0 +1,246 @@
+#include "ReplyReader.h"
+
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <optional>
+
+namespace Tallyglass {
+
+namespace {
+
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 mebibyte = 1024 * 1024;
+    if (bytes >= mebibyte && bytes % mebibyte == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString mediaType(const QNetworkReply *reply)
+{
+    const auto value = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    return value.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+}
+
+// The proxy the system gives for url, if any. The manager takes the first.
+std::optional<QNetworkProxy> proxyFor(const QUrl &url)
+{
+    const auto proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    if (proxies.isEmpty() || proxies.first().type() == QNetworkProxy::NoProxy
+        || proxies.first().type() == QNetworkProxy::DefaultProxy)
+        return std::nullopt;
+    return proxies.first();
+}
+
+bool usesProxy(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        && proxyFor(url).has_value();
+}
+
+// "The proxy at host:port".
+QString theProxy(const QUrl &url)
+{
+    const auto proxy = proxyFor(url);
+    if (!proxy)
+        return QStringLiteral("The proxy");
+    auto host = proxy->hostName();
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    return QStringLiteral("The proxy at %1:%2").arg(host).arg(proxy->port());
+}
+
+// What a failure of a request through a proxy says, or empty when the failure
+// is not the proxy's. Through a proxy, the client connects to nothing else:
+// a connection that fails is the proxy's.
+QString proxyFailure(QNetworkReply::NetworkError error, const QUrl &url)
+{
+    switch (error) {
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return theProxy(url) + QStringLiteral(" asks for a sign-in.");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return theProxy(url) + QStringLiteral(" could not be reached.");
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::UnknownNetworkError: // Qt's "Proxy connection refused"
+        if (usesProxy(url))
+            return theProxy(url) + QStringLiteral(" could not be reached.");
+        return {};
+    case QNetworkReply::ProxyConnectionClosedError:
+        return theProxy(url) + QStringLiteral(" closed the connection.");
+    case QNetworkReply::UnknownProxyError:
+        return theProxy(url) + QStringLiteral(" failed.");
+    default:
+        return {};
+    }
+}
+
+// Whether Qt stopped decompressing the answer because it inflated past the
+// safety threshold (the cap) rather than because it was corrupt. Qt 6.4
+// gives that failure no detail; later versions name the threshold.
+bool isDecompressionStop(
+    QNetworkReply::NetworkError error, const QString &text, const QNetworkReply *reply)
+{
+    if (error != QNetworkReply::UnknownContentError || !reply->hasRawHeader("Content-Encoding"))
+        return false;
+    return text.endsWith(QLatin1Char(':')) || text.contains(QLatin1String("SafetyCheckThreshold"));
+}
+
+// Qt numbers network-layer failures below 100 and proxy failures below 200;
+// most others describe HTTP statuses, which the caller judges itself.
+bool isNetworkFailure(QNetworkReply::NetworkError error)
+{
+    return (error != QNetworkReply::NoError && int(error) < 200)
+        || error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
+}
+
+} // namespace
+
+ReplyReader::ReplyReader(
+    QNetworkReply *reply, qint64 maxBytes, std::chrono::milliseconds timeout, QObject *parent)
+    : QObject(parent)
+    , m_reply(reply)
+    , m_maxBytes(maxBytes)
+{
+    // Qt's HTTP thread stops reading its socket only when told the buffer
+    // size while the exchange is under way; told only before, it buffers the
+    // answer without end. So it is told again as soon as the request is out
+    // and once more when the answer begins.
+    reply->setReadBufferSize(readChunkBytes);
+    connect(reply, &QNetworkReply::requestSent, this,
+        [this] { m_reply->setReadBufferSize(readChunkBytes); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyReader::checkAnnounced);
+    connect(reply, &QIODevice::readyRead, this, &ReplyReader::take);
+    connect(reply, &QNetworkReply::finished, this, &ReplyReader::conclude);
+    connect(reply, &QNetworkReply::errorOccurred, this, &ReplyReader::failed);
+    // One deadline from sending to the last byte: an answer that trickles in
+    // does not hold the request open any longer than one that never comes.
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        finish(ClientError::transport(QStringLiteral("The request to Cloudflare timed out.")));
+    });
+    m_deadline.start(timeout);
+    if (reply->isFinished())
+        conclude();
+}
+
+void ReplyReader::abort()
+{
+    finish(ClientError::transport(QStringLiteral("The request to Cloudflare was cancelled.")));
+}
+
+void ReplyReader::checkAnnounced()
+{
+    if (isFinished() || !m_reply)
+        return;
+    m_reply->setReadBufferSize(readChunkBytes);
+    // Qt drops the Content-Length of an answer it decompresses and keeps it
+    // as an attribute.
+    auto announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (!announced.isValid())
+        announced = m_reply->attribute(QNetworkRequest::OriginalContentLengthAttribute);
+    if (m_maxBytes > 0 && announced.isValid() && announced.toLongLong() > m_maxBytes)
+        finish(tooLarge());
+}
+
+void ReplyReader::take()
+{
+    if (isFinished() || !m_reply)
+        return;
+    const auto available = m_reply->bytesAvailable();
+    if (m_maxBytes > 0 && available > m_maxBytes - m_bodyBytes) {
+        finish(tooLarge());
+        return;
+    }
+    if (available <= 0)
+        return;
+    m_pieces.append(m_reply->read(available));
+    m_bodyBytes += m_pieces.constLast().size();
+}
+
+void ReplyReader::conclude()
+{
+    if (isFinished() || !m_reply)
+        return;
+    take(); // Qt may finish without a last readyRead
+    if (isFinished())
+        return;
+    const auto error = m_reply->error();
+    const auto status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (isNetworkFailure(error) || !status.isValid()
+        || (error != QNetworkReply::NoError && status.toInt() < 400)) {
+        finish(failure());
+        return;
+    }
+    finish(answer());
+}
+
+void ReplyReader::failed(QNetworkReply::NetworkError error)
+{
+    if (isFinished() || !m_reply)
+        return;
+    // Qt reports statuses of 400 and above as errors too: those are answers,
+    // read to their end. Any other error ends the request now: Qt does not
+    // always finish a reply whose decompression it stopped.
+    const auto status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!isNetworkFailure(error) && status.isValid() && status.toInt() >= 400)
+        return;
+    finish(failure());
+}
+
+Result<HttpTransport::Answer> ReplyReader::tooLarge() const
+{
+    return ClientError::transport(
+        QStringLiteral("The answer from Cloudflare is larger than %1.").arg(sizeText(m_maxBytes)));
+}
+
+Result<HttpTransport::Answer> ReplyReader::failure() const
+{
+    const auto error = m_reply->error();
+    const auto text = oneLine(m_reply->errorString());
+    if (isDecompressionStop(error, text, m_reply))
+        return tooLarge();
+    if (const auto proxy = proxyFailure(error, m_reply->url()); !proxy.isEmpty())
+        return ClientError::transport(proxy);
+    if (error == QNetworkReply::OperationCanceledError)
+        return ClientError::transport(QStringLiteral("The request to Cloudflare was cancelled."));
+    return ClientError::transport(text);
+}
+
+HttpTransport::Answer ReplyReader::answer()
+{
+    HttpTransport::Answer answer;
+    answer.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.contentType = mediaType(m_reply);
+    if (m_pieces.size() == 1) {
+        answer.body = m_pieces.takeFirst();
+    } else {
+        answer.body.reserve(m_bodyBytes);
+        for (const auto &piece : std::as_const(m_pieces))
+            answer.body += piece;
+        m_pieces.clear();
+    }
+    return answer;
+}
+
+void ReplyReader::finish(Result<HttpTransport::Answer> result)
+{
+    if (isFinished())
+        return;
+    m_result = std::move(result);
+    m_pieces.clear();
+    m_deadline.stop();
+    if (auto *reply = m_reply.data()) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        if (!reply->isFinished())
+            reply->abort();
+        reply->deleteLater();
+    }
+    Q_EMIT finished();
+}
+
+} // namespace Tallyglass
