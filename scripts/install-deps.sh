@@ -55,7 +55,10 @@ package_packages="
 
 # The tests: a real keyring daemon and its command-line client, time zones,
 # QML tests, formatting, the desktop files' validators, the shells whose
-# completions are installed, and openssl for the TLS test's certificates.
+# completions are installed, openssl for the TLS test's certificates, and
+# the desktops the tray app is tried on: X11's window tools, and a Wayland
+# session of sway, waybar's tray, dunst and the tools to type into it and
+# take its picture.
 test_packages="
   desktop-file-utils
   appstream
@@ -71,6 +74,13 @@ test_packages="
   clang-format
   clang
   libclang-rt-14-dev
+  x11-utils
+  qt6-wayland
+  sway
+  waybar
+  dunst
+  wtype
+  grim
 "
 
 case "${1:-}" in
