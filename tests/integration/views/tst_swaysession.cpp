@@ -286,6 +286,8 @@ private Q_SLOTS:
 
     void notificationsReachTheNotificationServer()
     {
+        // The scene's KV writes stand past the default alert threshold.
+        QTRY_VERIFY_WITH_TIMEOUT(notificationHistory().contains("KV writes at 91%"), 10000);
         QVERIFY(clickMenuEntry(QStringLiteral("Open the Cloudflare dashboard")));
         QTRY_VERIFY_WITH_TIMEOUT(
             notificationHistory().contains("Couldn't open the Cloudflare dashboard"), 10000);
