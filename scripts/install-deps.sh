@@ -57,8 +57,11 @@ package_packages="
 
 # The tests: a real keyring daemon and its command-line client, time zones,
 # QML tests, formatting, the desktop files' validators, the shells whose
-# completions are installed, openssl for the TLS test's certificates, and clang
-# with its sanitizer and fuzzer runtime for the fuzz targets.
+# completions are installed, openssl for the TLS test's certificates, clang
+# with its sanitizer and fuzzer runtime for the fuzz targets, and
+# the desktops the tray app is tried on: X11's window tools, and a Wayland
+# session of sway, waybar's tray, dunst and the tools to type into it and
+# take its picture.
 test_packages="
   desktop-file-utils
   appstream
@@ -74,6 +77,13 @@ test_packages="
   qt6-websockets-dev
   clang-format
   clang
+  x11-utils
+  qt6-wayland
+  sway
+  waybar
+  dunst
+  wtype
+  grim
 "
 
 case "${1:-}" in

@@ -3,7 +3,8 @@
 # the tray icons, the desktop widget in its sizes and states and the widget
 # host's Add Widget gallery to PNG files,
 # offscreen, against the local fake Cloudflare server and a notification
-# server on a private session bus.
+# server on a private session bus; and, where sway and grim are installed, the
+# panel opened from waybar's tray on a headless sway (panel-sway.png).
 # Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,3 +18,17 @@ mkdir -p "$out"
 tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots "$out"
 tests/support/run-isolated.sh -- build/bin/tallyglass-widget-screenshots "$out"
 tests/support/run-isolated.sh -- build/bin/tallyglass-gallery-screenshot "$out"
+
+if command -v sway >/dev/null && command -v grim >/dev/null; then
+    cmake --build build --target tst_swaysession
+    # sway runs as an unprivileged user when this runs as root: it writes
+    # into a folder of its own.
+    shots=$(mktemp -d)
+    chmod 777 "$shots"
+    TALLYGLASS_SCREENSHOT_DIR="$shots" tests/support/run-unprivileged.sh \
+        tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- \
+        build/bin/tst_swaysession >/dev/null
+    cp "$shots/panel-sway.png" "$out/"
+    rm -rf "$shots"
+    echo "$out/panel-sway.png"
+fi

@@ -12,7 +12,8 @@ ApplicationWindow {
     property QtObject updater: null
 
     objectName: "settingsWindow"
-    title: "Tallyglass Settings"
+    // The desktop adds the application's name: "Settings — Tallyglass".
+    title: "Settings"
     width: 520
     height: Math.max(560, Math.min(view.implicitHeight + 16, 760))
     minimumWidth: 520

@@ -1,10 +1,12 @@
 #include "TallyglassApp.h"
 
+#include "Notifier.h"
 #include "PanelController.h"
 #include "QmlWindowHost.h"
 #include "SettingsController.h"
 #include "SharedStore.h"
 #include "TrayIcon.h"
+#include "TrayItem.h"
 #include "UrlOpener.h"
 #include "UsageStore.h"
 #include "WelcomeWindow.h"
@@ -13,18 +15,19 @@
 
 namespace Tallyglass {
 
-TallyglassApp::TallyglassApp(
-    UsageStore *store, std::unique_ptr<UrlOpener> opener, Options options, QObject *parent)
+TallyglassApp::TallyglassApp(UsageStore *store, std::unique_ptr<UrlOpener> opener,
+    std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_opener(std::move(opener))
-    , m_options(options)
-    , m_tray(new TrayIcon(store, this))
+    , m_notifier(std::move(notifier))
+    , m_tray(new TrayIcon(store, std::move(trayItem), this))
     , m_panel(new PanelController(store, this))
     , m_settings(new QmlWindowHost(
           QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"), this))
     , m_welcome(new WelcomeWindow(store, this))
 {
+    connect(m_tray, &TrayIcon::shownChanged, this, &TallyglassApp::trayShownChanged);
     connect(m_tray, &TrayIcon::activated, this, &TallyglassApp::togglePanel);
     connect(m_tray, &TrayIcon::refreshRequested, this, [this] { m_store->startRefresh(0); });
     connect(m_tray, &TrayIcon::settingsRequested, this, &TallyglassApp::openSettings);
@@ -41,9 +44,7 @@ TallyglassApp::TallyglassApp(
                 &TrayIcon::redraw);
         }
     });
-
-    m_trayRetry.setInterval(m_options.trayRetryInterval);
-    connect(&m_trayRetry, &QTimer::timeout, this, &TallyglassApp::retryTray);
+    m_opener->onFailure([this](const QUrl &url) { dashboardFailed(url); });
 }
 
 TallyglassApp::~TallyglassApp() = default;
@@ -57,30 +58,43 @@ void TallyglassApp::start()
 {
     if (!underTestHarness())
         m_welcome->showIfNeeded();
-    if (m_tray->show())
-        return;
-    m_panel->show(PanelController::Style::Window);
-    m_trayRetriesLeft = m_options.trayRetries;
-    if (m_trayRetriesLeft > 0)
-        m_trayRetry.start();
+    m_tray->show();
 }
 
-void TallyglassApp::retryTray()
+void TallyglassApp::trayShownChanged(bool shown)
 {
-    if (m_tray->show() || --m_trayRetriesLeft <= 0)
-        m_trayRetry.stop();
+    const bool first = !m_trayAnswered;
+    m_trayAnswered = true;
+    if (shown && m_panelIsWindow && m_panel->isShown())
+        m_panel->hide();
+    // A tray that goes away later is most often a bar starting again: no
+    // window pops up for that.
+    else if (!shown && first)
+        showPanelWindow();
+}
+
+void TallyglassApp::showPanelWindow()
+{
+    if (!m_panel->isShown())
+        m_panelIsWindow = true;
+    m_panel->show(PanelController::Style::Window);
 }
 
 void TallyglassApp::showPanel()
 {
-    if (m_tray->isShown())
-        m_panel->show(PanelController::Style::Popup, m_tray->anchor());
-    else
-        m_panel->show(PanelController::Style::Window);
+    if (!m_tray->isShown()) {
+        showPanelWindow();
+        return;
+    }
+    if (!m_panel->isShown())
+        m_panelIsWindow = false;
+    m_panel->show(PanelController::Style::Popup, m_tray->anchor());
 }
 
 void TallyglassApp::togglePanel()
 {
+    if (!m_panel->isShown())
+        m_panelIsWindow = false;
     m_panel->toggle(m_tray->anchor());
 }
 
@@ -105,7 +119,19 @@ void TallyglassApp::setUpdater(QObject *updater)
 
 void TallyglassApp::openDashboard()
 {
-    m_opener->open(SharedStore::dashboardURL(m_store->settings().accountID));
+    const auto url = SharedStore::dashboardURL(m_store->settings().accountID);
+    if (!m_opener->open(url))
+        dashboardFailed(url);
+}
+
+void TallyglassApp::dashboardFailed(const QUrl &url)
+{
+    qWarning("Cannot open %s: no web browser took it", qPrintable(url.toString()));
+    m_notifier->post(QStringLiteral("dashboard"),
+        QStringLiteral("Couldn't open the Cloudflare dashboard"),
+        QStringLiteral("No web browser opened %1. Is one installed and set as the default?")
+            .arg(url.toString()),
+        {});
 }
 
 } // namespace Tallyglass

@@ -2,15 +2,16 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
-#include <chrono>
+#include <QUrl>
 #include <memory>
 
 namespace Tallyglass {
 
+class Notifier;
 class PanelController;
 class QmlWindowHost;
 class TrayIcon;
+class TrayItem;
 class UrlOpener;
 class UsageStore;
 class WelcomeWindow;
@@ -23,19 +24,16 @@ class TallyglassApp : public QObject
     Q_OBJECT
 
 public:
-    struct Options
-    {
-        std::chrono::milliseconds trayRetryInterval = std::chrono::seconds(10);
-        int trayRetries = 18; // keep looking for a tray for three minutes
-    };
-
-    // store: created first and kept by the caller for the life of the process.
-    TallyglassApp(UsageStore *store, std::unique_ptr<UrlOpener> opener, Options options,
+    // store: created first and kept by the caller for the life of the process;
+    // trayItem: the desktop's tray icon; notifier: tells the user what failed
+    // where no window is open to say it.
+    TallyglassApp(UsageStore *store, std::unique_ptr<UrlOpener> opener,
+        std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier,
         QObject *parent = nullptr);
     ~TallyglassApp() override;
 
-    // Shows the tray icon, or the panel as a window when there is no tray
-    // (and keeps looking for one for a while).
+    // Offers the tray icon. Until a tray takes it, the panel is shown as a
+    // window; once one does, however late, the window closes.
     void start();
 
     // Whether the variable TALLYGLASS_TEST_HARNESS is set (to anything, even
@@ -61,18 +59,20 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
-    void retryTray();
+    void trayShownChanged(bool shown);
+    void showPanelWindow();
+    void dashboardFailed(const QUrl &url);
 
     UsageStore *m_store;
     std::unique_ptr<UrlOpener> m_opener;
-    Options m_options;
+    std::unique_ptr<Notifier> m_notifier;
     TrayIcon *m_tray;
     PanelController *m_panel;
     QmlWindowHost *m_settings;
     WelcomeWindow *m_welcome;
     QPointer<QObject> m_updater;
-    QTimer m_trayRetry;
-    int m_trayRetriesLeft = 0;
+    bool m_trayAnswered = false;
+    bool m_panelIsWindow = false;
 };
 
 } // namespace Tallyglass

@@ -2,17 +2,32 @@
 
 #include "SettingsSuite.h"
 #include "TrayIconImage.h"
+#include "TrayItem.h"
 #include "UsageStore.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QMenu>
-#include <QPalette>
-#include <QPixmap>
-#include <QSystemTrayIcon>
+#include <QScreen>
 
 namespace Tallyglass {
+
+namespace {
+
+// A point in the X server's pixels in Qt's coordinates, which differ on a
+// screen Qt scales.
+QPoint fromNative(QPoint native)
+{
+    for (auto *screen : QGuiApplication::screens()) {
+        const auto logical = screen->geometry();
+        const auto ratio = screen->devicePixelRatio();
+        if (QRect(logical.topLeft(), logical.size() * ratio).contains(native))
+            return logical.topLeft() + (native - logical.topLeft()) / ratio;
+    }
+    return native;
+}
+
+} // namespace
 
 bool trayShowsPercent()
 {
@@ -20,51 +35,42 @@ bool trayShowsPercent()
     return value.isBool() ? value.toBool() : true;
 }
 
-TrayIcon::TrayIcon(UsageStore *store, QObject *parent)
+TrayIcon::TrayIcon(UsageStore *store, std::unique_ptr<TrayItem> item, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_item(std::move(item))
 {
+    addAction(QStringLiteral("Refresh"), &TrayIcon::refreshRequested);
+    addAction(QStringLiteral("Settings…"), &TrayIcon::settingsRequested);
+    addAction(QStringLiteral("Open the Cloudflare dashboard"), &TrayIcon::dashboardRequested);
+    addAction({}, nullptr);
+    addAction(QStringLiteral("Quit Tallyglass"), &TrayIcon::quitRequested);
+    m_item->setMenu(m_actions);
+    connect(m_item.get(), &TrayItem::shownChanged, this, &TrayIcon::shownChanged);
+    connect(m_item.get(), &TrayItem::activated, this, &TrayIcon::clicked);
     connect(store, &UsageStore::snapshotChanged, this, &TrayIcon::redraw);
+    redraw();
 }
 
 TrayIcon::~TrayIcon() = default;
 
-bool TrayIcon::isAvailable()
+void TrayIcon::addAction(const QString &text, void (TrayIcon::*signal)())
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    auto *action = new QAction(text, this);
+    action->setSeparator(!signal);
+    if (signal)
+        connect(action, &QAction::triggered, this, signal);
+    m_actions.append(action);
 }
 
-bool TrayIcon::show()
+void TrayIcon::show()
 {
-    if (!isAvailable())
-        return false;
-    if (m_icon)
-        return true;
-    m_menu = std::make_unique<QMenu>();
-    m_menu->addAction(QStringLiteral("Refresh"), this, &TrayIcon::refreshRequested);
-    m_menu->addAction(QStringLiteral("Settings…"), this, &TrayIcon::settingsRequested);
-    m_menu->addAction(
-        QStringLiteral("Open the Cloudflare dashboard"), this, &TrayIcon::dashboardRequested);
-    m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("Quit Tallyglass"), this, &TrayIcon::quitRequested);
-
-    m_icon = std::make_unique<QSystemTrayIcon>();
-    m_icon->setContextMenu(m_menu.get());
-    connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](auto reason) {
-        if (reason != QSystemTrayIcon::Trigger)
-            return;
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            m_clickedAt = QRect(QCursor::pos(), QSize(1, 1));
-        Q_EMIT activated();
-    });
-    redraw();
-    m_icon->show();
-    return true;
+    m_item->start();
 }
 
 bool TrayIcon::isShown() const
 {
-    return m_icon && m_icon->isVisible();
+    return m_item->isShown();
 }
 
 TrayLabel TrayIcon::label() const
@@ -72,24 +78,23 @@ TrayLabel TrayIcon::label() const
     return TrayLabel::of(m_store ? m_store->snapshot() : std::nullopt, trayShowsPercent());
 }
 
-QRect TrayIcon::anchor() const
+void TrayIcon::clicked(QPoint position)
 {
-    if (m_icon && m_icon->geometry().isValid())
-        return m_icon->geometry();
-    return m_clickedAt;
+    // Only X11 places windows where the application asks; hosts that do not
+    // say where the icon is send (0, 0).
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_clickedAt = QRect(position.isNull() ? QCursor::pos() : fromNative(position), QSize(1, 1));
+    Q_EMIT activated();
 }
 
 void TrayIcon::redraw()
 {
-    if (!m_icon)
-        return;
     const auto current = label();
-    const auto color = QGuiApplication::palette().color(QPalette::WindowText);
-    QIcon icon;
+    QList<QImage> sizes;
     for (int size : { 16, 22, 24, 32, 48, 64 })
-        icon.addPixmap(QPixmap::fromImage(trayIconImage(current, size, color)));
-    m_icon->setIcon(icon);
-    m_icon->setToolTip(current.tooltip);
+        sizes.append(trayIconImage(current, size));
+    m_item->setIcon(sizes);
+    m_item->setToolTip(current.tooltip, {});
 }
 
 } // namespace Tallyglass

@@ -2,16 +2,17 @@
 
 #include "TrayLabel.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <memory>
 
-class QMenu;
-class QSystemTrayIcon;
+class QAction;
 
 namespace Tallyglass {
 
+class TrayItem;
 class UsageStore;
 
 // The tray icon: its image and tooltip follow the store, a click asks for
@@ -21,25 +22,26 @@ class TrayIcon : public QObject
     Q_OBJECT
 
 public:
-    explicit TrayIcon(UsageStore *store, QObject *parent = nullptr);
+    // item: the desktop's tray icon, kept here.
+    TrayIcon(UsageStore *store, std::unique_ptr<TrayItem> item, QObject *parent = nullptr);
     ~TrayIcon() override;
 
-    // Whether the desktop shows tray icons now.
-    static bool isAvailable();
-    // Shows the icon; false when the desktop has no tray.
-    bool show();
+    // Offers the icon to the desktop's tray; shownChanged tells when one
+    // takes it (and when there is none).
+    void show();
     bool isShown() const;
 
     // What the icon shows now, with the stored "menuBarShowsPercent" (default on).
     TrayLabel label() const;
-    // Where the desktop says the icon is, or where it was last clicked on X11;
-    // empty when unknown.
-    QRect anchor() const;
+    // Where the icon was last clicked on X11, in the application's
+    // coordinates; empty when unknown.
+    QRect anchor() const { return m_clickedAt; }
 
 public Q_SLOTS:
     void redraw();
 
 Q_SIGNALS:
+    void shownChanged(bool shown);
     void activated();
     void refreshRequested();
     void settingsRequested();
@@ -47,9 +49,12 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
+    void addAction(const QString &text, void (TrayIcon::*signal)());
+    void clicked(QPoint position);
+
     QPointer<UsageStore> m_store;
-    std::unique_ptr<QMenu> m_menu;
-    std::unique_ptr<QSystemTrayIcon> m_icon;
+    std::unique_ptr<TrayItem> m_item;
+    QList<QAction *> m_actions;
     QRect m_clickedAt;
 };
 

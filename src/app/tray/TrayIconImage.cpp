@@ -4,32 +4,20 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 
 namespace Tallyglass {
 
 namespace {
+
+const QColor glyphColor(0xfa, 0xfa, 0xfa);
+const QColor outlineColor(0x14, 0x14, 0x14);
 
 QString symbolFile(TrayLabel::Symbol symbol)
 {
     return symbol == TrayLabel::Symbol::WarningCloud
         ? QStringLiteral(":/qt/qml/Tallyglass/Gauges/icons/cloud-warning.svg")
         : QStringLiteral(":/qt/qml/Tallyglass/Gauges/icons/cloud.svg");
-}
-
-// The symbol in one colour, drawn into rect.
-void drawSymbol(QPainter &painter, TrayLabel::Symbol symbol, const QRectF &rect, QColor color)
-{
-    QImage mask(rect.size().toSize() * painter.device()->devicePixelRatioF(),
-        QImage::Format_ARGB32_Premultiplied);
-    mask.setDevicePixelRatio(painter.device()->devicePixelRatioF());
-    mask.fill(Qt::transparent);
-    {
-        QPainter maskPainter(&mask);
-        QSvgRenderer(symbolFile(symbol)).render(&maskPainter, QRectF(QPointF(), rect.size()));
-        maskPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        maskPainter.fillRect(QRectF(QPointF(), rect.size()), color);
-    }
-    painter.drawImage(rect.topLeft(), mask);
 }
 
 QFont fittingFont(const QString &text, qreal width, qreal height)
@@ -45,28 +33,64 @@ QFont fittingFont(const QString &text, qreal width, qreal height)
     return font;
 }
 
-} // namespace
-
-QImage trayIconImage(const TrayLabel &label, int size, QColor color, qreal devicePixelRatio)
+QImage blank(int size, qreal devicePixelRatio)
 {
     QImage image(QSize(size, size) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
+    return image;
+}
+
+// The glyph and text in one colour, inset by margin so its outline fits.
+QImage shape(const TrayLabel &label, int size, qreal margin, qreal devicePixelRatio)
+{
+    auto image = blank(size, devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF area(margin, margin, size - 2 * margin, size - 2 * margin);
+    QSvgRenderer symbol(symbolFile(label.symbol));
     if (label.text.isEmpty()) {
-        drawSymbol(painter, label.symbol, QRectF(0, 0, size, size), color);
-        return image;
+        symbol.render(&painter, area);
+    } else {
+        const qreal textHeight = area.height() * 0.5;
+        const qreal cloudSide = area.height() - textHeight + 1;
+        symbol.render(&painter,
+            QRectF(area.center().x() - cloudSide / 2, area.top() - 1, cloudSide, cloudSide));
+        painter.setFont(fittingFont(label.text, area.width(), textHeight));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(area.left(), area.bottom() - textHeight, area.width(), textHeight),
+            Qt::AlignHCenter | Qt::AlignBottom, label.text);
     }
-    const qreal textHeight = size * 0.5;
-    const qreal cloudSide = size - textHeight + 1;
-    drawSymbol(
-        painter, label.symbol, QRectF((size - cloudSide) / 2, -1, cloudSide, cloudSide), color);
-    const QRectF textRect(0, size - textHeight, size, textHeight);
-    painter.setFont(fittingFont(label.text, size, textHeight));
-    painter.setPen(color);
-    painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignBottom, label.text);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(0, 0, size, size), glyphColor);
+    return image;
+}
+
+QImage tinted(QImage image, QColor color)
+{
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(), image.deviceIndependentSize()), color);
+    return image;
+}
+
+} // namespace
+
+QImage trayIconImage(const TrayLabel &label, int size, qreal devicePixelRatio)
+{
+    // About a twentieth of the icon, and at least a device pixel.
+    const qreal outline = std::max(1 / devicePixelRatio, std::round(size / 20.0));
+    const auto glyph = shape(label, size, outline, devicePixelRatio);
+    const auto dark = tinted(glyph, outlineColor);
+    auto image = blank(size, devicePixelRatio);
+    QPainter painter(&image);
+    // The outline: the glyph moved around a circle of its width.
+    for (int step = 0; step < 16; ++step) {
+        const qreal angle = step * M_PI / 8;
+        painter.drawImage(QPointF(outline * std::cos(angle), outline * std::sin(angle)), dark);
+    }
+    painter.drawImage(QPointF(), glyph);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "AppUpdater.h"
+#include "FreedesktopNotifier.h"
 #include "SingleInstance.h"
+#include "StatusNotifierItem.h"
 #include "TallyglassApp.h"
 #include "UsageStore.h"
 #include "XdgUrlOpener.h"
@@ -63,7 +65,11 @@ int main(int argc, char *argv[])
         return 0;
 
     UsageStore store(UsageStore::applicationOptions());
-    TallyglassApp tray(&store, std::make_unique<XdgUrlOpener>(), TallyglassApp::Options {});
+    const auto bus = QDBusConnection::sessionBus();
+    TallyglassApp tray(&store, std::make_unique<XdgUrlOpener>(),
+        std::make_unique<StatusNotifierItem>(
+            bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
+        std::make_unique<FreedesktopNotifier>(bus));
     // The updater starts its daily check when a feed is configured.
     if (!TallyglassApp::underTestHarness())
         tray.setUpdater(AppUpdater::shared());

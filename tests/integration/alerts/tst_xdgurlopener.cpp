@@ -33,8 +33,11 @@ private Q_SLOTS:
         const auto script = m_folder.filePath("xdg-open");
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
+        // Like xdg-open where no browser is found, it fails for addresses
+        // with "no-browser" in them.
         file.write("#!/bin/sh\nfor argument in \"$@\"; do printf '%s\\n' \"$argument\"; done >> '"
-            + QFile::encodeName(argumentsFile()) + "'\n");
+            + QFile::encodeName(argumentsFile())
+            + "'\ncase \"$1\" in *no-browser*) echo 'no method available' >&2; exit 3 ;; esac\n");
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + qgetenv("PATH"));
@@ -66,6 +69,16 @@ private Q_SLOTS:
         QTRY_COMPARE(recordedArguments().size(), 1);
         QCOMPARE(QUrl(recordedArguments()[0]), url);
         QCOMPARE(recordedArguments()[0], url.toString(QUrl::FullyEncoded));
+    }
+
+    void reportsAnAddressNoBrowserOpened()
+    {
+        XdgUrlOpener opener;
+        QList<QUrl> failed;
+        opener.onFailure([&failed](const QUrl &url) { failed.append(url); });
+        const QUrl url("https://dash.example.com/no-browser");
+        QVERIFY(opener.open(url));
+        QTRY_COMPARE(failed, QList<QUrl> { url });
     }
 };
 

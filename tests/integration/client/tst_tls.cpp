@@ -2,6 +2,8 @@
 #include "NetworkManagers.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QProcess>
 #include <QSet>
 #include <QSslCertificate>
@@ -95,6 +97,11 @@ class TlsTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The certificate names the server "localhost", so the tests reach it by that name.
+        const auto localhost = QHostInfo::fromName(QStringLiteral("localhost")).addresses();
+        QVERIFY2(std::any_of(localhost.begin(), localhost.end(),
+                     [](const QHostAddress &address) { return address.isLoopback(); }),
+            "\"localhost\" does not resolve to a loopback address: add it to /etc/hosts");
         QVERIFY(m_folder.isValid());
         const auto error = makeCertificates(m_folder.path());
         QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -3,10 +3,12 @@
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
 #include "KeyringDaemon.h"
+#include "FreedesktopNotifier.h"
 #include "MarkupTexts.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
+#include "StatusNotifierItem.h"
 #include "TallyglassApp.h"
 #include "UsageRefresher.h"
 #include "UsageScenes.h"
@@ -14,6 +16,7 @@
 #include "UsageStore.h"
 #include "WindowTesting.h"
 #include "XdgAutostart.h"
+#include "XdgUrlOpener.h"
 
 #include <QClipboard>
 #include <QCoroTask>
@@ -36,6 +39,16 @@ namespace {
 QString appEntryPath()
 {
     return XdgAutostart::entryPath(XdgAutostart::applicationId());
+}
+
+// The tray application as main() builds it, opening addresses with opener.
+std::unique_ptr<TallyglassApp> trayApp(UsageStore *store, std::unique_ptr<UrlOpener> opener)
+{
+    const auto bus = QDBusConnection::sessionBus();
+    return std::make_unique<TallyglassApp>(store, std::move(opener),
+        std::make_unique<StatusNotifierItem>(
+            bus, QStringLiteral("tallyglass"), QStringLiteral("Tallyglass")),
+        std::make_unique<FreedesktopNotifier>(bus));
 }
 
 const auto hex40 = QStringLiteral("ABCDEF0123456789abcdef0123456789abcdef01");
@@ -442,14 +455,43 @@ private Q_SLOTS:
     void secondOpenRaisesTheOpenWindow()
     {
         UsageStore store({});
-        TallyglassApp app(&store, std::make_unique<RecordingOpener>(&m_opened), {});
-        app.openSettings();
-        auto *first = showWindow(app.settingsWindow()->window());
+        auto app = trayApp(&store, std::make_unique<RecordingOpener>(&m_opened));
+        app->openSettings();
+        auto *first = showWindow(app->settingsWindow()->window());
         QVERIFY(first);
-        app.openSettings();
-        QCOMPARE(app.settingsWindow()->window(), first);
-        app.settingsWindow()->release();
+        QCOMPARE(first->title(), QStringLiteral("Settings"));
+        app->openSettings();
+        QCOMPARE(app->settingsWindow()->window(), first);
+        app->settingsWindow()->release();
         settle();
+        QCoro::waitFor(store.shutdown());
+    }
+
+    // xdg-open finds no browser: it says so on its error output and fails.
+    void dashboardWithoutABrowserIsNotified()
+    {
+        QTemporaryDir bin;
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(
+            "#!/bin/sh\necho 'xdg-open: no method available for opening' \"$1\" >&2\nexit 3\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        const auto path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        FakeNotificationServer notifications({ QStringLiteral("body") });
+        QVERIFY(notifications.start());
+        UsageStore store({});
+        auto app = trayApp(&store, std::make_unique<XdgUrlOpener>());
+        app->openDashboard();
+        QTRY_COMPARE(notifications.calls.size(), 1);
+        qputenv("PATH", path);
+        QCOMPARE(notifications.calls.first().summary,
+            QStringLiteral("Couldn't open the Cloudflare dashboard"));
+        const auto url = SharedStore::dashboardURL(QString()).toString();
+        QVERIFY(!url.isEmpty());
+        QVERIFY(notifications.calls.first().body.contains(url));
+        app.reset();
         QCoro::waitFor(store.shutdown());
     }
 

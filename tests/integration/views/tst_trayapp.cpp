@@ -3,10 +3,17 @@
 #include "TestProcesses.h"
 #include "UsageScenes.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -44,29 +51,92 @@ private:
         return info.readAllStandardOutput();
     }
 
-    // Whether any top-level window titled "Tallyglass" is mapped. Looking one
-    // up by name is not enough: Qt's hidden client-leader window carries the
-    // same name and may be found first.
-    bool panelShown()
+    // What xwininfo says of the mapped top-level window with this title; empty
+    // when there is none. Looking one up by name is not enough: Qt's hidden
+    // client-leader window carries the same name and may be found first.
+    QByteArray shownWindow(const QString &title = QStringLiteral("Tallyglass"))
     {
-        static const QRegularExpression titled(QStringLiteral(R"(^\s*(0x[0-9a-f]+) "Tallyglass":)"),
+        const QRegularExpression titled(
+            QStringLiteral(R"(^\s*(0x[0-9a-f]+) "%1":)").arg(QRegularExpression::escape(title)),
             QRegularExpression::MultilineOption);
         const auto tree = QString::fromUtf8(
             windowInfo({ QStringLiteral("-root"), QStringLiteral("-children") }));
         for (const auto &match : titled.globalMatch(tree)) {
-            if (windowInfo({ QStringLiteral("-id"), match.captured(1) }).contains("IsViewable"))
-                return true;
+            const auto info = windowInfo({ QStringLiteral("-id"), match.captured(1) });
+            if (info.contains("IsViewable"))
+                return info;
         }
-        return false;
+        return {};
     }
 
-    void activate()
+    bool panelShown() { return !shownWindow().isEmpty(); }
+
+    // The panel's frame as xwininfo reports it.
+    QRect panelFrame()
     {
-        auto call = QDBusMessage::createMethodCall(m_watcher.itemService(),
-            QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
-            QStringLiteral("Activate"));
-        call << 0 << 0;
-        QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+        const auto info = QString::fromUtf8(shownWindow());
+        const auto number = [&](const char *label) {
+            const QRegularExpression line(QLatin1String(label) + QStringLiteral(R"(:\s*(-?\d+))"));
+            return line.match(info).captured(1).toInt();
+        };
+        return { number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height") };
+    }
+
+    QDBusMessage callItem(const QString &interface, const QString &method,
+        const QVariantList &arguments, const QString &path = QStringLiteral("/StatusNotifierItem"))
+    {
+        auto call
+            = QDBusMessage::createMethodCall(m_watcher.itemService(), path, interface, method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    }
+
+    void activate(QPoint at = {})
+    {
+        callItem(QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"),
+            { at.x(), at.y() });
+    }
+
+    // The item's menu path and its entries' ids by label, as a tray reads them.
+    QString menuPath()
+    {
+        const auto reply
+            = callItem(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                { QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Menu") });
+        return reply.arguments()
+            .value(0)
+            .value<QDBusVariant>()
+            .variant()
+            .value<QDBusObjectPath>()
+            .path();
+    }
+
+    QHash<QString, int> menuEntries(const QString &path)
+    {
+        const auto reply = callItem(QStringLiteral("com.canonical.dbusmenu"),
+            QStringLiteral("GetLayout"), { 0, -1, QStringList() }, path);
+        QHash<QString, int> entries;
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return entries;
+        const auto layout = reply.arguments().value(1).value<QDBusArgument>();
+        int id = 0;
+        QVariantMap properties;
+        layout.beginStructure();
+        layout >> id >> properties;
+        layout.beginArray();
+        while (!layout.atEnd()) {
+            QDBusVariant child;
+            layout >> child;
+            const auto entry = child.variant().value<QDBusArgument>();
+            entry.beginStructure();
+            entry >> id >> properties;
+            entry.endStructure();
+            entries.insert(properties.value(QStringLiteral("label")).toString(), id);
+        }
+        layout.endArray();
+        layout.endStructure();
+        return entries;
     }
 
     void quitApp()
@@ -127,6 +197,68 @@ private Q_SLOTS:
         m_app = launch();
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 20000);
         QCOMPARE(m_app->state(), QProcess::Running);
+    }
+
+    // The bar hosting the tray starts after the app, and starts again later.
+    void aTrayStartingLateGetsTheIcon()
+    {
+        m_app = launch();
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 20000);
+        for (int round = 0; round < 2; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 2000);
+            qInfo("Registered %lld ms after the tray appeared", qint64(clock.elapsed()));
+            // The window stood in for the icon: it goes.
+            QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 5000);
+            m_watcher.stop();
+        }
+    }
+
+    // A tray's click says where the icon is; X11 lets the app place its panel there.
+    void thePanelOpensWhereTheIconWasClicked()
+    {
+        QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
+        m_app = launch();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 20000);
+        // A bar at the top, near the right; then one at the bottom, near the left.
+        for (const QPoint icon : { QPoint(1100, 12), QPoint(200, 790) }) {
+            activate(icon);
+            QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+            const auto frame = panelFrame();
+            const bool below = frame.top() > icon.y() && frame.top() < icon.y() + 40;
+            const bool above = frame.bottom() < icon.y() && frame.bottom() > icon.y() - 40;
+            QVERIFY2(frame.left() <= icon.x() && frame.right() >= icon.x()
+                    && (icon.y() < 400 ? below : above),
+                qPrintable(QStringLiteral("%1,%2 %3x%4")
+                               .arg(frame.x())
+                               .arg(frame.y())
+                               .arg(frame.width())
+                               .arg(frame.height())));
+            activate(icon);
+            QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
+        }
+    }
+
+    void theMenuOpensTheSettings()
+    {
+        QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
+        m_app = launch();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 20000);
+        const auto path = menuPath();
+        QVERIFY(!path.isEmpty());
+        const auto entries = menuEntries(path);
+        QCOMPARE(QSet<QString>(entries.keyBegin(), entries.keyEnd()),
+            (QSet<QString> {
+                "Refresh", "Settings…", "Open the Cloudflare dashboard", "", "Quit Tallyglass" }));
+        callItem(QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
+            { entries.value(QStringLiteral("Settings…")), QStringLiteral("clicked"),
+                QVariant::fromValue(QDBusVariant(0)), 0u },
+            path);
+        // The desktop's name once in the title, as the desktop adds it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !shownWindow(QStringLiteral("Settings — Tallyglass")).isEmpty(), 10000);
     }
 };
 

@@ -16,7 +16,6 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QLocale>
-#include <QPalette>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -88,7 +87,6 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
 
 bool renderTrayIcons(const QDir &out)
 {
-    const auto color = QGuiApplication::palette().color(QPalette::WindowText);
     const QList<std::pair<const char *, TrayLabel>> labels {
         { "cloud", { TrayLabel::Symbol::Cloud, {}, {} } },
         { "cloud-percent", { TrayLabel::Symbol::Cloud, QStringLiteral("72%"), {} } },
@@ -99,7 +97,7 @@ bool renderTrayIcons(const QDir &out)
         for (const auto &[name, label] : labels) {
             const auto file
                 = out.filePath(QStringLiteral("tray-%1-%2.png").arg(QLatin1String(name)).arg(size));
-            if (!trayIconImage(label, size, color).save(file))
+            if (!trayIconImage(label, size).save(file))
                 return false;
             qInfo("%s", qPrintable(file));
         }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+class QAction;
+
+namespace Tallyglass {
+
+class DBusMenuAdaptor;
+
+// Exports a flat list of actions as a menu over com.canonical.dbusmenu, the
+// interface tray hosts read a StatusNotifierItem's menu from. Entry ids are
+// the actions' positions counted from 1; 0 is the menu itself. Clicking an
+// entry triggers its action once the host has had its answer.
+class DBusMenuExporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Serves the menu at path on bus; isExported() tells whether that worked.
+    DBusMenuExporter(QDBusConnection bus, QString path, QObject *parent = nullptr);
+    ~DBusMenuExporter() override;
+
+    bool isExported() const { return m_exported; }
+    QString path() const { return m_path; }
+    // Replaces the entries; the actions stay owned by the caller.
+    void setActions(const QList<QAction *> &actions);
+
+    // What the adaptor answers with.
+    uint revision() const { return m_revision; }
+    QList<int> ids() const;
+    // An entry's properties, only those named when names is not empty; empty
+    // when there is no such entry.
+    QVariantMap properties(int id, const QStringList &names) const;
+    bool contains(int id) const { return id >= 0 && id <= m_actions.size(); }
+    // An event from the host; false when id names no entry.
+    bool handleEvent(int id, const QString &eventId);
+
+private:
+    void changed();
+
+    QDBusConnection m_bus;
+    QString m_path;
+    DBusMenuAdaptor *m_adaptor;
+    QList<QPointer<QAction>> m_actions;
+    uint m_revision = 1;
+    bool m_exported = false;
+};
+
+} // namespace Tallyglass

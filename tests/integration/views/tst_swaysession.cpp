@@ -1,0 +1,298 @@
+#include "FakeCloudflare.h"
+#include "TestProcesses.h"
+#include "UsageScenes.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+// Whether the tree of sway's nodes holds a window with this title.
+bool holdsWindow(const QJsonObject &node, const QString &title)
+{
+    if (node.value(QLatin1String("name")).toString() == title
+        && node.value(QLatin1String("type")).toString().endsWith(QLatin1String("con")))
+        return true;
+    for (const char *children : { "nodes", "floating_nodes" }) {
+        for (const auto &child : node.value(QLatin1String(children)).toArray()) {
+            if (holdsWindow(child.toObject(), title))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+// The tray app in a real Wayland session: sway on its headless backend,
+// waybar's tray as the host of its icon and dunst showing its
+// notifications, all on the test's private session bus.
+class SwaySessionTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+    QProcess m_sway;
+    QProcess m_dunst;
+    QProcess m_waybar;
+    std::unique_ptr<QProcess> m_app;
+    QProcessEnvironment m_session;
+    QString m_swaySocket;
+
+    QString runtimeFile(const QString &pattern) const
+    {
+        const auto found
+            = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).entryList({ pattern }, QDir::System);
+        return found.isEmpty()
+            ? QString()
+            : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + found.first();
+    }
+
+    void startInSession(QProcess &process, const QString &program, const QStringList &arguments)
+    {
+        process.setProcessEnvironment(m_session);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, arguments);
+    }
+
+    QByteArray run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_session);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, arguments);
+        process.waitForFinished(10000);
+        return process.readAllStandardOutput();
+    }
+
+    bool windowShown(const QString &title)
+    {
+        const auto tree = run(QStringLiteral("swaymsg"),
+            { QStringLiteral("-s"), m_swaySocket, QStringLiteral("-r"), QStringLiteral("-t"),
+                QStringLiteral("get_tree") });
+        return holdsWindow(QJsonDocument::fromJson(tree).object(), title);
+    }
+
+    bool panelShown() { return windowShown(QStringLiteral("Tallyglass")); }
+
+    // The app's item as the tray lists it ("name/path"); empty while it has none.
+    QString registeredItem()
+    {
+        auto call = QDBusMessage::createMethodCall(watcherService,
+            QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call << watcherService << QStringLiteral("RegisteredStatusNotifierItems");
+        const auto reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+        const auto items
+            = reply.arguments().value(0).value<QDBusVariant>().variant().toStringList();
+        const auto ours = QStringLiteral("-%1-").arg(m_app->processId());
+        for (const auto &item : items) {
+            if (item.contains(ours))
+                return item;
+        }
+        return {};
+    }
+
+    QDBusMessage callItem(const QString &path, const QString &interface, const QString &method,
+        const QVariantList &arguments)
+    {
+        const auto item = registeredItem();
+        auto call = QDBusMessage::createMethodCall(
+            item.section(QLatin1Char('/'), 0, 0), path, interface, method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    }
+
+    // Clicks the menu entry with this label as a tray does.
+    bool clickMenuEntry(const QString &label)
+    {
+        const auto menu = QStringLiteral("/MenuBar");
+        const auto layout = callItem(menu, QStringLiteral("com.canonical.dbusmenu"),
+            QStringLiteral("GetLayout"), { 0, -1, QStringList() });
+        if (layout.type() != QDBusMessage::ReplyMessage)
+            return false;
+        const auto root = layout.arguments().value(1).value<QDBusArgument>();
+        int id = 0;
+        int found = -1;
+        QVariantMap properties;
+        root.beginStructure();
+        root >> id >> properties;
+        root.beginArray();
+        while (!root.atEnd()) {
+            QDBusVariant child;
+            root >> child;
+            const auto entry = child.variant().value<QDBusArgument>();
+            entry.beginStructure();
+            entry >> id >> properties;
+            entry.endStructure();
+            if (properties.value(QStringLiteral("label")).toString() == label)
+                found = id;
+        }
+        root.endArray();
+        root.endStructure();
+        return found > 0
+            && callItem(menu, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
+                   { found, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u })
+                   .type()
+            == QDBusMessage::ReplyMessage;
+    }
+
+    // What dunst showed; those on screen join its history once closed.
+    QByteArray notificationHistory()
+    {
+        run(QStringLiteral("dunstctl"), { QStringLiteral("close-all") });
+        return run(QStringLiteral("dunstctl"), { QStringLiteral("history") });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *program : { "sway", "swaymsg", "waybar", "dunst", "dunstctl", "wtype" }) {
+            QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty(),
+                QByteArray(program)
+                    + " is not installed: scripts/install-deps.sh --test installs it");
+        }
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY(m_fake->isRunning());
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString()));
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+
+        const auto config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(writeFile(config + QStringLiteral("/sway/config"),
+            "xwayland disable\n"
+            "output HEADLESS-1 resolution 1280x800 position 0 0\n"));
+        QVERIFY(writeFile(config + QStringLiteral("/waybar/config"),
+            R"({ "layer": "top", "position": "top", "height": 28, "modules-right": ["tray"],
+                 "tray": { "icon-size": 22, "spacing": 4 } })"));
+
+        m_session = QProcessEnvironment::systemEnvironment();
+        m_session.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+        m_session.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+        m_session.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+        m_session.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("sway"));
+        m_session.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        m_session.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        startInSession(m_sway, QStringLiteral("sway"),
+            { QStringLiteral("-c"), config + QStringLiteral("/sway/config") });
+        QTRY_VERIFY_WITH_TIMEOUT(!runtimeFile(QStringLiteral("sway-ipc.*.sock")).isEmpty()
+                || m_sway.state() == QProcess::NotRunning,
+            20000);
+        QCOMPARE(m_sway.state(), QProcess::Running);
+        m_swaySocket = runtimeFile(QStringLiteral("sway-ipc.*.sock"));
+        QTRY_VERIFY_WITH_TIMEOUT(!runtimeFile(QStringLiteral("wayland-?")).isEmpty(), 10000);
+        m_session.insert(QStringLiteral("WAYLAND_DISPLAY"),
+            QFileInfo(runtimeFile(QStringLiteral("wayland-?"))).fileName());
+        m_session.insert(QStringLiteral("SWAYSOCK"), m_swaySocket);
+        startInSession(m_dunst, QStringLiteral("dunst"), {});
+        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                                     QStringLiteral("org.freedesktop.Notifications")),
+            10000);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_app)
+            stop(*m_app);
+        stop(m_waybar);
+        stop(m_dunst);
+        stop(m_sway);
+    }
+
+    void theTrayStartingLateTakesTheIcon()
+    {
+        QElapsedTimer sinceLaunch;
+        sinceLaunch.start();
+        auto environment = m_session;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+        // No browser: opening the dashboard fails, and says so.
+        environment.insert(QStringLiteral("BROWSER"), QStringLiteral("tallyglass-no-browser"));
+        m_app = std::make_unique<QProcess>();
+        m_app->setProcessEnvironment(environment);
+        m_app->setProcessChannelMode(QProcess::ForwardedChannels);
+        m_app->start(QStringLiteral(TALLYGLASS_APP_PATH), {});
+        // With no tray yet, the panel stands in as a window.
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 30000);
+
+        // The bar, with its tray, comes up five seconds after the app.
+        QTest::qWait(int(std::max<qint64>(0, 5000 - sinceLaunch.elapsed())));
+        startInSession(m_waybar, QStringLiteral("waybar"), {});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDBusConnection::sessionBus().interface()->isServiceRegistered(watcherService), 20000);
+        QElapsedTimer sinceTray;
+        sinceTray.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!registeredItem().isEmpty(), 2000);
+        qInfo("The icon registered %lld ms after the tray appeared", qint64(sinceTray.elapsed()));
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 5000);
+    }
+
+    void aClickOpensThePanelAndEscapeClosesIt()
+    {
+        QVERIFY(!registeredItem().isEmpty());
+        callItem(QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"), { 0, 0 });
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        const auto shots = qEnvironmentVariable("TALLYGLASS_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty()) {
+            // The panel has its data and is drawn a moment after it is mapped.
+            QTest::qWait(1000);
+            const auto file = shots + QStringLiteral("/panel-sway.png");
+            run(QStringLiteral("grim"), { file });
+            qInfo("%s", qPrintable(file));
+        }
+        run(QStringLiteral("wtype"), { QStringLiteral("-k"), QStringLiteral("Escape") });
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
+    }
+
+    void theMenuOpensTheSettings()
+    {
+        QVERIFY(clickMenuEntry(QStringLiteral("Settings…")));
+        // The desktop's name once in the title, as the desktop adds it.
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Settings — Tallyglass")), 10000);
+    }
+
+    void notificationsReachTheNotificationServer()
+    {
+        // The scene's KV writes stand past the default alert threshold.
+        QTRY_VERIFY_WITH_TIMEOUT(notificationHistory().contains("KV writes at 91%"), 10000);
+        QVERIFY(clickMenuEntry(QStringLiteral("Open the Cloudflare dashboard")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            notificationHistory().contains("Couldn't open the Cloudflare dashboard"), 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(SwaySessionTest)
+#include "tst_swaysession.moc"
