@@ -84,6 +84,7 @@ MetricValue metricValue(const MetricSpec &spec, const UsageQueries::Reading &tod
     value.error = today.error ? today.error : month.error;
     value.limit = limitFor(spec, plan, now);
     value.unit = unitName(spec.unit);
+    value.monthlyLimit = plan == Plan::Free && freeLimitIsMonthly(spec);
     return value;
 }
 
