@@ -198,7 +198,11 @@ std::optional<int> retryAfterSeconds(const QByteArray &header, const QDateTime &
     if (number)
         return seconds < 0 ? std::nullopt
                            : std::optional<int>(int(std::min<qint64>(seconds, 1 << 30)));
-    const auto when = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
+    // An HTTP date ends in "GMT", which Qt's RFC 2822 reading does not take.
+    auto date = QString::fromLatin1(text);
+    if (date.endsWith(QLatin1String(" GMT")))
+        date = date.chopped(4) + QStringLiteral(" +0000");
+    const auto when = QDateTime::fromString(date, Qt::RFC2822Date);
     if (!when.isValid())
         return std::nullopt;
     return int(std::clamp<qint64>(now.secsTo(when), 0, 1 << 30));
