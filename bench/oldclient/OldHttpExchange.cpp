@@ -149,7 +149,7 @@ void HttpExchange::conclude()
             && m_socket->state() == QAbstractSocket::ConnectedState
             && m_socket->bytesAvailable() == 0;
         HttpTransport::Answer answer { m_parser.status(), m_parser.takeBody(),
-            mediaType(m_parser.header("Content-Type")) };
+            mediaType(m_parser.header("Content-Type")), m_parser.header("Retry-After") };
         finish(std::move(answer), keep);
         return;
     }

@@ -38,6 +38,8 @@ QString pricedAmount(double per, MetricSpec::Unit unit)
         return text + QStringLiteral(" ms");
     if (unit == MetricSpec::Unit::Neurons)
         return text + QStringLiteral(" neurons");
+    if (unit == MetricSpec::Unit::GbSeconds)
+        return text + QStringLiteral(" GB-s");
     return text;
 }
 
@@ -80,12 +82,15 @@ int printLimits(QTextStream &out, const QDateTime &now)
         << "Paid/month" << qSetFieldWidth(0) << "  Past included\n";
     for (const auto &spec : catalog()) {
         const auto unit = unitName(spec.unit);
+        auto free = formatValue(limitFor(spec, Plan::Free, now), unit);
+        if (freeLimitIsMonthly(spec))
+            free += QStringLiteral("/mo");
         out << qSetFieldWidth(20) << Qt::left << spec.label << qSetFieldWidth(12) << Qt::right
-            << formatValue(limitFor(spec, Plan::Free, now), unit)
-            << formatValue(limitFor(spec, Plan::Paid, now), unit) << qSetFieldWidth(0) << "  "
-            << priceText(spec) << '\n';
+            << free << formatValue(limitFor(spec, Plan::Paid, now), unit) << qSetFieldWidth(0)
+            << "  " << priceText(spec) << '\n';
     }
     out << '\n' << storageNote() << '\n';
+    out << "/mo: the free allowance is per month.\n";
     return 0;
 }
 

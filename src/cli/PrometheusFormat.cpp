@@ -96,8 +96,9 @@ QString prometheusStatus(const RefreshResult &result, const StatusContext &conte
         return exposition.text();
 
     const auto &snapshot = *result.snapshot;
-    const QString judged = plan == Plan::Paid ? QStringLiteral("month") : QStringLiteral("today");
     for (const auto &value : snapshot.values) {
+        const QString judged = plan == Plan::Paid || value.monthlyLimit ? QStringLiteral("month")
+                                                                        : QStringLiteral("today");
         const auto unit = baseUnit(value.unit);
         const QString metric = scope + QLatin1Char(',') + label("metric", value.id);
         auto reading = [&](const char *window, std::optional<double> amount) {

@@ -43,6 +43,8 @@ QString metricTable(const UsageSnapshot &snapshot)
     line(QStringLiteral("Metric"), QStringLiteral("Today"), QStringLiteral("Month"),
         QStringLiteral("Limit"), QStringLiteral("Used"));
     for (const auto &value : snapshot.values) {
+        if (!isListed(value))
+            continue;
         const auto f = fraction(value, snapshot.plan);
         line(value.label, formatValue(value.today, value.unit),
             formatValue(value.month, value.unit),

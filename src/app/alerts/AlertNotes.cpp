@@ -18,10 +18,13 @@ double secondsBetween(const QDateTime &from, const QDateTime &to)
     return double(from.msecsTo(to)) / 1000.0;
 }
 
-// What the limit is called in the texts of the plan's period.
-QString periodName(Plan plan)
+// What the limit is called in the texts of the plan's period; a free
+// allowance counted by the month (R2, Vectorize) is named as such.
+QString periodName(const MetricValue &value, Plan plan)
 {
-    return plan == Plan::Paid ? QStringLiteral("this month's included amount")
+    if (plan == Plan::Paid)
+        return QStringLiteral("this month's included amount");
+    return value.monthlyLimit ? QStringLiteral("this month's free allowance")
                               : QStringLiteral("today's limit");
 }
 
@@ -29,10 +32,10 @@ QString thresholdTitle(const MetricValue &value, Plan plan, double fraction)
 {
     if (fraction >= 1) {
         const auto verb = plan == Plan::Paid ? QStringLiteral("passed") : QStringLiteral("reached");
-        return value.label + QLatin1Char(' ') + verb + QLatin1Char(' ') + periodName(plan);
+        return value.label + QLatin1Char(' ') + verb + QLatin1Char(' ') + periodName(value, plan);
     }
     return value.label + QStringLiteral(" at ") + percentText(fraction) + QStringLiteral(" of ")
-        + periodName(plan);
+        + periodName(value, plan);
 }
 
 // What the plan does past the limit: the price on paid, the reset on free
@@ -67,7 +70,7 @@ QString spikeSequel(const MetricValue &value, Plan plan, const QDateTime &at, do
         if (seconds >= secondsBetween(at, periodEnd))
             return {};
         const auto target = plan == Plan::Free
-            ? QStringLiteral("today's limit")
+            ? periodName(value, plan)
             : QStringLiteral("the included ") + formatValue(limit, value.unit);
         return QStringLiteral(" At this pace you'll reach ") + target + QStringLiteral(" in ")
             + formatDuration(seconds) + QLatin1Char('.');
@@ -97,11 +100,14 @@ QList<UsageAlerts::Note> thresholdNotes(const UsageSnapshot &snapshot, double th
         if (!row)
             continue;
         const bool reached = fraction >= 1;
+        // A monthly free allowance does not reset at midnight.
+        const auto sequel = value.monthlyLimit && plan == Plan::Free
+            ? QString()
+            : thresholdSequel(*row, plan, reached, snapshot.fetchedAt);
         const auto body = formatValue(used, value.unit) + QStringLiteral(" of ")
-            + formatValue(value.limit, value.unit) + QLatin1Char('.')
-            + thresholdSequel(*row, plan, reached, snapshot.fetchedAt);
+            + formatValue(value.limit, value.unit) + QLatin1Char('.') + sequel;
         const QStringList idParts { snapshot.source.value_or(QString()),
-            dateKey(snapshot.fetchedAt, plan == Plan::Paid), value.id,
+            dateKey(snapshot.fetchedAt, plan == Plan::Paid || value.monthlyLimit), value.id,
             reached ? QStringLiteral("limit") : QStringLiteral("warning") };
         notes.append(UsageAlerts::Note {
             idParts.join(QLatin1Char('|')), thresholdTitle(value, plan, fraction), body, true });

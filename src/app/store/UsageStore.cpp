@@ -127,6 +127,8 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
     if (!loaded.isConfigured() && !loaded.tokenUnavailable()
         && loaded.stored == UsageSettings::Stored::Fine) {
         store->setProblem(std::nullopt);
+    } else if (const auto left = store->rateLimitLeft()) {
+        store->setProblem(rateLimitText(*left));
     } else {
         const auto scope = store->m_settings.scopeKey();
         store->setRefreshing(true);
@@ -146,6 +148,8 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
                 store->adopt(*result.snapshot);
             store->setProblem(result.problem);
         }
+        if (result.rateLimitWait)
+            store->waitForRateLimit(*result.rateLimitWait);
         if (result.fetched)
             store->reloadWidgetTimelines();
     }
@@ -279,8 +283,10 @@ QCoro::Task<> UsageStore::loopPass(Self store)
     if (!store)
         co_return;
     store->m_passRunning = false;
-    if (store->m_wake)
-        store->m_nextPassAt = store->m_wake->bootTime() + store->m_options.passInterval;
+    // After a rate limit the next pass comes when its wait ends.
+    store->m_nextPassAt = store->rateLimitLeft()
+        ? store->m_rateLimitedUntil
+        : store->bootTime() + store->m_options.passInterval;
 }
 
 QCoro::Task<> UsageStore::refreshAfterWake(Self store)
@@ -293,6 +299,28 @@ void UsageStore::onTick(double bootTime)
 {
     if (!m_passRunning && !m_stopping && bootTime >= m_nextPassAt)
         detach(loopPass(this));
+}
+
+double UsageStore::bootTime() const
+{
+    return m_wake ? m_wake->bootTime() : 0;
+}
+
+std::optional<double> UsageStore::rateLimitLeft() const
+{
+    const double left = m_rateLimitedUntil - bootTime();
+    if (!m_wake || left <= 0)
+        return std::nullopt;
+    return left;
+}
+
+void UsageStore::waitForRateLimit(int seconds)
+{
+    if (!m_wake)
+        return;
+    m_rateLimitedUntil = m_wake->bootTime() + seconds;
+    if (!m_passRunning)
+        m_nextPassAt = m_rateLimitedUntil;
 }
 
 void UsageStore::adopt(const UsageSnapshot &snapshot)

@@ -77,7 +77,10 @@ public:
 
     // Refreshes unless a stored snapshot is younger than minimumAge seconds.
     // While a refresh runs, a forced request (0) is noted for one repeat and
-    // any other is dropped; the task then finishes at once.
+    // any other is dropped; the task then finishes at once. After Cloudflare's
+    // rate limit was reached nothing is sent until the wait it asked for has
+    // passed (counted on the boot-time clock); a request meanwhile only says
+    // how long is left, and the loop's next pass comes when the wait ends.
     QCoro::Task<> refresh(double minimumAge);
 
     // refresh() and selectAccount() for views: started, not awaited.
@@ -134,6 +137,10 @@ private:
     void setProblem(const std::optional<QString> &problem);
     void setRefreshing(bool refreshing);
     void reloadWidgetTimelines();
+    double bootTime() const;
+    // Seconds left of Cloudflare's rate-limit wait, if one runs.
+    std::optional<double> rateLimitLeft() const;
+    void waitForRateLimit(int seconds);
 
     Options m_options;
     std::optional<UsageSnapshot> m_snapshot;
@@ -146,6 +153,7 @@ private:
     std::unique_ptr<WakeMonitor> m_wake;
     std::unique_ptr<SnapshotSignal> m_signal;
     double m_nextPassAt = 0;
+    double m_rateLimitedUntil = 0; // boot-time seconds
     bool m_passRunning = false;
     bool m_stopping = false;
     int m_runningTasks = 0;

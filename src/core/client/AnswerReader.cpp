@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -107,6 +108,37 @@ QString messageOf(const QJsonObject &error)
     return message.trimmed().isEmpty() ? QString() : message;
 }
 
+constexpr int tooManyRequests = 429;
+
+// Whether a GraphQL error message says Cloudflare's rate limit was reached
+// ("Rate limiter budget depleted. Please try again after 5 minutes.").
+bool saysRateLimited(const QString &message)
+{
+    const auto text = message.toLower();
+    return text.contains(QLatin1String("rate limit"))
+        || text.contains(QLatin1String("budget depleted"))
+        || text.contains(QLatin1String("too many requests"));
+}
+
+// The wait a rate-limit message names ("after 5 minutes", "in 30 seconds").
+std::optional<int> waitInMessage(const QString &message)
+{
+    static const QRegularExpression pattern(QStringLiteral("(\\d{1,6})\\s*(minute|min|second|sec)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto match = pattern.match(message);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int amount = match.captured(1).toInt();
+    return match.captured(2).startsWith(QLatin1Char('m'), Qt::CaseInsensitive) ? amount * 60
+                                                                               : amount;
+}
+
+ClientError rateLimited(const HttpTransport::Answer &answer, std::optional<int> named = {})
+{
+    const auto header = retryAfterSeconds(answer.retryAfter, QDateTime::currentDateTimeUtc());
+    return ClientError::rateLimited(header ? header : named);
+}
+
 bool countsForActionTypes(const MetricSpec &spec, const QJsonObject &row)
 {
     if (!spec.actionTypes)
@@ -156,8 +188,30 @@ double groupedReading(const MetricSpec &spec, const QJsonArray &rows)
 
 } // namespace
 
+std::optional<int> retryAfterSeconds(const QByteArray &header, const QDateTime &now)
+{
+    const auto text = header.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool number = false;
+    const auto seconds = text.toLongLong(&number);
+    if (number)
+        return seconds < 0 ? std::nullopt
+                           : std::optional<int>(int(std::min<qint64>(seconds, 1 << 30)));
+    // An HTTP date ends in "GMT", which Qt's RFC 2822 reading does not take.
+    auto date = QString::fromLatin1(text);
+    if (date.endsWith(QLatin1String(" GMT")))
+        date = date.chopped(4) + QStringLiteral(" +0000");
+    const auto when = QDateTime::fromString(date, Qt::RFC2822Date);
+    if (!when.isValid())
+        return std::nullopt;
+    return int(std::clamp<qint64>(now.secsTo(when), 0, 1 << 30));
+}
+
 Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer)
 {
+    if (answer.status == tooManyRequests)
+        return rateLimited(answer);
     if (!isSuccess(answer.status))
         return ClientError::http(answer.status);
     const auto parsed = parse(answer.body);
@@ -168,7 +222,10 @@ Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer)
     if (errors && !errors->isEmpty()) {
         QStringList messages;
         for (const auto &error : *errors) {
-            if (const auto message = messageOf(error.toObject()); !message.isEmpty())
+            const auto message = messageOf(error.toObject());
+            if (saysRateLimited(message))
+                return rateLimited(answer, waitInMessage(message));
+            if (!message.isEmpty())
                 messages.append(message);
         }
         return ClientError::graphQL(
@@ -224,6 +281,8 @@ QStringList workerNames(const QJsonObject &data)
 Result<QList<CloudflareClient::Account>> accounts(
     const HttpTransport::Answer &answer, qsizetype pageSize)
 {
+    if (answer.status == tooManyRequests)
+        return rateLimited(answer);
     const auto parsed = parse(answer.body);
     const auto top = parsed ? parsed->toObject() : QJsonObject();
     const auto errors = objectList(top.value(key("errors")));

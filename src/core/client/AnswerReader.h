@@ -5,15 +5,24 @@
 #include "MetricSpec.h"
 #include "Result.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 // How the client reads Cloudflare's answers. Pure functions, so the bench can
 // time them apart from the network.
 namespace Tallyglass::AnswerReader {
 
-// runQuery's reading: Http for a status outside 200-299 (body unread),
+// A Retry-After header's wait in seconds: delay-seconds, or an HTTP date
+// counted from now (0 when past); nothing when absent or unreadable.
+std::optional<int> retryAfterSeconds(const QByteArray &header, const QDateTime &now);
+
+// runQuery's reading: RateLimited for HTTP 429 (with Retry-After's wait) or
+// an "errors" message saying the rate limit was reached (with Retry-After's
+// wait, else the one the message names, else none),
+// Http for another status outside 200-299 (body unread),
 // Transport for a body that is not JSON ("Cloudflare's answer was not valid
 // JSON." when it was sent as JSON, else the status and the content type),
 // GraphQL for a non-empty "errors" list of objects (their string messages,
@@ -34,7 +43,8 @@ Result<double> metricReading(const MetricSpec &spec, const QJsonObject &data);
 // shape gives an empty list.
 QStringList workerNames(const QJsonObject &data);
 
-// listAccounts' reading: the first "errors" message wins (made one line;
+// listAccounts' reading: HTTP 429 is RateLimited as in graphQLData; then the
+// first "errors" message wins (made one line;
 // a blank one counts as none),
 // then the status, then a body that is not JSON (as graphQLData says it) or
 // holds no "result" list of objects. Only elements whose "id" is exactly 32

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace Tallyglass {
 
@@ -9,7 +10,14 @@ namespace Tallyglass {
 class ClientError
 {
 public:
-    enum class Kind { Http, GraphQL, NotConfigured, BadAccountID, Transport };
+    enum class Kind { Http, GraphQL, NotConfigured, BadAccountID, Transport, RateLimited };
+
+    // How long to wait after Cloudflare's rate limit without a word on it:
+    // its GraphQL quota is counted over five minutes.
+    static constexpr int defaultRateLimitWait = 300;
+    // A longer wait asked for is cut to this, so a wrong header cannot stop
+    // refreshing for days.
+    static constexpr int maxRateLimitWait = 3600;
 
     static ClientError http(int status) { return ClientError(Kind::Http, {}, status); }
     static ClientError graphQL(QString message)
@@ -22,9 +30,14 @@ public:
     {
         return ClientError(Kind::Transport, std::move(description));
     }
+    // Cloudflare's rate limit was reached: HTTP 429 or a GraphQL error saying
+    // so. waitSeconds is what Cloudflare asked for, when it did.
+    static ClientError rateLimited(std::optional<int> waitSeconds);
 
     Kind kind() const { return m_kind; }
     int status() const { return m_status; }
+    // RateLimited: seconds to wait before asking again (1 to maxRateLimitWait).
+    int waitSeconds() const { return m_status; }
 
     // The text shown to the user.
     QString message() const;
@@ -40,7 +53,11 @@ private:
 
     Kind m_kind;
     QString m_text;
-    int m_status;
+    int m_status; // the HTTP status, or the wait of RateLimited
 };
+
+// "Cloudflare's rate limit was reached; trying again in N min.", N the wait
+// in whole minutes, rounded up, at least 1.
+QString rateLimitText(double waitSeconds);
 
 } // namespace Tallyglass

@@ -84,7 +84,24 @@ MetricValue metricValue(const MetricSpec &spec, const UsageQueries::Reading &tod
     value.error = today.error ? today.error : month.error;
     value.limit = limitFor(spec, plan, now);
     value.unit = unitName(spec.unit);
+    value.monthlyLimit = plan == Plan::Free && freeLimitIsMonthly(spec);
     return value;
+}
+
+// Cloudflare's rate limit voids the whole refresh: what got through would
+// stand beside holes that only say "try later". The longest wait asked wins.
+std::optional<ClientError> rateLimit(const std::vector<std::vector<Result<double>>> &figures)
+{
+    std::optional<ClientError> longest;
+    for (const auto &answer : figures) {
+        for (const auto &figure : answer) {
+            if (figure || figure.error().kind() != ClientError::Kind::RateLimited)
+                continue;
+            if (!longest || figure.error().waitSeconds() > longest->waitSeconds())
+                longest = figure.error();
+        }
+    }
+    return longest;
 }
 
 bool everyReadingFailed(const QList<MetricValue> &values)
@@ -189,6 +206,8 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     if (NetworkManagers::abortGeneration() != aborts)
         co_return ClientError::transport(
             QStringLiteral("The request to Cloudflare was cancelled."));
+    if (auto limited = rateLimit(figures))
+        co_return std::move(*limited);
 
     QList<MetricValue> values;
     for (qsizetype index = 0; index < catalog().size(); ++index) {

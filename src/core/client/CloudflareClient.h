@@ -68,7 +68,8 @@ public:
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
     // Sends one GraphQL query; gives the answer's "data" object (empty when the
-    // answer has none). Fails with Http on a status outside 200-299 (the body
+    // answer has none). Fails with RateLimited on HTTP 429 or a rate-limit
+    // error, with Http on another status outside 200-299 (the body
     // is then not read), with GraphQL on an "errors" list (messages joined with
     // "; "), with Transport on a network, time-out or JSON failure.
     static QCoro::Task<Result<QJsonObject>> runQuery(CloudflareClient client, QString query);
@@ -82,13 +83,14 @@ public:
         CloudflareClient client, MetricSpec spec, QDateTime start, QDateTime end);
 
     // Every catalog metric for today and this month (UTC): one request per
-    // distinct query text (30 without a Worker filter, 28 with one), all at
-    // once; returns when all have finished. Values are in catalog order. A
-    // reading adds up the figures of its queries; when one of them failed its
-    // text is the metric's error, and the reading is absent only when all
-    // failed. Fails only without account ID or token (NotConfigured), with a
-    // malformed account ID (BadAccountID), both before sending anything, or
-    // when every reading failed (GraphQL with the first metric's text).
+    // distinct query text (42 without a Worker filter, 40 with one; fewer on
+    // the 1st of a month), all at once; returns when all have finished. Values are in catalog
+    // order. A reading adds up the figures of its queries; when one of them failed its text is the
+    // metric's error, and the reading is absent only when all failed. Fails only without account ID
+    // or token (NotConfigured), with a malformed account ID (BadAccountID), both before sending
+    // anything, or when every reading failed (GraphQL with the first metric's text), or when any
+    // answer said Cloudflare's rate limit was reached (RateLimited with the longest wait asked for;
+    // nothing of the others is kept).
     static QCoro::Task<Result<UsageSnapshot>> fetchUsage(CloudflareClient client, QDateTime now);
 
     // The accounts the token can see (first page of 50), in the answer's order,

@@ -62,7 +62,7 @@ QList<MetricValue> minorValues(const UsageSnapshot &snapshot)
             candidates.append(value);
     }
     for (const auto &value : snapshot.values) {
-        if (!value.limit)
+        if (!value.limit && isListed(value))
             candidates.append(value);
     }
     QList<MetricValue> kept;

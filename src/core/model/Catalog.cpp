@@ -37,6 +37,34 @@ QStringList kvActions(const char *action)
     return QStringList { QString::fromLatin1(action) };
 }
 
+MetricSpec unlistedUnused(MetricSpec spec)
+{
+    spec.listedUnused = false;
+    return spec;
+}
+
+// R2's operation classes as its pricing page lists them, lower-cased (action
+// types are compared lower-cased). DeleteObject, DeleteBucket and
+// AbortMultipartUpload are free and in neither.
+QStringList r2ClassAActions()
+{
+    return { QStringLiteral("listbuckets"), QStringLiteral("putbucket"),
+        QStringLiteral("listobjects"), QStringLiteral("putobject"), QStringLiteral("copyobject"),
+        QStringLiteral("completemultipartupload"), QStringLiteral("createmultipartupload"),
+        QStringLiteral("lifecyclestoragetiertransition"), QStringLiteral("listmultipartuploads"),
+        QStringLiteral("uploadpart"), QStringLiteral("uploadpartcopy"), QStringLiteral("listparts"),
+        QStringLiteral("putbucketencryption"), QStringLiteral("putbucketcors"),
+        QStringLiteral("putbucketlifecycleconfiguration") };
+}
+
+QStringList r2ClassBActions()
+{
+    return { QStringLiteral("headbucket"), QStringLiteral("headobject"),
+        QStringLiteral("getobject"), QStringLiteral("usagesummary"),
+        QStringLiteral("getbucketencryption"), QStringLiteral("getbucketlocation"),
+        QStringLiteral("getbucketcors"), QStringLiteral("getbucketlifecycleconfiguration") };
+}
+
 QList<MetricSpec> buildCatalog()
 {
     using F = MetricSpec::TimeFilter;
@@ -46,6 +74,7 @@ QList<MetricSpec> buildCatalog()
     const char *doPeriodic = "durableObjectsPeriodicGroups";
     const char *kv = "kvOperationsAdaptiveGroups";
     const char *d1 = "d1AnalyticsAdaptiveGroups";
+    const char *r2Operations = "r2OperationsAdaptiveGroups";
     // Pages Functions requests are billed as Worker requests; they have no
     // Worker of their own, so a Worker filter leaves them out.
     const auto pagesRequests = addend(
@@ -54,9 +83,10 @@ QList<MetricSpec> buildCatalog()
     // key-value-backed ones, per namespace.
     const auto sqliteStorage
         = addend("durableObjectsSqlStorageGroups", "max", "storedBytes", F::Date, "namespaceId");
-    // The D1 and Durable Object periodic datasets only take hour-granular
-    // datetime filters. All KV operation rows send the same query; a refresh
-    // sends it once.
+    // The D1, Durable Object periodic and Vectorize query datasets only take
+    // hour-granular datetime filters; Vectorize storage takes dates. All KV
+    // operation rows send the same query, and so do the two R2 operation
+    // rows; a refresh sends each once.
     return {
         withAddend(row("workerRequests", "Worker requests", workers, "sum", "requests", F::Datetime,
                        true, none, U::Count),
@@ -67,6 +97,8 @@ QList<MetricSpec> buildCatalog()
             U::Count),
         row("doRequests", "DO requests", "durableObjectsInvocationsAdaptiveGroups", "sum",
             "requests", F::Datetime, false, none, U::Count),
+        unlistedUnused(row("doDuration", "DO duration GB-s", doPeriodic, "sum", "duration",
+            F::DatetimeHour, false, none, U::GbSeconds)),
         row("doRowsRead", "DO rows read", doPeriodic, "sum", "rowsRead", F::DatetimeHour, false,
             none, U::Count),
         row("doRowsWritten", "DO rows written", doPeriodic, "sum", "rowsWritten", F::DatetimeHour,
@@ -94,6 +126,24 @@ QList<MetricSpec> buildCatalog()
             "databaseId"),
         row("aiNeurons", "Workers AI neurons", "aiInferenceAdaptiveGroups", "sum", "totalNeurons",
             F::Datetime, false, none, U::Neurons),
+        // R2 storage per bucket, like KV's per namespace.
+        unlistedUnused(groupedBy(row("r2Storage", "R2 storage", "r2StorageAdaptiveGroups", "max",
+                                     "payloadSize", F::Date, false, none, U::Bytes),
+            "bucketName")),
+        unlistedUnused(row("r2ClassA", "R2 Class A ops", r2Operations, "sum", "requests",
+            F::Datetime, false, r2ClassAActions(), U::Count)),
+        unlistedUnused(row("r2ClassB", "R2 Class B ops", r2Operations, "sum", "requests",
+            F::Datetime, false, r2ClassBActions(), U::Count)),
+        unlistedUnused(row("queueOperations", "Queues operations",
+            "queueMessageOperationsAdaptiveGroups", "sum", "billableOperations", F::Datetime,
+            false, none, U::Count)),
+        unlistedUnused(row("vectorizeQueried", "Vector dims queried",
+            "vectorizeQueriesAdaptiveGroups", "sum", "queriedVectorDimensions", F::DatetimeHour,
+            false, none, U::Count)),
+        unlistedUnused(groupedBy(row("vectorizeStored", "Vector dims stored",
+                                     "vectorizeStorageAdaptiveGroups", "max",
+                                     "storedVectorDimensions", F::Date, false, none, U::Count),
+            "vectorizeIndexId")),
     };
 }
 

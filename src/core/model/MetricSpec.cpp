@@ -13,6 +13,8 @@ QString unitName(MetricSpec::Unit unit)
         return QStringLiteral("neurons");
     case MetricSpec::Unit::Milliseconds:
         return QStringLiteral("ms");
+    case MetricSpec::Unit::GbSeconds:
+        return QStringLiteral("GB-s");
     }
     return QStringLiteral("count");
 }
@@ -47,7 +49,7 @@ size_t qHash(const MetricSpec::Addend &addend, size_t seed)
 size_t qHash(const MetricSpec &spec, size_t seed)
 {
     seed = qHashMulti(seed, spec.id, spec.label, spec.dataset, spec.aggregate, spec.field,
-        int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale, spec.groupBy);
+        int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale, spec.groupBy, spec.listedUnused);
     for (const auto &addend : spec.addends)
         seed = qHash(addend, seed);
     seed = qHashMulti(seed, spec.actionTypes.has_value());

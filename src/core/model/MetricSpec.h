@@ -12,7 +12,7 @@ namespace Tallyglass {
 // combined, scaled and matched with its limits.
 struct MetricSpec
 {
-    enum class Unit { Count, Bytes, Neurons, Milliseconds };
+    enum class Unit { Count, Bytes, Neurons, Milliseconds, GbSeconds };
 
     // Which window filter keys the dataset takes.
     enum class TimeFilter {
@@ -49,11 +49,14 @@ struct MetricSpec
     // groups are added (the largest stored bytes of each namespace, summed).
     QString groupBy;
     QList<Addend> addends;
+    // False for a product many accounts never use: its row is listed only
+    // once either window has usage (isListed).
+    bool listedUnused = true;
 
     friend bool operator==(const MetricSpec &, const MetricSpec &) = default;
 };
 
-// "count", "bytes", "neurons" or "ms".
+// "count", "bytes", "neurons", "ms" or "GB-s".
 QString unitName(MetricSpec::Unit unit);
 
 // The queries a row needs for one window, as rows of their own: the row

@@ -12,6 +12,8 @@ QJsonObject MetricValue::toJson() const
     JsonFields::insertIfPresent(json, QStringLiteral("month"), month);
     JsonFields::insertIfPresent(json, QStringLiteral("error"), error);
     JsonFields::insertIfPresent(json, QStringLiteral("limit"), limit);
+    if (monthlyLimit)
+        json.insert(QStringLiteral("monthlyLimit"), true);
     return json;
 }
 
@@ -30,6 +32,10 @@ std::optional<MetricValue> MetricValue::fromJson(const QJsonValue &json)
         || !optionalString(object, QStringLiteral("error"), value.error)
         || !optionalNumber(object, QStringLiteral("limit"), value.limit))
         return std::nullopt;
+    const auto monthly = object.value(QStringLiteral("monthlyLimit"));
+    if (!monthly.isUndefined() && !monthly.isBool())
+        return std::nullopt;
+    value.monthlyLimit = monthly.toBool();
     return value;
 }
 
@@ -54,6 +60,7 @@ size_t qHash(const MetricValue &value, size_t seed)
     seed = qHash(value.today, seed);
     seed = qHash(value.month, seed);
     seed = qHash(value.limit, seed);
+    seed = qHashMulti(seed, value.monthlyLimit);
     return value.error ? qHashMulti(seed, true, *value.error) : qHashMulti(seed, false);
 }
 

@@ -17,12 +17,19 @@ struct MetricValue
     std::optional<double> month; // current UTC month so far, scaled; absent when that query failed
     std::optional<QString> error; // the today failure, else the month failure
     std::optional<double> limit; // the plan's limit at fetch time
-    QString unit; // "count", "bytes", "neurons" or "ms"
+    QString unit; // "count", "bytes", "neurons", "ms" or "GB-s"
+    // The limit is a monthly allowance on the free plan too (R2, Vectorize):
+    // free then judges the month's reading.
+    bool monthlyLimit = false;
 
     friend bool operator==(const MetricValue &, const MetricValue &) = default;
 
-    // The reading a plan judges: today on free, month on paid.
-    std::optional<double> planValue(Plan plan) const { return plan == Plan::Paid ? month : today; }
+    // The reading a plan judges: today on free, month on paid or with a
+    // monthly limit.
+    std::optional<double> planValue(Plan plan) const
+    {
+        return plan == Plan::Paid || monthlyLimit ? month : today;
+    }
 
     // Optional keys are omitted when absent.
     QJsonObject toJson() const;

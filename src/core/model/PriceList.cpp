@@ -23,6 +23,7 @@ std::optional<PriceList::Entry> entryFromJson(const QJsonValue &json)
     PriceList::Entry entry;
     if (!requiredString(object, QStringLiteral("id"), entry.id)
         || !optionalNumber(object, QStringLiteral("freeDaily"), entry.freeDaily)
+        || !optionalNumber(object, QStringLiteral("freeMonthly"), entry.freeMonthly)
         || !optionalNumber(object, QStringLiteral("paidIncluded"), entry.paidIncluded)
         || !optionalString(object, QStringLiteral("paidIncludedPer"), entry.paidIncludedPer)
         || !optionalNumber(object, QStringLiteral("paidPriceUSD"), entry.paidPriceUSD)
@@ -30,7 +31,7 @@ std::optional<PriceList::Entry> entryFromJson(const QJsonValue &json)
         return std::nullopt;
     // A negative amount or price would turn charges into credits.
     for (const auto &number :
-        { entry.freeDaily, entry.paidIncluded, entry.paidPriceUSD, entry.paidPricePer }) {
+        { entry.freeDaily, entry.freeMonthly, entry.paidIncluded, entry.paidPriceUSD, entry.paidPricePer }) {
         if (number && *number < 0)
             return std::nullopt;
     }
@@ -103,12 +104,18 @@ std::optional<double> limitFor(
     if (!entry)
         return std::nullopt;
     if (plan == Plan::Free)
-        return entry->freeDaily;
+        return entry->freeDaily ? entry->freeDaily : entry->freeMonthly;
     if (!entry->paidIncluded)
         return std::nullopt;
     if (!isDaily(*entry))
         return entry->paidIncluded;
     return *entry->paidIncluded * UtcCalendar::daysInMonth(now);
+}
+
+bool freeLimitIsMonthly(const MetricSpec &spec, const PriceList &table)
+{
+    const auto entry = table.entryFor(spec.id);
+    return entry && !entry->freeDaily && entry->freeMonthly;
 }
 
 std::optional<double> includedSoFar(

@@ -20,6 +20,9 @@ struct PriceList
     {
         QString id;
         std::optional<double> freeDaily;
+        // The free allowance per UTC month, for products whose free tier is
+        // monthly (R2, Vectorize); used on free only without freeDaily.
+        std::optional<double> freeMonthly;
         std::optional<double> paidIncluded;
         std::optional<QString> paidIncludedPer; // "day": a daily allowance
         std::optional<double> paidPriceUSD; // per block of paidPricePer units
@@ -50,10 +53,15 @@ const PriceList &priceList();
 // The first entry of priceList() with this id.
 std::optional<PriceList::Entry> entryFor(const QString &id);
 
-// The limit a value carries: the daily figure on free; the month's included
-// amount on paid (a daily allowance times the days of the UTC month of now).
+// The limit a value carries: the daily figure on free, or the monthly one when
+// the free tier is monthly; the month's included amount on paid (a daily
+// allowance times the days of the UTC month of now).
 std::optional<double> limitFor(
     const MetricSpec &spec, Plan plan, const QDateTime &now, const PriceList &table = priceList());
+
+// Whether the free plan's limit of this row is a monthly allowance (no daily
+// figure, a monthly one), so free judges it by the month's reading.
+bool freeLimitIsMonthly(const MetricSpec &spec, const PriceList &table = priceList());
 
 // The paid included amount accrued from the start of the UTC month up to and
 // including the day of now.

@@ -1,5 +1,6 @@
 #include "UsageSnapshot.h"
 
+#include "Catalog.h"
 #include "JsonFields.h"
 #include "ReferenceDate.h"
 
@@ -74,11 +75,18 @@ std::optional<UsageSnapshot> UsageSnapshot::fromJsonBytes(const QByteArray &data
     return fromJson(document.object());
 }
 
+bool isListed(const MetricValue &value)
+{
+    const auto *spec = catalogSpec(value.id);
+    const auto used = [](const std::optional<double> &reading) { return reading && *reading > 0; };
+    return !spec || spec->listedUnused || used(value.today) || used(value.month) || value.error;
+}
+
 QList<MetricValue> rankedValues(const UsageSnapshot &snapshot)
 {
     QList<MetricValue> kept;
     for (const auto &value : snapshot.values) {
-        if (fraction(value, snapshot.plan))
+        if (isListed(value) && fraction(value, snapshot.plan))
             kept.append(value);
     }
     std::stable_sort(

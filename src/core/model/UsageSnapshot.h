@@ -30,8 +30,13 @@ struct UsageSnapshot
     static std::optional<UsageSnapshot> fromJsonBytes(const QByteArray &data);
 };
 
-// The values that can be judged (positive limit, judged reading present),
-// fullest first; equal fractions keep catalog order.
+// Whether a value is shown to people: always, except a row of a product the
+// account does not use (MetricSpec::listedUnused false) while neither window
+// has usage and nothing failed.
+bool isListed(const MetricValue &value);
+
+// The listed values that can be judged (positive limit, judged reading
+// present), fullest first; equal fractions keep catalog order.
 QList<MetricValue> rankedValues(const UsageSnapshot &snapshot);
 
 // The first of rankedValues, if any.

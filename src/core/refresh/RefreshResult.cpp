@@ -9,6 +9,8 @@ QJsonObject RefreshResult::toJson() const
         json.insert(QStringLiteral("snapshot"), snapshot->toJson());
     if (problem)
         json.insert(QStringLiteral("problem"), *problem);
+    if (rateLimitWait)
+        json.insert(QStringLiteral("retryAfter"), *rateLimitWait);
     return json;
 }
 

@@ -31,8 +31,12 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, O
     CloudflareClient client(settings);
     client.setTimeout(options.requestTimeout);
     const auto fetched = co_await CloudflareClient::fetchUsage(client, now);
-    if (!fetched)
-        co_return Result { current, fetched.error().message(), false };
+    if (!fetched) {
+        Result failed { current, fetched.error().message(), false };
+        if (fetched.error().kind() == ClientError::Kind::RateLimited)
+            failed.rateLimitWait = fetched.error().waitSeconds();
+        co_return failed;
+    }
     if (options.settings)
         co_return Result { *fetched, std::nullopt, true };
     // Shown even when it could not be stored; the problem says so.

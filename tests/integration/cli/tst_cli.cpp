@@ -104,7 +104,7 @@ private:
     // the month's windows are the same.
     static int requestsPerRefresh()
     {
-        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 15 : 30;
+        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 21 : 42;
     }
 
     void connectTwoAccounts()
@@ -726,8 +726,11 @@ private Q_SLOTS:
         QCOMPARE(limits.status, 0);
         QVERIFY(limits.out.contains(QStringLiteral("Worker requests")));
         // Prices as a price list writes them.
-        for (const auto *price : { "$0.30 per 1M\n", "$0.20 per GB\n", "$0.02 per 1M ms\n",
-                 "$0.011 per 1,000 neurons\n", "(Workers Paid: $5.00 a month)" })
+        for (const auto *price :
+            { "$0.30 per 1M\n", "$0.20 per GB\n", "$0.02 per 1M ms\n", "$0.011 per 1,000 neurons\n",
+                "(Workers Paid: $5.00 a month)", "$12.50 per 1M GB-s\n", "$0.015 per GB\n",
+                "$4.50 per 1M\n", "$0.36 per 1M\n", "$0.40 per 1M\n", "$0.01 per 1M\n",
+                "$0.05 per 100M\n", "     1.0M/mo", "/mo: the free allowance is per month.\n" })
             QVERIFY2(limits.out.contains(QLatin1String(price)), qPrintable(limits.out));
     }
 
@@ -740,8 +743,9 @@ private Q_SLOTS:
         for (const auto &spec : catalog())
             QVERIFY2(limits.out.contains(spec.label), qPrintable(spec.label));
         QVERIFY2(limits.out.contains(QStringLiteral(
-                     "DO storage, KV storage and D1 storage are measured as the largest size "
-                     "seen;\nCloudflare bills the average over the month, so their overage is an "
+                     "DO storage, KV storage, D1 storage and R2 storage are measured as the "
+                     "largest size seen;\nCloudflare bills the average over the month, so their "
+                     "overage is an "
                      "upper bound.\n")),
             qPrintable(limits.out));
     }

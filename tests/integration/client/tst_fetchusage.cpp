@@ -110,30 +110,31 @@ private Q_SLOTS:
         auto usageSettings = settings();
         usageSettings.accountID = accountID.toUpper();
         QVERIFY(fetch(usageSettings).ok());
-        QCOMPARE(m_fake->requests().size(), 30);
+        QCOMPARE(m_fake->requests().size(), 42);
     }
 
-    // The fake holds every answer until 30 requests have arrived; had the
+    // The fake holds every answer until 42 requests have arrived; had the
     // client queued any request behind another, the cap would release them.
     void allRequestsInFlightAtOnce()
     {
-        QVERIFY(m_fake->holdUntil(30, 5000));
+        QVERIFY(m_fake->holdUntil(42, 5000));
         QVERIFY(fetch().ok());
         const auto stats = m_fake->stats();
         QCOMPARE(stats.value("holdReleasedBy").toString(), QStringLiteral("count"));
-        QCOMPARE(stats.value("maxInFlight").toInt(), 30);
-        QCOMPARE(stats.value("requests").toInt(), 30);
+        QCOMPARE(stats.value("maxInFlight").toInt(), 42);
+        QCOMPARE(stats.value("requests").toInt(), 42);
     }
 
     // Rows that read the same answer share its request: the four KV operation
-    // rows send one query per window. Pages Functions are asked for only
+    // rows send one query per window, and so do the two R2 operation rows.
+    // Pages Functions are asked for only
     // without a Worker filter.
     void oneRequestPerDistinctQuery_data()
     {
         QTest::addColumn<QString>("worker");
         QTest::addColumn<int>("requests");
-        QTest::newRow("all Workers") << "" << 30;
-        QTest::newRow("one Worker") << "api" << 28;
+        QTest::newRow("all Workers") << "" << 42;
+        QTest::newRow("one Worker") << "api" << 40;
     }
 
     void oneRequestPerDistinctQuery()
@@ -144,6 +145,7 @@ private Q_SLOTS:
         QTEST(int(sent.size()), "requests");
         QCOMPARE(QSet<QString>(sent.begin(), sent.end()).size(), sent.size());
         QCOMPARE(sent.filter("rows: kvOperationsAdaptiveGroups(").size(), 2);
+        QCOMPARE(sent.filter("rows: r2OperationsAdaptiveGroups(").size(), 2);
         QCOMPARE(sent.filter("rows: pagesFunctionsInvocationsAdaptiveGroups(").size(),
             worker.isEmpty() ? 2 : 0);
     }
@@ -173,8 +175,8 @@ private Q_SLOTS:
         QVERIFY(run(CloudflareClient::fetchUsage(client(*m_fake), now)).ok());
         // Today and month are the same window: one request serves both.
         const auto sent = sentQueries(m_fake->requests());
-        QCOMPARE(sent.size(), 15);
-        QCOMPARE(QSet<QString>(sent.begin(), sent.end()).size(), 15);
+        QCOMPARE(sent.size(), 21);
+        QCOMPARE(QSet<QString>(sent.begin(), sent.end()).size(), 21);
         for (const auto &query : sent) {
             QVERIFY2(query.contains("_geq: \"2025-04-01T00:00:00Z\"")
                     || query.contains("date_geq: \"2025-04-01\", date_leq: \"2025-04-01\""),
@@ -238,17 +240,17 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind(), ClientError::Kind::GraphQL);
         QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 403."));
-        QCOMPARE(m_fake->requests().size(), 30); // none cancelled, none retried
+        QCOMPARE(m_fake->requests().size(), 42); // none cancelled, none retried
     }
 
     void firstMetricSpeaksForAllFailures()
     {
         QVERIFY(m_fake->answerGraphQL(
-            "workersInvocationsAdaptive", FakeCloudflare::Answer::withStatus(429)));
+            "workersInvocationsAdaptive", FakeCloudflare::Answer::withStatus(503)));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::errors({ "nope" })));
         const auto result = fetch();
         QVERIFY(!result.ok());
-        QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 429."));
+        QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 503."));
     }
 
     void failedReadingsStayWithTheirMetric()
@@ -288,9 +290,10 @@ private Q_SLOTS:
     void catalogOrderWhenTheLastMetricAnswersFirst()
     {
         QVERIFY(m_fake->setDefaultDelay(300));
-        QVERIFY(m_fake->answerGraphQL("aiInferenceAdaptiveGroups",
+        QVERIFY(m_fake->answerGraphQL("vectorizeStorageAdaptiveGroups",
             FakeCloudflare::Answer::withRows(
-                { QJsonObject { { "sum", QJsonObject { { "totalNeurons", 7 } } } } }, 0)));
+                { QJsonObject { { "max", QJsonObject { { "storedVectorDimensions", 7 } } } } },
+                0)));
         const auto result = fetch();
         QVERIFY(result.ok());
         QCOMPARE(ids(result.value().values), catalogIDs());
@@ -300,7 +303,7 @@ private Q_SLOTS:
         const auto requests = m_fake->requests();
         const auto firstAnswered = std::min_element(requests.begin(), requests.end(),
             [](const auto &a, const auto &b) { return *a.answeredMs < *b.answeredMs; });
-        QCOMPARE(firstAnswered->dataset(), QStringLiteral("aiInferenceAdaptiveGroups"));
+        QCOMPARE(firstAnswered->dataset(), QStringLiteral("vectorizeStorageAdaptiveGroups"));
     }
 
     // Writes, deletes and lists each have their own allowance: 800 writes and
@@ -329,6 +332,124 @@ private Q_SLOTS:
         // One answer per window serves all four rows.
         QCOMPARE(
             sentQueries(m_fake->requests()).filter("rows: kvOperationsAdaptiveGroups(").size(), 2);
+    }
+
+    // Durable Object duration, R2, Queues and Vectorize, each from its own
+    // dataset: R2's operations split into Class A and B by action type (free
+    // deletes in neither), storage levels the largest of each bucket or
+    // index, added up.
+    void newProductRows()
+    {
+        const auto sum = [](const char *field, double amount) {
+            return QJsonObject { { "sum", QJsonObject { { field, amount } } } };
+        };
+        const auto r2Operation = [](const char *action, int requests) {
+            return QJsonObject { { "sum", QJsonObject { { "requests", requests } } },
+                { "dimensions", QJsonObject { { "actionType", action } } } };
+        };
+        const auto level
+            = [](const char *field, const char *dimension, const char *group, double amount) {
+                  return QJsonObject { { "max", QJsonObject { { field, amount } } },
+                      { "dimensions", QJsonObject { { dimension, group } } } };
+              };
+        using A = FakeCloudflare::Answer;
+        QVERIFY(m_fake->answerGraphQL("durableObjectsPeriodicGroups",
+            A::withRows({ sum("duration", 1250.5), sum("duration", 49.5) })));
+        QVERIFY(m_fake->answerGraphQL("r2OperationsAdaptiveGroups",
+            A::withRows({ r2Operation("PutObject", 40), r2Operation("ListObjects", 2),
+                r2Operation("GetObject", 900), r2Operation("HeadObject", 100),
+                r2Operation("DeleteObject", 7000), r2Operation("AbortMultipartUpload", 5) })));
+        QVERIFY(m_fake->answerGraphQL("r2StorageAdaptiveGroups",
+            A::withRows({ level("payloadSize", "bucketName", "media", 4e9),
+                level("payloadSize", "bucketName", "media", 6e9),
+                level("payloadSize", "bucketName", "logs", 1e9) })));
+        QVERIFY(m_fake->answerGraphQL("queueMessageOperationsAdaptiveGroups",
+            A::withRows({ sum("billableOperations", 3000), sum("billableOperations", 600) })));
+        QVERIFY(m_fake->answerGraphQL("vectorizeQueriesAdaptiveGroups",
+            A::withRows({ sum("queriedVectorDimensions", 3.84e6) })));
+        QVERIFY(m_fake->answerGraphQL("vectorizeStorageAdaptiveGroups",
+            A::withRows({ level("storedVectorDimensions", "vectorizeIndexId", "a", 1e6),
+                level("storedVectorDimensions", "vectorizeIndexId", "a", 2e6),
+                level("storedVectorDimensions", "vectorizeIndexId", "b", 5e5) })));
+        const auto result = fetch(settings(Plan::Paid));
+        QVERIFY(result.ok());
+        const QList<std::pair<QString, double>> expected { { "doDuration", 1300 },
+            { "r2ClassA", 42 }, { "r2ClassB", 1000 }, { "r2Storage", 7e9 },
+            { "queueOperations", 3600 }, { "vectorizeQueried", 3.84e6 },
+            { "vectorizeStored", 2.5e6 } };
+        for (const auto &[id, amount] : expected) {
+            const auto &value = valueOf(result.value(), id);
+            QCOMPARE(value.today, amount);
+            QCOMPARE(value.month, amount);
+            QVERIFY(!value.error);
+            QCOMPARE(value.limit, limitFor(*catalogSpec(id), Plan::Paid, m_now));
+        }
+        QCOMPARE(valueOf(result.value(), "doDuration").unit, QStringLiteral("GB-s"));
+    }
+
+    // An account without R2, Queues or Vectorize gets empty answers: its rows
+    // read 0 without an error, and the refresh stands. On the free plan R2
+    // and Vectorize carry their monthly allowance and are judged by the month.
+    void productAbsentFromTheAccount()
+    {
+        const auto result = fetch(settings(Plan::Free));
+        QVERIFY(result.ok());
+        for (const char *id : { "doDuration", "r2Storage", "r2ClassA", "r2ClassB",
+                 "queueOperations", "vectorizeQueried", "vectorizeStored" }) {
+            const auto &value = valueOf(result.value(), id);
+            QCOMPARE(value.today, 0.0);
+            QCOMPARE(value.month, 0.0);
+            QVERIFY(!value.error);
+            QVERIFY(value.limit);
+            QCOMPARE(value.monthlyLimit,
+                QByteArray(id).startsWith("r2") || QByteArray(id).startsWith("vectorize"));
+        }
+    }
+
+    // Cloudflare's rate limit, from one answer or all, fails the whole
+    // refresh with the wait it asked for (Retry-After, or the message's),
+    // five minutes without either.
+    void rateLimit_data()
+    {
+        QTest::addColumn<QString>("dataset"); // empty: every query
+        QTest::addColumn<FakeCloudflare::Answer>("answer");
+        QTest::addColumn<int>("wait");
+        QTest::addColumn<QString>("message");
+        using A = FakeCloudflare::Answer;
+        auto withRetryAfter = [](A answer, const char *value) {
+            answer.headers.append({ QStringLiteral("Retry-After"), QString::fromLatin1(value) });
+            return answer;
+        };
+        const auto fiveMinutes
+            = QStringLiteral("Cloudflare's rate limit was reached; trying again in 5 min.");
+        QTest::newRow("429 everywhere, no Retry-After")
+            << "" << A::withStatus(429) << 300 << fiveMinutes;
+        QTest::newRow("429 on one dataset, Retry-After 90")
+            << "r2StorageAdaptiveGroups" << withRetryAfter(A::withStatus(429), "90") << 90
+            << "Cloudflare's rate limit was reached; trying again in 2 min.";
+        QTest::newRow("Retry-After beyond an hour is cut")
+            << "" << withRetryAfter(A::withStatus(429), "86400") << 3600
+            << "Cloudflare's rate limit was reached; trying again in 60 min.";
+        QTest::newRow("GraphQL error naming its wait")
+            << "kvOperationsAdaptiveGroups"
+            << A::errors({ "Rate limiter budget depleted. Please try again after 3 minutes." })
+            << 180 << "Cloudflare's rate limit was reached; trying again in 3 min.";
+        QTest::newRow("GraphQL error, Retry-After wins")
+            << "" << withRetryAfter(A::errors({ "rate limiter budget depleted" }), "30") << 30
+            << "Cloudflare's rate limit was reached; trying again in 1 min.";
+    }
+
+    void rateLimit()
+    {
+        QFETCH(QString, dataset);
+        QFETCH(FakeCloudflare::Answer, answer);
+        QVERIFY(m_fake->answerGraphQL(dataset, answer));
+        const auto result = fetch();
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind(), ClientError::Kind::RateLimited);
+        QTEST(result.error().waitSeconds(), "wait");
+        QTEST(result.error().message(), "message");
+        QCOMPARE(m_fake->requests().size(), 42); // none retried
     }
 
     // "DO storage" is the key-value-backed figure plus the largest SQLite

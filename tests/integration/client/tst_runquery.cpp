@@ -122,8 +122,24 @@ private Q_SLOTS:
             << A::errors({ "bad query" }, 400) << QJsonObject() << "Cloudflare answered HTTP 400.";
         QTest::newRow("401") << A::withStatus(401) << QJsonObject()
                              << "Cloudflare answered HTTP 401.";
-        QTest::newRow("429") << A::withStatus(429) << QJsonObject()
-                             << "Cloudflare answered HTTP 429.";
+        const auto limited = [](int minutes) {
+            return QStringLiteral("Cloudflare's rate limit was reached; trying again in %1 min.")
+                .arg(minutes);
+        };
+        QTest::newRow("429") << A::withStatus(429) << QJsonObject() << limited(5);
+        auto retryAfter = [](A answer, const char *value) {
+            answer.headers.append({ QStringLiteral("Retry-After"), QString::fromLatin1(value) });
+            return answer;
+        };
+        QTest::newRow("429, Retry-After seconds")
+            << retryAfter(A::withStatus(429), "601") << QJsonObject() << limited(11);
+        QTest::newRow("429, Retry-After a past date")
+            << retryAfter(A::withStatus(429), "Wed, 21 Oct 2015 07:28:00 GMT") << QJsonObject()
+            << limited(1);
+        QTest::newRow("429, unreadable Retry-After")
+            << retryAfter(A::withStatus(429), "soon") << QJsonObject() << limited(5);
+        QTest::newRow("rate limit as a GraphQL error")
+            << A::errors({ "other", "Too many requests" }) << QJsonObject() << limited(5);
         QTest::newRow("500 not JSON") << A::rawBody("<html>oops</html>", 500) << QJsonObject()
                                       << "Cloudflare answered HTTP 500.";
         const auto invalid = QStringLiteral("Cloudflare's answer was not valid JSON.");

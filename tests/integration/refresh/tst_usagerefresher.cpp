@@ -114,7 +114,7 @@ private Q_SLOTS:
         const auto result = refresh(minimumAge);
         QCOMPARE(result.fetched, fetches);
         QVERIFY(!result.problem);
-        QCOMPARE(graphqlRequests(), fetches ? 30 : 0);
+        QCOMPARE(graphqlRequests(), fetches ? 42 : 0);
         if (!fetches) {
             QCOMPARE(result.snapshot, stored);
             return;
@@ -193,7 +193,7 @@ private Q_SLOTS:
         UsageRefresher::Options options;
         options.clock = [] { return now; };
         auto task = UsageRefresher::refresh(0, options);
-        QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 30);
+        QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 42);
         QTest::qWait(200);
         CloudflareClient::abortRequests();
         const auto result = QCoro::waitFor(std::move(task));

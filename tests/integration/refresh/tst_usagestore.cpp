@@ -185,7 +185,7 @@ private Q_SLOTS:
         waitIdle(store);
         QTest::qWait(400);
         QCOMPARE(fetchesFor(accountA), 4);
-        QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 30);
+        QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 42);
         stop(store);
     }
 
@@ -408,13 +408,63 @@ private Q_SLOTS:
         stop(store);
     }
 
+    // Cloudflare's rate limit keeps the data shown and says how long until
+    // the next try; nothing is sent before then, not even on request, and the
+    // loop tries again as soon as the wait (Retry-After, else five minutes)
+    // has passed on the boot-time clock.
+    void rateLimitWaitsBeforeSendingAgain_data()
+    {
+        QTest::addColumn<QString>("retryAfter");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("Retry-After") << "120" << 120;
+        QTest::newRow("no Retry-After") << "" << 300;
+    }
+
+    void rateLimitWaitsBeforeSendingAgain()
+    {
+        QFETCH(QString, retryAfter);
+        QFETCH(int, wait);
+        const auto text = [](int minutes) {
+            return std::optional(
+                QStringLiteral("Cloudflare's rate limit was reached; trying again in %1 min.")
+                    .arg(minutes));
+        };
+        connectAccounts({ accountA });
+        QCoro::waitFor(
+            SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
+        auto limited = FakeCloudflare::Answer::withStatus(429);
+        if (!retryAfter.isEmpty())
+            limited.headers.append({ QStringLiteral("Retry-After"), retryAfter });
+        QVERIFY(m_fake->answerGraphQL({}, limited));
+        UsageStore store(options());
+        QTRY_COMPARE_WITH_TIMEOUT(store.problem(), text(wait / 60), 10000);
+        waitIdle(store);
+        QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-3600));
+        const auto sent = m_fake->requests().size();
+        QCOMPARE(sent, 42);
+
+        m_clocks->boot += wait - 50;
+        QCoro::waitFor(store.refresh(0));
+        QCOMPARE(store.problem(), text(1));
+        QVERIFY(!store.refreshing());
+        QCOMPARE(m_fake->requests().size(), sent);
+
+        QVERIFY(m_fake->setScript(QJsonObject()));
+        m_clocks->boot += 50;
+        m_clocks->mono = m_clocks->boot;
+        QTRY_COMPARE_WITH_TIMEOUT(store.snapshot()->fetchedAt, m_now, 10000);
+        QTRY_VERIFY(!store.problem());
+        QCOMPARE(m_fake->requests().size(), 2 * sent);
+        stop(store);
+    }
+
     void shutdownAbortsARunningRefresh()
     {
         connectAccounts({ accountA });
         QVERIFY(m_fake->setDefaultDelay(30000));
         auto store = std::make_unique<UsageStore>(options());
         QTRY_VERIFY(store->refreshing());
-        QTRY_COMPARE(m_fake->requests().size(), 30);
+        QTRY_COMPARE(m_fake->requests().size(), 42);
         bool stopped = false;
         store->shutdown().then([&stopped] { stopped = true; });
         QTRY_VERIFY_WITH_TIMEOUT(stopped, 5000);

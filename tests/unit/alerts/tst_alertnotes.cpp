@@ -59,6 +59,12 @@ private Q_SLOTS:
             << "Worker requests passed this month's included amount"
             << "12.0M of 10.0M. Cloudflare bills $0.30 per million past it."
             << "acct||free|2025-03|workerRequests|limit";
+        auto r2 = metric("r2ClassA", 2000, 900000, 1e6);
+        r2.monthlyLimit = true;
+        QTest::newRow("free monthly allowance, judged and keyed by the month")
+            << Plan::Free << r2 << 0.8 << "R2 Class A ops at 90% of this month's free allowance"
+            << "900k of 1.0M."
+            << "acct||free|2025-03|r2ClassA|warning";
         QTest::newRow("paid warning")
             << Plan::Paid << metric("workerRequests", 1, 9e6, 10e6) << 0.8
             << "Worker requests at 90% of this month's included amount"

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <algorithm>
 
 using namespace Tallyglass;
 using namespace Tallyglass::Cli;
@@ -92,6 +93,25 @@ private Q_SLOTS:
             qPrintable(text));
     }
 
+    // A product the account does not use is left out; R2's monthly free
+    // allowance is judged by the month on the free plan.
+    void humanListsUsedProductsOnly()
+    {
+        auto r2 = value("r2ClassB", "count", 0, 2000000, 1e7);
+        r2.monthlyLimit = true;
+        RefreshResult result { snapshot(Plan::Free,
+                                   { value("kvDeletes", "count", 0, 0, 1000),
+                                       value("doDuration", "GB-s", 0, 0, 13000), r2 }),
+            std::nullopt, true };
+        const auto text = humanStatus(result, context(Plan::Free));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("kvDeletes +0 +0 +1\\.0k +0%\n"))),
+            qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("doDuration")), qPrintable(text));
+        QVERIFY2(text.contains(
+                     QRegularExpression(QStringLiteral("r2ClassB +0 +2\\.0M +10\\.0M +20%\n"))),
+            qPrintable(text));
+    }
+
     void jsonIsTheResult()
     {
         RefreshResult result { snapshot(Plan::Paid, {}), std::nullopt, true };
@@ -106,6 +126,12 @@ private Q_SLOTS:
             jsonStatus({ std::nullopt, QStringLiteral("offline"), false }).toUtf8())
                               .object();
         QCOMPARE(bare.keys(), (QStringList { "fetched", "problem" }));
+        RefreshResult waiting { std::nullopt, QStringLiteral("limit"), false, 120 };
+        QCOMPARE(QJsonDocument::fromJson(jsonStatus(waiting).toUtf8())
+                     .object()
+                     .value(QStringLiteral("retryAfter"))
+                     .toInt(),
+            120);
     }
 
     void waybarDisconnectedKeepsTheModule()
@@ -152,6 +178,12 @@ private Q_SLOTS:
         QTest::newRow("nothing ranked")
             << RefreshResult { snapshot(Plan::Free, {}), {}, false } << "\u2013"
             << "ok" << 0 << 0;
+        auto withUnused = free(45000);
+        withUnused.values << value("queueOperations", "count", 0, 0, 10000)
+                          << value("r2Storage", "bytes", 0, 0, 1e10);
+        QTest::newRow("unused products left out")
+            << RefreshResult { withUnused, {}, false } << "45%"
+            << "ok" << 45 << 2;
     }
 
     void waybar()
@@ -203,6 +235,33 @@ private Q_SLOTS:
         QCOMPARE(find("tallyglass_problem", {}, {})->value, 1.0);
         QCOMPARE(find("tallyglass_last_fetch_timestamp_seconds", {}, {})->value,
             double(utc("2025-03-14T09:26:53").toSecsSinceEpoch()));
+    }
+
+    // Every row is exported, used or not; a monthly free allowance is judged
+    // on the month window.
+    void prometheusJudgesMonthlyAllowancesByMonth()
+    {
+        auto r2 = value("r2ClassA", "count", 10, 500000, 1e6);
+        r2.monthlyLimit = true;
+        RefreshResult result { snapshot(
+                                   Plan::Free, { r2, value("doDuration", "GB-s", 0, 0, 13000) }),
+            std::nullopt, true };
+        const auto text = prometheusStatus(result, context(Plan::Free));
+        QList<Test::PrometheusSample> samples;
+        QString error;
+        QVERIFY2(Test::parsePrometheus(text, samples, error), qPrintable(error));
+        auto has = [&](const char *name, const char *metric, const char *window, double amount) {
+            return std::any_of(samples.begin(), samples.end(), [&](const auto &s) {
+                return s.name == QLatin1String(name)
+                    && s.labels.value(QStringLiteral("metric")) == QLatin1String(metric)
+                    && s.labels.value(QStringLiteral("window")) == QLatin1String(window)
+                    && s.value == amount;
+            });
+        };
+        QVERIFY2(has("tallyglass_limit_used_ratio", "r2ClassA", "month", 0.5), qPrintable(text));
+        QVERIFY2(has("tallyglass_limit", "r2ClassA", "month", 1e6), qPrintable(text));
+        QVERIFY2(has("tallyglass_limit", "doDuration", "today", 13000), qPrintable(text));
+        QVERIFY2(has("tallyglass_usage", "doDuration", "month", 0), qPrintable(text));
     }
 
     void prometheusWithoutSnapshot()

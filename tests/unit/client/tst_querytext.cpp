@@ -90,6 +90,34 @@ private Q_SLOTS:
                 + "d1StorageAdaptiveGroups(limit: 10000, filter: { date_geq: \"2025-03-01\", "
                   "date_leq: \"2025-03-14\" }) { max { databaseSizeBytes } dimensions { "
                   "databaseId } } } } }";
+        const QString hours = "filter: { datetimeHour_geq: \"2025-03-01T00:00:00Z\", "
+                              "datetimeHour_lt: \"2025-03-14T09:26:53Z\" }) ";
+        const QString times = "filter: { datetime_geq: \"2025-03-01T00:00:00Z\", datetime_lt: "
+                              "\"2025-03-14T09:26:53Z\" }) ";
+        const QString dates = "filter: { date_geq: \"2025-03-01\", date_leq: \"2025-03-14\" }) ";
+        const auto month = utc("2025-03-01T00:00:00");
+        QTest::newRow("DO duration, month")
+            << "doDuration" << 0 << month
+            << prefix + "durableObjectsPeriodicGroups(limit: 10000, " + hours
+                + "{ sum { duration } } } } }";
+        QTest::newRow("R2 storage, month") << "r2Storage" << 0 << month
+                                           << prefix + "r2StorageAdaptiveGroups(limit: 10000, "
+                + dates + "{ max { payloadSize } dimensions { bucketName } } } } }";
+        QTest::newRow("R2 Class A, month") << "r2ClassA" << 0 << month
+                                           << prefix + "r2OperationsAdaptiveGroups(limit: 10000, "
+                + times + "{ sum { requests } dimensions { actionType } } } } }";
+        QTest::newRow("Queues operations, month")
+            << "queueOperations" << 0 << month
+            << prefix + "queueMessageOperationsAdaptiveGroups(limit: 10000, " + times
+                + "{ sum { billableOperations } } } } }";
+        QTest::newRow("queried vector dimensions, month")
+            << "vectorizeQueried" << 0 << month
+            << prefix + "vectorizeQueriesAdaptiveGroups(limit: 10000, " + hours
+                + "{ sum { queriedVectorDimensions } } } } }";
+        QTest::newRow("stored vector dimensions, month")
+            << "vectorizeStored" << 0 << month
+            << prefix + "vectorizeStorageAdaptiveGroups(limit: 10000, " + dates
+                + "{ max { storedVectorDimensions } dimensions { vectorizeIndexId } } } } }";
     }
 
     void partTexts()
@@ -109,6 +137,12 @@ private Q_SLOTS:
         const auto text = query("kvReads", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53"));
         for (const char *id : { "kvWrites", "kvDeletes", "kvLists" })
             QCOMPARE(query(id, utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")), text);
+    }
+
+    void r2OperationRowsShareOneText()
+    {
+        QCOMPARE(query("r2ClassB", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")),
+            query("r2ClassA", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")));
     }
 
     void workersExample()

@@ -89,6 +89,35 @@ private Q_SLOTS:
         QCOMPARE(ids(minorValues(snapshot)), (QStringList { "tiny", "unlimited" }));
     }
 
+    // Durable Object duration, R2, Queues and Vectorize are left out while
+    // the account does not use them; the first rows keep their rule (ranked
+    // at 0 %, not listed as minor). R2's monthly free allowance is judged by
+    // the month on the free plan.
+    void unusedProductsHidden()
+    {
+        auto r2 = value("r2ClassA", 0, 1e6);
+        r2.month = 5;
+        r2.monthlyLimit = true;
+        auto failed = value("queueOperations", std::nullopt, 1e4);
+        failed.error = QStringLiteral("Cloudflare answered HTTP 500.");
+        const auto snapshot = freeSnapshot({ value("kvDeletes", 0, 1000),
+            value("doDuration", 0, 13000), r2, failed, value("vectorizeStored", 0, std::nullopt),
+            value("vectorizeQueried", std::nullopt, 3e7) });
+        QCOMPARE(ids(rankedValues(snapshot)), (QStringList { "r2ClassA", "kvDeletes" }));
+        QCOMPARE(ids(prominentValues(snapshot)), QStringList());
+        QCOMPARE(ids(minorValues(snapshot)), QStringList { "r2ClassA" });
+        QCOMPARE(Tallyglass::usageText(r2, Plan::Free, QStringLiteral(" / ")),
+            QStringLiteral("5 / 1.0M"));
+        QVERIFY(isListed(failed));
+        QVERIFY(isListed(snapshot.values.first()));
+        QVERIFY(!isListed(snapshot.values.at(1)));
+        QVERIFY(!isListed(snapshot.values.at(4)));
+        QVERIFY(!isListed(snapshot.values.at(5)));
+        auto used = snapshot.values.at(1);
+        used.today = 0.5;
+        QVERIFY(isListed(used));
+    }
+
     void planStatus_data()
     {
         QTest::addColumn<UsageSnapshot>("snapshot");

@@ -20,8 +20,10 @@ private Q_SLOTS:
         // The first twelve keep their order; each product's new rows follow it.
         QCOMPARE(ids,
             QStringList({ "workerRequests", "workerCPUTime", "workerErrors", "doRequests",
-                "doRowsRead", "doRowsWritten", "doStorage", "kvReads", "kvWrites", "kvDeletes",
-                "kvLists", "kvStorage", "d1RowsRead", "d1RowsWritten", "d1Storage", "aiNeurons" }));
+                "doDuration", "doRowsRead", "doRowsWritten", "doStorage", "kvReads", "kvWrites",
+                "kvDeletes", "kvLists", "kvStorage", "d1RowsRead", "d1RowsWritten", "d1Storage",
+                "aiNeurons", "r2Storage", "r2ClassA", "r2ClassB", "queueOperations",
+                "vectorizeQueried", "vectorizeStored" }));
         QCOMPARE(catalogSpec("kvDeletes")->label, QStringLiteral("KV deletes"));
         QCOMPARE(catalogSpec("kvLists")->label, QStringLiteral("KV lists"));
         QCOMPARE(catalogSpec("kvStorage")->label, QStringLiteral("KV storage"));
@@ -55,6 +57,8 @@ private Q_SLOTS:
             F::Datetime, true, all, U::Count, 1);
         row("doRequests", "DO requests", "durableObjectsInvocationsAdaptiveGroups", "sum",
             "requests", F::Datetime, false, all, U::Count, 1);
+        row("doDuration", "DO duration GB-s", "durableObjectsPeriodicGroups", "sum", "duration",
+            F::DatetimeHour, false, all, U::GbSeconds, 1);
         row("doRowsRead", "DO rows read", "durableObjectsPeriodicGroups", "sum", "rowsRead",
             F::DatetimeHour, false, all, U::Count, 1);
         row("doRowsWritten", "DO rows written", "durableObjectsPeriodicGroups", "sum",
@@ -79,6 +83,41 @@ private Q_SLOTS:
             F::Date, false, all, U::Bytes, 1);
         row("aiNeurons", "Workers AI neurons", "aiInferenceAdaptiveGroups", "sum", "totalNeurons",
             F::Datetime, false, all, U::Neurons, 1);
+        const QStringList classA { "listbuckets", "putbucket", "listobjects", "putobject",
+            "copyobject", "completemultipartupload", "createmultipartupload",
+            "lifecyclestoragetiertransition", "listmultipartuploads", "uploadpart",
+            "uploadpartcopy", "listparts", "putbucketencryption", "putbucketcors",
+            "putbucketlifecycleconfiguration" };
+        const QStringList classB { "headbucket", "headobject", "getobject", "usagesummary",
+            "getbucketencryption", "getbucketlocation", "getbucketcors",
+            "getbucketlifecycleconfiguration" };
+        row("r2Storage", "R2 storage", "r2StorageAdaptiveGroups", "max", "payloadSize", F::Date,
+            false, all, U::Bytes, 1);
+        row("r2ClassA", "R2 Class A ops", "r2OperationsAdaptiveGroups", "sum", "requests",
+            F::Datetime, false, classA, U::Count, 1);
+        row("r2ClassB", "R2 Class B ops", "r2OperationsAdaptiveGroups", "sum", "requests",
+            F::Datetime, false, classB, U::Count, 1);
+        row("queueOperations", "Queues operations", "queueMessageOperationsAdaptiveGroups", "sum",
+            "billableOperations", F::Datetime, false, all, U::Count, 1);
+        row("vectorizeQueried", "Vector dims queried", "vectorizeQueriesAdaptiveGroups", "sum",
+            "queriedVectorDimensions", F::DatetimeHour, false, all, U::Count, 1);
+        row("vectorizeStored", "Vector dims stored", "vectorizeStorageAdaptiveGroups", "max",
+            "storedVectorDimensions", F::Date, false, all, U::Count, 1);
+    }
+
+    // Products many accounts never use are listed only with usage; the
+    // first rows keep being listed at zero.
+    void listedUnused()
+    {
+        QStringList unlisted;
+        for (const auto &row : catalog()) {
+            if (!row.listedUnused)
+                unlisted.append(row.id);
+        }
+        QCOMPARE(unlisted,
+            QStringList({ "doDuration", "r2Storage", "r2ClassA", "r2ClassB", "queueOperations",
+                "vectorizeQueried", "vectorizeStored" }));
+        QCOMPARE(unitName(MetricSpec::Unit::GbSeconds), QStringLiteral("GB-s"));
     }
 
     void rows()
@@ -120,23 +159,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("groupBy");
+        QTest::addColumn<QString>("aggregate");
         QTest::newRow("KV storage") << "kvStorage"
-                                    << "namespaceId";
+                                    << "namespaceId"
+                                    << "max";
         QTest::newRow("D1 storage") << "d1Storage"
-                                    << "databaseId";
+                                    << "databaseId"
+                                    << "max";
+        QTest::newRow("R2 storage") << "r2Storage"
+                                    << "bucketName"
+                                    << "max";
+        QTest::newRow("stored vector dimensions") << "vectorizeStored"
+                                                  << "vectorizeIndexId"
+                                                  << "max";
         QTest::newRow("key-value DO storage") << "doStorage"
-                                              << "";
+                                              << ""
+                                              << "max";
         QTest::newRow("KV writes") << "kvWrites"
-                                   << "";
+                                   << ""
+                                   << "sum";
     }
 
     void groupedRows()
     {
         QFETCH(QString, id);
         QTEST(catalogSpec(id)->groupBy, "groupBy");
-        QCOMPARE(catalogSpec(id)->aggregate,
-            QString::fromLatin1(
-                unitName(catalogSpec(id)->unit) == QLatin1String("bytes") ? "max" : "sum"));
+        QTEST(catalogSpec(id)->aggregate, "aggregate");
     }
 
     // The rows made of more than one query, with and without a Worker filter.
@@ -193,7 +241,7 @@ private Q_SLOTS:
 
     void equalityAndHash()
     {
-        auto a = catalog().at(7);
+        auto a = *catalogSpec(QStringLiteral("kvReads"));
         auto b = a;
         QCOMPARE(a, b);
         QCOMPARE(qHash(a), qHash(b));

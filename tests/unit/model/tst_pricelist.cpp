@@ -27,7 +27,9 @@ PriceList sampleTable()
         {"id":"workerRequests","freeDaily":100000,"paidIncluded":5000000,
          "paidPriceUSD":0.5,"paidPricePer":1000000},
         {"id":"kvWrites","freeDaily":1000,"paidIncluded":0,"paidPriceUSD":5,"paidPricePer":0},
-        {"id":"kvWrites","freeDaily":1}
+        {"id":"kvWrites","freeDaily":1},
+        {"id":"r2ClassA","freeMonthly":1000000,"paidIncluded":1000000},
+        {"id":"r2ClassB","freeDaily":5,"freeMonthly":1000000}
     ]})");
 }
 
@@ -95,6 +97,34 @@ private Q_SLOTS:
         QTest::newRow("D1 storage below") << "d1Storage" << 5e9 << 5e9 << 5e9 << 0.0;
         QTest::newRow("D1 storage past") << "d1Storage" << 5e9 << 5e9 << 7.5e9 << 1.875;
         QTest::newRow("DO storage past") << "doStorage" << 5e9 << 5e9 << 6e9 << 0.2;
+        // Durable Objects, R2, Queues and Vectorize from their pricing pages.
+        QTest::newRow("DO duration past") << "doDuration" << 13e3 << 4e5 << 2.4e6 << 25.0;
+        QTest::newRow("R2 storage past") << "r2Storage" << 10e9 << 10e9 << 110e9 << 1.5;
+        QTest::newRow("R2 Class A past") << "r2ClassA" << 1e6 << 1e6 << 3e6 << 9.0;
+        QTest::newRow("R2 Class B past") << "r2ClassB" << 10e6 << 10e6 << 35e6 << 9.0;
+        QTest::newRow("R2 Class B below") << "r2ClassB" << 10e6 << 10e6 << 9e6 << 0.0;
+        QTest::newRow("Queues past") << "queueOperations" << 1e4 << 1e6 << 11e6 << 4.0;
+        QTest::newRow("queried vector dimensions past")
+            << "vectorizeQueried" << 30e6 << 50e6 << 350e6 << 3.0;
+        QTest::newRow("stored vector dimensions past")
+            << "vectorizeStored" << 5e6 << 10e6 << 210e6 << 0.1;
+    }
+
+    // R2's and Vectorize's free allowances are monthly: on the free plan those
+    // rows are judged by the month; Queues and Durable Objects by the day.
+    void shippedMonthlyFreeAllowances()
+    {
+        QFile file(QStringLiteral(TALLYGLASS_SOURCE_RESOURCE_DIR "/Limits.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto table = *PriceList::fromJson(file.readAll());
+        QStringList monthly;
+        for (const auto &row : catalog()) {
+            if (freeLimitIsMonthly(row, table))
+                monthly.append(row.id);
+        }
+        QCOMPARE(monthly,
+            QStringList(
+                { "r2Storage", "r2ClassA", "r2ClassB", "vectorizeQueried", "vectorizeStored" }));
     }
 
     void shippedBillingRows()
@@ -139,6 +169,10 @@ private Q_SLOTS:
                                           << utc("2025-03-31T10:00:00") << O(5000000) << O(5000000);
         QTest::newRow("no entry") << "aiNeurons" << int(Plan::Paid) << utc("2025-03-05T10:00:00")
                                   << O() << O();
+        QTest::newRow("monthly free allowance")
+            << "r2ClassA" << int(Plan::Free) << utc("2025-03-05T10:00:00") << O(1e6) << O(1e6);
+        QTest::newRow("a daily figure wins over a monthly one")
+            << "r2ClassB" << int(Plan::Free) << utc("2025-03-05T10:00:00") << O(5) << O();
         QTest::newRow("first duplicate wins")
             << "kvWrites" << int(Plan::Free) << utc("2025-03-05T10:00:00") << O(1000) << O(0);
     }
@@ -202,6 +236,8 @@ private Q_SLOTS:
             R"({"asOf":"x","paidBaseUSD":5,"metrics":[{"id":"workerRequests","paidIncluded":1,"paidPriceUSD":-0.3,"paidPricePer":1000000}]})");
         QTest::newRow("negative included amount") << QByteArray(
             R"({"asOf":"x","paidBaseUSD":5,"metrics":[{"id":"kvReads","paidIncluded":-1}]})");
+        QTest::newRow("negative monthly allowance") << QByteArray(
+            R"({"asOf":"x","paidBaseUSD":5,"metrics":[{"id":"r2ClassA","freeMonthly":-1}]})");
         QTest::newRow("negative base price")
             << QByteArray(R"({"asOf":"x","paidBaseUSD":-5,"metrics":[]})");
     }
