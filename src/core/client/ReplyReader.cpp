@@ -215,6 +215,7 @@ HttpTransport::Answer ReplyReader::answer()
     HttpTransport::Answer answer;
     answer.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.contentType = mediaType(m_reply);
+    answer.retryAfter = m_reply->rawHeader("Retry-After");
     if (m_pieces.size() == 1) {
         answer.body = m_pieces.takeFirst();
     } else {
