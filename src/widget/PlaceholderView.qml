@@ -11,7 +11,7 @@ ColumnLayout {
     required property int family
 
     readonly property int rowCount: family === WidgetRules.Small ? 0
-                                  : family === WidgetRules.Medium ? 3 : 4
+                                  : family === WidgetRules.Medium ? 2 : 4
     readonly property color blank: Theme.quaternary
 
     objectName: "placeholderLayout"

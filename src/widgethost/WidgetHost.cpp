@@ -259,9 +259,11 @@ void WidgetHost::openGallery(QPoint position)
                 add(kind, size, m_galleryPosition);
                 m_gallery->close();
             });
-        QObject::connect(m_gallery, &QWindow::visibleChanged, m_gallery, [this](bool visible) {
+        // Hidden also while it is destroyed: by then it is a QWindow only.
+        QWindow *window = m_gallery;
+        QObject::connect(m_gallery, &QWindow::visibleChanged, m_gallery, [window](bool visible) {
             if (!visible)
-                m_gallery->deleteLater();
+                window->deleteLater();
         });
     }
     m_gallery->show();

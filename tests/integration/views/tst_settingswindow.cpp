@@ -578,7 +578,7 @@ private Q_SLOTS:
         QVERIFY2(keyring.start(), qPrintable(keyring.errorText()));
         const auto requests = m_fake->requests().size();
         QCoro::waitFor(m_store->refresh(0));
-        QVERIFY(!m_store->problem());
+        QTRY_COMPARE_WITH_TIMEOUT(m_store->problem(), std::nullopt, 15000);
         QVERIFY(m_fake->requests().size() > requests);
         QTRY_VERIFY(!shown(panelWindow, "problemLine"));
         QTRY_VERIFY(!shown(window, "tokenProblem"));

@@ -215,8 +215,14 @@ private Q_SLOTS:
     void firstEntryBeforeTheTimeline()
     {
         QFETCH(bool, stored);
-        if (stored)
+        if (stored) {
+            // An hour old: the timeline fetches, and the fetch is held.
             QVERIFY(QCoro::waitFor(UsageRefresher::refresh(0)).fetched);
+            auto snapshot = *SharedStore::loadSnapshot();
+            snapshot.fetchedAt = snapshot.fetchedAt.addSecs(-3600);
+            QVERIFY(!SharedStore::defaults().setData(
+                SharedStore::snapshotKey(), snapshot.toJsonBytes()));
+        }
         QVERIFY(m_fake->setDefaultDelay(30000));
         WidgetHost host(&m_opener);
         QCOMPARE(host.loadPlugins(), 1);
