@@ -27,15 +27,17 @@ namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 
-// Whether the tree of sway's nodes holds a window with this title.
-bool holdsWindow(const QJsonObject &node, const QString &title)
+// Whether the tree of sway's nodes holds a window with this title (that has
+// the keyboard focus, when focused).
+bool holdsWindow(const QJsonObject &node, const QString &title, bool focused)
 {
     if (node.value(QLatin1String("name")).toString() == title
-        && node.value(QLatin1String("type")).toString().endsWith(QLatin1String("con")))
+        && node.value(QLatin1String("type")).toString().endsWith(QLatin1String("con"))
+        && (!focused || node.value(QLatin1String("focused")).toBool()))
         return true;
     for (const char *children : { "nodes", "floating_nodes" }) {
         for (const auto &child : node.value(QLatin1String(children)).toArray()) {
-            if (holdsWindow(child.toObject(), title))
+            if (holdsWindow(child.toObject(), title, focused))
                 return true;
         }
     }
@@ -95,12 +97,12 @@ private:
         return process.readAllStandardOutput();
     }
 
-    bool windowShown(const QString &title)
+    bool windowShown(const QString &title, bool focused = false)
     {
         const auto tree = run(QStringLiteral("swaymsg"),
             { QStringLiteral("-s"), m_swaySocket, QStringLiteral("-r"), QStringLiteral("-t"),
                 QStringLiteral("get_tree") });
-        return holdsWindow(QJsonDocument::fromJson(tree).object(), title);
+        return holdsWindow(QJsonDocument::fromJson(tree).object(), title, focused);
     }
 
     bool panelShown() { return windowShown(QStringLiteral("Tallyglass")); }
@@ -273,8 +275,17 @@ private Q_SLOTS:
             run(QStringLiteral("grim"), { file });
             qInfo("%s", qPrintable(file));
         }
-        run(QStringLiteral("wtype"), { QStringLiteral("-k"), QStringLiteral("Escape") });
-        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
+        // The key goes to the window with the focus, which a loaded machine
+        // gives the panel a moment after mapping it; each wtype is a new
+        // keyboard, whose first key a busy client may take before its keymap.
+        QDeadlineTimer deadline(30000);
+        bool closed = false;
+        while (!closed && !deadline.hasExpired()) {
+            if (windowShown(QStringLiteral("Tallyglass"), true))
+                run(QStringLiteral("wtype"), { QStringLiteral("-k"), QStringLiteral("Escape") });
+            closed = QTest::qWaitFor([this] { return !panelShown(); }, 3000);
+        }
+        QVERIFY(closed);
     }
 
     void theMenuOpensTheSettings()
