@@ -55,7 +55,9 @@ package_packages="
 
 # The tests: a real keyring daemon and its command-line client, time zones,
 # QML tests, formatting, the desktop files' validators, the shells whose
-# completions are installed, and openssl for the TLS test's certificates.
+# completions are installed, openssl for the TLS test's certificates, and a
+# headless Wayland compositor (sway) with Qt's Wayland platform and X's
+# event viewer (xev) for the tray's tests and benchmark.
 test_packages="
   desktop-file-utils
   appstream
@@ -71,6 +73,9 @@ test_packages="
   clang-format
   clang
   libclang-rt-14-dev
+  sway
+  qt6-wayland
+  x11-utils
 "
 
 case "${1:-}" in
