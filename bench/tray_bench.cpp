@@ -277,6 +277,7 @@ int measure(int idleSeconds, int starts, int openings)
     const int fetches = int(fake.requests().size()) - fetchesBefore;
     stop(*app);
     stop(*minimal);
+    watcher.stop();
     xvfb.terminate();
     xvfb.waitForFinished(5000);
 
