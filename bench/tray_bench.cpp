@@ -4,14 +4,21 @@
 //     names the fullest metric), median of several starts;
 //   - resident memory of both once settled;
 //   - CPU time of both over an idle period with the panel closed.
+// Then the panel, on X11 (Xvfb) and on Wayland (a headless sway) in turn:
+//   - resident memory idle, after the first opening and after N more
+//     openings and closings;
+//   - time from the tray's Activate to the panel mapped, first and median;
+//   - CPU time per opening and closing.
 //
 // Run by hand: tallyglass-bench-tray [idle seconds, default 600] [starts,
-// default 5]. It runs itself again inside dbus-run-session, in a scratch HOME,
-// on an X server of its own (Xvfb), with the local Cloudflare stand-in and a
-// tray host played on the private bus; nothing of the user's is touched.
+// default 5] [openings, default 300]. It runs itself again inside
+// dbus-run-session, in a scratch HOME, on display servers of its own, with
+// the local Cloudflare stand-in and a tray host played on the private bus;
+// nothing of the user's is touched.
 
 #include "BenchSupport.h"
 #include "FakeCloudflare.h"
+#include "HeadlessSway.h"
 #include "ProcessMemory.h"
 #include "StatusNotifierWatcher.h"
 #include "TestProcesses.h"
@@ -19,6 +26,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,14 +45,14 @@ namespace {
 
 // Milliseconds from start until the tray item shows a reading; -1 when it
 // does not within 30 s.
-double startToSnapshot(
-    const QString &display, StatusNotifierWatcher &watcher, std::unique_ptr<QProcess> &app)
+double startToSnapshot(const QString &display, StatusNotifierWatcher &watcher,
+    std::unique_ptr<QProcess> &app, const QProcessEnvironment &extra = {})
 {
     if (!watcher.start(QDBusConnection::sessionBus()))
         return -1;
     QElapsedTimer timer;
     timer.start();
-    app = launch(QStringLiteral(TALLYGLASS_APP_PATH), display);
+    app = launch(QStringLiteral(TALLYGLASS_APP_PATH), display, extra);
     while (timer.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (watcher.itemTooltipTitle().contains(u'%'))
@@ -51,7 +61,172 @@ double startToSnapshot(
     return -1;
 }
 
-int measure(int idleSeconds, int starts)
+// Windows mapped and unmapped on a display server, as its event stream
+// reports them: xev on the X root window, or sway's window events.
+class MapEvents
+{
+public:
+    MapEvents(const QString &program, const QStringList &arguments)
+    {
+        m_stream.start(program, arguments);
+        m_stream.waitForStarted(5000);
+        QTest::qWait(500); // subscribed
+    }
+    ~MapEvents() { stop(m_stream); }
+
+    // Waits up to 10 s for the next window mapped (or unmapped); false when
+    // none is.
+    bool next(bool mapped)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            while (m_stream.canReadLine()) {
+                const auto line = m_stream.readLine();
+                if (mapped ? isMap(line) : isUnmap(line))
+                    return true;
+            }
+            m_stream.waitForReadyRead(5);
+        }
+        return false;
+    }
+
+private:
+    static bool isMap(const QByteArray &line)
+    {
+        return line.startsWith("MapNotify event") || line.startsWith(R"({ "change": "new")");
+    }
+    static bool isUnmap(const QByteArray &line)
+    {
+        return (line.startsWith("UnmapNotify event") && line.contains("synthetic NO"))
+            || line.startsWith(R"({ "change": "close")");
+    }
+
+    QProcess m_stream;
+};
+
+void activate(const StatusNotifierWatcher &watcher)
+{
+    auto call = QDBusMessage::createMethodCall(watcher.itemService(),
+        QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
+        QStringLiteral("Activate"));
+    call << 0 << 0;
+    QDBusConnection::sessionBus().asyncCall(call);
+}
+
+double residentMiB(qint64 pid)
+{
+    return double(memoryKiB(pid, "VmRSS:")) / 1024.0;
+}
+
+struct Openings
+{
+    double idleMiB = 0;
+    double firstMiB = 0;
+    double afterMiB = 0;
+    double firstMs = 0;
+    double medianMs = 0;
+    double cpuMs = 0;
+};
+
+// Opens and closes the panel of a running app through the tray's Activate,
+// count times in all; false when a window does not come or go.
+bool openAndClose(
+    const StatusNotifierWatcher &watcher, qint64 pid, MapEvents &events, int count, Openings &out)
+{
+    QTest::qWait(3000); // settled after the first reading
+    out.idleMiB = residentMiB(pid);
+    QElapsedTimer timer;
+    const auto toggle = [&](bool open) {
+        timer.start();
+        activate(watcher);
+        return events.next(open);
+    };
+    if (!toggle(true))
+        return false;
+    out.firstMs = double(timer.nsecsElapsed()) / 1e6;
+    QTest::qWait(1000);
+    out.firstMiB = residentMiB(pid);
+    if (!toggle(false))
+        return false;
+    std::vector<double> times;
+    const double cpuBefore = cpuSeconds(pid);
+    for (int i = 1; i < count; ++i) {
+        if (!toggle(true))
+            return false;
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!toggle(false))
+            return false;
+    }
+    out.cpuMs = (cpuSeconds(pid) - cpuBefore) * 1000 / std::max(1, count - 1);
+    out.medianMs = median(times);
+    QTest::qWait(2000); // the last panel released
+    out.afterMiB = residentMiB(pid);
+    return true;
+}
+
+// The app started on a display server until its tray item shows a reading,
+// then its panel opened and closed; false with a message when that fails.
+bool measurePanel(const char *platform, const QString &display, const QProcessEnvironment &extra,
+    MapEvents &events, int count, Openings &out)
+{
+    StatusNotifierWatcher watcher;
+    std::unique_ptr<QProcess> app;
+    if (startToSnapshot(display, watcher, app, extra) < 0) {
+        std::fprintf(stderr, "%s: the tray item showed no reading within 30 s\n", platform);
+        return false;
+    }
+    const bool done = openAndClose(watcher, app->processId(), events, count, out);
+    if (!done)
+        std::fprintf(stderr, "%s: the panel did not open or close within 10 s\n", platform);
+    stop(*app);
+    watcher.stop();
+    return done;
+}
+
+bool measurePanels(int count)
+{
+    Openings x11, wayland;
+    {
+        QProcess xvfb;
+        const auto display = startXvfb(xvfb);
+        MapEvents events(QStringLiteral("xev"),
+            { QStringLiteral("-display"), display, QStringLiteral("-root"),
+                QStringLiteral("-event"), QStringLiteral("substructure") });
+        const bool done = measurePanel("X11", display, {}, events, count, x11);
+        stop(xvfb);
+        if (!done)
+            return false;
+    }
+    {
+        HeadlessSway sway;
+        if (!sway.start()) {
+            std::fprintf(stderr, "%s\n", qPrintable(sway.errorString()));
+            return false;
+        }
+        MapEvents events(QStringLiteral("swaymsg"),
+            sway.messageArguments(
+                { QStringLiteral("-r"), QStringLiteral("-m"), QStringLiteral("-t"),
+                    QStringLiteral("subscribe"), QStringLiteral(R"(["window"])") }));
+        if (!measurePanel("Wayland", QString(), sway.environment(), events, count, wayland))
+            return false;
+    }
+    std::printf("\nthe panel, opened by the tray's Activate            X11   Wayland   ratio\n");
+    const auto row = [](const char *what, double x, double w, const char *unit) {
+        std::printf("  %-44s %7.1f %9.1f   %5.2f  %s\n", what, x, w, w / x, unit);
+    };
+    row("resident memory, idle", x11.idleMiB, wayland.idleMiB, "MiB");
+    row("resident memory after the first opening", x11.firstMiB, wayland.firstMiB,
+        "MiB (goal: ratio <= 1.2)");
+    const auto after
+        = QByteArray("resident memory after ") + QByteArray::number(count) + " openings";
+    row(after.constData(), x11.afterMiB, wayland.afterMiB, "MiB");
+    row("Activate to the panel mapped, first", x11.firstMs, wayland.firstMs, "ms");
+    row("Activate to the panel mapped, median", x11.medianMs, wayland.medianMs, "ms");
+    row("CPU per opening and closing", x11.cpuMs, wayland.cpuMs, "ms");
+    return true;
+}
+
+int measure(int idleSeconds, int starts, int openings)
 {
     QProcess xvfb;
     const auto display = startXvfb(xvfb);
@@ -102,6 +277,7 @@ int measure(int idleSeconds, int starts)
     const int fetches = int(fake.requests().size()) - fetchesBefore;
     stop(*app);
     stop(*minimal);
+    watcher.stop();
     xvfb.terminate();
     xvfb.waitForFinished(5000);
 
@@ -117,7 +293,7 @@ int measure(int idleSeconds, int starts)
         "  CPU over %d idle seconds, tallyglass       %7.3f s   (goal < 0.1 s over 600 s)\n",
         idleSeconds, appIdle);
     std::printf("  requests to Cloudflare while idle               %7d\n", fetches);
-    return 0;
+    return measurePanels(openings) ? 0 : 1;
 }
 
 } // namespace
@@ -127,8 +303,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int idleSeconds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 600;
     const int starts = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;
+    const int openings = argc > 3 ? std::max(2, QByteArray(argv[3]).toInt()) : 300;
     if (inScratchSession())
-        return measure(idleSeconds, starts);
+        return measure(idleSeconds, starts, openings);
 
-    return rerunScratched({ QString::number(idleSeconds), QString::number(starts) });
+    return rerunScratched(
+        { QString::number(idleSeconds), QString::number(starts), QString::number(openings) });
 }

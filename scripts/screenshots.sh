@@ -15,7 +15,9 @@ fi
 cmake --build build --target tallyglass-screenshots tallyglass-widget-screenshots \
     tallyglass-gallery-screenshot
 mkdir -p "$out"
-tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots "$out"
+# A large screen and a small one (1280×800 at scale 2) for the panel.
+tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots \
+    -platform offscreen:configfile="$PWD/tests/support/screens.json" "$out"
 tests/support/run-isolated.sh -- build/bin/tallyglass-widget-screenshots "$out"
 tests/support/run-isolated.sh -- build/bin/tallyglass-gallery-screenshot "$out"
 

@@ -1,15 +1,20 @@
 import QtQuick
+import QtQuick.Controls
 import Tallyglass.Gauges
 import Tallyglass.Panel
 
 // The panel the tray icon opens: header, content, a divider and the footer,
 // exactly 340 wide. As a popup it closes when it loses focus or on Escape.
+// Never taller than heightLimit: the content scrolls between the header and
+// the footer instead.
 Window {
     id: panel
 
     required property UsageStore store
     property bool popup: true
     property bool wasActive: false
+    // The most the panel may take of its screen's height; none when 0.
+    property int heightLimit: 0
 
     signal openSettingsRequested
     signal dashboardRequested
@@ -49,24 +54,48 @@ Window {
         spacing: 12
 
         PanelHeader {
+            id: header
             width: parent.width
             store: panel.store
             onOpenSettingsRequested: panel.openSettingsRequested()
         }
 
-        PanelContent {
+        Flickable {
+            id: scroller
+
+            readonly property bool scrolls: contentHeight > height
+            readonly property int room: panel.heightLimit - 2 * 14 - header.height - footer.height
+                - divider.height - 3 * column.spacing
+
+            objectName: "contentScroller"
             width: parent.width
-            store: panel.store
-            onOpenSettingsRequested: panel.openSettingsRequested()
+            height: panel.heightLimit > 0 ? Math.min(content.height, Math.max(room, 0)) : content.height
+            contentWidth: width
+            contentHeight: content.height
+            clip: scrolls
+            interactive: scrolls
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: scroller.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            PanelContent {
+                id: content
+                width: scroller.width - (scroller.scrolls ? scroller.ScrollBar.vertical.width + 4 : 0)
+                store: panel.store
+                onOpenSettingsRequested: panel.openSettingsRequested()
+            }
         }
 
         Rectangle {
+            id: divider
             width: parent.width
             height: 1
             color: Theme.quaternary
         }
 
         PanelFooter {
+            id: footer
             width: parent.width
             store: panel.store
             onDashboardRequested: panel.dashboardRequested()

@@ -1,5 +1,6 @@
 #include "PanelController.h"
 
+#include "LayerShellCorner.h"
 #include "PanelPlacement.h"
 #include "QmlWindowHost.h"
 #include "UsageStore.h"
@@ -47,14 +48,24 @@ void PanelController::show(Style style, QRect anchor)
         window->requestActivate();
         return;
     }
+    auto *screen = screenFor(anchor);
     auto *window
         = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
-            { QStringLiteral("popup"), style == Style::Popup } });
+            { QStringLiteral("popup"), style == Style::Popup },
+            { QStringLiteral("heightLimit"),
+                screen ? panelHeightLimit(screen->availableGeometry()) : 0 } });
     if (!window)
         return;
     connectPanel(window);
-    if (style == Style::Popup)
+    // A window the window manager places may land on another screen.
+    connect(window, &QWindow::screenChanged, window, [window](QScreen *screen) {
+        if (screen)
+            window->setProperty("heightLimit", panelHeightLimit(screen->availableGeometry()));
+    });
+    if (style == Style::Popup && screen) {
+        window->setScreen(screen);
         place(window, anchor);
+    }
     window->show();
     window->requestActivate();
     m_store->startRefresh(300);
@@ -92,18 +103,30 @@ void PanelController::connectPanel(QQuickWindow *window)
     forward(window, "quitRequested()", this, "quitRequested()");
 }
 
+QScreen *PanelController::screenFor(QRect anchor)
+{
+    if (anchor.isValid()) {
+        if (auto *screen = QGuiApplication::screenAt(anchor.center()))
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
 void PanelController::place(QQuickWindow *window, QRect anchor)
 {
-    auto *screen = window->screen();
-    if (anchor.isValid()) {
-        if (auto *anchorScreen = QGuiApplication::screenAt(anchor.center()))
-            screen = anchorScreen;
-    }
-    if (!screen)
+    const auto *screen = window->screen();
+    if (anchorInCorner(window, panelCorner(anchor, screen->geometry(), screen->availableGeometry()),
+            panelMargin))
         return;
-    window->setScreen(screen);
-    window->setPosition(
-        panelPosition(window->size(), anchor, screen->geometry(), screen->availableGeometry()));
+    const auto move = [window, anchor] {
+        const auto *screen = window->screen();
+        window->setPosition(
+            panelPosition(window->size(), anchor, screen->geometry(), screen->availableGeometry()));
+    };
+    move();
+    // A panel that grows while open (its first snapshot arriving) stays on
+    // the screen.
+    connect(window, &QWindow::heightChanged, window, move);
 }
 
 } // namespace Tallyglass

@@ -5,6 +5,7 @@
 #include <QRect>
 
 class QQuickWindow;
+class QScreen;
 
 namespace Tallyglass {
 
@@ -44,6 +45,8 @@ Q_SIGNALS:
 
 private:
     void connectPanel(QQuickWindow *window);
+    // The screen the panel opens on: the anchor's, else the primary one.
+    static QScreen *screenFor(QRect anchor);
     void place(QQuickWindow *window, QRect anchor);
 
     QPointer<UsageStore> m_store;

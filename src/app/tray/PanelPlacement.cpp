@@ -6,8 +6,6 @@ namespace Tallyglass {
 
 namespace {
 
-constexpr int margin = 8;
-
 int clamped(int value, int low, int high)
 {
     return std::max(low, std::min(value, high));
@@ -17,21 +15,39 @@ int clamped(int value, int low, int high)
 
 QPoint panelPosition(QSize panel, QRect anchor, QRect screen, QRect available)
 {
-    const int left = available.left() + margin;
-    const int right = available.right() + 1 - margin - panel.width();
-    const int top = available.top() + margin;
-    const int bottom = available.bottom() + 1 - margin - panel.height();
+    const int left = available.left() + panelMargin;
+    const int right = available.right() + 1 - panelMargin - panel.width();
+    const int top = available.top() + panelMargin;
+    const int bottom = available.bottom() + 1 - panelMargin - panel.height();
     if (anchor.isValid()) {
         const int x = anchor.center().x() - panel.width() / 2;
         const bool upper = anchor.center().y() < screen.center().y();
-        const int y = upper ? anchor.bottom() + 1 + margin : anchor.top() - margin - panel.height();
+        const int y = upper ? anchor.bottom() + 1 + panelMargin
+                            : anchor.top() - panelMargin - panel.height();
         return { clamped(x, left, std::max(left, right)), clamped(y, top, std::max(top, bottom)) };
+    }
+    const auto corner = panelCorner(anchor, screen, available);
+    return { corner & Qt::LeftEdge ? left : std::max(left, right),
+        corner & Qt::BottomEdge ? std::max(top, bottom) : top };
+}
+
+int panelHeightLimit(QRect available)
+{
+    return std::max(0, available.height() - 2 * panelMargin);
+}
+
+Qt::Edges panelCorner(QRect anchor, QRect screen, QRect available)
+{
+    if (anchor.isValid()) {
+        const auto centre = anchor.center();
+        return (centre.x() < screen.center().x() ? Qt::LeftEdge : Qt::RightEdge)
+            | (centre.y() < screen.center().y() ? Qt::TopEdge : Qt::BottomEdge);
     }
     const bool taskbarLeft = available.left() > screen.left();
     const bool taskbarBottom
         = available.bottom() < screen.bottom() && available.top() == screen.top();
-    return { taskbarLeft ? left : std::max(left, right),
-        taskbarBottom ? std::max(top, bottom) : top };
+    return (taskbarLeft ? Qt::LeftEdge : Qt::RightEdge)
+        | (taskbarBottom ? Qt::BottomEdge : Qt::TopEdge);
 }
 
 } // namespace Tallyglass

@@ -1,6 +1,7 @@
 #include "AppUpdater.h"
 #include "FreedesktopNotifier.h"
 #include "SingleInstance.h"
+#include "SoftwareRendering.h"
 #include "StatusNotifierItem.h"
 #include "TallyglassApp.h"
 #include "UsageStore.h"
@@ -13,7 +14,6 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QQuickStyle>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
@@ -47,17 +47,13 @@ void useDesktopStyle()
 
 int main(int argc, char *argv[])
 {
+    useSoftwareRendering();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyglass"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyglass"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYGLASS_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("dev.tallyglass.Tallyglass"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The panel is small and shown briefly: drawn in software it needs no GL
-    // context, which would cost far more memory than the drawing.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-
     useDesktopStyle();
 
     SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::trayName());

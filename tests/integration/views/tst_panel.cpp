@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <memory>
@@ -108,10 +110,13 @@ private:
     }
 
     // As an ordinary window: the offscreen platform moves the focus between
-    // the test's windows as it likes, which would close a popup.
-    static QQuickWindow *open(PanelController &panel)
+    // the test's windows as it likes, which would close a popup. As a popup
+    // next to the anchor when there is one.
+    static QQuickWindow *open(PanelController &panel, QRect anchor = {})
     {
-        panel.show(PanelController::Style::Window);
+        panel.show(
+            anchor.isValid() ? PanelController::Style::Popup : PanelController::Style::Window,
+            anchor);
         auto *window = panel.window();
         if (!window)
             qWarning("No panel window");
@@ -376,6 +381,58 @@ private Q_SLOTS:
         waitIdle(store);
         QCOMPARE(fetches(), 2);
         QVERIFY(!spin->property("running").toBool());
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    void fitsASmallScreen_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::newRow("free plan") << Scene::Free;
+        QTest::newRow("paid plan") << Scene::Paid;
+    }
+
+    // 1280×800 at scale 2 leaves 640×400: the panel keeps inside it, the
+    // header and the footer's buttons in view, and the metrics scroll.
+    void fitsASmallScreen()
+    {
+        QFETCH(Scene, scene);
+        prepare(scene);
+        UsageStore store({});
+        waitIdle(store);
+        QScreen *small = nullptr;
+        for (auto *screen : QGuiApplication::screens()) {
+            if (screen->name() == QLatin1String("small"))
+                small = screen;
+        }
+        QVERIFY(small);
+        QCOMPARE(small->availableGeometry().size(), QSize(640, 400));
+        PanelController panel(&store);
+        const auto corner = small->geometry().topRight();
+        auto *window = open(panel, QRect(corner - QPoint(60, 0), QSize(24, 24)));
+        QVERIFY(window);
+        QCOMPARE(window->screen(), small);
+        QVERIFY2(window->height() <= 400 - 16, qPrintable(QString::number(window->height())));
+        for (const char *name :
+            { "panelTitle", "accountMenu", "dashboardButton", "settingsButton", "quitButton" }) {
+            auto *item = find(window, name);
+            QVERIFY2(item && item->isVisible(), name);
+            const auto box = item->mapRectToScene(item->boundingRect());
+            QVERIFY2(box.top() >= 0 && box.bottom() <= window->height(), name);
+        }
+        auto *scroller = find(window, "contentScroller");
+        QVERIFY(scroller);
+        QVERIFY(scroller->property("contentHeight").toReal() > scroller->height());
+        QCOMPARE(scroller->property("contentY").toReal(), 0.0);
+
+        // The wheel scrolls the metrics; the header stays where it was.
+        const auto title = find(window, "panelTitle")->mapToScene({});
+        const auto over = scroller->mapToScene(QPointF(scroller->width() / 2, 20));
+        QWheelEvent wheel(over, window->mapToGlobal(over), {}, QPoint(0, -240), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+        QTRY_VERIFY(scroller->property("contentY").toReal() > 0);
+        QCOMPARE(find(window, "panelTitle")->mapToScene({}), title);
         close(panel);
         QCoro::waitFor(store.shutdown());
     }

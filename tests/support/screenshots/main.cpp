@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -44,7 +45,22 @@ struct Scene
     // for readyAfter (a later refresh).
     std::function<void(FakeCloudflare &, UsageStore &)> after = {};
     std::function<bool(const UsageStore &)> readyAfter = {};
+    // Opened from an icon on the small screen (1280×800 at scale 2) of
+    // screens.json rather than on the primary one.
+    bool smallScreen = false;
 };
+
+// Where a tray icon in the top right corner of the small screen would be;
+// the primary screen's top right corner when there is no small screen.
+QRect smallScreenIcon()
+{
+    auto *screen = QGuiApplication::primaryScreen();
+    for (auto *each : QGuiApplication::screens()) {
+        if (each->name() == QLatin1String("small"))
+            screen = each;
+    }
+    return { screen->geometry().topRight() - QPoint(60, 0), QSize(24, 24) };
+}
 
 bool waitUntil(const std::function<bool()> &condition)
 {
@@ -61,7 +77,7 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
     UsageStore store({});
     bool ok = waitUntil([&] { return scene.ready(store); });
     PanelController panel(&store);
-    panel.show(PanelController::Style::Popup);
+    panel.show(PanelController::Style::Popup, scene.smallScreen ? smallScreenIcon() : QRect());
     auto *window = panel.window();
     ok = ok && window && QTest::qWaitForWindowExposed(window);
     if (ok && scene.after) {
@@ -189,6 +205,11 @@ int main(int argc, char *argv[])
             [](const UsageStore &store) {
                 return store.problem().has_value() && !store.refreshing();
             } },
+        { "small-screen",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
+            },
+            hasSnapshot, {}, {}, true },
     };
     bool ok = true;
     for (const auto &scene : scenes) {

@@ -180,6 +180,42 @@ private Q_SLOTS:
         QTEST(
             panelPosition(QSize(340, 400), anchor, QRect(0, 0, 1920, 1080), available), "position");
     }
+
+    void heightLimit()
+    {
+        QCOMPARE(panelHeightLimit(QRect(0, 0, 640, 400)), 384);
+        QCOMPARE(panelHeightLimit(QRect(0, 30, 1920, 1050)), 1034);
+        QCOMPARE(panelHeightLimit(QRect(0, 0, 640, 10)), 0);
+    }
+
+    // The corner a compositor keeps the panel in (Wayland's layer shell).
+    void corner_data()
+    {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<Qt::Edges>("edges");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("icon top right")
+            << QRect(1800, 0, 24, 24) << screen << (Qt::TopEdge | Qt::RightEdge);
+        QTest::newRow("icon top left")
+            << QRect(40, 2, 24, 24) << screen << (Qt::TopEdge | Qt::LeftEdge);
+        QTest::newRow("icon bottom left")
+            << QRect(100, 1050, 24, 30) << screen << (Qt::BottomEdge | Qt::LeftEdge);
+        QTest::newRow("click bottom right")
+            << QRect(1500, 1070, 1, 1) << screen << (Qt::BottomEdge | Qt::RightEdge);
+        QTest::newRow("taskbar at the bottom")
+            << QRect() << QRect(0, 0, 1920, 1040) << (Qt::BottomEdge | Qt::RightEdge);
+        QTest::newRow("taskbar on the left")
+            << QRect() << QRect(48, 0, 1872, 1080) << (Qt::TopEdge | Qt::LeftEdge);
+        QTest::newRow("nothing known") << QRect() << screen << (Qt::TopEdge | Qt::RightEdge);
+    }
+
+    void corner()
+    {
+        QFETCH(QRect, anchor);
+        QFETCH(QRect, available);
+        QTEST(panelCorner(anchor, QRect(0, 0, 1920, 1080), available), "edges");
+    }
 };
 
 QTEST_GUILESS_MAIN(TrayLabelTest)

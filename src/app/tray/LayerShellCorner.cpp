@@ -1,0 +1,48 @@
+#include "LayerShellCorner.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#ifdef TALLYGLASS_LAYER_SHELL
+#include <LayerShellQt/Window>
+#endif
+
+namespace Tallyglass {
+
+#ifdef TALLYGLASS_LAYER_SHELL
+
+bool anchorInCorner(QWindow *window, Qt::Edges corner, int margin)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    auto *layer = LayerShellQt::Window::get(window);
+    if (!layer)
+        return false;
+    using Surface = LayerShellQt::Window;
+    Surface::Anchors anchors;
+    anchors.setFlag(Surface::AnchorTop, corner.testFlag(Qt::TopEdge));
+    anchors.setFlag(Surface::AnchorBottom, corner.testFlag(Qt::BottomEdge));
+    anchors.setFlag(Surface::AnchorLeft, corner.testFlag(Qt::LeftEdge));
+    anchors.setFlag(Surface::AnchorRight, corner.testFlag(Qt::RightEdge));
+    layer->setScope(QStringLiteral("tallyglass-panel"));
+    layer->setLayer(Surface::LayerTop);
+    layer->setAnchors(anchors);
+    layer->setMargins({ margin, margin, margin, margin });
+    // Zero: placed clear of the bars' exclusive zones, reserving none itself.
+    layer->setExclusiveZone(0);
+    // Focused when clicked, so Escape and a click elsewhere close it, without
+    // holding the keyboard while it is open.
+    layer->setKeyboardInteractivity(Surface::KeyboardInteractivityOnDemand);
+    return true;
+}
+
+#else
+
+bool anchorInCorner(QWindow *, Qt::Edges, int)
+{
+    return false;
+}
+
+#endif
+
+} // namespace Tallyglass

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <Qt>
+
+class QWindow;
+
+namespace Tallyglass {
+
+// Hands window, before it is first shown, to the compositor's layer shell
+// (Wayland), which keeps it in the screen corner where the two edges meet,
+// margin pixels from each and clear of the bars. False where that is not to
+// be had: built without LayerShellQt, or not on Wayland. A compositor without
+// the layer shell shows the window as an ordinary one.
+bool anchorInCorner(QWindow *window, Qt::Edges corner, int margin);
+
+} // namespace Tallyglass

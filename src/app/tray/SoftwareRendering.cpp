@@ -1,0 +1,21 @@
+#include "SoftwareRendering.h"
+
+#include <QQuickWindow>
+
+namespace Tallyglass {
+
+void useSoftwareRendering()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // On Wayland, Qt 6.4 asks its EGL buffer integration whether it may draw
+    // window decorations, which maps the whole GL stack (Mesa, LLVM: about
+    // 50 MB) although nothing is drawn with it. The compositors that offer a
+    // tray draw the decorations themselves; a user who wants Qt's sets the
+    // variable to 0.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
+} // namespace Tallyglass

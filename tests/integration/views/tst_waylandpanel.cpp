@@ -1,0 +1,87 @@
+#include "FakeCloudflare.h"
+#include "HeadlessSway.h"
+#include "StatusNotifierWatcher.h"
+#include "TestProcesses.h"
+#include "UsageScenes.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+// The tray app on Wayland: a headless sway, and the test's private session
+// bus, where the test plays the tray.
+class WaylandPanelTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    HeadlessSway m_sway;
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+    StatusNotifierWatcher m_watcher;
+    std::unique_ptr<QProcess> m_app;
+
+    void activate()
+    {
+        auto call = QDBusMessage::createMethodCall(m_watcher.itemService(),
+            QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
+            QStringLiteral("Activate"));
+        call << 0 << 0;
+        QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        QVERIFY2(m_sway.start(), qPrintable(m_sway.errorString()));
+        m_fake = std::make_unique<FakeCloudflare>();
+        QVERIFY(m_fake->isRunning());
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QString()));
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_app)
+            stop(*m_app);
+        m_sway.stop();
+    }
+
+    // Drawn in software, the panel needs no GL: its first opening must not
+    // map Mesa's EGL and LLVM (about 50 MB that stay).
+    void firstOpeningLoadsNoGL()
+    {
+        QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
+        auto environment = m_sway.environment();
+        environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+        m_app = launch(QStringLiteral(TALLYGLASS_APP_PATH), QString(), environment);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher.itemTooltipTitle().contains(u'%'), 20000);
+        QVERIFY(!m_sway.windowShown(QStringLiteral("Tallyglass")));
+
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app->processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const auto mapped = maps.readAll();
+        for (const char *library : { "libEGL_mesa", "libLLVM", "swrast_dri", "libgbm" })
+            QVERIFY2(!mapped.contains(library), library);
+
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
+        QCOMPARE(m_app->state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(WaylandPanelTest)
+#include "tst_waylandpanel.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace Tallyglass::Test {
+
+// A headless sway (drawn in software, no input devices, one 1280×800
+// output) for the tests and benchmarks that run programs on Wayland. Sway
+// refuses to run as root: then it runs as nobody, in a runtime folder of its
+// own that this process's programs reach through the socket's full path.
+class HeadlessSway
+{
+public:
+    HeadlessSway() = default;
+    HeadlessSway(const HeadlessSway &) = delete;
+    HeadlessSway &operator=(const HeadlessSway &) = delete;
+    ~HeadlessSway();
+
+    // False, with the reason in errorString(), when sway does not take
+    // clients within 10 s.
+    bool start();
+    void stop();
+    QString errorString() const { return m_error; }
+
+    // What a program needs to run on it: WAYLAND_DISPLAY (a full path) and
+    // Qt's Wayland platform.
+    QProcessEnvironment environment() const;
+    // swaymsg's command line against this sway, without the program's name.
+    QStringList messageArguments(const QStringList &arguments) const;
+    // The output of swaymsg with arguments; empty when it fails.
+    QByteArray message(const QStringList &arguments) const;
+    // Whether a window with this title is mapped.
+    bool windowShown(const QString &title) const;
+
+private:
+    QTemporaryDir m_runtime { QStringLiteral("/tmp/tallyglass-sway.XXXXXX") };
+    QProcess m_sway;
+    QString m_display;
+    QString m_ipc;
+    QString m_error;
+};
+
+} // namespace Tallyglass::Test
