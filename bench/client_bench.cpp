@@ -21,7 +21,8 @@
 //     requests, every answer oversized, each body dropped as it arrives; the
 //     peak resident memory over it, each case in a process of its own.
 //
-// Run by hand: tallyglass-bench-client [runs]. Prints medians in milliseconds.
+// Run by hand: tallyglass-bench-client [--transports] [runs]; --transports
+// runs (4) and (5) alone. Prints medians in milliseconds.
 
 #include "AnswerReader.h"
 #include "Catalog.h"
@@ -379,41 +380,47 @@ void benchTransports(FakeCloudflare &fake, int runs)
     QSslConfiguration::setDefaultConfiguration(configuration);
     FakeCloudflare tlsFake(FakeCloudflare::TlsFiles { folder.filePath(QStringLiteral("server.pem")),
         folder.filePath(QStringLiteral("server.key")) });
-    Test::Http2Front front(fake.port(), folder.filePath(QStringLiteral("server.pem")),
-        folder.filePath(QStringLiteral("server.key")));
-    if (!front.isRunning() || !tlsFake.isRunning()) {
-        std::printf("(4) skipped: %s%s\n", qPrintable(front.errorString()),
-            qPrintable(tlsFake.errorString()));
+    if (!tlsFake.isRunning()) {
+        std::printf("(4) skipped: %s\n", qPrintable(tlsFake.errorString()));
         return;
     }
     fake.setDefaultDelay(delayMs);
     tlsFake.setDefaultDelay(delayMs);
-    const std::vector<Server> servers {
-        { "HTTP/2 server (nghttpx)", front.graphqlUrl(),
-            [&front] {
-                QSet<QString> ports;
-                for (const auto &logged : front.log())
-                    ports.insert(logged.connection);
-                return ports;
-            } },
-        { "HTTP/1.1 fake", tlsFake.tlsGraphqlUrl(),
-            [&tlsFake] {
-                QSet<QString> numbers;
-                for (const auto &request : tlsFake.requests())
-                    numbers.insert(QString::number(request.connection));
-                return numbers;
-            } },
-    };
     const auto queries = refreshQueryTexts(benchClient(fake));
     std::printf("(4) a refresh's %lld requests at once over TLS, every answer delayed %d ms; "
                 "warm: median of %d\n",
         static_cast<long long>(queries.size()), delayMs, runs);
-    for (const auto &server : servers) {
-        std::printf("  %s\n", server.name);
-        double warmWall[2] {};
-        double warmCpu[2] {};
-        for (int which = 0; which < 2; ++which) {
-            const auto &transport = transports[which];
+    double warmWall[2][2] {};
+    double warmCpu[2][2] {};
+    const char *serverNames[2] = { "HTTP/2 server (nghttpx)", "HTTP/1.1 fake" };
+    for (int which = 0; which < 2; ++which) {
+        const auto &transport = transports[which];
+        std::printf("  %s\n", transport.name);
+        // A server of its own for each transport, so one cannot slow the other.
+        Test::Http2Front front(fake.port(), folder.filePath(QStringLiteral("server.pem")),
+            folder.filePath(QStringLiteral("server.key")));
+        if (!front.isRunning()) {
+            std::printf("    skipped: %s\n", qPrintable(front.errorString()));
+            continue;
+        }
+        const std::vector<Server> servers {
+            { serverNames[0], front.graphqlUrl(),
+                [&front] {
+                    QSet<QString> ports;
+                    for (const auto &logged : front.log())
+                        ports.insert(logged.connection);
+                    return ports;
+                } },
+            { serverNames[1], tlsFake.tlsGraphqlUrl(),
+                [&tlsFake] {
+                    QSet<QString> numbers;
+                    for (const auto &request : tlsFake.requests())
+                        numbers.insert(QString::number(request.connection));
+                    return numbers;
+                } },
+        };
+        for (std::size_t at = 0; at < servers.size(); ++at) {
+            const auto &server = servers[at];
             transport.closeConnections();
             const auto cold = timedRefresh(transport, server, queries);
             std::vector<Timing> warm;
@@ -421,31 +428,30 @@ void benchTransports(FakeCloudflare &fake, int runs)
                 warm.push_back(timedRefresh(transport, server, queries));
             std::sort(warm.begin(), warm.end(),
                 [](const Timing &a, const Timing &b) { return a.wallMs < b.wallMs; });
-            const auto &median = warm[warm.size() / 2];
             qsizetype warmConnections = 0;
             int failures = cold.failures;
+            std::vector<double> cpus;
             for (const auto &timing : warm) {
                 warmConnections += timing.connections;
                 failures += timing.failures;
-            }
-            std::vector<double> cpus;
-            for (const auto &timing : warm)
                 cpus.push_back(timing.cpuMs);
+            }
             std::sort(cpus.begin(), cpus.end());
-            warmWall[which] = median.wallMs;
-            warmCpu[which] = cpus[cpus.size() / 2];
-            std::printf("    %-28s cold %7.1f ms wall %6.1f ms CPU %3lld connections; "
+            warmWall[at][which] = warm[warm.size() / 2].wallMs;
+            warmCpu[at][which] = cpus[cpus.size() / 2];
+            std::printf("    %-24s cold %7.1f ms wall %6.1f ms CPU %3lld connections; "
                         "warm %7.1f ms wall %6.1f ms CPU %5.1f connections each%s\n",
-                transport.name, cold.wallMs, cold.cpuMs, static_cast<long long>(cold.connections),
-                warmWall[which], warmCpu[which], double(warmConnections) / runs,
-                failures ? "   SOME FAILED" : "");
+                server.name, cold.wallMs, cold.cpuMs, static_cast<long long>(cold.connections),
+                warmWall[at][which], warmCpu[at][which], double(warmConnections) / runs,
+                failures ? qPrintable(QStringLiteral("   %1 FAILED").arg(failures)) : "");
+            std::fflush(stdout);
         }
-        std::printf("    new/old warm: wall %.2f, CPU %.2f\n", warmWall[1] / warmWall[0],
-            warmCpu[1] / warmCpu[0]);
-        std::fflush(stdout);
-    }
-    for (const auto &transport : transports)
         transport.closeConnections();
+    }
+    for (int at = 0; at < 2; ++at) {
+        std::printf("  new/old warm, %s: wall %.2f, CPU %.2f\n", serverNames[at],
+            warmWall[at][1] / warmWall[at][0], warmCpu[at][1] / warmCpu[at][0]);
+    }
     fake.setDefaultDelay(0);
 }
 
@@ -509,11 +515,19 @@ int main(int argc, char **argv)
     if (argc > 3 && QByteArray(argv[1]) == "--transport-hostile")
         return runTransportHostileCase(
             QByteArray(argv[2]).toInt() == 0 ? 0 : 1, std::size_t(QByteArray(argv[3]).toUInt()));
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
+    const bool transportsOnly = argc > 1 && QByteArray(argv[1]) == "--transports";
+    const int runs = argc > 1 + int(transportsOnly)
+        ? std::max(1, QByteArray(argv[1 + int(transportsOnly)]).toInt())
+        : 9;
     FakeCloudflare fake;
     if (!fake.isRunning()) {
         std::fprintf(stderr, "the fake did not start: %s\n", qPrintable(fake.errorString()));
         return 1;
+    }
+    if (transportsOnly) {
+        benchTransports(fake, runs);
+        benchTransportHostileAnswers(argv[0]);
+        return 0;
     }
     benchRefresh(fake, runs);
     benchBigAnswer(fake, runs);
