@@ -886,13 +886,26 @@ private Q_SLOTS:
         }
     }
 
-    void statusShowsEveryRow()
+    // Every row shows, at zero too, except the products the account does not
+    // use (Durable Object duration, R2, Queues, Vectorize), which come with
+    // their first usage.
+    void statusShowsEveryRowInUse()
     {
         connectTwoAccounts();
         const auto human = cli({ "status", "--force" });
         QCOMPARE(human.status, 0);
         for (const auto &spec : catalog())
-            QVERIFY2(human.out.contains(spec.label + QLatin1Char(' ')), qPrintable(human.out));
+            QVERIFY2(human.out.contains(spec.label + QLatin1Char(' ')) == spec.listedUnused,
+                qPrintable(human.out));
+        QVERIFY(m_fake->answerGraphQL(QStringLiteral("r2OperationsAdaptiveGroups"),
+            FakeCloudflare::Answer::withRows(
+                { QJsonObject { { "sum", QJsonObject { { "requests", 2500 } } },
+                    { "dimensions", QJsonObject { { "actionType", "GetObject" } } } } })));
+        const auto used = cli({ "status", "--force" });
+        QVERIFY2(used.out.contains(QRegularExpression(
+                     QStringLiteral("R2 Class B ops +2\\.5k +2\\.5k +10\\.0M +<1%\n"))),
+            qPrintable(used.out));
+        QVERIFY(!used.out.contains(QStringLiteral("R2 Class A ops")));
     }
 };
 
