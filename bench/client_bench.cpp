@@ -177,7 +177,7 @@ void benchBigAnswer(FakeCloudflare &fake, int runs)
         timer.restart();
         { // the parsed answer is freed inside the timed region, as above
             const auto data
-                = AnswerReader::graphQLData({ 200, body, QStringLiteral("application/json") });
+                = AnswerReader::graphQLData({ 200, body, QStringLiteral("application/json"), {} });
             sum += AnswerReader::metricReading(spec, data.value()).value();
         }
         const double read = double(timer.nsecsElapsed()) / 1e6;
