@@ -19,11 +19,15 @@ NetworkManagers::NetworkManagers(QObject *parent)
     // desktop's setting.
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     m_secure = new QNetworkAccessManager(this);
-    for (int i = 0; i < loopbackManagers; ++i) {
-        auto *manager = new QNetworkAccessManager(this);
-        manager->setProxy(QNetworkProxy::NoProxy);
-        m_loopback.append(manager);
-    }
+    addLoopbackManager();
+}
+
+QNetworkAccessManager *NetworkManagers::addLoopbackManager()
+{
+    auto *manager = new QNetworkAccessManager(this);
+    manager->setProxy(QNetworkProxy::NoProxy);
+    m_loopback.append(manager);
+    return manager;
 }
 
 namespace {
@@ -86,7 +90,8 @@ QNetworkAccessManager *NetworkManagers::managerFor(const QUrl &url)
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
         return set->m_secure;
     // The first manager with a connection to spare, so that requests one
-    // after another share one; else the least busy.
+    // after another share one; else a new one, or at the limit the least
+    // busy.
     QNetworkAccessManager *leastBusy = nullptr;
     qsizetype fewest = 0;
     for (auto *manager : std::as_const(set->m_loopback)) {
@@ -100,6 +105,8 @@ QNetworkAccessManager *NetworkManagers::managerFor(const QUrl &url)
             fewest = busy;
         }
     }
+    if (set->m_loopback.size() < maxLoopbackManagers)
+        return set->addLoopbackManager();
     return leastBusy;
 }
 

@@ -21,10 +21,11 @@ namespace Tallyglass {
 class NetworkManagers : public QObject
 {
 public:
-    // A refresh sends up to 30 requests at once; Qt opens six HTTP/1.1
-    // connections per manager and host.
+    // Qt opens six HTTP/1.1 connections per manager and host; plain-HTTP
+    // managers are added while every one is busy, up to maxLoopbackManagers
+    // (enough for a whole refresh at once).
     static constexpr int connectionsPerManager = 6;
-    static constexpr int loopbackManagers = 5;
+    static constexpr int maxLoopbackManagers = 16;
 
     // The manager to carry a request to url. Never null while an application
     // object exists.
@@ -47,6 +48,7 @@ public:
     static quint64 abortGeneration();
 
 private:
+    QNetworkAccessManager *addLoopbackManager();
     explicit NetworkManagers(QObject *parent);
     static NetworkManagers *threadSet();
 
