@@ -34,7 +34,7 @@ public:
         int status = 0;
         QByteArray body;
         QString contentType; // the media type, lower case, without parameters
-        QByteArray retryAfter; // the Retry-After header as sent, empty when absent
+        QByteArray retryAfter = {}; // the Retry-After header as sent, empty when absent
     };
 
     // Why the token may not be sent to this URL (one line, without the
