@@ -1,5 +1,7 @@
 #include "QmlWindowHost.h"
 
+#include "FrameSettledHide.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -50,9 +52,8 @@ void QmlWindowHost::release()
     auto *window = m_window.data();
     m_window = nullptr;
     window->disconnect(this);
-    window->hide();
-    // Deleted once the event that hid it is handled; the engine goes with it.
-    window->deleteLater();
+    FrameSettledHide::hideAndDelete(window);
+    // The engine goes with the window.
     auto *engine = m_engine.release();
     connect(window, &QObject::destroyed, engine, [engine] { engine->deleteLater(); });
     Q_EMIT released();

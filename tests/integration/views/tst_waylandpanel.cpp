@@ -81,6 +81,21 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
         QCOMPARE(m_app->state(), QProcess::Running);
     }
+
+    // A panel closed while the compositor answers its last frame: Qt 6.4's
+    // Wayland client freed that frame's callback twice and the app aborted,
+    // about once in a few hundred closings.
+    void closingRightAfterOpeningKeepsTheAppRunning()
+    {
+        QVERIFY(m_app);
+        for (int i = 0; i < 60 && m_app->state() == QProcess::Running; ++i) {
+            activate();
+            QTRY_VERIFY_WITH_TIMEOUT(m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
+            activate();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
+        }
+        QCOMPARE(m_app->state(), QProcess::Running);
+    }
 };
 
 QTEST_GUILESS_MAIN(WaylandPanelTest)

@@ -1,0 +1,57 @@
+#include "FrameSettledHide.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+namespace Tallyglass {
+
+namespace {
+
+// A compositor that stops answering (an output switched off) is not waited
+// for longer than this.
+constexpr int longestWaitMs = 250;
+
+} // namespace
+
+void FrameSettledHide::hideAndDelete(QWindow *window)
+{
+    if (!window->isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
+        window->hide();
+        window->deleteLater();
+        return;
+    }
+    new FrameSettledHide(window);
+}
+
+FrameSettledHide::FrameSettledHide(QWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+    window->installEventFilter(this);
+    QTimer::singleShot(longestWaitMs, this, &FrameSettledHide::finish);
+    window->requestUpdate();
+}
+
+bool FrameSettledHide::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || event->type() != QEvent::UpdateRequest)
+        return false;
+    // Not passed on: rendering it would ask for another frame callback.
+    finish();
+    return true;
+}
+
+void FrameSettledHide::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_window->removeEventFilter(this);
+    m_window->hide();
+    // Deleted once the event that hid it is handled; this object goes with it.
+    m_window->deleteLater();
+}
+
+} // namespace Tallyglass
