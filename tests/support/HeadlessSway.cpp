@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,14 +15,15 @@ namespace Tallyglass::Test {
 
 namespace {
 
-bool hasWindow(const QJsonObject &node, const QString &title)
+bool hasWindow(const QJsonObject &node, const QString &title, bool focused)
 {
     if (node.value(QLatin1String("name")).toString() == title
-        && node.value(QLatin1String("visible")).toBool())
+        && node.value(QLatin1String("visible")).toBool()
+        && (!focused || node.value(QLatin1String("focused")).toBool()))
         return true;
     for (const auto *children : { "nodes", "floating_nodes" }) {
         for (const auto &child : node.value(QLatin1String(children)).toArray()) {
-            if (hasWindow(child.toObject(), title))
+            if (hasWindow(child.toObject(), title, focused))
                 return true;
         }
     }
@@ -141,11 +143,49 @@ QByteArray HeadlessSway::message(const QStringList &arguments) const
     return swaymsg.readAllStandardOutput();
 }
 
-bool HeadlessSway::windowShown(const QString &title) const
+bool HeadlessSway::windowShown(const QString &title, bool focused) const
 {
     const auto tree
         = message({ QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree") });
-    return hasWindow(QJsonDocument::fromJson(tree).object(), title);
+    return hasWindow(QJsonDocument::fromJson(tree).object(), title, focused);
+}
+
+QImage HeadlessSway::screenshot(const QRect &area) const
+{
+    QProcess grim;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_display);
+    grim.setProcessEnvironment(environment);
+    // Uncompressed: a PNG of the whole output takes grim most of a second on
+    // a busy machine.
+    QStringList arguments { QStringLiteral("-t"), QStringLiteral("ppm") };
+    if (area.isValid()) {
+        arguments << QStringLiteral("-g")
+                  << QStringLiteral("%1,%2 %3x%4")
+                         .arg(area.x())
+                         .arg(area.y())
+                         .arg(area.width())
+                         .arg(area.height());
+    }
+    grim.start(QStringLiteral("grim"), arguments << QStringLiteral("-"));
+    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+        return {};
+    return QImage::fromData(grim.readAllStandardOutput(), "PPM");
+}
+
+bool HeadlessSway::drawsIn(const QRect &area) const
+{
+    const auto image = screenshot(area);
+    if (image.isNull())
+        return false;
+    const auto background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Tallyglass::Test

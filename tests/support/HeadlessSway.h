@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -29,12 +30,22 @@ public:
     // What a program needs to run on it: WAYLAND_DISPLAY (a full path) and
     // Qt's Wayland platform.
     QProcessEnvironment environment() const;
+    // The IPC socket, for SWAYSOCK.
+    QString ipcSocket() const { return m_ipc; }
     // swaymsg's command line against this sway, without the program's name.
     QStringList messageArguments(const QStringList &arguments) const;
     // The output of swaymsg with arguments; empty when it fails.
     QByteArray message(const QStringList &arguments) const;
-    // Whether a window with this title is mapped.
-    bool windowShown(const QString &title) const;
+    // Whether a window with this title is mapped (and has the keyboard
+    // focus, when focused). Sway's tree holds windows only: a layer-shell
+    // surface is not found here but in drawsIn().
+    bool windowShown(const QString &title, bool focused = false) const;
+    // The output as drawn now (this part of it, when given); null when grim
+    // fails.
+    QImage screenshot(const QRect &area = {}) const;
+    // Whether anything but the plain background is drawn in this part of
+    // the output.
+    bool drawsIn(const QRect &area) const;
 
 private:
     QTemporaryDir m_runtime { QStringLiteral("/tmp/tallyglass-sway.XXXXXX") };

@@ -1,4 +1,5 @@
 #include "FakeCloudflare.h"
+#include "HeadlessSway.h"
 #include "TestProcesses.h"
 #include "UsageScenes.h"
 
@@ -11,9 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,23 +24,6 @@ using namespace Tallyglass::Test;
 namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-
-// Whether the tree of sway's nodes holds a window with this title (that has
-// the keyboard focus, when focused).
-bool holdsWindow(const QJsonObject &node, const QString &title, bool focused)
-{
-    if (node.value(QLatin1String("name")).toString() == title
-        && node.value(QLatin1String("type")).toString().endsWith(QLatin1String("con"))
-        && (!focused || node.value(QLatin1String("focused")).toBool()))
-        return true;
-    for (const char *children : { "nodes", "floating_nodes" }) {
-        for (const auto &child : node.value(QLatin1String(children)).toArray()) {
-            if (holdsWindow(child.toObject(), title, focused))
-                return true;
-        }
-    }
-    return false;
-}
 
 bool writeFile(const QString &path, const QByteArray &text)
 {
@@ -63,21 +44,11 @@ class SwaySessionTest : public QObject
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
-    QProcess m_sway;
+    HeadlessSway m_sway;
     QProcess m_dunst;
     QProcess m_waybar;
     std::unique_ptr<QProcess> m_app;
     QProcessEnvironment m_session;
-    QString m_swaySocket;
-
-    QString runtimeFile(const QString &pattern) const
-    {
-        const auto found
-            = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).entryList({ pattern }, QDir::System);
-        return found.isEmpty()
-            ? QString()
-            : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + found.first();
-    }
 
     void startInSession(QProcess &process, const QString &program, const QStringList &arguments)
     {
@@ -97,15 +68,22 @@ private:
         return process.readAllStandardOutput();
     }
 
-    bool windowShown(const QString &title, bool focused = false)
+    // A window in sway's tree, or a layer-shell surface (where the app was
+    // built with LayerShellQt) drawn below the bar on the right, where the
+    // tray is and dunst's notifications are not.
+    bool panelShown() const
     {
-        const auto tree = run(QStringLiteral("swaymsg"),
-            { QStringLiteral("-s"), m_swaySocket, QStringLiteral("-r"), QStringLiteral("-t"),
-                QStringLiteral("get_tree") });
-        return holdsWindow(QJsonDocument::fromJson(tree).object(), title, focused);
+        return m_sway.windowShown(QStringLiteral("Tallyglass"))
+            || m_sway.drawsIn(QRect(640, 40, 640, 760));
     }
 
-    bool panelShown() { return windowShown(QStringLiteral("Tallyglass")); }
+    // Where Escape goes: the panel's window with the focus, or a panel
+    // drawn as a layer-shell surface, which takes the keyboard when mapped.
+    bool panelHasKeyboard() const
+    {
+        return m_sway.windowShown(QStringLiteral("Tallyglass"), true)
+            || (!m_sway.windowShown(QStringLiteral("Tallyglass")) && panelShown());
+    }
 
     // The app's item as the tray lists it ("name/path"); empty while it has none.
     QString registeredItem()
@@ -193,31 +171,21 @@ private Q_SLOTS:
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
 
         const auto config = qEnvironmentVariable("XDG_CONFIG_HOME");
-        QVERIFY(writeFile(config + QStringLiteral("/sway/config"),
-            "xwayland disable\n"
-            "output HEADLESS-1 resolution 1280x800 position 0 0\n"));
         QVERIFY(writeFile(config + QStringLiteral("/waybar/config"),
             R"({ "layer": "top", "position": "top", "height": 28, "modules-right": ["tray"],
                  "tray": { "icon-size": 22, "spacing": 4 } })"));
+        // Notifications at the bottom left, clear of the panel's corner.
+        QVERIFY(writeFile(config + QStringLiteral("/dunst/dunstrc"),
+            "[global]\norigin = bottom-left\noffset = 10x10\n"));
 
+        QVERIFY2(m_sway.start(), qPrintable(m_sway.errorString()));
         m_session = QProcessEnvironment::systemEnvironment();
-        m_session.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
-        m_session.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
-        m_session.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+        m_session.insert(m_sway.environment());
+        m_session.insert(QStringLiteral("SWAYSOCK"), m_sway.ipcSocket());
         m_session.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("sway"));
         m_session.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        // Qt's platform for the app only; dunst and waybar are not Qt's.
         m_session.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        startInSession(m_sway, QStringLiteral("sway"),
-            { QStringLiteral("-c"), config + QStringLiteral("/sway/config") });
-        QTRY_VERIFY_WITH_TIMEOUT(!runtimeFile(QStringLiteral("sway-ipc.*.sock")).isEmpty()
-                || m_sway.state() == QProcess::NotRunning,
-            20000);
-        QCOMPARE(m_sway.state(), QProcess::Running);
-        m_swaySocket = runtimeFile(QStringLiteral("sway-ipc.*.sock"));
-        QTRY_VERIFY_WITH_TIMEOUT(!runtimeFile(QStringLiteral("wayland-?")).isEmpty(), 10000);
-        m_session.insert(QStringLiteral("WAYLAND_DISPLAY"),
-            QFileInfo(runtimeFile(QStringLiteral("wayland-?"))).fileName());
-        m_session.insert(QStringLiteral("SWAYSOCK"), m_swaySocket);
         startInSession(m_dunst, QStringLiteral("dunst"), {});
         QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
                                      QStringLiteral("org.freedesktop.Notifications")),
@@ -230,7 +198,7 @@ private Q_SLOTS:
             stop(*m_app);
         stop(m_waybar);
         stop(m_dunst);
-        stop(m_sway);
+        m_sway.stop();
     }
 
     void theTrayStartingLateTakesTheIcon()
@@ -272,7 +240,7 @@ private Q_SLOTS:
             // The panel has its data and is drawn a moment after it is mapped.
             QTest::qWait(1000);
             const auto file = shots + QStringLiteral("/panel-sway.png");
-            run(QStringLiteral("grim"), { file });
+            m_sway.screenshot().save(file);
             qInfo("%s", qPrintable(file));
         }
         // The key goes to the window with the focus, which a loaded machine
@@ -281,7 +249,7 @@ private Q_SLOTS:
         QDeadlineTimer deadline(30000);
         bool closed = false;
         while (!closed && !deadline.hasExpired()) {
-            if (windowShown(QStringLiteral("Tallyglass"), true))
+            if (panelHasKeyboard())
                 run(QStringLiteral("wtype"), { QStringLiteral("-k"), QStringLiteral("Escape") });
             closed = QTest::qWaitFor([this] { return !panelShown(); }, 3000);
         }
@@ -292,7 +260,8 @@ private Q_SLOTS:
     {
         QVERIFY(clickMenuEntry(QStringLiteral("Settings…")));
         // The desktop's name once in the title, as the desktop adds it.
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Settings — Tallyglass")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_sway.windowShown(QStringLiteral("Settings — Tallyglass")), 10000);
     }
 
     void notificationsReachTheNotificationServer()

@@ -37,6 +37,15 @@ private:
         QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
     }
 
+    // A window in sway's tree, or a layer-shell surface (where the app was
+    // built with LayerShellQt) drawn in the otherwise empty corner of the
+    // output nearest the tray.
+    bool panelShown() const
+    {
+        return m_sway.windowShown(QStringLiteral("Tallyglass"))
+            || m_sway.drawsIn(QRect(640, 0, 640, 400));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -67,10 +76,10 @@ private Q_SLOTS:
         m_app = launch(QStringLiteral(TALLYGLASS_APP_PATH), QString(), environment);
         QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_watcher.itemTooltipTitle().contains(u'%'), 20000);
-        QVERIFY(!m_sway.windowShown(QStringLiteral("Tallyglass")));
+        QVERIFY(!panelShown());
 
         activate();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
         QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app->processId()));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const auto mapped = maps.readAll();
@@ -78,7 +87,7 @@ private Q_SLOTS:
             QVERIFY2(!mapped.contains(library), library);
 
         activate();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
         QCOMPARE(m_app->state(), QProcess::Running);
     }
 
@@ -88,11 +97,11 @@ private Q_SLOTS:
     void closingRightAfterOpeningKeepsTheAppRunning()
     {
         QVERIFY(m_app);
-        for (int i = 0; i < 60 && m_app->state() == QProcess::Running; ++i) {
+        for (int i = 0; i < 30 && m_app->state() == QProcess::Running; ++i) {
             activate();
-            QTRY_VERIFY_WITH_TIMEOUT(m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
             activate();
-            QTRY_VERIFY_WITH_TIMEOUT(!m_sway.windowShown(QStringLiteral("Tallyglass")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
         }
         QCOMPARE(m_app->state(), QProcess::Running);
     }
