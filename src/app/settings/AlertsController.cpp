@@ -48,6 +48,17 @@ AlertsController::AlertsController(QObject *parent)
     : QObject(parent)
 { }
 
+QObject *AlertsController::engine() const
+{
+    return m_engine;
+}
+
+void AlertsController::setEngine(QObject *engine)
+{
+    m_engine = qobject_cast<UsageAlerts *>(engine);
+    Q_EMIT engineChanged();
+}
+
 const QList<double> &AlertsController::thresholds()
 {
     static const QList<double> values { 0.5, 0.75, 0.8, 0.9 };
@@ -139,7 +150,9 @@ void AlertsController::checkPermission()
 
 QCoro::Task<> AlertsController::checkTask(QPointer<AlertsController> self, quint64 generation)
 {
-    auto *alerts = UsageAlerts::shared();
+    const QPointer<UsageAlerts> alerts = self->m_engine;
+    if (!alerts)
+        co_return;
     if (self->enabled()) {
         alerts->setAskedPermission(true);
         alerts->requestPermission();
@@ -157,7 +170,9 @@ QCoro::Task<> AlertsController::checkTask(QPointer<AlertsController> self, quint
 
 void AlertsController::sendTestNotification()
 {
-    auto *alerts = UsageAlerts::shared();
+    auto *alerts = m_engine.data();
+    if (!alerts)
+        return;
     alerts->setAskedPermission(true);
     alerts->requestPermission();
     alerts->post(

@@ -8,13 +8,18 @@
 
 namespace Tallyglass {
 
+class UsageAlerts;
+
 // The alert options as the settings window edits them: each change writes
 // the application's preferences at once. Also whether a notification server
-// answers, the desktop's notification settings, and the test notification.
+// answers, the desktop's notification settings, and the test notification,
+// both through the application's alert engine (none: nothing is asked or sent).
 class AlertsController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The application's UsageAlerts.
+    Q_PROPERTY(QObject *engine READ engine WRITE setEngine NOTIFY engineChanged)
     // "free" or "paid": the budget picker is offered on the paid plan only.
     Q_PROPERTY(QString plan MEMBER m_plan NOTIFY planChanged)
     Q_PROPERTY(bool showsBudget READ showsBudget NOTIFY planChanged)
@@ -29,6 +34,9 @@ class AlertsController : public QObject
 
 public:
     explicit AlertsController(QObject *parent = nullptr);
+
+    QObject *engine() const;
+    void setEngine(QObject *engine);
 
     static const QList<double> &thresholds();
     static const QList<double> &budgets();
@@ -55,6 +63,7 @@ public:
     Q_INVOKABLE void openNotificationSettings();
 
 Q_SIGNALS:
+    void engineChanged();
     void planChanged();
     void preferencesChanged();
     void deniedChanged();
@@ -63,6 +72,7 @@ private:
     static QCoro::Task<> checkTask(QPointer<AlertsController> self, quint64 generation);
     void write(QLatin1String key, const QJsonValue &value);
 
+    QPointer<UsageAlerts> m_engine;
     QString m_plan = QStringLiteral("free");
     bool m_denied = false;
     quint64 m_checks = 0;

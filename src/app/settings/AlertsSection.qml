@@ -8,6 +8,7 @@ import Tallyglass.Settings
 FormSection {
     id: section
 
+    property alias engine: alerts.engine
     property alias plan: alerts.plan
 
     header: "Alerts"

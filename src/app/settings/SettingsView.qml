@@ -10,6 +10,7 @@ ColumnLayout {
     id: view
 
     required property QtObject store
+    property QtObject alerts: null
     property QtObject updater: null
     readonly property alias controller: settings
 
@@ -51,6 +52,7 @@ ColumnLayout {
     }
     AlertsSection {
         objectName: "alertsSection"
+        engine: view.alerts
         plan: settings.plan
         Layout.fillWidth: true
     }

@@ -9,6 +9,7 @@ ApplicationWindow {
     id: window
 
     required property QtObject store
+    property QtObject alerts: null
     property QtObject updater: null
 
     objectName: "settingsWindow"
@@ -29,6 +30,7 @@ ApplicationWindow {
         SettingsView {
             id: view
             store: window.store
+            alerts: window.alerts
             updater: window.updater
             x: 16
             y: 8

@@ -32,6 +32,17 @@ void WelcomeController::setStore(QObject *store)
     Q_EMIT connectedChanged();
 }
 
+QObject *WelcomeController::alerts() const
+{
+    return m_alerts;
+}
+
+void WelcomeController::setAlerts(QObject *alerts)
+{
+    m_alerts = qobject_cast<UsageAlerts *>(alerts);
+    Q_EMIT alertsChanged();
+}
+
 void WelcomeController::setStep(Step step)
 {
     if (step == m_step)
@@ -71,10 +82,9 @@ void WelcomeController::setAlertsEnabled(bool enabled)
 {
     SettingsSuite::standard().setValue(AlertPreferences::enabledKey, enabled);
     Q_EMIT alertsEnabledChanged();
-    if (enabled && m_step == Done) {
-        auto *alerts = UsageAlerts::shared();
-        alerts->setAskedPermission(true);
-        alerts->requestPermission();
+    if (enabled && m_step == Done && m_alerts) {
+        m_alerts->setAskedPermission(true);
+        m_alerts->requestPermission();
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace Tallyglass {
 
+class UsageAlerts;
 class UsageStore;
 
 // The welcome window's steps (connect, then done), the texts that follow the
@@ -15,6 +16,9 @@ class WelcomeController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    // The application's UsageAlerts, asked for permission when alerts are
+    // turned on; none: nothing is asked.
+    Q_PROPERTY(QObject *alerts READ alerts WRITE setAlerts NOTIFY alertsChanged)
     Q_PROPERTY(Step step READ step WRITE setStep NOTIFY stepChanged)
     Q_PROPERTY(int stepCount READ stepCount CONSTANT)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
@@ -32,6 +36,8 @@ public:
 
     QObject *store() const;
     void setStore(QObject *store);
+    QObject *alerts() const;
+    void setAlerts(QObject *alerts);
     Step step() const { return m_step; }
     void setStep(Step step);
     static int stepCount() { return 2; }
@@ -50,6 +56,7 @@ public:
 
 Q_SIGNALS:
     void storeChanged();
+    void alertsChanged();
     void stepChanged();
     void connectedChanged();
     void launchAtLoginChanged();
@@ -59,6 +66,7 @@ private:
     void readLaunchAtLogin();
 
     QPointer<UsageStore> m_store;
+    QPointer<UsageAlerts> m_alerts;
     Step m_step = Connect;
     bool m_launchAtLogin = false;
 };

@@ -8,6 +8,7 @@ ApplicationWindow {
     id: window
 
     required property QtObject store
+    property QtObject alerts: null
     property int initialStep: WelcomeController.Connect
 
     objectName: "welcomeWindow"
@@ -23,6 +24,7 @@ ApplicationWindow {
     WelcomeView {
         anchors.fill: parent
         store: window.store
+        alerts: window.alerts
         initialStep: window.initialStep
         onCloseRequested: window.close()
     }

@@ -9,6 +9,7 @@ ColumnLayout {
     id: view
 
     required property QtObject store
+    property QtObject alerts: null
     property int initialStep: WelcomeController.Connect
     readonly property alias controller: welcome
     signal closeRequested
@@ -21,6 +22,7 @@ ColumnLayout {
         id: welcome
         objectName: "welcomeController"
         store: view.store
+        alerts: view.alerts
         step: view.initialStep
     }
 

@@ -8,6 +8,7 @@
 #include "TrayIcon.h"
 #include "TrayItem.h"
 #include "UrlOpener.h"
+#include "UsageAlerts.h"
 #include "UsageStore.h"
 #include "WelcomeWindow.h"
 
@@ -15,17 +16,19 @@
 
 namespace Tallyglass {
 
-TallyglassApp::TallyglassApp(UsageStore *store, std::unique_ptr<UrlOpener> opener,
-    std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier, QObject *parent)
+TallyglassApp::TallyglassApp(UsageStore *store, UsageAlerts *alerts,
+    std::unique_ptr<UrlOpener> opener, std::unique_ptr<TrayItem> trayItem,
+    std::unique_ptr<Notifier> notifier, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_alerts(alerts)
     , m_opener(std::move(opener))
     , m_notifier(std::move(notifier))
     , m_tray(new TrayIcon(store, std::move(trayItem), this))
     , m_panel(new PanelController(store, this))
     , m_settings(new QmlWindowHost(
           QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"), this))
-    , m_welcome(new WelcomeWindow(store, this))
+    , m_welcome(new WelcomeWindow(store, alerts, this))
 {
     connect(m_tray, &TrayIcon::shownChanged, this, &TallyglassApp::trayShownChanged);
     connect(m_tray, &TrayIcon::activated, this, &TallyglassApp::togglePanel);
@@ -104,6 +107,7 @@ void TallyglassApp::openSettings()
     if (m_tray->isShown())
         m_panel->hide();
     auto *window = m_settings->create({ { QStringLiteral("store"), QVariant::fromValue(m_store) },
+        { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.data()) },
         { QStringLiteral("updater"), QVariant::fromValue(m_updater.data()) } });
     if (!window)
         return;

@@ -13,6 +13,7 @@ class QmlWindowHost;
 class TrayIcon;
 class TrayItem;
 class UrlOpener;
+class UsageAlerts;
 class UsageStore;
 class WelcomeWindow;
 
@@ -24,10 +25,11 @@ class TallyglassApp : public QObject
     Q_OBJECT
 
 public:
-    // store: created first and kept by the caller for the life of the process;
+    // store, alerts: created first and kept by the caller for the life of the
+    // process (alerts may be null: the windows then send no notification);
     // trayItem: the desktop's tray icon; notifier: tells the user what failed
     // where no window is open to say it.
-    TallyglassApp(UsageStore *store, std::unique_ptr<UrlOpener> opener,
+    TallyglassApp(UsageStore *store, UsageAlerts *alerts, std::unique_ptr<UrlOpener> opener,
         std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier,
         QObject *parent = nullptr);
     ~TallyglassApp() override;
@@ -64,6 +66,7 @@ private:
     void dashboardFailed(const QUrl &url);
 
     UsageStore *m_store;
+    QPointer<UsageAlerts> m_alerts;
     std::unique_ptr<UrlOpener> m_opener;
     std::unique_ptr<Notifier> m_notifier;
     TrayIcon *m_tray;

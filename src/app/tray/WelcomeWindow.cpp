@@ -2,6 +2,7 @@
 
 #include "QmlWindowHost.h"
 #include "SettingsSuite.h"
+#include "UsageAlerts.h"
 #include "UsageStore.h"
 
 #include <QGuiApplication>
@@ -16,9 +17,10 @@ const auto seenKey = QStringLiteral("welcomeSeen");
 
 } // namespace
 
-WelcomeWindow::WelcomeWindow(UsageStore *store, QObject *parent)
+WelcomeWindow::WelcomeWindow(UsageStore *store, UsageAlerts *alerts, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_alerts(alerts)
     , m_host(new QmlWindowHost(
           QStringLiteral("Tallyglass.Settings"), QStringLiteral("WelcomeDialog"), this))
 {
@@ -58,6 +60,7 @@ void WelcomeWindow::show()
     const bool configured = m_store && m_store->settings().isConnected();
     auto *window
         = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
+            { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.data()) },
             { QStringLiteral("initialStep"), configured ? 1 : 0 } });
     if (!window)
         return;

@@ -6,6 +6,7 @@
 namespace Tallyglass {
 
 class QmlWindowHost;
+class UsageAlerts;
 class UsageStore;
 
 // Decides at launch whether the welcome window opens, and hosts it. Closing
@@ -15,7 +16,9 @@ class WelcomeWindow : public QObject
     Q_OBJECT
 
 public:
-    explicit WelcomeWindow(UsageStore *store, QObject *parent = nullptr);
+    // alerts: asked for the permission to notify when the user turns alerts
+    // on; may be null.
+    WelcomeWindow(UsageStore *store, UsageAlerts *alerts, QObject *parent = nullptr);
     ~WelcomeWindow() override;
 
     // Opens the window unless it was seen; a configured account marks it
@@ -31,6 +34,7 @@ public:
 
 private:
     QPointer<UsageStore> m_store;
+    QPointer<UsageAlerts> m_alerts;
     QmlWindowHost *m_host;
 };
 

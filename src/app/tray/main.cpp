@@ -4,12 +4,14 @@
 #include "SoftwareRendering.h"
 #include "StatusNotifierItem.h"
 #include "TallyglassApp.h"
+#include "UsageAlerts.h"
 #include "UsageStore.h"
 #include "XdgUrlOpener.h"
 
 #include <QApplication>
 #include <QCoroTask>
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -60,15 +62,22 @@ int main(int argc, char *argv[])
     if (!instance.claim())
         return 0;
 
-    UsageStore store(UsageStore::applicationOptions());
     const auto bus = QDBusConnection::sessionBus();
-    TallyglassApp tray(&store, std::make_unique<XdgUrlOpener>(),
+    UsageAlerts alerts(SettingsSuite::standard(), std::make_unique<FreedesktopNotifier>(bus),
+        std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
+    UsageStore store(UsageStore::applicationOptions(&alerts));
+    TallyglassApp tray(&store, &alerts, std::make_unique<XdgUrlOpener>(),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
         std::make_unique<FreedesktopNotifier>(bus));
     // The updater starts its daily check when a feed is configured.
-    if (!TallyglassApp::underTestHarness())
-        tray.setUpdater(AppUpdater::shared());
+    std::unique_ptr<AppUpdater> updater;
+    if (!TallyglassApp::underTestHarness()) {
+        updater = std::make_unique<AppUpdater>(AppUpdater::configuredSource(),
+            std::make_unique<FreedesktopNotifier>(bus), std::make_unique<XdgUrlOpener>(),
+            AppUpdater::Options {});
+        tray.setUpdater(updater.get());
+    }
     QObject::connect(&instance, &SingleInstance::showRequested, &tray, &TallyglassApp::showPanel);
     QObject::connect(&tray, &TallyglassApp::quitRequested, &app,
         [&store] { [[maybe_unused]] auto task = shutDownAndQuit(&store); });

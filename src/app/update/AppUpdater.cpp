@@ -1,14 +1,13 @@
 #include "AppUpdater.h"
 
 #include "ForeignText.h"
-#include "FreedesktopNotifier.h"
 #include "HttpTransport.h"
+#include "Notifier.h"
 #include "Resources.h"
 #include "SettingsSuite.h"
-#include "XdgUrlOpener.h"
+#include "UrlOpener.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 
 namespace Tallyglass {
 
@@ -68,14 +67,6 @@ AppUpdater::AppUpdater(std::optional<Source> source, std::unique_ptr<Notifier> n
 }
 
 AppUpdater::~AppUpdater() = default;
-
-AppUpdater *AppUpdater::shared()
-{
-    static auto *const updater = new AppUpdater(configuredSource(),
-        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
-        std::make_unique<XdgUrlOpener>(), Options {});
-    return updater;
-}
 
 bool AppUpdater::automaticChecks() const
 {

@@ -65,10 +65,6 @@ public:
         std::unique_ptr<UrlOpener> opener, Options options, QObject *parent = nullptr);
     ~AppUpdater() override;
 
-    // The one updater of the process, made on first use from Info.json, the
-    // desktop's notification server and browser; never released.
-    static AppUpdater *shared();
-
     bool isAvailable() const { return m_source.has_value(); }
     // The stored "automaticUpdateChecks" (on when never set); false when not available.
     bool automaticChecks() const;

@@ -2,14 +2,15 @@
 #include "DesktopServices.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
-#include "KeyringDaemon.h"
 #include "FreedesktopNotifier.h"
+#include "KeyringDaemon.h"
 #include "MarkupTexts.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "StatusNotifierItem.h"
 #include "TallyglassApp.h"
+#include "UsageAlerts.h"
 #include "UsageRefresher.h"
 #include "UsageScenes.h"
 #include "UsageSettings.h"
@@ -45,7 +46,7 @@ QString appEntryPath()
 std::unique_ptr<TallyglassApp> trayApp(UsageStore *store, std::unique_ptr<UrlOpener> opener)
 {
     const auto bus = QDBusConnection::sessionBus();
-    return std::make_unique<TallyglassApp>(store, std::move(opener),
+    return std::make_unique<TallyglassApp>(store, nullptr, std::move(opener),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QStringLiteral("Tallyglass")),
         std::make_unique<FreedesktopNotifier>(bus));
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
     QList<QUrl> m_opened;
+    std::unique_ptr<UsageAlerts> m_alerts;
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<QmlWindowHost> m_host;
 
@@ -89,10 +91,14 @@ private:
         m_store = std::make_unique<UsageStore>(UsageStore::Options {});
         if (!QTest::qWaitFor([this] { return !m_store->refreshing(); }, 15000))
             return nullptr;
+        m_alerts = std::make_unique<UsageAlerts>(SettingsSuite::standard(),
+            std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
+            std::make_unique<RecordingOpener>(&m_opened), &QDateTime::currentDateTimeUtc);
         m_host = std::make_unique<QmlWindowHost>(
             QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"));
         return showWindow(
-            m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.get()) } }));
+            m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.get()) },
+                { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.get()) } }));
     }
 
     QObject *controller(const char *name = "settingsController")
@@ -142,6 +148,7 @@ private Q_SLOTS:
         if (m_store)
             QCoro::waitFor(m_store->shutdown());
         m_store.reset();
+        m_alerts.reset();
         m_fake.reset();
     }
 

@@ -84,7 +84,7 @@ private Q_SLOTS:
     void stepsFromConnectToDone()
     {
         startStore();
-        WelcomeWindow welcome(m_store.get());
+        WelcomeWindow welcome(m_store.get(), nullptr);
         welcome.showIfNeeded();
         auto *window = showWindow(welcome.host()->window());
         QVERIFY(window);
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void laterClosesAndIsRemembered()
     {
         startStore();
-        WelcomeWindow welcome(m_store.get());
+        WelcomeWindow welcome(m_store.get(), nullptr);
         welcome.showIfNeeded();
         auto *window = showWindow(welcome.host()->window());
         QVERIFY(window);
@@ -160,7 +160,7 @@ private Q_SLOTS:
     {
         QVERIFY(connectScene(Plan::Free));
         startStore();
-        WelcomeWindow welcome(m_store.get());
+        WelcomeWindow welcome(m_store.get(), nullptr);
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());
         QVERIFY(seen());
@@ -177,7 +177,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
         QVERIFY(connectScene(Plan::Free));
         m_store = std::make_unique<UsageStore>(UsageStore::Options {});
-        WelcomeWindow welcome(m_store.get());
+        WelcomeWindow welcome(m_store.get(), nullptr);
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());
         QVERIFY(seen());
