@@ -1,13 +1,17 @@
 #pragma once
 
+#include "AlertPreferences.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqml.h>
+#include <optional>
 
 namespace Tallyglass {
 
+class AppPreferences;
 class UsageAlerts;
 
 // The alert options as the settings window edits them: each change writes
@@ -18,6 +22,8 @@ class AlertsController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The application's AppPreferences, where the options are kept.
+    Q_PROPERTY(QObject *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
     // The application's UsageAlerts.
     Q_PROPERTY(QObject *engine READ engine WRITE setEngine NOTIFY engineChanged)
     // "free" or "paid": the budget picker is offered on the paid plan only.
@@ -31,10 +37,14 @@ class AlertsController : public QObject
     Q_PROPERTY(int budgetIndex READ budgetIndex NOTIFY preferencesChanged)
     Q_PROPERTY(bool denied READ denied NOTIFY deniedChanged)
     Q_PROPERTY(bool canOpenNotificationSettings READ canOpenNotificationSettings CONSTANT)
+    // Why the last change could not be saved; empty when it was.
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
     explicit AlertsController(QObject *parent = nullptr);
 
+    QObject *preferences() const;
+    void setPreferences(QObject *preferences);
     QObject *engine() const;
     void setEngine(QObject *engine);
 
@@ -53,6 +63,7 @@ public:
     bool denied() const { return m_denied; }
     // The desktop's notification settings can be opened (GNOME, KDE).
     static bool canOpenNotificationSettings();
+    QString message() const { return m_message; }
 
     Q_INVOKABLE void selectThreshold(int index);
     Q_INVOKABLE void selectBudget(int index);
@@ -67,12 +78,16 @@ Q_SIGNALS:
     void planChanged();
     void preferencesChanged();
     void deniedChanged();
+    void messageChanged();
 
 private:
     static QCoro::Task<> checkTask(QPointer<AlertsController> self, quint64 generation);
-    void write(QLatin1String key, const QJsonValue &value);
+    AlertPreferences options() const;
+    void saved(const std::optional<StoreError> &error);
 
+    QPointer<AppPreferences> m_preferences;
     QPointer<UsageAlerts> m_engine;
+    QString m_message;
     QString m_plan = QStringLiteral("free");
     bool m_denied = false;
     quint64 m_checks = 0;

@@ -8,6 +8,7 @@ import Tallyglass.Settings
 FormSection {
     id: section
 
+    property alias preferences: alerts.preferences
     property alias engine: alerts.engine
     property alias plan: alerts.plan
 
@@ -86,6 +87,16 @@ FormSection {
             text: "Open"
             onClicked: alerts.openNotificationSettings()
         }
+    }
+    Label {
+        objectName: "alertsMessage"
+        visible: alerts.message !== ""
+        text: alerts.message
+        textFormat: Text.PlainText
+        color: Theme.red
+        font.pixelSize: Theme.captionSize * Theme.fontScale
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
     }
     RowLayout {
         visible: alerts.enabled

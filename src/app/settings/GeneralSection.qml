@@ -42,6 +42,11 @@ FormSection {
             onClicked: section.updater.checkNow()
         }
     }
+    Connections {
+        target: section.updater
+        ignoreUnknownSignals: true
+        function onSaveFailed(message) { section.controller.showFailure(message) }
+    }
     Label {
         objectName: "messageText"
         visible: section.controller.message !== ""

@@ -10,6 +10,7 @@ ColumnLayout {
     id: view
 
     required property QtObject store
+    required property QtObject preferences
     property QtObject alerts: null
     property QtObject updater: null
     readonly property alias controller: settings
@@ -21,6 +22,7 @@ ColumnLayout {
         id: settings
         objectName: "settingsController"
         store: view.store
+        preferences: view.preferences
     }
     Component.onCompleted: settings.activate()
 
@@ -52,6 +54,7 @@ ColumnLayout {
     }
     AlertsSection {
         objectName: "alertsSection"
+        preferences: view.preferences
         engine: view.alerts
         plan: settings.plan
         Layout.fillWidth: true

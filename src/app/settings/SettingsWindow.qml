@@ -9,6 +9,7 @@ ApplicationWindow {
     id: window
 
     required property QtObject store
+    required property QtObject preferences
     property QtObject alerts: null
     property QtObject updater: null
 
@@ -30,6 +31,7 @@ ApplicationWindow {
         SettingsView {
             id: view
             store: window.store
+            preferences: window.preferences
             alerts: window.alerts
             updater: window.updater
             x: 16

@@ -1,6 +1,6 @@
 #include "WelcomeController.h"
 
-#include "AlertPreferences.h"
+#include "AppPreferences.h"
 #include "DesktopServices.h"
 #include "LaunchAtLogin.h"
 #include "UsageAlerts.h"
@@ -30,6 +30,24 @@ void WelcomeController::setStore(QObject *store)
     }
     Q_EMIT storeChanged();
     Q_EMIT connectedChanged();
+}
+
+QObject *WelcomeController::preferences() const
+{
+    return m_preferences;
+}
+
+void WelcomeController::setPreferences(QObject *preferences)
+{
+    if (m_preferences)
+        m_preferences->disconnect(this);
+    m_preferences = qobject_cast<AppPreferences *>(preferences);
+    if (m_preferences) {
+        connect(m_preferences, &AppPreferences::alertsChanged, this,
+            &WelcomeController::alertsEnabledChanged);
+    }
+    Q_EMIT preferencesChanged();
+    Q_EMIT alertsEnabledChanged();
 }
 
 QObject *WelcomeController::alerts() const
@@ -75,13 +93,24 @@ QString WelcomeController::paragraph() const
 
 bool WelcomeController::alertsEnabled() const
 {
-    return AlertPreferences::read(SettingsSuite::standard()).alertsEnabled;
+    return m_preferences && m_preferences->alerts().alertsEnabled;
 }
 
 void WelcomeController::setAlertsEnabled(bool enabled)
 {
-    SettingsSuite::standard().setValue(AlertPreferences::enabledKey, enabled);
-    Q_EMIT alertsEnabledChanged();
+    if (!m_preferences)
+        return;
+    const auto error = m_preferences->setAlertsEnabled(enabled);
+    const auto message = error ? error->message() : QString();
+    if (message != m_message) {
+        m_message = message;
+        Q_EMIT messageChanged();
+    }
+    if (error) {
+        // The switch shows the stored value again.
+        Q_EMIT alertsEnabledChanged();
+        return;
+    }
     if (enabled && m_step == Done && m_alerts) {
         m_alerts->setAskedPermission(true);
         m_alerts->requestPermission();

@@ -8,6 +8,7 @@ ApplicationWindow {
     id: window
 
     required property QtObject store
+    required property QtObject preferences
     property QtObject alerts: null
     property int initialStep: WelcomeController.Connect
 
@@ -24,6 +25,7 @@ ApplicationWindow {
     WelcomeView {
         anchors.fill: parent
         store: window.store
+        preferences: window.preferences
         alerts: window.alerts
         initialStep: window.initialStep
         onCloseRequested: window.close()

@@ -39,6 +39,16 @@ ColumnLayout {
             Layout.fillWidth: true
             onChangeRequested: on => step.controller.alertsEnabled = on
         }
+        Label {
+            objectName: "welcomeMessage"
+            visible: step.controller.message !== ""
+            text: step.controller.message
+            textFormat: Text.PlainText
+            color: Theme.red
+            font.pixelSize: Theme.captionSize * Theme.fontScale
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
         SettingSwitch {
             objectName: "welcomeLaunchAtLogin"
             title: "Launch at login"

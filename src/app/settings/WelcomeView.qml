@@ -9,6 +9,7 @@ ColumnLayout {
     id: view
 
     required property QtObject store
+    required property QtObject preferences
     property QtObject alerts: null
     property int initialStep: WelcomeController.Connect
     readonly property alias controller: welcome
@@ -22,6 +23,7 @@ ColumnLayout {
         id: welcome
         objectName: "welcomeController"
         store: view.store
+        preferences: view.preferences
         alerts: view.alerts
         step: view.initialStep
     }

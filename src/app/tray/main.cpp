@@ -1,3 +1,4 @@
+#include "AppPreferences.h"
 #include "AppUpdater.h"
 #include "FreedesktopNotifier.h"
 #include "SingleInstance.h"
@@ -63,17 +64,18 @@ int main(int argc, char *argv[])
         return 0;
 
     const auto bus = QDBusConnection::sessionBus();
-    UsageAlerts alerts(SettingsSuite::standard(), std::make_unique<FreedesktopNotifier>(bus),
+    AppPreferences preferences;
+    UsageAlerts alerts(preferences.suite(), std::make_unique<FreedesktopNotifier>(bus),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store(UsageStore::applicationOptions(&alerts));
-    TallyglassApp tray(&store, &alerts, std::make_unique<XdgUrlOpener>(),
+    TallyglassApp tray(&store, &preferences, &alerts, std::make_unique<XdgUrlOpener>(),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
         std::make_unique<FreedesktopNotifier>(bus));
     // The updater starts its daily check when a feed is configured.
     std::unique_ptr<AppUpdater> updater;
     if (!TallyglassApp::underTestHarness()) {
-        updater = std::make_unique<AppUpdater>(AppUpdater::configuredSource(),
+        updater = std::make_unique<AppUpdater>(AppUpdater::configuredSource(), &preferences,
             std::make_unique<FreedesktopNotifier>(bus), std::make_unique<XdgUrlOpener>(),
             AppUpdater::Options {});
         tray.setUpdater(updater.get());

@@ -1,6 +1,7 @@
 #include "WindowShots.h"
 
 #include "AccountStore.h"
+#include "AppPreferences.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
 #include "FreedesktopNotifier.h"
@@ -85,13 +86,15 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
         if (!server->start())
             return false;
     }
-    UsageAlerts alerts(SettingsSuite::standard(),
+    AppPreferences preferences;
+    UsageAlerts alerts(preferences.suite(),
         std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store({});
     bool ok = QTest::qWaitFor([&] { return !store.refreshing(); }, 20000);
     QmlWindowHost host(QStringLiteral("Tallyglass.Settings"), QLatin1String(scene.type));
     auto *window = host.create({ { QStringLiteral("store"), QVariant::fromValue(&store) },
+        { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(&preferences) },
         { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(&alerts) } });
     ok = ok && window;
     if (ok) {
