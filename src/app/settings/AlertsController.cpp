@@ -127,7 +127,7 @@ QStringList AlertsController::thresholdLabels()
 {
     QStringList labels;
     for (const double value : thresholds())
-        labels.append(QString::asprintf("%.0f%%", value * 100) + QStringLiteral(" of a limit"));
+        labels.append(tr("%1 of a limit").arg(QString::asprintf("%.0f%%", value * 100)));
     return labels;
 }
 
@@ -138,7 +138,7 @@ int AlertsController::thresholdIndex() const
 
 QStringList AlertsController::budgetLabels()
 {
-    QStringList labels { QStringLiteral("Never") };
+    QStringList labels { tr("Never") };
     const QLocale locale;
     for (const double value : budgets().mid(1))
         labels.append(locale.toCurrencyString(value, QStringLiteral("$"), 0));
@@ -201,9 +201,9 @@ void AlertsController::sendTestNotification()
     alerts->setAskedPermission(true);
     alerts->requestPermission();
     alerts->post(
-        UsageAlerts::Note { QStringLiteral("test"), QStringLiteral("Tallyglass alerts are on"),
-            QStringLiteral("You'll get a notification like this when a metric nears its "
-                           "limit or suddenly spikes."),
+        UsageAlerts::Note { QStringLiteral("test"), tr("Tallyglass alerts are on"),
+            tr("You'll get a notification like this when a metric nears its limit or suddenly "
+               "spikes."),
             false },
         UsageSettings::loadDocument().accountID);
 }

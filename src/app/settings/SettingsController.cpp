@@ -134,7 +134,7 @@ int SettingsController::accountIndex() const
 
 QString SettingsController::removeLabel() const
 {
-    return showsAccountPicker() ? QStringLiteral("Remove") : QStringLiteral("Disconnect");
+    return showsAccountPicker() ? tr("Remove") : tr("Disconnect");
 }
 
 QStringList SettingsController::offeredWorkers() const
@@ -147,7 +147,7 @@ QStringList SettingsController::offeredWorkers() const
 
 QVariantList SettingsController::workerEntries() const
 {
-    QVariantList entries { workerEntry(QStringLiteral("All Workers"), QString()) };
+    QVariantList entries { workerEntry(tr("All Workers"), QString()) };
     const auto names = offeredWorkers();
     if (!names.isEmpty())
         entries.append(workerEntry({}, {}, true));
@@ -165,8 +165,8 @@ int SettingsController::workerIndex() const
 
 QStringList SettingsController::planLabels()
 {
-    return { QStringLiteral("Workers Free (daily limits)"),
-        QStringLiteral("Workers Paid (monthly, billed past included)") };
+    return { tr("Workers Free (daily limits)"),
+        tr("Workers Paid (monthly, billed past included)") };
 }
 
 int SettingsController::planIndex() const
@@ -176,10 +176,9 @@ int SettingsController::planIndex() const
 
 QString SettingsController::footer()
 {
-    return QStringLiteral("Free plan limits are account-wide, so All Workers matches what "
-                          "Cloudflare enforces. Each account keeps its own Worker and plan. "
-                          "Limits and prices as of ")
-        + priceList().asOf + QLatin1Char('.');
+    return tr("Free plan limits are account-wide, so All Workers matches what Cloudflare "
+              "enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.")
+        .arg(priceList().asOf);
 }
 
 void SettingsController::setCustomWorker(const QString &name)

@@ -30,7 +30,7 @@ ColumnLayout {
         objectName: "connectSection"
         visible: !settings.configured
         store: view.store
-        title: "Connect Cloudflare"
+        title: qsTr("Connect Cloudflare")
         Layout.fillWidth: true
         onConnected: settings.reloadAfterConnect()
     }
@@ -48,7 +48,7 @@ ColumnLayout {
         sourceComponent: ConnectSection {
             objectName: "addAccountSection"
             store: view.store
-            title: "Add an account"
+            title: qsTr("Add an account")
             onConnected: settings.reloadAfterConnect()
         }
     }

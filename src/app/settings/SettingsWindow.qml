@@ -15,7 +15,7 @@ ApplicationWindow {
 
     objectName: "settingsWindow"
     // The desktop adds the application's name: "Settings — Tallyglass".
-    title: "Settings"
+    title: qsTr("Settings")
     width: 520
     height: Math.max(560, Math.min(view.implicitHeight + 16, 760))
     minimumWidth: 520

@@ -76,19 +76,17 @@ bool WelcomeController::connected() const
 
 QString WelcomeController::title() const
 {
-    return m_step == Connect ? QStringLiteral("Welcome to Tallyglass")
-                             : QStringLiteral("You're all set");
+    return m_step == Connect ? tr("Welcome to Tallyglass") : tr("You're all set");
 }
 
 QString WelcomeController::paragraph() const
 {
     if (m_step == Connect) {
-        return QStringLiteral("Your Workers usage against your plan's limits, in the tray and on "
-                              "your desktop. Connect Cloudflare with a read-only token: it takes "
-                              "about a minute.");
+        return tr("Your Workers usage against your plan's limits, in the tray and on your "
+                  "desktop. Connect Cloudflare with a read-only token: it takes about a minute.");
     }
-    return QStringLiteral("Tallyglass refreshes every 15 minutes on its own, and warns you before "
-                          "a limit or a bill catches you out.");
+    return tr("Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or "
+              "a bill catches you out.");
 }
 
 bool WelcomeController::alertsEnabled() const

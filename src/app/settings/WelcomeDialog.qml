@@ -13,7 +13,7 @@ ApplicationWindow {
     property int initialStep: WelcomeController.Connect
 
     objectName: "welcomeWindow"
-    title: "Welcome to Tallyglass"
+    title: qsTr("Welcome to Tallyglass")
     width: 520
     height: 560
     minimumWidth: 520

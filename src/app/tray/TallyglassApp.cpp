@@ -126,9 +126,8 @@ void TallyglassApp::openDashboard()
 void TallyglassApp::dashboardFailed(const QUrl &url)
 {
     qWarning("Cannot open %s: no web browser took it", qPrintable(url.toString()));
-    m_notifier->post(QStringLiteral("dashboard"),
-        QStringLiteral("Couldn't open the Cloudflare dashboard"),
-        QStringLiteral("No web browser opened %1. Is one installed and set as the default?")
+    m_notifier->post(QStringLiteral("dashboard"), tr("Couldn't open the Cloudflare dashboard"),
+        tr("No web browser opened %1. Is one installed and set as the default?")
             .arg(url.toString()),
         {});
 }

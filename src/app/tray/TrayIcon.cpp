@@ -36,11 +36,11 @@ TrayIcon::TrayIcon(
     , m_preferences(preferences)
     , m_item(std::move(item))
 {
-    addAction(QStringLiteral("Refresh"), &TrayIcon::refreshRequested);
-    addAction(QStringLiteral("Settings…"), &TrayIcon::settingsRequested);
-    addAction(QStringLiteral("Open the Cloudflare dashboard"), &TrayIcon::dashboardRequested);
+    addAction(tr("Refresh"), &TrayIcon::refreshRequested);
+    addAction(tr("Settings…"), &TrayIcon::settingsRequested);
+    addAction(tr("Open the Cloudflare dashboard"), &TrayIcon::dashboardRequested);
     addAction({}, nullptr);
-    addAction(QStringLiteral("Quit Tallyglass"), &TrayIcon::quitRequested);
+    addAction(tr("Quit Tallyglass"), &TrayIcon::quitRequested);
     m_item->setMenu(m_actions);
     connect(m_item.get(), &TrayItem::shownChanged, this, &TrayIcon::shownChanged);
     connect(m_item.get(), &TrayItem::activated, this, &TrayIcon::clicked);

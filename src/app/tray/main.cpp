@@ -5,6 +5,7 @@
 #include "SoftwareRendering.h"
 #include "StatusNotifierItem.h"
 #include "TallyglassApp.h"
+#include "Translations.h"
 #include "UsageAlerts.h"
 #include "UsageStore.h"
 #include "XdgUrlOpener.h"
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TALLYGLASS_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("dev.tallyglass.Tallyglass"));
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::install();
     useDesktopStyle();
 
     SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::trayName());

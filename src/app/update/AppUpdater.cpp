@@ -106,7 +106,7 @@ QCoro::Task<AppUpdater::Outcome> AppUpdater::check(QPointer<AppUpdater> updater,
     if (!answer) {
         outcome = failed(answer.error().message());
     } else if (answer->status != 200) {
-        outcome = failed(QStringLiteral("The update feed answered HTTP %1.").arg(answer->status));
+        outcome = failed(tr("The update feed answered HTTP %1.").arg(answer->status));
     } else {
         const auto reading = UpdateFeed::read(answer->body, source.publicKey);
         outcome = reading.release ? outcomeOf(*reading.release, updater->currentVersion())
@@ -152,19 +152,18 @@ void AppUpdater::announce(const Outcome &outcome, bool userInitiated)
         // Not recorded: the release may be announced once more.
         if (const auto error = m_preferences->setAnnouncedUpdateVersion(version))
             qWarning("Couldn't record the announced release: %s", qPrintable(error->message()));
-        m_notifier->post(id, QStringLiteral("Tallyglass %1 is available").arg(version),
-            QStringLiteral("You have %1. Click to open its download page.").arg(current),
-            outcome.page);
+        m_notifier->post(id, tr("Tallyglass %1 is available").arg(version),
+            tr("You have %1. Click to open its download page.").arg(current), outcome.page);
         return;
     }
     case Outcome::Kind::UpToDate:
         if (userInitiated)
-            m_notifier->post(id, QStringLiteral("Tallyglass is up to date"),
-                QStringLiteral("Version %1 is the newest.").arg(current), {});
+            m_notifier->post(id, tr("Tallyglass is up to date"),
+                tr("Version %1 is the newest.").arg(current), {});
         return;
     case Outcome::Kind::Failed:
         if (userInitiated)
-            m_notifier->post(id, QStringLiteral("Couldn't check for updates"), outcome.problem, {});
+            m_notifier->post(id, tr("Couldn't check for updates"), outcome.problem, {});
         else
             qWarning("Update check: %s", qPrintable(outcome.problem));
         return;
