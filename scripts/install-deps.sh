@@ -27,6 +27,7 @@ packages="
   qt6-declarative-dev-tools
   qt6-svg-dev
   qt6-tools-dev
+  qt6-l10n-tools
   libqt6svg6
   qml6-module-qtqml
   qml6-module-qtqml-workerscript

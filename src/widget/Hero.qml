@@ -25,7 +25,7 @@ RowLayout {
         Layout.fillWidth: true
 
         SectionTitle {
-            text: "Fullest"
+            text: qsTr("Fullest")
         }
         Text {
             objectName: "heroLabel"
@@ -44,7 +44,7 @@ RowLayout {
 
             Text {
                 objectName: "heroUsage"
-                text: Rules.usageText(hero.value, hero.plan, " of ")
+                text: Rules.usageText(hero.value, hero.plan, qsTr(" of "))
                 color: Theme.secondary
                 font: Theme.figureFont(11)
                 maximumLineCount: 1

@@ -35,7 +35,7 @@ ColumnLayout {
         }
         Text {
             objectName: "placeholderTitle"
-            text: "Tallyglass"
+            text: qsTr("Tallyglass")
             color: Theme.secondary
             font.family: Theme.family
             font.pixelSize: Theme.pixels(12)

@@ -13,7 +13,7 @@ AbstractButton {
     implicitHeight: 18
     hoverEnabled: true
     ToolTip.visible: hovered
-    ToolTip.text: "Refresh"
+    ToolTip.text: qsTr("Refresh")
 
     contentItem: RefreshGlyph {
         turns: button.turns

@@ -4,13 +4,14 @@
 #include "SharedStore.h"
 #include "UsageRefresher.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace Tallyglass {
 
 QString RefreshUsageIntent::title()
 {
-    return QStringLiteral("Refresh Tallyglass");
+    return QCoreApplication::translate("RefreshUsageIntent", "Refresh Tallyglass");
 }
 
 QCoro::Task<> RefreshUsageIntent::perform(Clock clock)

@@ -16,7 +16,7 @@ ColumnLayout {
         color: Theme.orange
     }
     Text {
-        text: "Tallyglass"
+        text: qsTr("Tallyglass")
         color: Theme.primary
         font.family: Theme.family
         font.pixelSize: Theme.pixels(12)

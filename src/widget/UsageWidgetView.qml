@@ -114,7 +114,7 @@ Rectangle {
 
                 Text {
                     objectName: "smallUsage"
-                    text: Rules.usageText(view.fullest, view.plan, " of ")
+                    text: Rules.usageText(view.fullest, view.plan, qsTr(" of "))
                     color: Theme.secondary
                     font: Theme.figureFont(10)
                     maximumLineCount: 1
@@ -133,7 +133,7 @@ Rectangle {
             Text {
                 objectName: "noLimits"
                 visible: !view.fullest.valid
-                text: "No limits measured"
+                text: qsTr("No limits measured")
                 color: Theme.secondary
                 font.family: Theme.family
                 font.pixelSize: Theme.pixels(Theme.captionSize)
@@ -265,7 +265,7 @@ Rectangle {
                 Layout.fillWidth: true
 
                 SectionTitle {
-                    text: "Under 1% of plan"
+                    text: qsTr("Under 1% of plan")
                 }
                 CompactMetrics {
                     values: large.minor

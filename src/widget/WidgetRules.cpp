@@ -29,7 +29,7 @@ QString WidgetRules::setupMessage(const EntryView &entry)
 {
     if (entry.hasProblem())
         return entry.problem();
-    return QStringLiteral("Click the cloud in the system tray → Connect… to add your account.");
+    return tr("Click the cloud in the system tray → Connect… to add your account.");
 }
 
 QString WidgetRules::title(const EntryView &entry, bool compact)
@@ -38,7 +38,7 @@ QString WidgetRules::title(const EntryView &entry, bool compact)
     if (!compact || !snapshot)
         return QStringLiteral("Tallyglass");
     if (snapshot->plan == Plan::Free)
-        return QStringLiteral("Today");
+        return tr("Today");
     return QLocale().standaloneMonthName(
         snapshot->fetchedAt.toLocalTime().date().month(), QLocale::ShortFormat);
 }
@@ -50,7 +50,7 @@ QString WidgetRules::subtitle(const EntryView &entry, bool compact)
         return {};
     if (compact)
         return fetchTime(entry.snapshot());
-    return snapshot->plan == Plan::Free ? QStringLiteral("Today") : QStringLiteral("This month");
+    return snapshot->plan == Plan::Free ? tr("Today") : tr("This month");
 }
 
 QString WidgetRules::fetchTime(const SnapshotView &snapshot)

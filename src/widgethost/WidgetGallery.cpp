@@ -37,7 +37,7 @@ QString WidgetGallery::sizeName(const QString &size)
 
 WidgetGallery::WidgetGallery(QQmlEngine *engine, const QList<WidgetPlugin *> &plugins)
 {
-    setTitle(QStringLiteral("Add Widget"));
+    setTitle(tr("Add Widget"));
     QQmlComponent component(
         engine, QUrl(QStringLiteral("qrc:/tallyglass/widgethost/qml/Gallery.qml")));
     auto *root = qobject_cast<QQuickItem *>(

@@ -214,19 +214,18 @@ void WidgetHost::openLink(const QString &id)
 QMenu *WidgetHost::contextMenu(const QString &id, QPoint position)
 {
     auto *menu = new QMenu;
-    auto *add = menu->addAction(
-        QStringLiteral("Add Widget…"), this, [this, position] { openGallery(position); });
+    auto *add
+        = menu->addAction(tr("Add Widget…"), this, [this, position] { openGallery(position); });
     add->setObjectName(QStringLiteral("addWidget"));
-    auto *move = menu->addAction(QStringLiteral("Move Widget"), this, [this, id] {
+    auto *move = menu->addAction(tr("Move Widget"), this, [this, id] {
         if (auto *window = m_windows.value(id))
             window->startMoving();
     });
     move->setObjectName(QStringLiteral("moveWidget"));
-    auto *removal
-        = menu->addAction(QStringLiteral("Remove Widget"), this, [this, id] { this->remove(id); });
+    auto *removal = menu->addAction(tr("Remove Widget"), this, [this, id] { this->remove(id); });
     removal->setObjectName(QStringLiteral("removeWidget"));
     menu->addSeparator();
-    auto *launch = menu->addAction(QStringLiteral("Launch at Login"));
+    auto *launch = menu->addAction(tr("Launch at Login"));
     launch->setObjectName(QStringLiteral("launchAtLogin"));
     launch->setCheckable(true);
     launch->setChecked(m_launchAtLogin->isEnabled());

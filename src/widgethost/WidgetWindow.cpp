@@ -10,7 +10,7 @@ WidgetWindow::WidgetWindow(QQuickItem *view, QSize size)
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
         | Qt::WindowDoesNotAcceptFocus);
-    setTitle(QStringLiteral("Tallyglass widget"));
+    setTitle(tr("Tallyglass widget"));
     setColor(Qt::transparent);
     setMinimumSize(size);
     setMaximumSize(size);

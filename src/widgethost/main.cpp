@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "WidgetHost.h"
 #include "XdgUrlOpener.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tallyglass-widgets"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyglass Widgets"));
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::install();
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 

@@ -6,6 +6,7 @@
 #include "Formatting.h"
 #include "PriceList.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -23,19 +24,22 @@ double secondsBetween(const QDateTime &from, const QDateTime &to)
 QString periodName(const MetricValue &value, Plan plan)
 {
     if (plan == Plan::Paid)
-        return QStringLiteral("this month's included amount");
-    return value.monthlyLimit ? QStringLiteral("this month's free allowance")
-                              : QStringLiteral("today's limit");
+        return QCoreApplication::translate("AlertNotes", "this month's included amount");
+    return value.monthlyLimit
+        ? QCoreApplication::translate("AlertNotes", "this month's free allowance")
+        : QCoreApplication::translate("AlertNotes", "today's limit");
 }
 
 QString thresholdTitle(const MetricValue &value, Plan plan, double fraction)
 {
     if (fraction >= 1) {
-        const auto verb = plan == Plan::Paid ? QStringLiteral("passed") : QStringLiteral("reached");
-        return value.label + QLatin1Char(' ') + verb + QLatin1Char(' ') + periodName(value, plan);
+        const auto text = plan == Plan::Paid
+            ? QCoreApplication::translate("AlertNotes", "%1 passed %2")
+            : QCoreApplication::translate("AlertNotes", "%1 reached %2");
+        return text.arg(value.label, periodName(value, plan));
     }
-    return value.label + QStringLiteral(" at ") + percentText(fraction) + QStringLiteral(" of ")
-        + periodName(value, plan);
+    return QCoreApplication::translate("AlertNotes", "%1 at %2 of %3")
+        .arg(value.label, percentText(fraction), periodName(value, plan));
 }
 
 // What the plan does past the limit: the price on paid, the reset on free
@@ -46,16 +50,19 @@ QString thresholdSequel(const MetricSpec &row, Plan plan, bool reached, const QD
         const auto price = priceText(row);
         if (!price)
             return {};
-        return reached ? QStringLiteral(" Cloudflare bills ") + *price + QStringLiteral(" past it.")
-                       : QStringLiteral(" Past it, Cloudflare bills ") + *price + QLatin1Char('.');
+        return (reached
+                ? QCoreApplication::translate("AlertNotes", " Cloudflare bills %1 past it.")
+                : QCoreApplication::translate("AlertNotes", " Past it, Cloudflare bills %1."))
+            .arg(*price);
     }
     if (row.aggregate != QLatin1String("sum"))
         return {};
     const auto resetText = formatDuration(secondsBetween(fetchedAt, nextReset(fetchedAt)));
-    return reached
-        ? QStringLiteral(" Cloudflare refuses more until the 00:00 UTC reset, in ") + resetText
-            + QLatin1Char('.')
-        : QStringLiteral(" The limit resets at 00:00 UTC, in ") + resetText + QLatin1Char('.');
+    return (reached
+            ? QCoreApplication::translate(
+                "AlertNotes", " Cloudflare refuses more until the 00:00 UTC reset, in %1.")
+            : QCoreApplication::translate("AlertNotes", " The limit resets at 00:00 UTC, in %1."))
+        .arg(resetText);
 }
 
 // How the spike goes on: when it reaches the limit within the period, or on
@@ -71,9 +78,10 @@ QString spikeSequel(const MetricValue &value, Plan plan, const QDateTime &at, do
             return {};
         const auto target = plan == Plan::Free
             ? periodName(value, plan)
-            : QStringLiteral("the included ") + formatValue(limit, value.unit);
-        return QStringLiteral(" At this pace you'll reach ") + target + QStringLiteral(" in ")
-            + formatDuration(seconds) + QLatin1Char('.');
+            : QCoreApplication::translate("AlertNotes", "the included %1")
+                  .arg(formatValue(limit, value.unit));
+        return QCoreApplication::translate("AlertNotes", " At this pace you'll reach %1 in %2.")
+            .arg(target, formatDuration(seconds));
     }
     if (plan != Plan::Paid)
         return {};
@@ -81,8 +89,8 @@ QString spikeSequel(const MetricValue &value, Plan plan, const QDateTime &at, do
     if (!entry || !entry->paidPriceUSD || !entry->paidPricePer || *entry->paidPricePer <= 0)
         return {};
     const double cost = recent * *entry->paidPriceUSD / *entry->paidPricePer;
-    return QStringLiteral(" At this pace that's about ") + formatUSD(cost)
-        + QStringLiteral(" an hour.");
+    return QCoreApplication::translate("AlertNotes", " At this pace that's about %1 an hour.")
+        .arg(formatUSD(cost));
 }
 
 } // namespace
@@ -104,8 +112,10 @@ QList<UsageAlerts::Note> thresholdNotes(const UsageSnapshot &snapshot, double th
         const auto sequel = value.monthlyLimit && plan == Plan::Free
             ? QString()
             : thresholdSequel(*row, plan, reached, snapshot.fetchedAt);
-        const auto body = formatValue(used, value.unit) + QStringLiteral(" of ")
-            + formatValue(value.limit, value.unit) + QLatin1Char('.') + sequel;
+        const auto body
+            = QCoreApplication::translate("AlertNotes", "%1 of %2.")
+                  .arg(formatValue(used, value.unit), formatValue(value.limit, value.unit))
+            + sequel;
         const QStringList idParts { snapshot.source.value_or(QString()),
             dateKey(snapshot.fetchedAt, plan == Plan::Paid || value.monthlyLimit), value.id,
             reached ? QStringLiteral("limit") : QStringLiteral("warning") };
@@ -123,10 +133,12 @@ std::optional<UsageAlerts::Note> budgetNote(const UsageSnapshot &snapshot, doubl
     const QStringList idParts { snapshot.source.value_or(QString()),
         dateKey(snapshot.fetchedAt, true), QStringLiteral("budget"), decimalText(budgetUSD) };
     return UsageAlerts::Note { idParts.join(QLatin1Char('|')),
-        QStringLiteral("Estimated charges passed ") + formatUSD(budgetUSD, 0, 0),
-        QStringLiteral("About ") + formatUSD(*estimate)
-            + QStringLiteral(
-                " past your plan's included usage this month, by Tallyglass's estimate."),
+        QCoreApplication::translate("AlertNotes", "Estimated charges passed %1")
+            .arg(formatUSD(budgetUSD, 0, 0)),
+        QCoreApplication::translate("AlertNotes",
+            "About %1 past your plan's included usage this month, by Tallyglass's "
+            "estimate.")
+            .arg(formatUSD(*estimate)),
         true };
 }
 
@@ -138,8 +150,9 @@ std::optional<QString> priceText(const MetricSpec &row)
     const bool neurons = row.unit == MetricSpec::Unit::Neurons;
     const double block = neurons ? 1000 : 1000000;
     const double price = *entry->paidPriceUSD / *entry->paidPricePer * block;
-    return formatUSD(price, 2, 3) + QStringLiteral(" per ")
-        + (neurons ? QStringLiteral("thousand") : QStringLiteral("million"));
+    return (neurons ? QCoreApplication::translate("AlertNotes", "%1 per thousand")
+                    : QCoreApplication::translate("AlertNotes", "%1 per million"))
+        .arg(formatUSD(price, 2, 3));
 }
 
 UsageAlerts::Note spikeNote(const MetricValue &value, Plan plan, const QDateTime &at, double recent,
@@ -150,16 +163,19 @@ UsageAlerts::Note spikeNote(const MetricValue &value, Plan plan, const QDateTime
     if (baseRate > 0) {
         // The whole multiple, written in full however large.
         const auto times = QString::number(std::trunc(recent / baseRate), 'f', 0);
-        body = QStringLiteral("About ") + rate + QStringLiteral(" an hour, ") + times
-            + QStringLiteral("\u00d7 its rate over the last day.");
+        body = QCoreApplication::translate(
+            "AlertNotes", "About %1 an hour, %2× its rate over the last day.")
+                   .arg(rate, times);
     } else {
-        body = QStringLiteral("About ") + rate
-            + QStringLiteral(" an hour, up from none over the last day.");
+        body = QCoreApplication::translate(
+            "AlertNotes", "About %1 an hour, up from none over the last day.")
+                   .arg(rate);
     }
     body += spikeSequel(value, plan, at, recent, periodEnd);
     const auto id = QStringLiteral("spike|") + value.id + QLatin1Char('|')
         + QString::number(at.toSecsSinceEpoch());
-    return { id, QStringLiteral("Unusual spike in ") + value.label, body, false };
+    return { id, QCoreApplication::translate("AlertNotes", "Unusual spike in %1").arg(value.label),
+        body, false };
 }
 
 QString decimalText(double number)

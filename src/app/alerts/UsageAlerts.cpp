@@ -3,17 +3,13 @@
 #include "AlertNotes.h"
 #include "Catalog.h"
 #include "Formatting.h"
-#include "FreedesktopNotifier.h"
 #include "JsonFields.h"
 #include "ReferenceDate.h"
 #include "SharedStore.h"
 #include "UtcCalendar.h"
-#include "XdgUrlOpener.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
 #include <cmath>
 
 namespace Tallyglass {
@@ -185,18 +181,6 @@ UsageAlerts::UsageAlerts(SettingsSuite preferences, std::unique_ptr<Notifier> no
 }
 
 UsageAlerts::~UsageAlerts() = default;
-
-UsageAlerts *UsageAlerts::shared()
-{
-    static QPointer<UsageAlerts> instance;
-    if (!instance) {
-        instance = new UsageAlerts(SettingsSuite::standard(),
-            std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
-            std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc,
-            QCoreApplication::instance());
-    }
-    return instance;
-}
 
 void UsageAlerts::evaluate(const UsageSnapshot &snapshot, const QString &accountID)
 {

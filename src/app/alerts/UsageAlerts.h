@@ -23,8 +23,8 @@ namespace Tallyglass {
 // The alert engine: judges every snapshot the application newly shows against
 // the threshold, spike and budget rules and posts the due notifications.
 //
-// One instance per process in the application (shared()); everything runs on
-// the main thread. Preferences are read afresh at every evaluation; the
+// The application builds one in main and hands it to the store and the
+// windows; everything runs on the main thread. Preferences are read afresh at every evaluation; the
 // month-to-date history survives restarts, the spike counters do not.
 class UsageAlerts : public QObject
 {
@@ -64,11 +64,6 @@ public:
     UsageAlerts(SettingsSuite preferences, std::unique_ptr<Notifier> notifier,
         std::unique_ptr<UrlOpener> opener, Clock clock, QObject *parent = nullptr);
     ~UsageAlerts() override;
-
-    // The process's instance, created on first use (with a QCoreApplication
-    // running, on the main thread) on the standard preferences suite, the
-    // session bus's notification server, xdg-open and the system clock.
-    static UsageAlerts *shared();
 
     // Records the snapshot's reading, then, when alerts are on, asks for
     // permission once per process and posts the threshold, spike and budget

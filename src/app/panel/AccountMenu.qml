@@ -17,7 +17,7 @@ AbstractButton {
     implicitHeight: label.implicitHeight + 4
     hoverEnabled: true
     ToolTip.visible: hovered && !menu.visible
-    ToolTip.text: "Switch account"
+    ToolTip.text: qsTr("Switch account")
     onClicked: menu.open()
 
     contentItem: Item {
@@ -66,7 +66,7 @@ AbstractButton {
         }
         MenuSeparator {}
         MenuItem {
-            text: "Add Account…"
+            text: qsTr("Add Account…")
             onTriggered: button.openSettingsRequested()
         }
     }

@@ -35,7 +35,7 @@ Rectangle {
             spacing: 2
 
             SectionTitle {
-                text: "Fullest"
+                text: qsTr("Fullest")
             }
             Text {
                 objectName: "headlineLabel"
@@ -52,7 +52,7 @@ Rectangle {
 
                 Text {
                     objectName: "headlineUsage"
-                    text: Rules.usageText(card.value, card.plan, " of ")
+                    text: Rules.usageText(card.value, card.plan, qsTr(" of "))
                     color: Theme.secondary
                     font: Theme.figureFont(12)
                 }

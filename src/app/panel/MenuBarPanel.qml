@@ -22,7 +22,7 @@ Window {
     signal dismissed
 
     objectName: "menuBarPanel"
-    title: "Tallyglass"
+    title: qsTr("Tallyglass")
     width: 340
     height: column.height + 2 * 14
     minimumWidth: 340

@@ -49,7 +49,7 @@ Column {
         spacing: 6
 
         SectionTitle {
-            text: "Under 1% of plan"
+            text: qsTr("Under 1% of plan")
         }
         CompactMetrics {
             width: parent.width
@@ -74,7 +74,7 @@ Column {
         Text {
             objectName: "problemText"
             Layout.fillWidth: true
-            text: "Couldn't refresh: " + blocks.store.problem
+            text: qsTr("Couldn't refresh: %1").arg(blocks.store.problem)
             textFormat: Text.PlainText
             color: Theme.orange
             font.family: Theme.family

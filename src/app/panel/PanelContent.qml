@@ -26,7 +26,7 @@ Column {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Connect your Cloudflare account"
+            text: qsTr("Connect your Cloudflare account")
             color: Theme.primary
             font.family: Theme.family
             font.pixelSize: Theme.pixels(Theme.calloutSize)
@@ -34,7 +34,7 @@ Column {
         }
         Text {
             width: parent.width
-            text: "Create a read-only token and paste it: two steps."
+            text: qsTr("Create a read-only token and paste it: two steps.")
             color: Theme.secondary
             font.family: Theme.family
             font.pixelSize: Theme.pixels(Theme.captionSize)
@@ -44,7 +44,7 @@ Column {
         Button {
             objectName: "connectButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Connect…"
+            text: qsTr("Connect…")
             onClicked: content.openSettingsRequested()
         }
     }

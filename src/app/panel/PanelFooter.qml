@@ -47,19 +47,19 @@ RowLayout {
     IconButton {
         objectName: "dashboardButton"
         symbol: "safari"
-        help: "Open the Cloudflare dashboard"
+        help: qsTr("Open the Cloudflare dashboard")
         onClicked: footer.dashboardRequested()
     }
     IconButton {
         objectName: "settingsButton"
         symbol: "gearshape"
-        help: "Settings"
+        help: qsTr("Settings")
         onClicked: footer.openSettingsRequested()
     }
     IconButton {
         objectName: "quitButton"
         symbol: "power"
-        help: "Quit Tallyglass"
+        help: qsTr("Quit Tallyglass")
         onClicked: footer.quitRequested()
     }
 }

@@ -25,7 +25,7 @@ RowLayout {
         Text {
             objectName: "panelTitle"
             width: parent.width
-            text: "Tallyglass"
+            text: qsTr("Tallyglass")
             color: Theme.primary
             font.family: Theme.family
             font.pixelSize: Theme.pixels(Theme.headlineSize)

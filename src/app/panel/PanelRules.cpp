@@ -37,12 +37,12 @@ QString PanelRules::subtitle(const SnapshotView &view, QDateTime now)
     const auto &snapshot = *view.snapshot();
     if (snapshot.plan == Plan::Free) {
         const double seconds = now.msecsTo(nextReset(now)) / 1000.0;
-        return QStringLiteral("Today · resets in ") + formatDuration(seconds);
+        return tr("Today · resets in %1").arg(formatDuration(seconds));
     }
     if (!snapshot.estimatedOverageUSD)
-        return QStringLiteral("This month so far");
+        return tr("This month so far");
     const double bill = *snapshot.estimatedOverageUSD + priceList().paidBaseUSD;
-    return QStringLiteral("This month · about ") + formatUSD(bill) + QStringLiteral(" bill");
+    return tr("This month · about %1 bill").arg(formatUSD(bill));
 }
 
 QVariantList PanelRules::rows(const SnapshotView &view)
@@ -71,18 +71,15 @@ QVariantList PanelRules::smallMetrics(const SnapshotView &view)
 QString PanelRules::updatedText(QDateTime fetchedAt, QDateTime now)
 {
     const qint64 seconds = std::max<qint64>(0, fetchedAt.secsTo(now));
-    QString ago;
     if (seconds < 60)
-        ago = QStringLiteral("now");
-    else if (seconds < 3600)
-        ago = QStringLiteral("%1 min. ago").arg(seconds / 60);
-    else if (seconds < 86400)
-        ago = QStringLiteral("%1 hr. ago").arg(seconds / 3600);
-    else if (seconds < 2 * 86400)
-        ago = QStringLiteral("yesterday");
-    else
-        ago = QStringLiteral("%1 days ago").arg(seconds / 86400);
-    return QStringLiteral("Updated ") + ago;
+        return tr("Updated now");
+    if (seconds < 3600)
+        return tr("Updated %1 min. ago").arg(seconds / 60);
+    if (seconds < 86400)
+        return tr("Updated %1 hr. ago").arg(seconds / 3600);
+    if (seconds < 2 * 86400)
+        return tr("Updated yesterday");
+    return tr("Updated %1 days ago").arg(seconds / 86400);
 }
 
 } // namespace Tallyglass

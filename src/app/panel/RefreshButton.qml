@@ -14,7 +14,7 @@ AbstractButton {
     implicitHeight: 20
     hoverEnabled: true
     ToolTip.visible: hovered
-    ToolTip.text: store.refreshing ? "Refreshing…" : "Refresh now"
+    ToolTip.text: store.refreshing ? qsTr("Refreshing…") : qsTr("Refresh now")
     onClicked: store.startRefresh(0)
 
     contentItem: SpinningRefreshGlyph {

@@ -17,12 +17,12 @@ FormSection {
             spacing: 1
             Layout.fillWidth: true
             Label {
-                text: "Tallyglass is free and open source"
+                text: qsTr("Tallyglass is free and open source")
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
             }
             Label {
-                text: "If it saves you a surprise bill, you can sponsor its development."
+                text: qsTr("If it saves you a surprise bill, you can sponsor its development.")
                 color: Theme.secondary
                 font.pixelSize: Theme.captionSize * Theme.fontScale
                 Layout.fillWidth: true
@@ -32,13 +32,13 @@ FormSection {
         Button {
             objectName: "sourceButton"
             visible: section.controller.hasSourcePage
-            text: "Source"
+            text: qsTr("Source")
             onClicked: section.controller.openSourcePage()
         }
         Button {
             objectName: "sponsorButton"
             visible: section.controller.hasSponsorPage
-            text: "Sponsor"
+            text: qsTr("Sponsor")
             icon.name: "emblem-favorite"
             onClicked: section.controller.openSponsorPage()
         }

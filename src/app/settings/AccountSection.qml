@@ -9,7 +9,7 @@ FormSection {
 
     required property QtObject controller
 
-    header: "Cloudflare"
+    header: qsTr("Cloudflare")
     footer: controller.footer
 
     RowLayout {
@@ -23,7 +23,7 @@ FormSection {
         }
         ColumnLayout {
             spacing: 1
-            Label { text: "Connected" }
+            Label { text: qsTr("Connected") }
             Label {
                 objectName: "accountNameText"
                 text: section.controller.accountName
@@ -35,14 +35,14 @@ FormSection {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "addAccountButton"
-            text: "Add Account…"
+            text: qsTr("Add Account…")
             onClicked: section.controller.toggleAddingAccount()
         }
         Button {
             objectName: "removeButton"
             text: section.controller.removeLabel
             ToolTip.visible: hovered
-            ToolTip.text: "Forget this account and its token"
+            ToolTip.text: qsTr("Forget this account and its token")
             onClicked: section.controller.removeCurrentAccount()
         }
     }
@@ -73,14 +73,14 @@ FormSection {
     PickerRow {
         objectName: "accountPicker"
         visible: section.controller.showsAccountPicker
-        label: "Account"
+        label: qsTr("Account")
         entries: section.controller.accountNames
         selected: section.controller.accountIndex
         onChosen: index => section.controller.selectAccount(index)
     }
     PickerRow {
         objectName: "workerPicker"
-        label: "Worker"
+        label: qsTr("Worker")
         entries: section.controller.workerEntries
         textRole: "label"
         selected: section.controller.workerIndex
@@ -88,7 +88,7 @@ FormSection {
     }
     PickerRow {
         objectName: "planPicker"
-        label: "Plan"
+        label: qsTr("Plan")
         entries: section.controller.planLabels
         selected: section.controller.planIndex
         onChosen: index => section.controller.selectPlan(index)

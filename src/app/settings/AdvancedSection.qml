@@ -12,14 +12,14 @@ FormSection {
 
     Button {
         objectName: "advancedToggle"
-        text: (section.expanded ? "▾ " : "▸ ") + "Advanced"
+        text: (section.expanded ? "▾ " : "▸ ") + qsTr("Advanced")
         flat: true
         onClicked: section.expanded = !section.expanded
     }
     RowLayout {
         visible: section.expanded
         Layout.fillWidth: true
-        Label { text: "Account ID"; Layout.fillWidth: true }
+        Label { text: qsTr("Account ID"); Layout.fillWidth: true }
         TextEdit {
             objectName: "accountIDText"
             text: section.controller.accountID
@@ -36,15 +36,15 @@ FormSection {
         TextField {
             objectName: "customWorkerField"
             Layout.fillWidth: true
-            placeholderText: "A Worker without recent traffic"
-            Accessible.name: "Other Worker name"
+            placeholderText: qsTr("A Worker without recent traffic")
+            Accessible.name: qsTr("Other Worker name")
             text: section.controller.customWorker
             onTextEdited: section.controller.customWorker = text
             onAccepted: section.controller.useCustomWorker()
         }
         Button {
             objectName: "useWorkerButton"
-            text: "Use"
+            text: qsTr("Use")
             enabled: section.controller.canUseCustomWorker
             onClicked: section.controller.useCustomWorker()
         }
@@ -52,7 +52,7 @@ FormSection {
     Button {
         objectName: "dashboardLink"
         visible: section.expanded
-        text: "Open the Cloudflare dashboard"
+        text: qsTr("Open the Cloudflare dashboard")
         flat: true
         onClicked: section.controller.openDashboard()
     }

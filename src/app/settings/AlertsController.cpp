@@ -1,7 +1,6 @@
 #include "AlertsController.h"
 
-#include "AlertPreferences.h"
-#include "SettingsSuite.h"
+#include "AppPreferences.h"
 #include "UsageAlerts.h"
 #include "UsageSettings.h"
 
@@ -12,11 +11,6 @@
 namespace Tallyglass {
 
 namespace {
-
-AlertPreferences preferences()
-{
-    return AlertPreferences::read(SettingsSuite::standard());
-}
 
 int indexOf(const QList<double> &values, double value)
 {
@@ -48,6 +42,51 @@ AlertsController::AlertsController(QObject *parent)
     : QObject(parent)
 { }
 
+QObject *AlertsController::preferences() const
+{
+    return m_preferences;
+}
+
+void AlertsController::setPreferences(QObject *preferences)
+{
+    if (m_preferences)
+        m_preferences->disconnect(this);
+    m_preferences = qobject_cast<AppPreferences *>(preferences);
+    if (m_preferences) {
+        connect(m_preferences, &AppPreferences::alertsChanged, this,
+            &AlertsController::preferencesChanged);
+    }
+    Q_EMIT preferencesChanged();
+}
+
+AlertPreferences AlertsController::options() const
+{
+    return m_preferences ? m_preferences->alerts() : AlertPreferences {};
+}
+
+void AlertsController::saved(const std::optional<StoreError> &error)
+{
+    const auto message = error ? error->message() : QString();
+    if (message != m_message) {
+        m_message = message;
+        Q_EMIT messageChanged();
+    }
+    // After a failure the controls show the stored options again.
+    if (error)
+        Q_EMIT preferencesChanged();
+}
+
+QObject *AlertsController::engine() const
+{
+    return m_engine;
+}
+
+void AlertsController::setEngine(QObject *engine)
+{
+    m_engine = qobject_cast<UsageAlerts *>(engine);
+    Q_EMIT engineChanged();
+}
+
 const QList<double> &AlertsController::thresholds()
 {
     static const QList<double> values { 0.5, 0.75, 0.8, 0.9 };
@@ -62,47 +101,44 @@ const QList<double> &AlertsController::budgets()
 
 bool AlertsController::enabled() const
 {
-    return preferences().alertsEnabled;
-}
-
-void AlertsController::write(QLatin1String key, const QJsonValue &value)
-{
-    SettingsSuite::standard().setValue(key, value);
-    Q_EMIT preferencesChanged();
+    return options().alertsEnabled;
 }
 
 void AlertsController::setEnabled(bool enabled)
 {
-    write(AlertPreferences::enabledKey, enabled);
+    if (!m_preferences)
+        return;
+    saved(m_preferences->setAlertsEnabled(enabled));
     checkPermission();
 }
 
 bool AlertsController::spikes() const
 {
-    return preferences().spikeAlerts;
+    return options().spikeAlerts;
 }
 
 void AlertsController::setSpikes(bool spikes)
 {
-    write(AlertPreferences::spikesKey, spikes);
+    if (m_preferences)
+        saved(m_preferences->setSpikeAlerts(spikes));
 }
 
 QStringList AlertsController::thresholdLabels()
 {
     QStringList labels;
     for (const double value : thresholds())
-        labels.append(QString::asprintf("%.0f%%", value * 100) + QStringLiteral(" of a limit"));
+        labels.append(tr("%1 of a limit").arg(QString::asprintf("%.0f%%", value * 100)));
     return labels;
 }
 
 int AlertsController::thresholdIndex() const
 {
-    return indexOf(thresholds(), preferences().alertThreshold);
+    return indexOf(thresholds(), options().alertThreshold);
 }
 
 QStringList AlertsController::budgetLabels()
 {
-    QStringList labels { QStringLiteral("Never") };
+    QStringList labels { tr("Never") };
     const QLocale locale;
     for (const double value : budgets().mid(1))
         labels.append(locale.toCurrencyString(value, QStringLiteral("$"), 0));
@@ -111,7 +147,7 @@ QStringList AlertsController::budgetLabels()
 
 int AlertsController::budgetIndex() const
 {
-    const double budget = preferences().chargeBudgetUSD;
+    const double budget = options().chargeBudgetUSD;
     return budget <= 0 ? 0 : indexOf(budgets(), budget);
 }
 
@@ -122,14 +158,14 @@ bool AlertsController::canOpenNotificationSettings()
 
 void AlertsController::selectThreshold(int index)
 {
-    if (index >= 0 && index < thresholds().size())
-        write(AlertPreferences::thresholdKey, thresholds().at(index));
+    if (m_preferences && index >= 0 && index < thresholds().size())
+        saved(m_preferences->setAlertThreshold(thresholds().at(index)));
 }
 
 void AlertsController::selectBudget(int index)
 {
-    if (index >= 0 && index < budgets().size())
-        write(AlertPreferences::budgetKey, budgets().at(index));
+    if (m_preferences && index >= 0 && index < budgets().size())
+        saved(m_preferences->setChargeBudgetUSD(budgets().at(index)));
 }
 
 void AlertsController::checkPermission()
@@ -139,7 +175,9 @@ void AlertsController::checkPermission()
 
 QCoro::Task<> AlertsController::checkTask(QPointer<AlertsController> self, quint64 generation)
 {
-    auto *alerts = UsageAlerts::shared();
+    const QPointer<UsageAlerts> alerts = self->m_engine;
+    if (!alerts)
+        co_return;
     if (self->enabled()) {
         alerts->setAskedPermission(true);
         alerts->requestPermission();
@@ -157,13 +195,15 @@ QCoro::Task<> AlertsController::checkTask(QPointer<AlertsController> self, quint
 
 void AlertsController::sendTestNotification()
 {
-    auto *alerts = UsageAlerts::shared();
+    auto *alerts = m_engine.data();
+    if (!alerts)
+        return;
     alerts->setAskedPermission(true);
     alerts->requestPermission();
     alerts->post(
-        UsageAlerts::Note { QStringLiteral("test"), QStringLiteral("Tallyglass alerts are on"),
-            QStringLiteral("You'll get a notification like this when a metric nears its "
-                           "limit or suddenly spikes."),
+        UsageAlerts::Note { QStringLiteral("test"), tr("Tallyglass alerts are on"),
+            tr("You'll get a notification like this when a metric nears its limit or suddenly "
+               "spikes."),
             false },
         UsageSettings::loadDocument().accountID);
 }

@@ -1,20 +1,31 @@
 #pragma once
 
+#include "AlertPreferences.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqml.h>
+#include <optional>
 
 namespace Tallyglass {
 
+class AppPreferences;
+class UsageAlerts;
+
 // The alert options as the settings window edits them: each change writes
 // the application's preferences at once. Also whether a notification server
-// answers, the desktop's notification settings, and the test notification.
+// answers, the desktop's notification settings, and the test notification,
+// both through the application's alert engine (none: nothing is asked or sent).
 class AlertsController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The application's AppPreferences, where the options are kept.
+    Q_PROPERTY(QObject *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
+    // The application's UsageAlerts.
+    Q_PROPERTY(QObject *engine READ engine WRITE setEngine NOTIFY engineChanged)
     // "free" or "paid": the budget picker is offered on the paid plan only.
     Q_PROPERTY(QString plan MEMBER m_plan NOTIFY planChanged)
     Q_PROPERTY(bool showsBudget READ showsBudget NOTIFY planChanged)
@@ -26,9 +37,16 @@ class AlertsController : public QObject
     Q_PROPERTY(int budgetIndex READ budgetIndex NOTIFY preferencesChanged)
     Q_PROPERTY(bool denied READ denied NOTIFY deniedChanged)
     Q_PROPERTY(bool canOpenNotificationSettings READ canOpenNotificationSettings CONSTANT)
+    // Why the last change could not be saved; empty when it was.
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
     explicit AlertsController(QObject *parent = nullptr);
+
+    QObject *preferences() const;
+    void setPreferences(QObject *preferences);
+    QObject *engine() const;
+    void setEngine(QObject *engine);
 
     static const QList<double> &thresholds();
     static const QList<double> &budgets();
@@ -45,6 +63,7 @@ public:
     bool denied() const { return m_denied; }
     // The desktop's notification settings can be opened (GNOME, KDE).
     static bool canOpenNotificationSettings();
+    QString message() const { return m_message; }
 
     Q_INVOKABLE void selectThreshold(int index);
     Q_INVOKABLE void selectBudget(int index);
@@ -55,14 +74,20 @@ public:
     Q_INVOKABLE void openNotificationSettings();
 
 Q_SIGNALS:
+    void engineChanged();
     void planChanged();
     void preferencesChanged();
     void deniedChanged();
+    void messageChanged();
 
 private:
     static QCoro::Task<> checkTask(QPointer<AlertsController> self, quint64 generation);
-    void write(QLatin1String key, const QJsonValue &value);
+    AlertPreferences options() const;
+    void saved(const std::optional<StoreError> &error);
 
+    QPointer<AppPreferences> m_preferences;
+    QPointer<UsageAlerts> m_engine;
+    QString m_message;
     QString m_plan = QStringLiteral("free");
     bool m_denied = false;
     quint64 m_checks = 0;

@@ -8,10 +8,12 @@ import Tallyglass.Settings
 FormSection {
     id: section
 
+    property alias preferences: alerts.preferences
+    property alias engine: alerts.engine
     property alias plan: alerts.plan
 
-    header: "Alerts"
-    footer: "Checked every 15 minutes while Tallyglass is running, so keep Launch at login on. Click a notification to open the Cloudflare dashboard."
+    header: qsTr("Alerts")
+    footer: qsTr("Checked every 15 minutes while Tallyglass is running, so keep Launch at login on. Click a notification to open the Cloudflare dashboard.")
 
     AlertsController {
         id: alerts
@@ -21,7 +23,7 @@ FormSection {
 
     SettingSwitch {
         objectName: "alertsEnabled"
-        title: "Early-warning notifications"
+        title: qsTr("Early-warning notifications")
         value: alerts.enabled
         Layout.fillWidth: true
         onChangeRequested: on => alerts.enabled = on
@@ -30,13 +32,13 @@ FormSection {
         objectName: "thresholdRow"
         visible: alerts.enabled
         Layout.fillWidth: true
-        Label { text: "Warn at"; Layout.fillWidth: true }
+        Label { text: qsTr("Warn at"); Layout.fillWidth: true }
         ComboBox {
             objectName: "thresholdPicker"
             model: alerts.thresholdLabels
             currentIndex: alerts.thresholdIndex
             implicitContentWidthPolicy: ComboBox.WidestText
-            Accessible.name: "Warn at"
+            Accessible.name: qsTr("Warn at")
             onActivated: index => alerts.selectThreshold(index)
         }
     }
@@ -44,21 +46,21 @@ FormSection {
         objectName: "budgetRow"
         visible: alerts.enabled && alerts.showsBudget
         Layout.fillWidth: true
-        Label { text: "Warn when estimated charges pass"; Layout.fillWidth: true }
+        Label { text: qsTr("Warn when estimated charges pass"); Layout.fillWidth: true }
         ComboBox {
             objectName: "budgetPicker"
             model: alerts.budgetLabels
             currentIndex: alerts.budgetIndex
             implicitContentWidthPolicy: ComboBox.WidestText
-            Accessible.name: "Warn when estimated charges pass"
+            Accessible.name: qsTr("Warn when estimated charges pass")
             onActivated: index => alerts.selectBudget(index)
         }
     }
     SettingSwitch {
         objectName: "spikes"
         visible: alerts.enabled
-        title: "Unusual spikes"
-        detail: "A metric running at 10× its usual rate for half an hour, like a runaway Durable Object alarm loop."
+        title: qsTr("Unusual spikes")
+        detail: qsTr("A metric running at 10× its usual rate for half an hour, like a runaway Durable Object alarm loop.")
         value: alerts.spikes
         Layout.fillWidth: true
         onChangeRequested: on => alerts.spikes = on
@@ -74,7 +76,7 @@ FormSection {
             color: Theme.orange
         }
         Label {
-            text: "No notification service answers, so Tallyglass can't show notifications."
+            text: qsTr("No notification service answers, so Tallyglass can't show notifications.")
             color: Theme.orange
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -82,9 +84,19 @@ FormSection {
         Button {
             objectName: "openNotificationSettings"
             visible: alerts.canOpenNotificationSettings
-            text: "Open"
+            text: qsTr("Open")
             onClicked: alerts.openNotificationSettings()
         }
+    }
+    Label {
+        objectName: "alertsMessage"
+        visible: alerts.message !== ""
+        text: alerts.message
+        textFormat: Text.PlainText
+        color: Theme.red
+        font.pixelSize: Theme.captionSize * Theme.fontScale
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
     }
     RowLayout {
         visible: alerts.enabled
@@ -92,7 +104,7 @@ FormSection {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "testNotificationButton"
-            text: "Send Test Notification"
+            text: qsTr("Send Test Notification")
             onClicked: alerts.sendTestNotification()
         }
     }

@@ -39,9 +39,11 @@ void ConnectController::setTokenDraft(const QString &token)
 QString ConnectController::privacyLine()
 {
     const auto where = TokenPlace::location() == TokenPlace::Location::Keyring
-        ? QStringLiteral("It's kept in your keyring and sent only to Cloudflare.")
-        : QStringLiteral("It stays on this computer and is sent only to Cloudflare.");
-    return QStringLiteral("The token can only read analytics. ") + where;
+        ? tr("The token can only read analytics. It's kept in your keyring and sent only to "
+             "Cloudflare.")
+        : tr("The token can only read analytics. It stays on this computer and is sent only to "
+             "Cloudflare.");
+    return where;
 }
 
 void ConnectController::setState(bool connecting, const QString &error, bool needsAccountID)

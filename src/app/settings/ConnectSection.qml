@@ -28,13 +28,13 @@ FormSection {
         spacing: 10
         StepLabel {
             n: 1
-            title: "Create a read-only token"
-            detail: "Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy."
+            title: qsTr("Create a read-only token")
+            detail: qsTr("Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.")
             Layout.fillWidth: true
         }
         Button {
             objectName: "createTokenButton"
-            text: "Create Token…"
+            text: qsTr("Create Token…")
             onClicked: connection.openTokenPage()
         }
     }
@@ -43,13 +43,13 @@ FormSection {
         spacing: 10
         StepLabel {
             n: 2
-            title: "Paste it here"
-            detail: "The account and your Workers are found from the token."
+            title: qsTr("Paste it here")
+            detail: qsTr("The account and your Workers are found from the token.")
             Layout.fillWidth: true
         }
         Button {
             objectName: "pasteButton"
-            text: "Paste"
+            text: qsTr("Paste")
             icon.name: "edit-paste"
             enabled: !connection.connecting
             onClicked: connection.paste()
@@ -61,8 +61,8 @@ FormSection {
             objectName: "tokenField"
             Layout.fillWidth: true
             echoMode: TextInput.Password
-            placeholderText: "Or paste the token into this field"
-            Accessible.name: "Token"
+            placeholderText: qsTr("Or paste the token into this field")
+            Accessible.name: qsTr("Token")
             text: connection.tokenDraft
             onTextEdited: connection.tokenDraft = text
             onAccepted: connection.connectAccount()
@@ -77,7 +77,7 @@ FormSection {
         Button {
             objectName: "connectButton"
             visible: !connection.connecting
-            text: "Connect"
+            text: qsTr("Connect")
             enabled: connection.canConnect
             onClicked: connection.connectAccount()
         }
@@ -89,7 +89,7 @@ FormSection {
         Layout.fillWidth: true
 
         Label {
-            text: "This token can't list its accounts (it's a user token). Paste your Account ID, or any dashboard URL that contains it."
+            text: qsTr("This token can't list its accounts (it's a user token). Paste your Account ID, or any dashboard URL that contains it.")
             color: Theme.secondary
             font.pixelSize: Theme.captionSize * Theme.fontScale
             wrapMode: Text.Wrap
@@ -100,15 +100,15 @@ FormSection {
             TextField {
                 objectName: "accountIDField"
                 Layout.fillWidth: true
-                placeholderText: "32 hex characters"
-                Accessible.name: "Account ID"
+                placeholderText: qsTr("32 hex characters")
+                Accessible.name: qsTr("Account ID")
                 text: connection.accountIDDraft
                 onTextEdited: connection.accountIDDraft = text
                 onAccepted: connection.connectAccount()
             }
             Button {
                 objectName: "findItLink"
-                text: "Find it"
+                text: qsTr("Find it")
                 flat: true
                 onClicked: connection.openAccountIDHelp()
             }

@@ -10,18 +10,18 @@ FormSection {
     required property QtObject controller
     property QtObject updater: null
 
-    header: "General"
+    header: qsTr("General")
 
     SettingSwitch {
         objectName: "showsPercent"
-        title: "Show percentage in the tray"
+        title: qsTr("Show percentage in the tray")
         value: section.controller.menuBarShowsPercent
         Layout.fillWidth: true
         onChangeRequested: on => section.controller.menuBarShowsPercent = on
     }
     SettingSwitch {
         objectName: "launchAtLogin"
-        title: "Launch at login"
+        title: qsTr("Launch at login")
         value: section.controller.launchAtLogin
         Layout.fillWidth: true
         onChangeRequested: on => section.controller.setLaunchAtLogin(on)
@@ -32,15 +32,20 @@ FormSection {
         Layout.fillWidth: true
 
         SettingSwitch {
-            title: "Check for updates automatically"
+            title: qsTr("Check for updates automatically")
             value: section.updater ? section.updater.automaticChecks : false
             Layout.fillWidth: true
             onChangeRequested: on => section.updater.automaticChecks = on
         }
         Button {
-            text: "Check Now"
+            text: qsTr("Check Now")
             onClicked: section.updater.checkNow()
         }
+    }
+    Connections {
+        target: section.updater
+        ignoreUnknownSignals: true
+        function onSaveFailed(message) { section.controller.showFailure(message) }
     }
     Label {
         objectName: "messageText"

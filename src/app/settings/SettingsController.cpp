@@ -1,12 +1,12 @@
 #include "SettingsController.h"
 
 #include "AccountStore.h"
+#include "AppPreferences.h"
 #include "CloudflareClient.h"
 #include "DesktopServices.h"
 #include "LaunchAtLogin.h"
 #include "PriceList.h"
 #include "Resources.h"
-#include "SettingsSuite.h"
 #include "TokenPlace.h"
 #include "UrlOpener.h"
 #include "UsageStore.h"
@@ -16,8 +16,6 @@
 namespace Tallyglass {
 
 namespace {
-
-const auto percentKey = QStringLiteral("menuBarShowsPercent");
 
 QVariantMap workerEntry(const QString &label, const QString &name, bool divider = false)
 {
@@ -61,6 +59,24 @@ void SettingsController::setStore(QObject *store)
         followStore();
     }
     Q_EMIT storeChanged();
+}
+
+QObject *SettingsController::preferences() const
+{
+    return m_preferences;
+}
+
+void SettingsController::setPreferences(QObject *preferences)
+{
+    if (m_preferences)
+        m_preferences->disconnect(this);
+    m_preferences = qobject_cast<AppPreferences *>(preferences);
+    if (m_preferences) {
+        connect(m_preferences, &AppPreferences::menuBarShowsPercentChanged, this,
+            &SettingsController::menuBarShowsPercentChanged);
+    }
+    Q_EMIT preferencesChanged();
+    Q_EMIT menuBarShowsPercentChanged();
 }
 
 void SettingsController::followStore()
@@ -118,7 +134,7 @@ int SettingsController::accountIndex() const
 
 QString SettingsController::removeLabel() const
 {
-    return showsAccountPicker() ? QStringLiteral("Remove") : QStringLiteral("Disconnect");
+    return showsAccountPicker() ? tr("Remove") : tr("Disconnect");
 }
 
 QStringList SettingsController::offeredWorkers() const
@@ -131,7 +147,7 @@ QStringList SettingsController::offeredWorkers() const
 
 QVariantList SettingsController::workerEntries() const
 {
-    QVariantList entries { workerEntry(QStringLiteral("All Workers"), QString()) };
+    QVariantList entries { workerEntry(tr("All Workers"), QString()) };
     const auto names = offeredWorkers();
     if (!names.isEmpty())
         entries.append(workerEntry({}, {}, true));
@@ -149,8 +165,8 @@ int SettingsController::workerIndex() const
 
 QStringList SettingsController::planLabels()
 {
-    return { QStringLiteral("Workers Free (daily limits)"),
-        QStringLiteral("Workers Paid (monthly, billed past included)") };
+    return { tr("Workers Free (daily limits)"),
+        tr("Workers Paid (monthly, billed past included)") };
 }
 
 int SettingsController::planIndex() const
@@ -160,10 +176,9 @@ int SettingsController::planIndex() const
 
 QString SettingsController::footer()
 {
-    return QStringLiteral("Free plan limits are account-wide, so All Workers matches what "
-                          "Cloudflare enforces. Each account keeps its own Worker and plan. "
-                          "Limits and prices as of ")
-        + priceList().asOf + QLatin1Char('.');
+    return tr("Free plan limits are account-wide, so All Workers matches what Cloudflare "
+              "enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.")
+        .arg(priceList().asOf);
 }
 
 void SettingsController::setCustomWorker(const QString &name)
@@ -181,15 +196,18 @@ bool SettingsController::canUseCustomWorker() const
 
 bool SettingsController::menuBarShowsPercent() const
 {
-    const auto value = SettingsSuite::standard().value(percentKey);
-    return value.isBool() ? value.toBool() : true;
+    return m_preferences && m_preferences->menuBarShowsPercent();
 }
 
 void SettingsController::setMenuBarShowsPercent(bool shows)
 {
-    if (const auto error = SettingsSuite::standard().setValue(percentKey, shows))
+    if (!m_preferences)
+        return;
+    if (const auto error = m_preferences->setMenuBarShowsPercent(shows)) {
         setMessage(error->message());
-    Q_EMIT menuBarShowsPercentChanged();
+        // The switch shows the stored value again.
+        Q_EMIT menuBarShowsPercentChanged();
+    }
 }
 
 bool SettingsController::hasSourcePage()

@@ -11,6 +11,7 @@
 
 namespace Tallyglass {
 
+class AppPreferences;
 class UsageStore;
 
 // The settings window's state and every change it makes: its own copy of the
@@ -23,6 +24,8 @@ class SettingsController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    // The application's AppPreferences, for the general options.
+    Q_PROPERTY(QObject *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
     // An account is connected, even while its token cannot be read.
     Q_PROPERTY(bool configured READ configured NOTIFY settingsChanged)
     // Why the connected account's token cannot be read; empty when it can.
@@ -56,6 +59,8 @@ public:
 
     QObject *store() const;
     void setStore(QObject *store);
+    QObject *preferences() const;
+    void setPreferences(QObject *preferences);
 
     const UsageSettings &settings() const { return m_settings; }
     bool configured() const { return m_settings.isConnected(); }
@@ -106,11 +111,14 @@ public:
     // Reads the desktop's state again (it may have been changed by hand).
     Q_INVOKABLE void refreshLaunchAtLogin();
     Q_INVOKABLE void openDashboard();
+    // Shows a failure another part of the window met, as its own are shown.
+    Q_INVOKABLE void showFailure(const QString &message) { setMessage(message); }
     Q_INVOKABLE void openSourcePage();
     Q_INVOKABLE void openSponsorPage();
 
 Q_SIGNALS:
     void storeChanged();
+    void preferencesChanged();
     void settingsChanged();
     void workersChanged();
     void addingAccountChanged();
@@ -136,6 +144,7 @@ private:
     void followStore();
 
     QPointer<UsageStore> m_store;
+    QPointer<AppPreferences> m_preferences;
     UsageSettings m_settings;
     QStringList m_workers;
     QString m_customWorker;

@@ -10,6 +10,8 @@ ColumnLayout {
     id: view
 
     required property QtObject store
+    required property QtObject preferences
+    property QtObject alerts: null
     property QtObject updater: null
     readonly property alias controller: settings
 
@@ -20,6 +22,7 @@ ColumnLayout {
         id: settings
         objectName: "settingsController"
         store: view.store
+        preferences: view.preferences
     }
     Component.onCompleted: settings.activate()
 
@@ -27,7 +30,7 @@ ColumnLayout {
         objectName: "connectSection"
         visible: !settings.configured
         store: view.store
-        title: "Connect Cloudflare"
+        title: qsTr("Connect Cloudflare")
         Layout.fillWidth: true
         onConnected: settings.reloadAfterConnect()
     }
@@ -45,12 +48,14 @@ ColumnLayout {
         sourceComponent: ConnectSection {
             objectName: "addAccountSection"
             store: view.store
-            title: "Add an account"
+            title: qsTr("Add an account")
             onConnected: settings.reloadAfterConnect()
         }
     }
     AlertsSection {
         objectName: "alertsSection"
+        preferences: view.preferences
+        engine: view.alerts
         plan: settings.plan
         Layout.fillWidth: true
     }

@@ -9,11 +9,13 @@ ApplicationWindow {
     id: window
 
     required property QtObject store
+    required property QtObject preferences
+    property QtObject alerts: null
     property QtObject updater: null
 
     objectName: "settingsWindow"
     // The desktop adds the application's name: "Settings — Tallyglass".
-    title: "Settings"
+    title: qsTr("Settings")
     width: 520
     height: Math.max(560, Math.min(view.implicitHeight + 16, 760))
     minimumWidth: 520
@@ -29,6 +31,8 @@ ApplicationWindow {
         SettingsView {
             id: view
             store: window.store
+            preferences: window.preferences
+            alerts: window.alerts
             updater: window.updater
             x: 16
             y: 8

@@ -1,6 +1,6 @@
 #include "WelcomeController.h"
 
-#include "AlertPreferences.h"
+#include "AppPreferences.h"
 #include "DesktopServices.h"
 #include "LaunchAtLogin.h"
 #include "UsageAlerts.h"
@@ -32,6 +32,35 @@ void WelcomeController::setStore(QObject *store)
     Q_EMIT connectedChanged();
 }
 
+QObject *WelcomeController::preferences() const
+{
+    return m_preferences;
+}
+
+void WelcomeController::setPreferences(QObject *preferences)
+{
+    if (m_preferences)
+        m_preferences->disconnect(this);
+    m_preferences = qobject_cast<AppPreferences *>(preferences);
+    if (m_preferences) {
+        connect(m_preferences, &AppPreferences::alertsChanged, this,
+            &WelcomeController::alertsEnabledChanged);
+    }
+    Q_EMIT preferencesChanged();
+    Q_EMIT alertsEnabledChanged();
+}
+
+QObject *WelcomeController::alerts() const
+{
+    return m_alerts;
+}
+
+void WelcomeController::setAlerts(QObject *alerts)
+{
+    m_alerts = qobject_cast<UsageAlerts *>(alerts);
+    Q_EMIT alertsChanged();
+}
+
 void WelcomeController::setStep(Step step)
 {
     if (step == m_step)
@@ -47,34 +76,42 @@ bool WelcomeController::connected() const
 
 QString WelcomeController::title() const
 {
-    return m_step == Connect ? QStringLiteral("Welcome to Tallyglass")
-                             : QStringLiteral("You're all set");
+    return m_step == Connect ? tr("Welcome to Tallyglass") : tr("You're all set");
 }
 
 QString WelcomeController::paragraph() const
 {
     if (m_step == Connect) {
-        return QStringLiteral("Your Workers usage against your plan's limits, in the tray and on "
-                              "your desktop. Connect Cloudflare with a read-only token: it takes "
-                              "about a minute.");
+        return tr("Your Workers usage against your plan's limits, in the tray and on your "
+                  "desktop. Connect Cloudflare with a read-only token: it takes about a minute.");
     }
-    return QStringLiteral("Tallyglass refreshes every 15 minutes on its own, and warns you before "
-                          "a limit or a bill catches you out.");
+    return tr("Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or "
+              "a bill catches you out.");
 }
 
 bool WelcomeController::alertsEnabled() const
 {
-    return AlertPreferences::read(SettingsSuite::standard()).alertsEnabled;
+    return m_preferences && m_preferences->alerts().alertsEnabled;
 }
 
 void WelcomeController::setAlertsEnabled(bool enabled)
 {
-    SettingsSuite::standard().setValue(AlertPreferences::enabledKey, enabled);
-    Q_EMIT alertsEnabledChanged();
-    if (enabled && m_step == Done) {
-        auto *alerts = UsageAlerts::shared();
-        alerts->setAskedPermission(true);
-        alerts->requestPermission();
+    if (!m_preferences)
+        return;
+    const auto error = m_preferences->setAlertsEnabled(enabled);
+    const auto message = error ? error->message() : QString();
+    if (message != m_message) {
+        m_message = message;
+        Q_EMIT messageChanged();
+    }
+    if (error) {
+        // The switch shows the stored value again.
+        Q_EMIT alertsEnabledChanged();
+        return;
+    }
+    if (enabled && m_step == Done && m_alerts) {
+        m_alerts->setAskedPermission(true);
+        m_alerts->requestPermission();
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace Tallyglass {
 
+class AppPreferences;
+class UsageAlerts;
 class UsageStore;
 
 // The welcome window's steps (connect, then done), the texts that follow the
@@ -15,6 +17,11 @@ class WelcomeController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    // The application's AppPreferences, for the alerts option.
+    Q_PROPERTY(QObject *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
+    // The application's UsageAlerts, asked for permission when alerts are
+    // turned on; none: nothing is asked.
+    Q_PROPERTY(QObject *alerts READ alerts WRITE setAlerts NOTIFY alertsChanged)
     Q_PROPERTY(Step step READ step WRITE setStep NOTIFY stepChanged)
     Q_PROPERTY(int stepCount READ stepCount CONSTANT)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
@@ -23,6 +30,8 @@ class WelcomeController : public QObject
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged)
     Q_PROPERTY(
         bool alertsEnabled READ alertsEnabled WRITE setAlertsEnabled NOTIFY alertsEnabledChanged)
+    // Why the last change could not be saved; empty when it was.
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
     enum Step { Connect, Done };
@@ -32,6 +41,10 @@ public:
 
     QObject *store() const;
     void setStore(QObject *store);
+    QObject *preferences() const;
+    void setPreferences(QObject *preferences);
+    QObject *alerts() const;
+    void setAlerts(QObject *alerts);
     Step step() const { return m_step; }
     void setStep(Step step);
     static int stepCount() { return 2; }
@@ -40,8 +53,9 @@ public:
     QString paragraph() const;
     bool launchAtLogin() const { return m_launchAtLogin; }
     bool alertsEnabled() const;
-    // Writes "alertsEnabled"; turned on at the done step, it asks for permission.
+    // Saves the option; turned on at the done step, it asks for permission.
     void setAlertsEnabled(bool enabled);
+    QString message() const { return m_message; }
 
     Q_INVOKABLE void back();
     Q_INVOKABLE void next();
@@ -50,15 +64,21 @@ public:
 
 Q_SIGNALS:
     void storeChanged();
+    void alertsChanged();
     void stepChanged();
     void connectedChanged();
     void launchAtLoginChanged();
     void alertsEnabledChanged();
+    void preferencesChanged();
+    void messageChanged();
 
 private:
     void readLaunchAtLogin();
 
     QPointer<UsageStore> m_store;
+    QPointer<AppPreferences> m_preferences;
+    QPointer<UsageAlerts> m_alerts;
+    QString m_message;
     Step m_step = Connect;
     bool m_launchAtLogin = false;
 };

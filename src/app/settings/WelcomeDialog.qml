@@ -8,10 +8,12 @@ ApplicationWindow {
     id: window
 
     required property QtObject store
+    required property QtObject preferences
+    property QtObject alerts: null
     property int initialStep: WelcomeController.Connect
 
     objectName: "welcomeWindow"
-    title: "Welcome to Tallyglass"
+    title: qsTr("Welcome to Tallyglass")
     width: 520
     height: 560
     minimumWidth: 520
@@ -23,6 +25,8 @@ ApplicationWindow {
     WelcomeView {
         anchors.fill: parent
         store: window.store
+        preferences: window.preferences
+        alerts: window.alerts
         initialStep: window.initialStep
         onCloseRequested: window.close()
     }

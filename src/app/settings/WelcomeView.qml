@@ -9,6 +9,8 @@ ColumnLayout {
     id: view
 
     required property QtObject store
+    required property QtObject preferences
+    property QtObject alerts: null
     property int initialStep: WelcomeController.Connect
     readonly property alias controller: welcome
     signal closeRequested
@@ -21,6 +23,8 @@ ColumnLayout {
         id: welcome
         objectName: "welcomeController"
         store: view.store
+        preferences: view.preferences
+        alerts: view.alerts
         step: view.initialStep
     }
 
@@ -93,7 +97,7 @@ ColumnLayout {
             objectName: "welcomeConnect"
             visible: welcome.step === WelcomeController.Connect
             store: view.store
-            title: "Connect Cloudflare"
+            title: qsTr("Connect Cloudflare")
             x: 16
             width: scroll.availableWidth - 32
         }
@@ -117,14 +121,14 @@ ColumnLayout {
         Button {
             objectName: "backButton"
             visible: welcome.step === WelcomeController.Done
-            text: "Back"
+            text: qsTr("Back")
             onClicked: welcome.back()
         }
         Item { Layout.fillWidth: true }
         Button {
             objectName: "laterButton"
             visible: welcome.step === WelcomeController.Connect && !welcome.connected
-            text: "Later"
+            text: qsTr("Later")
             onClicked: view.closeRequested()
         }
         Button {
@@ -132,14 +136,14 @@ ColumnLayout {
             visible: welcome.step === WelcomeController.Connect
             enabled: welcome.connected
             highlighted: true
-            text: "Continue"
+            text: qsTr("Continue")
             onClicked: welcome.next()
         }
         Button {
             objectName: "doneButton"
             visible: welcome.step === WelcomeController.Done
             highlighted: true
-            text: "Done"
+            text: qsTr("Done")
             onClicked: view.closeRequested()
         }
     }

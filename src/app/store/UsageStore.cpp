@@ -45,10 +45,10 @@ private:
     Self m_store;
 };
 
-UsageStore::Options UsageStore::applicationOptions()
+UsageStore::Options UsageStore::applicationOptions(UsageAlerts *alerts)
 {
     Options options;
-    options.alerts = UsageAlerts::shared();
+    options.alerts = alerts;
     options.logindBus = QDBusConnection::systemBus();
     options.sessionBus = QDBusConnection::sessionBus();
     return options;

@@ -52,8 +52,8 @@ public:
     };
 
     // The application's options: real clocks, the system and session buses
-    // and the shared alert engine.
-    static Options applicationOptions();
+    // and the given alert engine.
+    static Options applicationOptions(UsageAlerts *alerts);
 
     // Shows the stored snapshot of the stored settings' scope at once, then
     // starts the periodic loop (first pass now) and the observers.

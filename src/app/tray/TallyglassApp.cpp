@@ -1,13 +1,14 @@
 #include "TallyglassApp.h"
 
+#include "AppPreferences.h"
 #include "Notifier.h"
 #include "PanelController.h"
 #include "QmlWindowHost.h"
-#include "SettingsController.h"
 #include "SharedStore.h"
 #include "TrayIcon.h"
 #include "TrayItem.h"
 #include "UrlOpener.h"
+#include "UsageAlerts.h"
 #include "UsageStore.h"
 #include "WelcomeWindow.h"
 
@@ -15,17 +16,20 @@
 
 namespace Tallyglass {
 
-TallyglassApp::TallyglassApp(UsageStore *store, std::unique_ptr<UrlOpener> opener,
-    std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier, QObject *parent)
+TallyglassApp::TallyglassApp(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
+    std::unique_ptr<UrlOpener> opener, std::unique_ptr<TrayItem> trayItem,
+    std::unique_ptr<Notifier> notifier, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_preferences(preferences)
+    , m_alerts(alerts)
     , m_opener(std::move(opener))
     , m_notifier(std::move(notifier))
-    , m_tray(new TrayIcon(store, std::move(trayItem), this))
+    , m_tray(new TrayIcon(store, preferences, std::move(trayItem), this))
     , m_panel(new PanelController(store, this))
     , m_settings(new QmlWindowHost(
           QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"), this))
-    , m_welcome(new WelcomeWindow(store, this))
+    , m_welcome(new WelcomeWindow(store, preferences, alerts, this))
 {
     connect(m_tray, &TrayIcon::shownChanged, this, &TallyglassApp::trayShownChanged);
     connect(m_tray, &TrayIcon::activated, this, &TallyglassApp::togglePanel);
@@ -37,13 +41,6 @@ TallyglassApp::TallyglassApp(UsageStore *store, std::unique_ptr<UrlOpener> opene
     connect(m_panel, &PanelController::dashboardRequested, this, &TallyglassApp::openDashboard);
     connect(m_panel, &PanelController::quitRequested, this, &TallyglassApp::quitRequested);
 
-    // The tray follows the percentage option as the settings window changes it.
-    connect(m_settings, &QmlWindowHost::created, this, [this](QQuickWindow *window) {
-        if (auto *controller = window->findChild<SettingsController *>()) {
-            connect(controller, &SettingsController::menuBarShowsPercentChanged, m_tray,
-                &TrayIcon::redraw);
-        }
-    });
     m_opener->onFailure([this](const QUrl &url) { dashboardFailed(url); });
 }
 
@@ -104,6 +101,8 @@ void TallyglassApp::openSettings()
     if (m_tray->isShown())
         m_panel->hide();
     auto *window = m_settings->create({ { QStringLiteral("store"), QVariant::fromValue(m_store) },
+        { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(m_preferences) },
+        { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.data()) },
         { QStringLiteral("updater"), QVariant::fromValue(m_updater.data()) } });
     if (!window)
         return;
@@ -127,9 +126,8 @@ void TallyglassApp::openDashboard()
 void TallyglassApp::dashboardFailed(const QUrl &url)
 {
     qWarning("Cannot open %s: no web browser took it", qPrintable(url.toString()));
-    m_notifier->post(QStringLiteral("dashboard"),
-        QStringLiteral("Couldn't open the Cloudflare dashboard"),
-        QStringLiteral("No web browser opened %1. Is one installed and set as the default?")
+    m_notifier->post(QStringLiteral("dashboard"), tr("Couldn't open the Cloudflare dashboard"),
+        tr("No web browser opened %1. Is one installed and set as the default?")
             .arg(url.toString()),
         {});
 }

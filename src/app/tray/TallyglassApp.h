@@ -7,12 +7,14 @@
 
 namespace Tallyglass {
 
+class AppPreferences;
 class Notifier;
 class PanelController;
 class QmlWindowHost;
 class TrayIcon;
 class TrayItem;
 class UrlOpener;
+class UsageAlerts;
 class UsageStore;
 class WelcomeWindow;
 
@@ -24,12 +26,13 @@ class TallyglassApp : public QObject
     Q_OBJECT
 
 public:
-    // store: created first and kept by the caller for the life of the process;
-    // trayItem: the desktop's tray icon; notifier: tells the user what failed
-    // where no window is open to say it.
-    TallyglassApp(UsageStore *store, std::unique_ptr<UrlOpener> opener,
-        std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier,
-        QObject *parent = nullptr);
+    // store, preferences, alerts: created first and kept by the caller for the
+    // life of the process (alerts may be null: the windows then send no
+    // notification); trayItem: the desktop's tray icon; notifier: tells the
+    // user what failed where no window is open to say it.
+    TallyglassApp(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
+        std::unique_ptr<UrlOpener> opener, std::unique_ptr<TrayItem> trayItem,
+        std::unique_ptr<Notifier> notifier, QObject *parent = nullptr);
     ~TallyglassApp() override;
 
     // Offers the tray icon. Until a tray takes it, the panel is shown as a
@@ -64,6 +67,8 @@ private:
     void dashboardFailed(const QUrl &url);
 
     UsageStore *m_store;
+    AppPreferences *m_preferences;
+    QPointer<UsageAlerts> m_alerts;
     std::unique_ptr<UrlOpener> m_opener;
     std::unique_ptr<Notifier> m_notifier;
     TrayIcon *m_tray;

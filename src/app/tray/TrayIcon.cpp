@@ -1,6 +1,6 @@
 #include "TrayIcon.h"
 
-#include "SettingsSuite.h"
+#include "AppPreferences.h"
 #include "TrayIconImage.h"
 #include "TrayItem.h"
 #include "UsageStore.h"
@@ -29,26 +29,23 @@ QPoint fromNative(QPoint native)
 
 } // namespace
 
-bool trayShowsPercent()
-{
-    const auto value = SettingsSuite::standard().value(QStringLiteral("menuBarShowsPercent"));
-    return value.isBool() ? value.toBool() : true;
-}
-
-TrayIcon::TrayIcon(UsageStore *store, std::unique_ptr<TrayItem> item, QObject *parent)
+TrayIcon::TrayIcon(
+    UsageStore *store, AppPreferences *preferences, std::unique_ptr<TrayItem> item, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_preferences(preferences)
     , m_item(std::move(item))
 {
-    addAction(QStringLiteral("Refresh"), &TrayIcon::refreshRequested);
-    addAction(QStringLiteral("Settings…"), &TrayIcon::settingsRequested);
-    addAction(QStringLiteral("Open the Cloudflare dashboard"), &TrayIcon::dashboardRequested);
+    addAction(tr("Refresh"), &TrayIcon::refreshRequested);
+    addAction(tr("Settings…"), &TrayIcon::settingsRequested);
+    addAction(tr("Open the Cloudflare dashboard"), &TrayIcon::dashboardRequested);
     addAction({}, nullptr);
-    addAction(QStringLiteral("Quit Tallyglass"), &TrayIcon::quitRequested);
+    addAction(tr("Quit Tallyglass"), &TrayIcon::quitRequested);
     m_item->setMenu(m_actions);
     connect(m_item.get(), &TrayItem::shownChanged, this, &TrayIcon::shownChanged);
     connect(m_item.get(), &TrayItem::activated, this, &TrayIcon::clicked);
     connect(store, &UsageStore::snapshotChanged, this, &TrayIcon::redraw);
+    connect(preferences, &AppPreferences::menuBarShowsPercentChanged, this, &TrayIcon::redraw);
     redraw();
 }
 
@@ -75,7 +72,8 @@ bool TrayIcon::isShown() const
 
 TrayLabel TrayIcon::label() const
 {
-    return TrayLabel::of(m_store ? m_store->snapshot() : std::nullopt, trayShowsPercent());
+    return TrayLabel::of(m_store ? m_store->snapshot() : std::nullopt,
+        !m_preferences || m_preferences->menuBarShowsPercent());
 }
 
 void TrayIcon::clicked(QPoint position)

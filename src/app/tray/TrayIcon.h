@@ -12,6 +12,7 @@ class QAction;
 
 namespace Tallyglass {
 
+class AppPreferences;
 class TrayItem;
 class UsageStore;
 
@@ -22,8 +23,10 @@ class TrayIcon : public QObject
     Q_OBJECT
 
 public:
+    // preferences: whether the percentage shows, followed as it changes;
     // item: the desktop's tray icon, kept here.
-    TrayIcon(UsageStore *store, std::unique_ptr<TrayItem> item, QObject *parent = nullptr);
+    TrayIcon(UsageStore *store, AppPreferences *preferences, std::unique_ptr<TrayItem> item,
+        QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Offers the icon to the desktop's tray; shownChanged tells when one
@@ -31,7 +34,7 @@ public:
     void show();
     bool isShown() const;
 
-    // What the icon shows now, with the stored "menuBarShowsPercent" (default on).
+    // What the icon shows now, with the percentage when the preferences say so.
     TrayLabel label() const;
     // Where the icon was last clicked on X11, in the application's
     // coordinates; empty when unknown.
@@ -53,12 +56,10 @@ private:
     void clicked(QPoint position);
 
     QPointer<UsageStore> m_store;
+    QPointer<AppPreferences> m_preferences;
     std::unique_ptr<TrayItem> m_item;
     QList<QAction *> m_actions;
     QRect m_clickedAt;
 };
-
-// The stored "menuBarShowsPercent" preference; on when never set.
-bool trayShowsPercent();
 
 } // namespace Tallyglass

@@ -2,12 +2,14 @@
 
 #include "DisplayRules.h"
 
+#include <QCoreApplication>
+
 namespace Tallyglass {
 
 TrayLabel TrayLabel::of(const std::optional<UsageSnapshot> &snapshot, bool showsPercent)
 {
     TrayLabel label;
-    label.tooltip = QStringLiteral("Tallyglass");
+    label.tooltip = QCoreApplication::translate("TrayLabel", "Tallyglass");
     const auto fullest = snapshot ? fullestValue(*snapshot) : std::nullopt;
     if (!fullest)
         return label;
@@ -16,8 +18,8 @@ TrayLabel TrayLabel::of(const std::optional<UsageSnapshot> &snapshot, bool shows
         label.symbol = Symbol::WarningCloud;
     if (showsPercent)
         label.text = percentText(f);
-    label.tooltip += QStringLiteral(": ") + fullest->label + QStringLiteral(" at ") + percentText(f)
-        + QStringLiteral(" of the plan");
+    label.tooltip = QCoreApplication::translate("TrayLabel", "Tallyglass: %1 at %2 of the plan")
+                        .arg(fullest->label, percentText(f));
     return label;
 }
 

@@ -1,7 +1,8 @@
 #include "WelcomeWindow.h"
 
+#include "AppPreferences.h"
 #include "QmlWindowHost.h"
-#include "SettingsSuite.h"
+#include "UsageAlerts.h"
 #include "UsageStore.h"
 
 #include <QGuiApplication>
@@ -10,15 +11,12 @@
 
 namespace Tallyglass {
 
-namespace {
-
-const auto seenKey = QStringLiteral("welcomeSeen");
-
-} // namespace
-
-WelcomeWindow::WelcomeWindow(UsageStore *store, QObject *parent)
+WelcomeWindow::WelcomeWindow(
+    UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_preferences(preferences)
+    , m_alerts(alerts)
     , m_host(new QmlWindowHost(
           QStringLiteral("Tallyglass.Settings"), QStringLiteral("WelcomeDialog"), this))
 {
@@ -27,14 +25,18 @@ WelcomeWindow::WelcomeWindow(UsageStore *store, QObject *parent)
 
 WelcomeWindow::~WelcomeWindow() = default;
 
-bool WelcomeWindow::seen()
+bool WelcomeWindow::seen() const
 {
-    return SettingsSuite::standard().value(seenKey).toBool(false);
+    return m_preferences && m_preferences->welcomeSeen();
 }
 
 void WelcomeWindow::markSeen()
 {
-    SettingsSuite::standard().setValue(seenKey, true);
+    if (!m_preferences)
+        return;
+    if (const auto error = m_preferences->setWelcomeSeen(true))
+        qWarning(
+            "Couldn't record that the welcome window was seen: %s", qPrintable(error->message()));
 }
 
 void WelcomeWindow::showIfNeeded()
@@ -58,6 +60,8 @@ void WelcomeWindow::show()
     const bool configured = m_store && m_store->settings().isConnected();
     auto *window
         = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
+            { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(m_preferences.data()) },
+            { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.data()) },
             { QStringLiteral("initialStep"), configured ? 1 : 0 } });
     if (!window)
         return;

@@ -5,17 +5,24 @@
 
 namespace Tallyglass {
 
+class AppPreferences;
 class QmlWindowHost;
+class UsageAlerts;
 class UsageStore;
 
 // Decides at launch whether the welcome window opens, and hosts it. Closing
-// it, however it is closed, records "welcomeSeen" so that it never opens again.
+// it, however it is closed, records in the preferences that it was seen, so
+// that it never opens again.
 class WelcomeWindow : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit WelcomeWindow(UsageStore *store, QObject *parent = nullptr);
+    // preferences: where it is recorded as seen, and the window's options;
+    // alerts: asked for the permission to notify when the user turns alerts
+    // on, may be null.
+    WelcomeWindow(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
+        QObject *parent = nullptr);
     ~WelcomeWindow() override;
 
     // Opens the window unless it was seen; a configured account marks it
@@ -26,11 +33,14 @@ public:
 
     QmlWindowHost *host() const { return m_host; }
 
-    static bool seen();
-    static void markSeen();
+    bool seen() const;
+    // Records it; a failure is logged, as no window is left to show it.
+    void markSeen();
 
 private:
     QPointer<UsageStore> m_store;
+    QPointer<AppPreferences> m_preferences;
+    QPointer<UsageAlerts> m_alerts;
     QmlWindowHost *m_host;
 };
 

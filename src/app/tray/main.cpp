@@ -1,15 +1,19 @@
+#include "AppPreferences.h"
 #include "AppUpdater.h"
 #include "FreedesktopNotifier.h"
 #include "SingleInstance.h"
 #include "SoftwareRendering.h"
 #include "StatusNotifierItem.h"
 #include "TallyglassApp.h"
+#include "Translations.h"
+#include "UsageAlerts.h"
 #include "UsageStore.h"
 #include "XdgUrlOpener.h"
 
 #include <QApplication>
 #include <QCoroTask>
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -54,21 +58,30 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TALLYGLASS_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("dev.tallyglass.Tallyglass"));
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::install();
     useDesktopStyle();
 
     SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::trayName());
     if (!instance.claim())
         return 0;
 
-    UsageStore store(UsageStore::applicationOptions());
     const auto bus = QDBusConnection::sessionBus();
-    TallyglassApp tray(&store, std::make_unique<XdgUrlOpener>(),
+    AppPreferences preferences;
+    UsageAlerts alerts(preferences.suite(), std::make_unique<FreedesktopNotifier>(bus),
+        std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
+    UsageStore store(UsageStore::applicationOptions(&alerts));
+    TallyglassApp tray(&store, &preferences, &alerts, std::make_unique<XdgUrlOpener>(),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
         std::make_unique<FreedesktopNotifier>(bus));
     // The updater starts its daily check when a feed is configured.
-    if (!TallyglassApp::underTestHarness())
-        tray.setUpdater(AppUpdater::shared());
+    std::unique_ptr<AppUpdater> updater;
+    if (!TallyglassApp::underTestHarness()) {
+        updater = std::make_unique<AppUpdater>(AppUpdater::configuredSource(), &preferences,
+            std::make_unique<FreedesktopNotifier>(bus), std::make_unique<XdgUrlOpener>(),
+            AppUpdater::Options {});
+        tray.setUpdater(updater.get());
+    }
     QObject::connect(&instance, &SingleInstance::showRequested, &tray, &TallyglassApp::showPanel);
     QObject::connect(&tray, &TallyglassApp::quitRequested, &app,
         [&store] { [[maybe_unused]] auto task = shutDownAndQuit(&store); });

@@ -1,22 +1,17 @@
 #include "AppUpdater.h"
 
+#include "AppPreferences.h"
 #include "ForeignText.h"
-#include "FreedesktopNotifier.h"
 #include "HttpTransport.h"
+#include "Notifier.h"
 #include "Resources.h"
-#include "SettingsSuite.h"
-#include "XdgUrlOpener.h"
+#include "UrlOpener.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 
 namespace Tallyglass {
 
 namespace {
-
-const auto automaticKey = QStringLiteral("automaticUpdateChecks");
-const auto lastCheckKey = QStringLiteral("lastUpdateCheck");
-const auto announcedKey = QStringLiteral("announcedUpdateVersion");
 
 // A feed is a few hundred bytes; anything near this is not one.
 constexpr qint64 maxFeedBytes = 64 * 1024;
@@ -47,10 +42,12 @@ std::optional<AppUpdater::Source> AppUpdater::configuredSource()
     return Source { feed, *key };
 }
 
-AppUpdater::AppUpdater(std::optional<Source> source, std::unique_ptr<Notifier> notifier,
-    std::unique_ptr<UrlOpener> opener, Options options, QObject *parent)
+AppUpdater::AppUpdater(std::optional<Source> source, AppPreferences *preferences,
+    std::unique_ptr<Notifier> notifier, std::unique_ptr<UrlOpener> opener, Options options,
+    QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
+    , m_preferences(preferences)
     , m_notifier(std::move(notifier))
     , m_opener(std::move(opener))
     , m_options(std::move(options))
@@ -69,28 +66,19 @@ AppUpdater::AppUpdater(std::optional<Source> source, std::unique_ptr<Notifier> n
 
 AppUpdater::~AppUpdater() = default;
 
-AppUpdater *AppUpdater::shared()
-{
-    static auto *const updater = new AppUpdater(configuredSource(),
-        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
-        std::make_unique<XdgUrlOpener>(), Options {});
-    return updater;
-}
-
 bool AppUpdater::automaticChecks() const
 {
-    if (!isAvailable())
-        return false;
-    const auto value = SettingsSuite::standard().value(automaticKey);
-    return value.isBool() ? value.toBool() : true;
+    return isAvailable() && m_preferences->automaticUpdateChecks();
 }
 
 void AppUpdater::setAutomaticChecks(bool on)
 {
     if (!isAvailable() || on == automaticChecks())
         return;
-    if (const auto error = SettingsSuite::standard().setValue(automaticKey, on)) {
-        qWarning("Couldn't keep the update setting: %s", qPrintable(error->message()));
+    if (const auto error = m_preferences->setAutomaticUpdateChecks(on)) {
+        Q_EMIT saveFailed(error->message());
+        // The switch shows the stored option again.
+        Q_EMIT automaticChecksChanged();
         return;
     }
     Q_EMIT automaticChecksChanged();
@@ -118,14 +106,14 @@ QCoro::Task<AppUpdater::Outcome> AppUpdater::check(QPointer<AppUpdater> updater,
     if (!answer) {
         outcome = failed(answer.error().message());
     } else if (answer->status != 200) {
-        outcome = failed(QStringLiteral("The update feed answered HTTP %1.").arg(answer->status));
+        outcome = failed(tr("The update feed answered HTTP %1.").arg(answer->status));
     } else {
         const auto reading = UpdateFeed::read(answer->body, source.publicKey);
         outcome = reading.release ? outcomeOf(*reading.release, updater->currentVersion())
                                   : failed(reading.problem);
     }
-    SettingsSuite::standard().setValue(
-        lastCheckKey, updater->m_options.clock().toString(Qt::ISODate));
+    if (const auto error = updater->m_preferences->setLastUpdateCheck(updater->m_options.clock()))
+        qWarning("Couldn't record the update check: %s", qPrintable(error->message()));
     updater->announce(outcome, userInitiated);
     Q_EMIT updater->checked(outcome);
     co_return outcome;
@@ -139,8 +127,7 @@ void AppUpdater::checkIfDue()
 
 bool AppUpdater::isDue() const
 {
-    const auto text = SettingsSuite::standard().string(lastCheckKey);
-    const auto last = QDateTime::fromString(text.value_or(QString()), Qt::ISODate);
+    const auto last = m_preferences->lastUpdateCheck();
     const auto now = m_options.clock();
     // A last check in the future means the clock was set back: check again.
     return !last.isValid() || last > now || last.secsTo(now) >= checkEverySeconds;
@@ -160,23 +147,23 @@ void AppUpdater::announce(const Outcome &outcome, bool userInitiated)
     switch (outcome.kind) {
     case Outcome::Kind::Newer: {
         const auto version = outcome.version.toString();
-        auto preferences = SettingsSuite::standard();
-        if (!userInitiated && preferences.string(announcedKey) == version)
+        if (!userInitiated && m_preferences->announcedUpdateVersion() == version)
             return;
-        preferences.setValue(announcedKey, version);
-        m_notifier->post(id, QStringLiteral("Tallyglass %1 is available").arg(version),
-            QStringLiteral("You have %1. Click to open its download page.").arg(current),
-            outcome.page);
+        // Not recorded: the release may be announced once more.
+        if (const auto error = m_preferences->setAnnouncedUpdateVersion(version))
+            qWarning("Couldn't record the announced release: %s", qPrintable(error->message()));
+        m_notifier->post(id, tr("Tallyglass %1 is available").arg(version),
+            tr("You have %1. Click to open its download page.").arg(current), outcome.page);
         return;
     }
     case Outcome::Kind::UpToDate:
         if (userInitiated)
-            m_notifier->post(id, QStringLiteral("Tallyglass is up to date"),
-                QStringLiteral("Version %1 is the newest.").arg(current), {});
+            m_notifier->post(id, tr("Tallyglass is up to date"),
+                tr("Version %1 is the newest.").arg(current), {});
         return;
     case Outcome::Kind::Failed:
         if (userInitiated)
-            m_notifier->post(id, QStringLiteral("Couldn't check for updates"), outcome.problem, {});
+            m_notifier->post(id, tr("Couldn't check for updates"), outcome.problem, {});
         else
             qWarning("Update check: %s", qPrintable(outcome.problem));
         return;

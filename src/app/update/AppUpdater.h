@@ -14,6 +14,7 @@
 
 namespace Tallyglass {
 
+class AppPreferences;
 class Notifier;
 class UrlOpener;
 
@@ -60,19 +61,19 @@ public:
     // string, empty, or (the key) not a 32-byte base64 key.
     static std::optional<Source> configuredSource();
 
-    // source: nothing makes an updater without any update function.
-    AppUpdater(std::optional<Source> source, std::unique_ptr<Notifier> notifier,
-        std::unique_ptr<UrlOpener> opener, Options options, QObject *parent = nullptr);
+    // source: nothing makes an updater without any update function;
+    // preferences: the automatic checks option and the checks' bookkeeping,
+    // kept by the caller for the updater's life.
+    AppUpdater(std::optional<Source> source, AppPreferences *preferences,
+        std::unique_ptr<Notifier> notifier, std::unique_ptr<UrlOpener> opener, Options options,
+        QObject *parent = nullptr);
     ~AppUpdater() override;
 
-    // The one updater of the process, made on first use from Info.json, the
-    // desktop's notification server and browser; never released.
-    static AppUpdater *shared();
-
     bool isAvailable() const { return m_source.has_value(); }
-    // The stored "automaticUpdateChecks" (on when never set); false when not available.
+    // The stored option; false when not available.
     bool automaticChecks() const;
-    // Ignored when not available.
+    // Ignored when not available. A failure to save it is reported by
+    // saveFailed and the option stays as it was.
     void setAutomaticChecks(bool on);
 
     // Reads the feed now and says what it found in a notification, whatever
@@ -85,6 +86,8 @@ public:
 
 Q_SIGNALS:
     void automaticChecksChanged();
+    // The option could not be saved (one line saying why).
+    void saveFailed(const QString &message);
     // A check has finished (for views and tests).
     void checked(const Tallyglass::AppUpdater::Outcome &outcome);
 
@@ -95,6 +98,7 @@ private:
     void announce(const Outcome &outcome, bool userInitiated);
 
     std::optional<Source> m_source;
+    AppPreferences *m_preferences;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<UrlOpener> m_opener;
     Options m_options;

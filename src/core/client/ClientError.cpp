@@ -1,5 +1,6 @@
 #include "ClientError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +15,8 @@ ClientError ClientError::rateLimited(std::optional<int> waitSeconds)
 QString rateLimitText(double waitSeconds)
 {
     const double minutes = std::isfinite(waitSeconds) ? std::ceil(waitSeconds / 60) : 1;
-    return QStringLiteral("Cloudflare's rate limit was reached; trying again in %1 min.")
+    return QCoreApplication::translate(
+        "ClientError", "Cloudflare's rate limit was reached; trying again in %1 min.")
         .arg(qint64(std::clamp(minutes, 1.0, 1e6)));
 }
 
@@ -22,11 +24,14 @@ QString ClientError::message() const
 {
     switch (m_kind) {
     case Kind::Http:
-        return QStringLiteral("Cloudflare answered HTTP %1.").arg(m_status);
+        return QCoreApplication::translate("ClientError", "Cloudflare answered HTTP %1.")
+            .arg(m_status);
     case Kind::NotConfigured:
-        return QStringLiteral("Connect your Cloudflare account in Tallyglass.");
+        return QCoreApplication::translate(
+            "ClientError", "Connect your Cloudflare account in Tallyglass.");
     case Kind::BadAccountID:
-        return QStringLiteral("The account ID should be 32 hex characters.");
+        return QCoreApplication::translate(
+            "ClientError", "The account ID should be 32 hex characters.");
     case Kind::RateLimited:
         return rateLimitText(m_status);
     case Kind::GraphQL:

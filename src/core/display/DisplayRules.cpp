@@ -4,6 +4,8 @@
 #include "Formatting.h"
 #include "PriceList.h"
 
+#include <QCoreApplication>
+
 namespace Tallyglass {
 
 LevelColor levelColor(double fraction)
@@ -33,7 +35,8 @@ std::optional<QString> partialFailure(const MetricValue &value)
 
 QString partialFailureNote(const QString &failure)
 {
-    return QStringLiteral("Part of this figure could not be read: ") + failure;
+    return QCoreApplication::translate("DisplayRules", "Part of this figure could not be read: %1")
+        .arg(failure);
 }
 
 QString usageText(const MetricValue &value, Plan plan, const QString &separator)
@@ -76,24 +79,27 @@ QList<MetricValue> minorValues(const UsageSnapshot &snapshot)
 
 PlanStatusLine planStatus(const UsageSnapshot &snapshot)
 {
-    PlanStatusLine line { PlanStatusLine::Kind::WithinPlan, QStringLiteral("Within plan"), {} };
+    PlanStatusLine line { PlanStatusLine::Kind::WithinPlan,
+        QCoreApplication::translate("DisplayRules", "Within plan"), {} };
     const auto estimate = snapshot.estimatedOverageUSD;
     if (estimate) {
         const double base = priceList().paidBaseUSD;
-        line.tooltip = QStringLiteral("Estimated bill this month: about ")
-            + formatUSD(*estimate + base) + QStringLiteral(", including the ") + formatUSD(base)
-            + QStringLiteral(" Workers Paid subscription.");
+        line.tooltip = QCoreApplication::translate("DisplayRules",
+            "Estimated bill this month: about %1, including the %2 "
+            "Workers Paid subscription.")
+                           .arg(formatUSD(*estimate + base), formatUSD(base));
     }
     if (estimate && *estimate >= 0.005) {
         line.kind = PlanStatusLine::Kind::Over;
-        line.text = formatUSD(*estimate) + QStringLiteral(" over");
+        line.text
+            = QCoreApplication::translate("DisplayRules", "%1 over").arg(formatUSD(*estimate));
         return line;
     }
     if (snapshot.plan == Plan::Free) {
         const auto fullest = fullestValue(snapshot);
         if (fullest && *fraction(*fullest, snapshot.plan) >= 1) {
             line.kind = PlanStatusLine::Kind::LimitReached;
-            line.text = QStringLiteral("Limit reached");
+            line.text = QCoreApplication::translate("DisplayRules", "Limit reached");
         }
     }
     return line;

@@ -30,7 +30,7 @@ QString TallyglassWidget::displayName() const
 
 QString TallyglassWidget::description() const
 {
-    return QStringLiteral("Today's usage against your plan's limits.");
+    return tr("Today's usage against your plan's limits.");
 }
 
 QStringList TallyglassWidget::sizes() const

@@ -1,3 +1,4 @@
+#include "AppPreferences.h"
 #include "AppUpdater.h"
 #include "FakeNotificationServer.h"
 #include "FeedServer.h"
@@ -96,6 +97,7 @@ private:
     SigningKey m_key;
     QDateTime m_now = UtcCalendar::at(QDate(2026, 12, 16), QTime(9, 0));
     QList<QUrl> m_opened;
+    AppPreferences m_preferences;
 
     std::unique_ptr<AppUpdater> updater(const FeedServer &server)
     {
@@ -104,7 +106,7 @@ private:
         options.currentVersion = QStringLiteral("1.2.0");
         options.dueInterval = std::chrono::milliseconds(20);
         return std::make_unique<AppUpdater>(AppUpdater::Source { server.url(), m_key.publicKey() },
-            std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
+            &m_preferences, std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
             std::make_unique<RecordingOpener>(&m_opened), options);
     }
 
@@ -205,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(source.has_value(), available);
 
         // Without a source nothing is offered and nothing is asked.
-        AppUpdater updater(source,
+        AppUpdater updater(source, &m_preferences,
             std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
             std::make_unique<RecordingOpener>(&m_opened), {});
         QCOMPARE(updater.isAvailable(), available);

@@ -1,15 +1,18 @@
 #include "AccountStore.h"
+#include "AppPreferences.h"
 #include "DesktopServices.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
-#include "KeyringDaemon.h"
 #include "FreedesktopNotifier.h"
+#include "KeyringDaemon.h"
 #include "MarkupTexts.h"
 #include "PanelController.h"
+#include "ScratchMount.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "StatusNotifierItem.h"
 #include "TallyglassApp.h"
+#include "UsageAlerts.h"
 #include "UsageRefresher.h"
 #include "UsageScenes.h"
 #include "UsageSettings.h"
@@ -42,10 +45,11 @@ QString appEntryPath()
 }
 
 // The tray application as main() builds it, opening addresses with opener.
-std::unique_ptr<TallyglassApp> trayApp(UsageStore *store, std::unique_ptr<UrlOpener> opener)
+std::unique_ptr<TallyglassApp> trayApp(
+    UsageStore *store, AppPreferences *preferences, std::unique_ptr<UrlOpener> opener)
 {
     const auto bus = QDBusConnection::sessionBus();
-    return std::make_unique<TallyglassApp>(store, std::move(opener),
+    return std::make_unique<TallyglassApp>(store, preferences, nullptr, std::move(opener),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QStringLiteral("Tallyglass")),
         std::make_unique<FreedesktopNotifier>(bus));
@@ -81,6 +85,8 @@ private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
     QList<QUrl> m_opened;
+    AppPreferences m_preferences;
+    std::unique_ptr<UsageAlerts> m_alerts;
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<QmlWindowHost> m_host;
 
@@ -89,10 +95,15 @@ private:
         m_store = std::make_unique<UsageStore>(UsageStore::Options {});
         if (!QTest::qWaitFor([this] { return !m_store->refreshing(); }, 15000))
             return nullptr;
+        m_alerts = std::make_unique<UsageAlerts>(m_preferences.suite(),
+            std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
+            std::make_unique<RecordingOpener>(&m_opened), &QDateTime::currentDateTimeUtc);
         m_host = std::make_unique<QmlWindowHost>(
             QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"));
         return showWindow(
-            m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.get()) } }));
+            m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.get()) },
+                { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(&m_preferences) },
+                { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.get()) } }));
     }
 
     QObject *controller(const char *name = "settingsController")
@@ -142,6 +153,7 @@ private Q_SLOTS:
         if (m_store)
             QCoro::waitFor(m_store->shutdown());
         m_store.reset();
+        m_alerts.reset();
         m_fake.reset();
     }
 
@@ -455,7 +467,7 @@ private Q_SLOTS:
     void secondOpenRaisesTheOpenWindow()
     {
         UsageStore store({});
-        auto app = trayApp(&store, std::make_unique<RecordingOpener>(&m_opened));
+        auto app = trayApp(&store, &m_preferences, std::make_unique<RecordingOpener>(&m_opened));
         app->openSettings();
         auto *first = showWindow(app->settingsWindow()->window());
         QVERIFY(first);
@@ -482,7 +494,7 @@ private Q_SLOTS:
         FakeNotificationServer notifications({ QStringLiteral("body") });
         QVERIFY(notifications.start());
         UsageStore store({});
-        auto app = trayApp(&store, std::make_unique<XdgUrlOpener>());
+        auto app = trayApp(&store, &m_preferences, std::make_unique<XdgUrlOpener>());
         app->openDashboard();
         QTRY_COMPARE(notifications.calls.size(), 1);
         qputenv("PATH", path);
@@ -537,6 +549,43 @@ private Q_SLOTS:
             return;
         QTRY_COMPARE(notifications.calls.size(), 1);
         QCOMPARE(notifications.calls.first().summary, QStringLiteral("Tallyglass alerts are on"));
+    }
+
+    // A preference that cannot be saved says why, where the window says so of
+    // its other failed saves, and the control shows the stored value.
+    void failedPreferenceSavesAreShown()
+    {
+        Test::ScratchMount mount;
+        if (!mount.mount(SettingsSuite::folder(), 256 * 1024))
+            QSKIP(qPrintable(mount.errorText()));
+        auto *window = open();
+        QVERIFY(window);
+        auto *settings = controller();
+        auto *alerts = object(window, "alertsController");
+        QVERIFY(alerts);
+        const auto failure
+            = QStringLiteral("Couldn't write %1: ").arg(SettingsSuite::standard().filePath());
+        QVERIFY2(mount.setReadOnly(true), qPrintable(mount.errorText()));
+
+        settings->setProperty("menuBarShowsPercent", false);
+        QVERIFY(shown(window, "messageText"));
+        QVERIFY(settings->property("message").toString().startsWith(failure));
+        QVERIFY(settings->property("menuBarShowsPercent").toBool());
+
+        QMetaObject::invokeMethod(alerts, "selectThreshold", Q_ARG(int, 0));
+        QVERIFY(shown(window, "alertsMessage"));
+        QVERIFY(alerts->property("message").toString().startsWith(failure));
+        QCOMPARE(alerts->property("thresholdIndex").toInt(), 2);
+
+        QVERIFY(mount.setReadOnly(false));
+        QMetaObject::invokeMethod(alerts, "selectThreshold", Q_ARG(int, 0));
+        QVERIFY(!shown(window, "alertsMessage"));
+        QCOMPARE(alerts->property("thresholdIndex").toInt(), 0);
+        // Nothing of the window holds a file on the mount when it goes.
+        m_host.reset();
+        settle();
+        QCoro::waitFor(m_store->shutdown());
+        m_store.reset();
     }
 
     // A locked keyring is not a missing connection: the panel shows the

@@ -1,3 +1,4 @@
+#include "AppPreferences.h"
 #include "DesktopServices.h"
 #include "FakeCloudflare.h"
 #include "KeyringDaemon.h"
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
     std::unique_ptr<UsageStore> m_store;
+    AppPreferences m_preferences;
 
     void startStore()
     {
@@ -84,7 +86,7 @@ private Q_SLOTS:
     void stepsFromConnectToDone()
     {
         startStore();
-        WelcomeWindow welcome(m_store.get());
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
         welcome.showIfNeeded();
         auto *window = showWindow(welcome.host()->window());
         QVERIFY(window);
@@ -144,7 +146,7 @@ private Q_SLOTS:
     void laterClosesAndIsRemembered()
     {
         startStore();
-        WelcomeWindow welcome(m_store.get());
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
         welcome.showIfNeeded();
         auto *window = showWindow(welcome.host()->window());
         QVERIFY(window);
@@ -160,7 +162,7 @@ private Q_SLOTS:
     {
         QVERIFY(connectScene(Plan::Free));
         startStore();
-        WelcomeWindow welcome(m_store.get());
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());
         QVERIFY(seen());
@@ -177,7 +179,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
         QVERIFY(connectScene(Plan::Free));
         m_store = std::make_unique<UsageStore>(UsageStore::Options {});
-        WelcomeWindow welcome(m_store.get());
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());
         QVERIFY(seen());

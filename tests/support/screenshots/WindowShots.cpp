@@ -1,13 +1,17 @@
 #include "WindowShots.h"
 
 #include "AccountStore.h"
+#include "AppPreferences.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
+#include "FreedesktopNotifier.h"
 #include "QmlWindowHost.h"
 #include "SharedStore.h"
+#include "UsageAlerts.h"
 #include "UsageScenes.h"
 #include "UsageSettings.h"
 #include "UsageStore.h"
+#include "XdgUrlOpener.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -82,10 +86,16 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
         if (!server->start())
             return false;
     }
+    AppPreferences preferences;
+    UsageAlerts alerts(preferences.suite(),
+        std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
+        std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store({});
     bool ok = QTest::qWaitFor([&] { return !store.refreshing(); }, 20000);
     QmlWindowHost host(QStringLiteral("Tallyglass.Settings"), QLatin1String(scene.type));
-    auto *window = host.create({ { QStringLiteral("store"), QVariant::fromValue(&store) } });
+    auto *window = host.create({ { QStringLiteral("store"), QVariant::fromValue(&store) },
+        { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(&preferences) },
+        { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(&alerts) } });
     ok = ok && window;
     if (ok) {
         window->show();

@@ -6,8 +6,8 @@
 
 namespace Tallyglass {
 
-// The alert options, kept in the application's own preferences suite
-// (SettingsSuite::standard()) under the keys below.
+// The alert options, kept in the application's own preferences (see
+// AppPreferences) under the keys below.
 struct AlertPreferences
 {
     static constexpr QLatin1String enabledKey { "alertsEnabled" }; // bool
