@@ -4,9 +4,12 @@
 // keyring (a gnome-keyring-daemon of its own on a private session bus).
 // tallyglass-cli is the QtCore-only front: it answers the plain-file case
 // itself and hands the keyring case to tallyglass-cli-full, which is also
-// timed directly in the plain-file mode for comparison.
+// timed directly in both modes: what the split saves in the one and costs in
+// the other.
 //
-// Run by hand: tallyglass-bench-startup [runs]. It runs itself again inside
+// Run by hand: tallyglass-bench-startup [runs]. TALLYGLASS_BENCH_PROGRAMS
+// names another folder holding both programs (a release build's bin/) to time
+// instead of this build's. It runs itself again inside
 // dbus-run-session, in a scratch HOME, so nothing of the user's is touched.
 // The programs take turns, so that load from elsewhere on the machine
 // weighs on all alike. Prints medians in milliseconds and the ratios.
@@ -126,18 +129,23 @@ int measure(int runs)
         std::fprintf(stderr, "could not store the settings and snapshot\n");
         return 1;
     }
-    const auto cli = QStringLiteral(TALLYGLASS_CLI_PATH);
+    const auto programs = qEnvironmentVariable("TALLYGLASS_BENCH_PROGRAMS");
+    const auto cli = programs.isEmpty() ? QStringLiteral(TALLYGLASS_CLI_PATH)
+                                        : programs + QStringLiteral("/tallyglass-cli");
+    const auto fullCli = programs.isEmpty() ? QStringLiteral(TALLYGLASS_CLI_FULL_PATH)
+                                            : programs + QStringLiteral("/tallyglass-cli-full");
     const QStringList status { QStringLiteral("status") };
     std::vector<double> minimal;
     std::vector<double> full;
+    std::vector<double> fullKeyring;
     for (int i = 0; i <= runs; ++i) {
         const double m = runOnce(
             QStringLiteral(TALLYGLASS_MINIMAL_PATH), { file.suiteFile }, file.resourceDir);
         const double f = runOnce(cli, status, file.resourceDir);
         const double k = runOnce(cli, status, secret.resourceDir);
-        const double d
-            = runOnce(QStringLiteral(TALLYGLASS_CLI_FULL_PATH), status, file.resourceDir);
-        if (m < 0 || f < 0 || k < 0 || d < 0)
+        const double d = runOnce(fullCli, status, file.resourceDir);
+        const double dk = runOnce(fullCli, status, secret.resourceDir);
+        if (m < 0 || f < 0 || k < 0 || d < 0 || dk < 0)
             return 1;
         if (i == 0)
             continue; // warm-up
@@ -145,6 +153,7 @@ int measure(int runs)
         file.times.push_back(f);
         secret.times.push_back(k);
         full.push_back(d);
+        fullKeyring.push_back(dk);
     }
     if (!root.autoRemove())
         std::printf("kept: XDG_CONFIG_HOME=%s TALLYGLASS_RESOURCE_DIR=%s (and %s)\n",
@@ -160,9 +169,15 @@ int measure(int runs)
             mode == &file ? "   (goal <= 1.5)" : "   (the front hands over to the full program)");
     }
     const double d = Bench::median(full);
+    const double dk = Bench::median(fullKeyring);
     std::printf(
         "  tallyglass-cli-full status, file        %7.1f ms   ratio %.2f   (for comparison)\n", d,
         d / base);
+    std::printf(
+        "  tallyglass-cli-full status, keyring     %7.1f ms   ratio %.2f   (for comparison)\n", dk,
+        dk / base);
+    std::printf("  the front against the full program: file %.2f, keyring %.2f\n",
+        Bench::median(file.times) / d, Bench::median(secret.times) / dk);
     return 0;
 }
 

@@ -57,7 +57,7 @@ package_packages="
 "
 
 # The tests: a real keyring daemon and its command-line client, time zones,
-# QML tests, formatting, the desktop files' validators, the shells whose
+# QML tests, formatting (clang-format, checked by a test), the desktop files' validators, the shells whose
 # completions are installed, openssl for the TLS test's certificates, clang
 # with its sanitizer and fuzzer runtime for the fuzz targets, and
 # the desktops the tray app is tried on: X11's window tools, and a Wayland
@@ -74,8 +74,6 @@ test_packages="
   nghttp2-proxy
   tzdata
   qml6-module-qttest
-  qt6-httpserver-dev
-  qt6-websockets-dev
   clang-format
   clang
   x11-utils

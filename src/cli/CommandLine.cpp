@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
+#include <QCommandLineParser>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Tallyglass::Cli {
 
@@ -8,75 +11,184 @@ namespace {
 
 using Result = std::variant<Command, UsageError>;
 
-struct CommandHelp
-{
-    const char *name;
-    const char *text;
-};
+constexpr qsizetype usageWidth = 100;
 
-const CommandHelp helps[] = {
-    { "status",
-        "Usage: tallyglass-cli status [--force | --min-age SECONDS] [--json | --waybar | "
-        "--prometheus]\n"
-        "                             [--plan free|paid] [--worker NAME]\n"
-        "\n"
-        "Shows today's and this month's usage of the current account against its plan.\n"
-        "A stored reading younger than --min-age seconds (default 840) is shown without asking\n"
-        "Cloudflare; --force always asks.\n"
-        "\n"
-        "  --json         the refresh result as one JSON document\n"
-        "  --waybar       one line of JSON for a status bar's custom module\n"
-        "  --prometheus   Prometheus text format, for node_exporter's textfile collector\n"
-        "  --plan, --worker   judge against this plan, measure this Worker, for this run only\n"
-        "\n"
-        "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID in the environment, when set, are used\n"
-        "for this run instead of the connected account; they are never saved.\n"
-        "\n"
-        "Exit status:\n"
-        "  0   fine\n"
-        "  1   the refresh failed (network, Cloudflare's answer, the keyring, configuration)\n"
-        "  2   not connected\n"
-        "  64  bad usage\n" },
-    { "connect",
-        "Usage: tallyglass-cli connect [--account-id TEXT]\n"
-        "\n"
-        "Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the\n"
-        "accounts it can see and remembers them. A token that cannot list its accounts needs\n"
-        "--account-id with the Account ID, or any dashboard URL that contains it.\n" },
-    { "accounts",
-        "Usage: tallyglass-cli accounts [switch ID | remove ID]\n"
-        "\n"
-        "Lists the remembered accounts (the current one marked with *), makes another one "
-        "current,\n"
-        "or forgets one and its token.\n" },
-    { "plan",
-        "Usage: tallyglass-cli plan free|paid\n\nSets the Workers plan usage is judged "
-        "against.\n" },
-    { "worker",
-        "Usage: tallyglass-cli worker NAME | worker --all\n"
-        "\n"
-        "Measures the Worker metrics for one Worker only, or for all Workers again.\n" },
-    { "workers",
-        "Usage: tallyglass-cli workers\n\nLists the current account's Workers of the last seven "
-        "days, busiest first.\n"
-        "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID work as for status.\n" },
-    { "tokens",
-        "Usage: tallyglass-cli tokens [keyring | file]\n"
-        "\n"
-        "Says where API tokens are kept, or chooses: the desktop's keyring (Secret Service, the\n"
-        "default), or a file in the settings folder that only you can read, for machines\n"
-        "without a keyring. No token moves; connect again after a change.\n" },
-    { "limits",
-        "Usage: tallyglass-cli limits\n\nShows the limits and prices usage is judged by.\n" },
-};
+const QString program = QStringLiteral("tallyglass-cli");
+
+OptionDeclaration helpOption()
+{
+    return { { QStringLiteral("h"), QStringLiteral("help") }, {}, QStringLiteral("show this help"),
+        {}, -1 };
+}
+
+QList<CommandDeclaration> declarations()
+{
+    QList<CommandDeclaration> commands {
+        { QStringLiteral("status"),
+            QStringLiteral("show usage (--json, --waybar, --prometheus; --force to refetch)"),
+            {
+                { { QStringLiteral("force") }, {}, QStringLiteral("always ask Cloudflare"), {}, 1 },
+                { { QStringLiteral("min-age") }, QStringLiteral("SECONDS"),
+                    QStringLiteral("show a stored reading younger than this (default 840)"), {},
+                    1 },
+                { { QStringLiteral("json") }, {},
+                    QStringLiteral("the refresh result as one JSON document"), {}, 2 },
+                { { QStringLiteral("waybar") }, {},
+                    QStringLiteral("one line of JSON for a status bar's custom module"), {}, 2 },
+                { { QStringLiteral("prometheus") }, {},
+                    QStringLiteral("Prometheus text format, for node_exporter's textfile "
+                                   "collector"),
+                    {}, 2 },
+                { { QStringLiteral("plan") }, QStringLiteral("free|paid"),
+                    QStringLiteral("judge against this plan, for this run only"),
+                    { QStringLiteral("free"), QStringLiteral("paid") }, 0 },
+                { { QStringLiteral("worker") }, QStringLiteral("NAME"),
+                    QStringLiteral("measure this Worker, for this run only"), {}, 0 },
+            },
+            {}, {},
+            QStringLiteral(
+                "Shows today's and this month's usage of the current account against its plan.\n"
+                "A stored reading younger than --min-age seconds (default 840) is shown without "
+                "asking\n"
+                "Cloudflare; --force always asks.\n"),
+            QStringLiteral("CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID in the environment, "
+                           "when set, are used\n"
+                           "for this run instead of the connected account; they are never saved.\n"
+                           "\n"
+                           "Exit status:\n"
+                           "  0   fine\n"
+                           "  1   the refresh failed (network, Cloudflare's answer, the keyring, "
+                           "configuration)\n"
+                           "  2   not connected\n"
+                           "  64  bad usage\n") },
+        { QStringLiteral("connect"),
+            QStringLiteral("connect an account with an API token read from standard input"),
+            { { { QStringLiteral("account-id") }, QStringLiteral("TEXT"),
+                QStringLiteral("the Account ID, or a dashboard URL that contains it"), {}, 0 } },
+            {}, {},
+            QStringLiteral(
+                "Reads a Cloudflare API token (Account Analytics, read) from standard input, "
+                "finds the\n"
+                "accounts it can see and remembers them. A token that cannot list its accounts "
+                "needs\n"
+                "--account-id with the Account ID, or any dashboard URL that contains it.\n"),
+            {} },
+        { QStringLiteral("accounts"), QStringLiteral("list, switch or remove remembered accounts"),
+            {}, QStringLiteral("[switch ID | remove ID]"),
+            { QStringLiteral("switch"), QStringLiteral("remove") },
+            QStringLiteral("Lists the remembered accounts (the current one marked with *), makes "
+                           "another one current,\n"
+                           "or forgets one and its token.\n"),
+            {} },
+        { QStringLiteral("plan"), QStringLiteral("set the plan: free or paid"), {},
+            QStringLiteral("free|paid"), { QStringLiteral("free"), QStringLiteral("paid") },
+            QStringLiteral("Sets the Workers plan usage is judged against.\n"), {} },
+        { QStringLiteral("worker"), QStringLiteral("measure one Worker, or --all"),
+            { { { QStringLiteral("all") }, {}, QStringLiteral("measure all Workers again"), {},
+                -1 } },
+            QStringLiteral("NAME | worker --all"), {},
+            QStringLiteral(
+                "Measures the Worker metrics for one Worker only, or for all Workers again.\n"),
+            {} },
+        { QStringLiteral("workers"), QStringLiteral("list the Workers of the last seven days"), {},
+            {}, {},
+            QStringLiteral(
+                "Lists the current account's Workers of the last seven days, busiest first.\n"
+                "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID work as for status.\n"),
+            {} },
+        { QStringLiteral("limits"), QStringLiteral("show the limits and prices"), {}, {}, {},
+            QStringLiteral("Shows the limits and prices usage is judged by.\n"), {} },
+        { QStringLiteral("tokens"),
+            QStringLiteral("keep API tokens in the keyring or in a file only you can read"), {},
+            QStringLiteral("[keyring | file]"),
+            { QStringLiteral("keyring"), QStringLiteral("file") },
+            QStringLiteral("Says where API tokens are kept, or chooses: the desktop's keyring "
+                           "(Secret Service, the\n"
+                           "default), or a file in the settings folder that only you can read, "
+                           "for machines\n"
+                           "without a keyring. No token moves; connect again after a change.\n"),
+            {} },
+    };
+    for (auto &command : commands)
+        command.options.append(helpOption());
+    return commands;
+}
+
+const CommandDeclaration *declarationOf(const QString &name)
+{
+    for (const auto &command : commandDeclarations()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+QString dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString optionText(const OptionDeclaration &option)
+{
+    QStringList names;
+    for (const auto &name : option.names)
+        names << dashed(name);
+    auto text = names.join(QStringLiteral(", "));
+    if (!option.valueName.isEmpty())
+        text += QLatin1Char(' ') + option.valueName;
+    return text;
+}
+
+// "[--force | --min-age SECONDS] [--json | ...]": the options of one group share brackets.
+QStringList usageItems(const CommandDeclaration &command)
+{
+    QList<QStringList> items;
+    QList<int> groups;
+    for (const auto &option : command.options) {
+        if (option.group < 0)
+            continue;
+        auto text = dashed(option.names.last());
+        if (!option.valueName.isEmpty())
+            text += QLatin1Char(' ') + option.valueName;
+        const auto group = option.group > 0 ? groups.indexOf(option.group) : -1;
+        if (group >= 0) {
+            items[group] << text;
+        } else {
+            groups << option.group;
+            items << QStringList { text };
+        }
+    }
+    QStringList texts;
+    for (const auto &item : std::as_const(items))
+        texts << QLatin1Char('[') + item.join(QStringLiteral(" | ")) + QLatin1Char(']');
+    if (!command.arguments.isEmpty())
+        texts << command.arguments;
+    return texts;
+}
+
+QString usageLine(const CommandDeclaration &command)
+{
+    const QString start = QStringLiteral("Usage: ") + program + QLatin1Char(' ') + command.name;
+    const QString indent(start.size() + 1, QLatin1Char(' '));
+    QString text = start;
+    qsizetype lineStart = 0;
+    for (const auto &item : usageItems(command)) {
+        if (text.size() - lineStart + 1 + item.size() > usageWidth
+            && text.size() > lineStart + indent.size()) {
+            text += QLatin1Char('\n');
+            lineStart = text.size();
+            text += indent + item;
+        } else {
+            text += QLatin1Char(' ') + item;
+        }
+    }
+    return text + QLatin1Char('\n');
+}
 
 QString helpFor(const QString &name)
 {
-    for (const auto &help : helps) {
-        if (name == QLatin1String(help.name))
-            return QString::fromLatin1(help.text);
-    }
-    return overviewHelp();
+    const auto *command = declarationOf(name);
+    return command ? commandHelp(*command) : overviewHelp();
 }
 
 bool isHelp(const QString &word)
@@ -99,107 +211,198 @@ UsageError unexpected(const QString &command, const QString &word)
                             .arg(command, word) };
 }
 
-Result parseStatus(QStringList words)
+const OptionDeclaration *optionNamed(const CommandDeclaration &command, const QString &name)
 {
+    for (const auto &option : command.options) {
+        if (option.names.contains(name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// The words of one command, parsed against its declaration.
+class ParsedWords
+{
+public:
+    explicit ParsedWords(const CommandDeclaration &command)
+        : m_command(command)
+    { }
+
+    // A usage problem, else nothing. A value that is missing, or is the next
+    // option (`--worker --json`), is said by missingValue.
+    std::optional<UsageError> parse(
+        const QStringList &words, const std::function<QString(const QString &option)> &missingValue)
+    {
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (words.at(i) == QLatin1String("--"))
+                break;
+            const auto *option = words.at(i).startsWith(QLatin1String("--"))
+                ? optionNamed(m_command, words.at(i).mid(2))
+                : nullptr;
+            if (!option || option->valueName.isEmpty())
+                continue;
+            if (i + 1 == words.size() || words.at(i + 1).startsWith(QLatin1String("--")))
+                return UsageError { m_command.name + QStringLiteral(": ")
+                    + missingValue(words.at(i)) };
+            ++i;
+        }
+        for (const auto &declared : m_command.options) {
+            QCommandLineOption option(declared.names, declared.description, declared.valueName);
+            m_parser.addOption(option);
+        }
+        if (!m_parser.parse(QStringList { program } + words)) {
+            // Unknown options, or a value given to a switch: the first such word.
+            return unexpected(m_command.name, firstUnexpected(words));
+        }
+        return std::nullopt;
+    }
+
+    bool isSet(const char *name) const { return m_parser.isSet(QLatin1String(name)); }
+    QString value(const char *name) const { return m_parser.value(QLatin1String(name)); }
+    QStringList positional() const { return m_parser.positionalArguments(); }
+    // How often options of these names were given.
+    qsizetype count(const QStringList &names) const
+    {
+        const auto given = m_parser.optionNames();
+        return std::count_if(
+            given.begin(), given.end(), [&](const QString &name) { return names.contains(name); });
+    }
+
+private:
+    QString firstUnexpected(const QStringList &words) const
+    {
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const auto &word = words.at(i);
+            if (word == QLatin1String("--"))
+                break;
+            if (!word.startsWith(QLatin1Char('-')) || word.size() == 1)
+                continue;
+            const bool longForm = word.startsWith(QLatin1String("--"));
+            const auto body = word.mid(longForm ? 2 : 1);
+            const auto assigned = body.indexOf(QLatin1Char('='));
+            const auto name = assigned < 0 ? body : body.left(assigned);
+            const auto *option = optionNamed(m_command, name);
+            const bool known = option
+                && (longForm ? name.size() > 1 : name.size() == 1 && assigned < 0)
+                && (assigned < 0 || !option->valueName.isEmpty());
+            if (!known)
+                return word;
+            if (assigned < 0 && !option->valueName.isEmpty())
+                ++i;
+        }
+        return words.value(0);
+    }
+
+    const CommandDeclaration &m_command;
+    QCommandLineParser m_parser;
+};
+
+Result parseStatus(const CommandDeclaration &declaration, const QStringList &words)
+{
+    ParsedWords parsed(declaration);
+    if (auto error = parsed.parse(words, [](const QString &option) {
+            return option == QLatin1String("--min-age")
+                ? QStringLiteral("--min-age needs a number of seconds.")
+                : QStringLiteral("%1 needs a value.").arg(option);
+        }))
+        return *error;
+    if (!parsed.positional().isEmpty())
+        return unexpected(declaration.name, parsed.positional().first());
     Command command;
     command.kind = Command::Kind::Status;
-    bool ageGiven = false;
-    bool formatGiven = false;
-    while (!words.isEmpty()) {
-        auto word = words.takeFirst();
-        QString value;
-        if (word.startsWith(QLatin1String("--min-age="))) {
-            value = word.mid(10);
-            word = QStringLiteral("--min-age");
-        } else if (word == QLatin1String("--min-age")) {
-            if (words.isEmpty())
-                return UsageError { QStringLiteral(
-                    "status: --min-age needs a number of seconds.") };
-            value = words.takeFirst();
-        }
-        if (word == QLatin1String("--force") || word == QLatin1String("--min-age")) {
-            if (ageGiven)
-                return UsageError { QStringLiteral("status: give --force or --min-age once.") };
-            ageGiven = true;
-            if (word == QLatin1String("--force")) {
-                command.minimumAge = 0;
-                continue;
-            }
-            bool ok = false;
-            command.minimumAge = value.toDouble(&ok);
-            if (!ok || !std::isfinite(command.minimumAge) || command.minimumAge < 0)
-                return UsageError { QStringLiteral("status: --min-age needs a number of seconds, "
-                                                   "0 or more, not '%1'.")
-                                        .arg(value) };
-            continue;
-        }
-        static const QStringList formats { QStringLiteral("--json"), QStringLiteral("--waybar"),
-            QStringLiteral("--prometheus") };
-        if (word == QLatin1String("--plan") || word == QLatin1String("--worker")) {
-            if (words.isEmpty() || words.first().isEmpty())
-                return UsageError { QStringLiteral("status: %1 needs a value.").arg(word) };
-            const auto value = words.takeFirst();
-            if (word == QLatin1String("--worker")) {
-                command.runWorker = value;
-                continue;
-            }
-            command.runPlan = planFromRawValue(value);
-            if (!command.runPlan)
-                return UsageError {
-                    QStringLiteral("status: unknown plan '%1'; use free or paid.").arg(value)
-                };
-            continue;
-        }
-        if (formats.contains(word)) {
-            if (formatGiven)
-                return UsageError { QStringLiteral(
-                    "status: choose one of --json, --waybar and --prometheus.") };
-            formatGiven = true;
-            command.format = OutputFormat(formats.indexOf(word) + 1);
-            continue;
-        }
-        return unexpected(QStringLiteral("status"), word);
+    if (parsed.count({ QStringLiteral("force"), QStringLiteral("min-age") }) > 1)
+        return UsageError { QStringLiteral("status: give --force or --min-age once.") };
+    if (parsed.isSet("force"))
+        command.minimumAge = 0;
+    if (parsed.isSet("min-age")) {
+        const auto value = parsed.value("min-age");
+        bool ok = false;
+        command.minimumAge = value.toDouble(&ok);
+        if (!ok || !std::isfinite(command.minimumAge) || command.minimumAge < 0)
+            return UsageError { QStringLiteral("status: --min-age needs a number of seconds, "
+                                               "0 or more, not '%1'.")
+                                    .arg(value) };
+    }
+    const QStringList formats { QStringLiteral("json"), QStringLiteral("waybar"),
+        QStringLiteral("prometheus") };
+    if (parsed.count(formats) > 1)
+        return UsageError { QStringLiteral(
+            "status: choose one of --json, --waybar and --prometheus.") };
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        if (parsed.isSet(formats.at(i).toLatin1().constData()))
+            command.format = OutputFormat(i + 1);
+    }
+    for (const char *name : { "plan", "worker" }) {
+        if (parsed.isSet(name) && parsed.value(name).isEmpty())
+            return UsageError {
+                QStringLiteral("status: --%1 needs a value.").arg(QLatin1String(name))
+            };
+    }
+    if (parsed.isSet("worker"))
+        command.runWorker = parsed.value("worker");
+    if (parsed.isSet("plan")) {
+        const auto value = parsed.value("plan");
+        command.runPlan = planFromRawValue(value);
+        if (!command.runPlan)
+            return UsageError {
+                QStringLiteral("status: unknown plan '%1'; use free or paid.").arg(value)
+            };
     }
     return command;
 }
 
-Result parseConnect(QStringList words)
+Result parseConnect(const CommandDeclaration &declaration, const QStringList &words)
 {
+    // Never echo a word: it may be a token pasted in the wrong place.
+    const UsageError onlyOption { QStringLiteral("connect: the only option is --account-id; the "
+                                                 "token is read from standard input.") };
+    ParsedWords parsed(declaration);
+    if (const auto error = parsed.parse(words,
+            [](const QString &) { return QStringLiteral("--account-id needs the Account ID."); })) {
+        if (error->message.endsWith(QLatin1String("needs the Account ID.")))
+            return *error;
+        return onlyOption;
+    }
+    if (!parsed.positional().isEmpty() || parsed.count({ QStringLiteral("account-id") }) > 1)
+        return onlyOption;
     Command command;
     command.kind = Command::Kind::Connect;
-    while (!words.isEmpty()) {
-        const auto word = words.takeFirst();
-        if (word.startsWith(QLatin1String("--account-id=")) && !command.hasArgument) {
-            command.argument = word.mid(13);
-        } else if (word == QLatin1String("--account-id") && !command.hasArgument) {
-            if (words.isEmpty())
-                return UsageError { QStringLiteral("connect: --account-id needs the Account ID.") };
-            command.argument = words.takeFirst();
-        } else {
-            // Never echo the word: it may be a token pasted in the wrong place.
-            return UsageError { QStringLiteral("connect: the only option is --account-id; the "
-                                               "token is read from standard input.") };
-        }
+    if (parsed.isSet("account-id")) {
+        command.argument = parsed.value("account-id");
         command.hasArgument = true;
     }
     return command;
 }
 
-Result parseAccounts(const QStringList &words)
+// Words only: the commands whose one option is --help (or worker's --all).
+std::variant<QStringList, UsageError> positionalWords(const QStringList &words, ParsedWords &parsed)
 {
+    if (auto error = parsed.parse(words,
+            [](const QString &option) { return option + QStringLiteral(" needs a value."); }))
+        return *error;
+    return parsed.positional();
+}
+
+Result parseAccounts(const CommandDeclaration &declaration, const QStringList &arguments)
+{
+    ParsedWords parsed(declaration);
+    const auto result = positionalWords(arguments, parsed);
+    if (const auto *error = std::get_if<UsageError>(&result))
+        return *error;
+    const auto words = std::get<QStringList>(result);
     Command command;
     command.kind = Command::Kind::Accounts;
     if (words.isEmpty())
         return command;
     const auto action = words.first();
-    if (action != QLatin1String("switch") && action != QLatin1String("remove"))
-        return unexpected(QStringLiteral("accounts"), action);
+    if (!declaration.words.contains(action))
+        return unexpected(declaration.name, action);
     if (words.size() < 2 || words.at(1).isEmpty())
         return UsageError {
             QStringLiteral("accounts %1: which account? Give its ID.").arg(action)
         };
     if (words.size() > 2)
-        return unexpected(QStringLiteral("accounts"), words.at(2));
+        return unexpected(declaration.name, words.at(2));
     command.kind = action == QLatin1String("switch") ? Command::Kind::SwitchAccount
                                                      : Command::Kind::RemoveAccount;
     command.argument = words.at(1);
@@ -207,14 +410,19 @@ Result parseAccounts(const QStringList &words)
     return command;
 }
 
-Result parsePlan(const QStringList &words)
+Result parsePlan(const CommandDeclaration &declaration, const QStringList &arguments)
 {
-    if (words.size() != 1)
+    ParsedWords parsed(declaration);
+    const auto result = positionalWords(arguments, parsed);
+    if (const auto *error = std::get_if<UsageError>(&result))
+        return *error;
+    const auto *words = std::get_if<QStringList>(&result);
+    if (words->size() != 1)
         return UsageError { QStringLiteral("plan: give one plan, free or paid.") };
-    const auto plan = planFromRawValue(words.first());
+    const auto plan = planFromRawValue(words->first());
     if (!plan)
         return UsageError {
-            QStringLiteral("plan: unknown plan '%1'; use free or paid.").arg(words.first())
+            QStringLiteral("plan: unknown plan '%1'; use free or paid.").arg(words->first())
         };
     Command command;
     command.kind = Command::Kind::SetPlan;
@@ -222,38 +430,57 @@ Result parsePlan(const QStringList &words)
     return command;
 }
 
-Result parseWorker(const QStringList &words)
+Result parseWorker(const CommandDeclaration &declaration, const QStringList &arguments)
 {
-    if (words.size() != 1 || words.first().isEmpty())
-        return UsageError { QStringLiteral("worker: give one Worker name, or --all.") };
+    const UsageError oneWorker { QStringLiteral("worker: give one Worker name, or --all.") };
+    ParsedWords parsed(declaration);
+    const auto result = positionalWords(arguments, parsed);
+    if (const auto *error = std::get_if<UsageError>(&result))
+        return *error;
+    const auto *words = std::get_if<QStringList>(&result);
+    const bool all = parsed.count({ QStringLiteral("all") }) == 1 && words->isEmpty();
+    const bool one = !parsed.isSet("all") && words->size() == 1 && !words->first().isEmpty();
+    if (!all && !one)
+        return oneWorker;
     Command command;
     command.kind = Command::Kind::SetWorker;
-    if (words.first() != QLatin1String("--all")) {
-        command.argument = words.first();
+    if (one) {
+        command.argument = words->first();
         command.hasArgument = true;
     }
     return command;
 }
 
-Result parseTokens(const QStringList &words)
+Result parseTokens(const CommandDeclaration &declaration, const QStringList &arguments)
 {
+    ParsedWords parsed(declaration);
+    const auto result = positionalWords(arguments, parsed);
+    if (const auto *error = std::get_if<UsageError>(&result))
+        return *error;
+    const auto words = std::get<QStringList>(result);
     Command command;
     command.kind = Command::Kind::Tokens;
     if (words.isEmpty())
         return command;
     if (words.size() > 1)
-        return unexpected(QStringLiteral("tokens"), words.at(1));
-    if (words.first() != QLatin1String("keyring") && words.first() != QLatin1String("file"))
+        return unexpected(declaration.name, words.at(1));
+    if (!declaration.words.contains(words.first()))
         return UsageError { QStringLiteral("tokens: choose keyring or file.") };
     command.argument = words.first();
     command.hasArgument = true;
     return command;
 }
 
-Result parseBare(Command::Kind kind, const QString &name, const QStringList &words)
+Result parseBare(
+    Command::Kind kind, const CommandDeclaration &declaration, const QStringList &arguments)
 {
+    ParsedWords parsed(declaration);
+    const auto result = positionalWords(arguments, parsed);
+    if (const auto *error = std::get_if<UsageError>(&result))
+        return *error;
+    const auto words = std::get<QStringList>(result);
     if (!words.isEmpty())
-        return unexpected(name, words.first());
+        return unexpected(declaration.name, words.first());
     Command command;
     command.kind = kind;
     return command;
@@ -261,26 +488,59 @@ Result parseBare(Command::Kind kind, const QString &name, const QStringList &wor
 
 } // namespace
 
+const QList<CommandDeclaration> &commandDeclarations()
+{
+    static const QList<CommandDeclaration> commands = declarations();
+    return commands;
+}
+
+QString commandHelp(const CommandDeclaration &command)
+{
+    QString text = usageLine(command);
+    text += QLatin1Char('\n') + command.description;
+    qsizetype width = 0;
+    for (const auto &option : command.options)
+        width = std::max(width, optionText(option).size());
+    text += QStringLiteral("\nOptions:\n");
+    for (const auto &option : command.options) {
+        text += QStringLiteral("  ") + optionText(option).leftJustified(width + 3)
+            + option.description + QLatin1Char('\n');
+    }
+    if (!command.epilogue.isEmpty())
+        text += QLatin1Char('\n') + command.epilogue;
+    return text;
+}
+
 QString overviewHelp()
 {
-    return QStringLiteral(
-        "Usage: tallyglass-cli COMMAND [OPTIONS]\n"
-        "\n"
-        "Cloudflare Workers usage against your plan's limits, today and this month.\n"
-        "\n"
-        "Commands:\n"
-        "  status      show usage (--json, --waybar, --prometheus; --force to refetch)\n"
-        "  connect     connect an account with an API token read from standard input\n"
-        "  accounts    list, switch or remove remembered accounts\n"
-        "  plan        set the plan: free or paid\n"
-        "  worker      measure one Worker, or --all\n"
-        "  workers     list the Workers of the last seven days\n"
-        "  limits      show the limits and prices\n"
-        "  tokens      keep API tokens in the keyring or in a file only you can read\n"
-        "\n"
-        "Run 'tallyglass-cli COMMAND --help' for a command's options.\n"
-        "Settings live under $XDG_CONFIG_HOME/tallyglass; TALLYGLASS_RESOURCE_DIR names another\n"
-        "folder holding Info.json and Limits.json.\n");
+    QString commands;
+    for (const auto &command : commandDeclarations())
+        commands += QStringLiteral("  ") + command.name.leftJustified(12) + command.summary
+            + QLatin1Char('\n');
+    return QStringLiteral("Usage: tallyglass-cli COMMAND [OPTIONS]\n"
+                          "\n"
+                          "Cloudflare Workers usage against your plan's limits, today and this "
+                          "month.\n"
+                          "\n"
+                          "Commands:\n")
+        + commands
+        + QStringLiteral(
+            "\n"
+            "Run 'tallyglass-cli COMMAND --help' for a command's options.\n"
+            "Settings live under $XDG_CONFIG_HOME/tallyglass; TALLYGLASS_RESOURCE_DIR names "
+            "another\n"
+            "folder holding Info.json and Limits.json.\n");
+}
+
+QString runEnvironment(const char *name)
+{
+    return qEnvironmentVariable(name).trimmed();
+}
+
+bool givesSettingsForThisRun(const Command &command)
+{
+    return command.runPlan || command.runWorker || !runEnvironment("CLOUDFLARE_API_TOKEN").isEmpty()
+        || !runEnvironment("CLOUDFLARE_ACCOUNT_ID").isEmpty();
 }
 
 std::variant<Command, UsageError> parseCommandLine(const QStringList &arguments)
@@ -296,27 +556,28 @@ std::variant<Command, UsageError> parseCommandLine(const QStringList &arguments)
     }
     const auto name = arguments.first();
     const auto words = arguments.mid(1);
+    const auto *declaration = declarationOf(name);
+    if (!declaration)
+        return UsageError { QStringLiteral(
+            "Unknown command '%1'. Run 'tallyglass-cli --help' for the list.")
+                                .arg(name) };
     if (words.contains(QStringLiteral("--help")) || words.contains(QStringLiteral("-h")))
-        return helpCommand(helpFor(name));
+        return helpCommand(commandHelp(*declaration));
+    using K = Command::Kind;
     if (name == QLatin1String("status"))
-        return parseStatus(words);
+        return parseStatus(*declaration, words);
     if (name == QLatin1String("connect"))
-        return parseConnect(words);
+        return parseConnect(*declaration, words);
     if (name == QLatin1String("accounts"))
-        return parseAccounts(words);
+        return parseAccounts(*declaration, words);
     if (name == QLatin1String("plan"))
-        return parsePlan(words);
+        return parsePlan(*declaration, words);
     if (name == QLatin1String("worker"))
-        return parseWorker(words);
-    if (name == QLatin1String("workers"))
-        return parseBare(Command::Kind::Workers, name, words);
-    if (name == QLatin1String("limits"))
-        return parseBare(Command::Kind::Limits, name, words);
+        return parseWorker(*declaration, words);
     if (name == QLatin1String("tokens"))
-        return parseTokens(words);
-    return UsageError {
-        QStringLiteral("Unknown command '%1'. Run 'tallyglass-cli --help' for the list.").arg(name)
-    };
+        return parseTokens(*declaration, words);
+    return parseBare(
+        name == QLatin1String("workers") ? K::Workers : K::Limits, *declaration, words);
 }
 
 } // namespace Tallyglass::Cli

@@ -15,9 +15,8 @@ namespace {
 // A plain status: nothing asked for this run only.
 bool plainStatus(const Command &command)
 {
-    return command.kind == Command::Kind::Status && command.minimumAge > 0 && !command.runPlan
-        && !command.runWorker && !qEnvironmentVariableIsSet("CLOUDFLARE_API_TOKEN")
-        && !qEnvironmentVariableIsSet("CLOUDFLARE_ACCOUNT_ID");
+    return command.kind == Command::Kind::Status && command.minimumAge > 0
+        && !givesSettingsForThisRun(command);
 }
 
 // The stored settings with the current account's own token from the plain

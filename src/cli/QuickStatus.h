@@ -8,7 +8,7 @@ namespace Tallyglass::Cli::QuickStatus {
 
 // status answered from the stored files alone, exactly as the full command
 // line answers it, in the one common case: no --force, nothing for this run
-// only (no --plan, --worker, CLOUDFLARE_API_TOKEN or CLOUDFLARE_ACCOUNT_ID),
+// only (givesSettingsForThisRun, the rule the full program follows too),
 // Info.json and the stored settings fine, tokens in the plain file holding
 // the current account's own token, and a stored snapshot of the current scope
 // younger than the minimum age. Writes the answer to out and gives the exit

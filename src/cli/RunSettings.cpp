@@ -9,11 +9,6 @@ namespace Tallyglass::Cli {
 
 namespace {
 
-QString environment(const char *name)
-{
-    return qEnvironmentVariable(name).trimmed();
-}
-
 const SavedAccount *remembered(const UsageSettings &settings, const QString &id)
 {
     for (const auto &account : settings.savedAccounts) {
@@ -54,9 +49,9 @@ QCoro::Task<RunSettings> accountOfToken(UsageSettings settings)
 
 QCoro::Task<RunSettings> runSettings(Command command)
 {
-    const auto token = environment("CLOUDFLARE_API_TOKEN");
-    const auto accountText = environment("CLOUDFLARE_ACCOUNT_ID");
-    if (token.isEmpty() && accountText.isEmpty() && !command.runPlan && !command.runWorker)
+    const auto token = runEnvironment("CLOUDFLARE_API_TOKEN");
+    const auto accountText = runEnvironment("CLOUDFLARE_ACCOUNT_ID");
+    if (!givesSettingsForThisRun(command))
         co_return RunSettings {};
 
     auto settings = UsageSettings::loadDocument();

@@ -293,6 +293,22 @@ QJsonObject FakeCloudflare::stats()
     return answer ? QJsonDocument::fromJson(*answer).object() : QJsonObject();
 }
 
+std::unique_ptr<FakeCloudflare> FakeCloudflare::start(
+    QString &error, const QString &resourceFolder, const QString &appGroup)
+{
+    auto fake = std::make_unique<FakeCloudflare>();
+    if (!fake->isRunning()) {
+        error = QStringLiteral("The fake Cloudflare did not start: ") + fake->errorString();
+        return nullptr;
+    }
+    if (!resourceFolder.isEmpty()
+        && !fake->useResourceFolder(resourceFolder, appGroup, QString())) {
+        error = QStringLiteral("Couldn't write the resource folder ") + resourceFolder;
+        return nullptr;
+    }
+    return fake;
+}
+
 bool FakeCloudflare::useResourceFolder(const QString &folder, const QString &appGroup,
     const QString &keychainGroup, const QString &dashboardURL)
 {

@@ -198,6 +198,13 @@ public:
     // GET /__fake/stats.
     QJsonObject stats();
 
+    // The set-up a test shares: the fake started and running and, given a
+    // resource folder, the programs pointed at it there (useResourceFolder,
+    // with an empty keychain group: tokens in the settings file). Nothing
+    // when a step failed, with error saying which.
+    static std::unique_ptr<FakeCloudflare> start(QString &error, const QString &resourceFolder = {},
+        const QString &appGroup = QStringLiteral("dev.tallyglass"));
+
     // Writes Info.json (CFUAPIBaseURL = baseUrl(), CFUDashboardURL,
     // CFUAppGroup, CFUKeychainGroup as given; empty groups select the
     // plain-file token mode) and a copy of the source tree's

@@ -63,6 +63,8 @@ public:
     const std::optional<UsageSnapshot> &snapshot() const { return m_snapshot; }
     const std::optional<QString> &problem() const { return m_problem; }
     bool refreshing() const { return m_refreshing; }
+    // A refresh, or the repeat noted for it, is still on its way.
+    bool hasRunningTasks() const { return m_runningTasks > 0; }
     const UsageSettings &settings() const { return m_settings; }
     // The fullest metric of the shown snapshot.
     std::optional<MetricValue> fullestValue() const;

@@ -134,16 +134,16 @@ QList<MetricSpec> buildCatalog()
             F::Datetime, false, r2ClassAActions(), U::Count)),
         unlistedUnused(row("r2ClassB", "R2 Class B ops", r2Operations, "sum", "requests",
             F::Datetime, false, r2ClassBActions(), U::Count)),
-        unlistedUnused(row("queueOperations", "Queues operations",
-            "queueMessageOperationsAdaptiveGroups", "sum", "billableOperations", F::Datetime,
-            false, none, U::Count)),
-        unlistedUnused(row("vectorizeQueried", "Vector dims queried",
-            "vectorizeQueriesAdaptiveGroups", "sum", "queriedVectorDimensions", F::DatetimeHour,
-            false, none, U::Count)),
-        unlistedUnused(groupedBy(row("vectorizeStored", "Vector dims stored",
-                                     "vectorizeStorageAdaptiveGroups", "max",
-                                     "storedVectorDimensions", F::Date, false, none, U::Count),
-            "vectorizeIndexId")),
+        unlistedUnused(
+            row("queueOperations", "Queues operations", "queueMessageOperationsAdaptiveGroups",
+                "sum", "billableOperations", F::Datetime, false, none, U::Count)),
+        unlistedUnused(
+            row("vectorizeQueried", "Vector dims queried", "vectorizeQueriesAdaptiveGroups", "sum",
+                "queriedVectorDimensions", F::DatetimeHour, false, none, U::Count)),
+        unlistedUnused(
+            groupedBy(row("vectorizeStored", "Vector dims stored", "vectorizeStorageAdaptiveGroups",
+                          "max", "storedVectorDimensions", F::Date, false, none, U::Count),
+                "vectorizeIndexId")),
     };
 }
 

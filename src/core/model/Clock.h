@@ -8,9 +8,7 @@ namespace Tallyglass {
 // Where "now" comes from; tests pass their own.
 using Clock = std::function<QDateTime()>;
 
-inline Clock systemClock()
-{
-    return [] { return QDateTime::currentDateTimeUtc(); };
-}
+// The system's UTC time.
+Clock systemClock();
 
 } // namespace Tallyglass

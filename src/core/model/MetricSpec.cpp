@@ -49,7 +49,8 @@ size_t qHash(const MetricSpec::Addend &addend, size_t seed)
 size_t qHash(const MetricSpec &spec, size_t seed)
 {
     seed = qHashMulti(seed, spec.id, spec.label, spec.dataset, spec.aggregate, spec.field,
-        int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale, spec.groupBy, spec.listedUnused);
+        int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale, spec.groupBy,
+        spec.listedUnused);
     for (const auto &addend : spec.addends)
         seed = qHash(addend, seed);
     seed = qHashMulti(seed, spec.actionTypes.has_value());

@@ -30,8 +30,8 @@ std::optional<PriceList::Entry> entryFromJson(const QJsonValue &json)
         || !optionalNumber(object, QStringLiteral("paidPricePer"), entry.paidPricePer))
         return std::nullopt;
     // A negative amount or price would turn charges into credits.
-    for (const auto &number :
-        { entry.freeDaily, entry.freeMonthly, entry.paidIncluded, entry.paidPriceUSD, entry.paidPricePer }) {
+    for (const auto &number : { entry.freeDaily, entry.freeMonthly, entry.paidIncluded,
+             entry.paidPriceUSD, entry.paidPricePer }) {
         if (number && *number < 0)
             return std::nullopt;
     }

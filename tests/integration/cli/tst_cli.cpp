@@ -139,10 +139,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
-        QVERIFY(m_fake->useResourceFolder(
-            resourceFolder(), QStringLiteral("dev.tallyglass.cli"), QString()));
+        QString error;
+        m_fake
+            = FakeCloudflare::start(error, resourceFolder(), QStringLiteral("dev.tallyglass.cli"));
+        QVERIFY2(m_fake, qPrintable(error));
         QFile::remove(SharedStore::defaults().filePath());
     }
 
@@ -825,6 +825,9 @@ private Q_SLOTS:
                                       << "" << false << false;
         QTest::newRow("token in the environment")
             << QStringList { "status", "--json" } << "" << envToken << false << false;
+        // Blanks are no token, for the front as for the full program.
+        QTest::newRow("blank token in the environment") << QStringList { "status" } << ""
+                                                        << "  " << true << false;
         QTest::newRow("not status") << QStringList { "accounts" } << ""
                                     << "" << false << false;
     }
@@ -864,7 +867,7 @@ private Q_SLOTS:
         QCOMPARE(graphqlRequests() > graphqlBefore, fetches);
         // The full program asks which accounts the token sees.
         QCOMPARE(int(m_fake->requests().size()) > requestsBefore,
-            fetches || !environmentToken.isEmpty());
+            fetches || !environmentToken.trimmed().isEmpty());
         if (!quick) {
             QCOMPARE(lone.status, 1);
             QVERIFY2(lone.err.startsWith(

@@ -35,8 +35,9 @@ private Q_SLOTS:
         configuration.setCaCertificates(configuration.caCertificates()
             + QSslCertificate::fromPath(m_folder.filePath(QStringLiteral("ca.pem"))));
         QSslConfiguration::setDefaultConfiguration(configuration);
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        QString fakeError;
+        m_fake = FakeCloudflare::start(fakeError);
+        QVERIFY2(m_fake, qPrintable(fakeError));
         m_front = std::make_unique<Test::Http2Front>(m_fake->port(),
             m_folder.filePath(QStringLiteral("server.pem")),
             m_folder.filePath(QStringLiteral("server.key")));

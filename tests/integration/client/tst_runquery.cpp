@@ -52,8 +52,9 @@ class RunQueryTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error);
+        QVERIFY2(m_fake, qPrintable(error));
     }
 
     void init() { QVERIFY(m_fake->reset()); }

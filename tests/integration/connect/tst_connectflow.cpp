@@ -51,8 +51,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error);
+        QVERIFY2(m_fake, qPrintable(error));
         QVERIFY(useKeyring(false));
         QFile::remove(SharedStore::defaults().filePath());
     }

@@ -40,6 +40,18 @@ log="$TALLYGLASS_TEST_SCRATCH/dpkg.log"
 dpkg --root="$root" --force-depends --force-not-root --force-bad-path -i "$deb" >"$log" 2>&1 \
     || fail "dpkg could not install the package: $(cat "$log")"
 
+# The programs find the private library beside the plug-in by themselves, and
+# the widget host, which makes no request, loads neither the keychain nor
+# QCoro's network part (its plug-in does, when it is loaded).
+for program in "$root"/usr/bin/* "$root"/usr/libexec/tallyglass/tallyglass-cli-full; do
+    if ldd "$program" | grep -q 'not found'; then
+        fail "$(basename "$program") lacks a library: $(ldd "$program" | grep 'not found')"
+    fi
+done
+if ldd "$root/usr/bin/tallyglass-widgets" | grep -Eq 'keychain|QCoro6Network'; then
+    fail "tallyglass-widgets links what only requests need: $(ldd "$root/usr/bin/tallyglass-widgets" | grep -E 'keychain|QCoro6Network')"
+fi
+
 cli="$root/usr/bin/tallyglass-cli"
 "$cli" --version | grep -q '^tallyglass-cli [0-9]' || fail "--version said: $("$cli" --version)"
 "$cli" limits | grep -q 'Workers Paid' || fail "limits said: $("$cli" limits 2>&1)"

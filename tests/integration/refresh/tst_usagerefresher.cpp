@@ -68,11 +68,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
-        // An empty keychain group keeps tokens in the shared settings file.
-        QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
-            QStringLiteral("dev.tallyglass.test"), QString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error, m_scratch.path() + QStringLiteral("/res"),
+            QStringLiteral("dev.tallyglass.test"));
+        QVERIFY2(m_fake, qPrintable(error));
         QFile::remove(SharedStore::defaults().filePath());
     }
 

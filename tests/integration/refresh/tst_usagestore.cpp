@@ -14,6 +14,8 @@
 #include "UsageStore.h"
 
 #include <QCoroTask>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,10 +34,16 @@ const QString accountB = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
 class ManualClocks : public SystemClocks
 {
 public:
-    double bootTime() const override { return boot; }
+    double bootTime() const override
+    {
+        ++reads;
+        return boot;
+    }
     double monotonic() const override { return mono; }
     double boot = 5000;
     double mono = 5000;
+    // Each tick of the store's loop reads the clock: a count of ticks seen.
+    mutable int reads = 0;
 };
 
 class SilentNotifier : public Notifier
@@ -120,20 +128,28 @@ private:
 
     static void waitIdle(UsageStore &store)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 10000);
-        QTest::qWait(50);
-        QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 10000);
+        // No task left means no refresh and no repeat still to come.
+        QTRY_VERIFY_WITH_TIMEOUT(!store.hasRunningTasks(), 10000);
+        QVERIFY(!store.refreshing());
     }
 
     static void stop(UsageStore &store) { QCoro::waitFor(store.shutdown()); }
 
+    // Lets the store's loop look at the clocks a few more times; what a tick
+    // starts runs as a task until it ends.
+    void waitTicks()
+    {
+        const int seen = m_clocks->reads;
+        QTRY_VERIFY(m_clocks->reads >= seen + 3);
+    }
+
 private Q_SLOTS:
     void init()
     {
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
-        QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
-            QStringLiteral("dev.tallyglass.test"), QString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error, m_scratch.path() + QStringLiteral("/res"),
+            QStringLiteral("dev.tallyglass.test"));
+        QVERIFY2(m_fake, qPrintable(error));
         QFile::remove(SharedStore::defaults().filePath());
         m_now = utc("2025-03-14T09:26:53");
         m_clocks = std::make_shared<ManualClocks>();
@@ -183,7 +199,6 @@ private Q_SLOTS:
         QCoro::waitFor(store.refresh(0));
         QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountA), 4, 10000);
         waitIdle(store);
-        QTest::qWait(400);
         QCOMPARE(fetchesFor(accountA), 4);
         QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 42);
         stop(store);
@@ -200,7 +215,6 @@ private Q_SLOTS:
         QCoro::waitFor(store.refresh(300));
         waitIdle(store);
         QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountA), 4, 10000);
-        QTest::qWait(400);
         // The first pass and one repeat, each today and month.
         QCOMPARE(fetchesFor(accountA), 4);
         QVERIFY(store.snapshot());
@@ -215,7 +229,6 @@ private Q_SLOTS:
         QTRY_VERIFY(store.refreshing());
         QCoro::waitFor(store.refresh(300));
         waitIdle(store);
-        QTest::qWait(400);
         QCOMPARE(fetchesFor(accountA), 2);
         stop(store);
     }
@@ -284,14 +297,16 @@ private Q_SLOTS:
         connectAccounts({ accountA });
         QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-300))));
         UsageStore store(options());
-        QTest::qWait(200);
+        waitTicks();
+        QVERIFY(!store.hasRunningTasks());
         QCOMPARE(fetchesFor(accountA), 0);
         QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-300));
         // 899 seconds later: nothing yet.
         m_now = m_now.addSecs(899);
         m_clocks->boot += 899;
         m_clocks->mono += 899;
-        QTest::qWait(200);
+        waitTicks();
+        QVERIFY(!store.hasRunningTasks());
         QCOMPARE(fetchesFor(accountA), 0);
         m_now = m_now.addSecs(1);
         m_clocks->boot += 1;
@@ -332,12 +347,13 @@ private Q_SLOTS:
         QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
         UsageStore store(options());
         waitIdle(store);
-        QTest::qWait(100);
+        waitTicks();
+        QVERIFY(!store.hasRunningTasks());
         QCOMPARE(fetchesFor(accountA), 0);
         // Asleep for age seconds: the boot-time clock runs ahead of the monotonic one.
         m_now = m_now.addSecs(age);
         m_clocks->boot += age;
-        QTest::qWait(300);
+        waitTicks();
         waitIdle(store);
         QTEST(fetchesFor(accountA), "fetches");
         stop(store);
@@ -502,13 +518,13 @@ private Q_SLOTS:
         waitIdle(store);
         // The stored snapshot is fresh: nothing fetched, no reload.
         QCoro::waitFor(store.refresh(840));
-        QTest::qWait(300);
+        QVERIFY(busCaughtUp());
         QCOMPARE(m_reloads, 1);
         QCOMPARE(fetchesFor(accountA), 2);
         // A failed fetch reloads nothing either.
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         QCoro::waitFor(store.refresh(0));
-        QTest::qWait(300);
+        QVERIFY(busCaughtUp());
         QCOMPARE(m_reloads, 1);
         QVERIFY(store.problem());
         QVERIFY(m_fake->setScript(QJsonObject()));
@@ -519,7 +535,7 @@ private Q_SLOTS:
         store.settingsChanged();
         QTRY_COMPARE_WITH_TIMEOUT(m_reloads, 3, 10000);
         waitIdle(store);
-        QTest::qWait(300);
+        QVERIFY(busCaughtUp());
         QCOMPARE(m_reloads, 3);
         stop(store);
     }
@@ -593,9 +609,29 @@ private Q_SLOTS:
 
 public Q_SLOTS:
     void timelinesReloaded() { ++m_reloads; }
+    void markerArrived() { ++m_markers; }
 
 private:
+    // Every signal this process sent on the session bus before has arrived
+    // once a marker sent after them has: one connection's messages keep
+    // their order.
+    bool busCaughtUp()
+    {
+        auto bus = QDBusConnection::sessionBus();
+        const auto path = QStringLiteral("/dev/tallyglass/test");
+        const auto interface = QStringLiteral("dev.tallyglass.Test");
+        const auto name = QStringLiteral("Marker");
+        if (!bus.connect(QString(), path, interface, name, this, SLOT(markerArrived())))
+            return false;
+        const int seen = m_markers;
+        const bool arrived = bus.send(QDBusMessage::createSignal(path, interface, name))
+            && QTest::qWaitFor([&] { return m_markers > seen; }, 10000);
+        bus.disconnect(QString(), path, interface, name, this, SLOT(markerArrived()));
+        return arrived;
+    }
+
     int m_reloads = 0;
+    int m_markers = 0;
 };
 
 QTEST_GUILESS_MAIN(UsageStoreTest)

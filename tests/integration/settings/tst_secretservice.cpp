@@ -11,7 +11,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -205,20 +204,26 @@ private Q_SLOTS:
         int ticks = 0;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
-        ticker.start(20);
-        QElapsedTimer clock;
+        // Due before the question's time-out, and long before the old 5 s:
+        // the first must come (one question waited out its time; under load
+        // the other was seen failing sooner), the second must not.
+        QTimer timeWaited;
+        QTimer oldTimeOut;
+        for (auto *timer : { &timeWaited, &oldTimeOut })
+            timer->setSingleShot(true);
         QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
-        clock.start();
+        ticker.start(20);
+        timeWaited.start(450);
+        oldTimeOut.start(4500);
         const bool reachable
             = QCoro::waitFor(KeyringJobs::serviceReachable(std::chrono::milliseconds(500)));
-        const auto elapsed = clock.elapsed();
         QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
         QVERIFY(!reachable);
-        // At least one question waited out its time (under load the other
-        // was seen failing sooner), and never the old 5 s each.
-        QVERIFY2(elapsed >= 500 && elapsed < 5000, qPrintable(QString::number(elapsed)));
-        // Timers fire throughout the two unanswered questions.
-        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+        QVERIFY(!timeWaited.isActive());
+        QVERIFY(oldTimeOut.isActive());
+        // Timers fire throughout the unanswered questions: a blocked thread
+        // would show one tick at most.
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
         QVERIFY(QDBusConnection::sessionBus().isConnected());
     }
 

@@ -104,9 +104,9 @@ private:
 
     static void waitIdle(UsageStore &store)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 15000);
-        QTest::qWait(50);
-        QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 15000);
+        // No task left means no refresh and no repeat still to come.
+        QTRY_VERIFY_WITH_TIMEOUT(!store.hasRunningTasks(), 15000);
+        QVERIFY(!store.refreshing());
     }
 
     // As an ordinary window: the offscreen platform moves the focus between
@@ -141,10 +141,10 @@ private Q_SLOTS:
     void init()
     {
         QDir(SettingsSuite::folder()).removeRecursively();
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
-        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"), QString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"));
+        QVERIFY2(m_fake, qPrintable(error));
     }
 
     void cleanup() { m_fake.reset(); }

@@ -51,10 +51,10 @@ private Q_SLOTS:
     {
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         QVERIFY2(m_sway.start(), qPrintable(m_sway.errorString()));
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY(m_fake->isRunning());
-        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"), QString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"));
+        QVERIFY2(m_fake, qPrintable(error));
         QVERIFY(connectScene(Plan::Free));
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
     }

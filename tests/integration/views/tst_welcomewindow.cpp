@@ -68,10 +68,10 @@ private Q_SLOTS:
     void init()
     {
         QDir(SettingsSuite::folder()).removeRecursively();
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
-        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"), QString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"));
+        QVERIFY2(m_fake, qPrintable(error));
     }
 
     void cleanup()

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtQuickTest/quicktest.h>
 #include <memory>
 
@@ -130,10 +131,10 @@ private Q_SLOTS:
     {
         QDir(SettingsSuite::folder()).removeRecursively();
         m_opener.opened.clear();
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY2(m_fake->isRunning(), qPrintable(m_fake->errorString()));
-        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"), QString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"));
+        QVERIFY2(m_fake, qPrintable(error));
         QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
         QVERIFY(connectScene(Plan::Paid));
     }
@@ -303,8 +304,20 @@ private Q_SLOTS:
         QVERIFY(loaded(timelines, 1));
         // From the next timeline on, the clock is right: its reload is 900 s away.
         *ahead = 0;
-        QTest::qWait(2500);
+        const auto timers = host.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(timers.size(), 1);
+        QTimer *reload = timers.first();
+        QVERIFY(reload->isActive());
+        if (reloads) {
+            QVERIFY2(reload->remainingTime() <= 5000,
+                qPrintable(QString::number(reload->remainingTime())));
+            QVERIFY(loaded(timelines, 2));
+        }
         QCOMPARE(timelines.size(), reloads ? 2 : 1);
+        // The next reload is the policy's 900 s away, not sooner.
+        QVERIFY(reload->isActive());
+        QVERIFY2(reload->remainingTime() > 890 * 1000,
+            qPrintable(QString::number(reload->remainingTime())));
     }
 
     void galleryShowsEachSizeAndPlacesTheChosenOne()

@@ -124,10 +124,10 @@ private Q_SLOTS:
         QVERIFY(!m_display.isEmpty());
         m_x = xcb_connect(m_display.toLatin1().constData(), nullptr);
         QVERIFY(!xcb_connection_has_error(m_x));
-        m_fake = std::make_unique<FakeCloudflare>();
-        QVERIFY(m_fake->isRunning());
-        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"), QString()));
+        QString error;
+        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"));
+        QVERIFY2(m_fake, qPrintable(error));
         QVERIFY(connectScene(Plan::Paid));
         QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
     }

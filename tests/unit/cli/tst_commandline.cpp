@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace Tallyglass;
@@ -48,6 +51,9 @@ private Q_SLOTS:
         row("tokens file", { "tokens", "file" }, K::Tokens, 840, F::Human, "file");
         row("tokens keyring", { "tokens", "keyring" }, K::Tokens, 840, F::Human, "keyring");
         row("status for one run", { "status", "--plan", "paid", "--worker", "api" }, K::Status);
+        row("status for one run joined", { "status", "--plan=paid", "--worker=api" }, K::Status);
+        row("connect with id joined", { "connect", "--account-id=abc" }, K::Connect, 840, F::Human,
+            "abc");
     }
 
     void valid()
@@ -62,7 +68,8 @@ private Q_SLOTS:
             QTEST(int(command.format), "format");
         }
         QTEST(command.argument, "argument");
-        if (QTest::currentDataTag() == QLatin1String("status for one run")) {
+        if (QTest::currentDataTag() == QLatin1String("status for one run")
+            || QTest::currentDataTag() == QLatin1String("status for one run joined")) {
             QCOMPARE(command.runPlan, Plan::Paid);
             QCOMPARE(command.runWorker, QStringLiteral("api"));
         }
@@ -93,6 +100,20 @@ private Q_SLOTS:
         QTest::newRow("tokens twice") << QStringList { "tokens", "file", "file" };
         QTest::newRow("run plan unknown") << QStringList { "status", "--plan", "team" };
         QTest::newRow("run worker missing") << QStringList { "status", "--worker" };
+        QTest::newRow("run worker is the next option")
+            << QStringList { "status", "--worker", "--json" };
+        QTest::newRow("run plan is the next option")
+            << QStringList { "status", "--plan", "--force" };
+        QTest::newRow("run worker empty") << QStringList { "status", "--worker=" };
+        QTest::newRow("value for a switch") << QStringList { "status", "--force=1" };
+        QTest::newRow("format twice") << QStringList { "status", "--json", "--json" };
+        QTest::newRow("single dash word") << QStringList { "status", "-json" };
+        QTest::newRow("worker option") << QStringList { "worker", "--frobnicate" };
+        QTest::newRow("worker and all") << QStringList { "worker", "api", "--all" };
+        QTest::newRow("token as option") << QStringList { "connect", "--secret-token" };
+        QTest::newRow("token as joined option") << QStringList { "connect", "--x=secret-token" };
+        QTest::newRow("account id twice")
+            << QStringList { "connect", "--account-id", "a", "--account-id", "secret-token" };
     }
 
     void invalid()
@@ -104,6 +125,231 @@ private Q_SLOTS:
         QVERIFY(!message.isEmpty());
         QVERIFY(!message.contains(QLatin1Char('\n')));
         QVERIFY(!message.contains(QStringLiteral("secret-token")));
+    }
+
+    // The messages that name what was wrong.
+    void invalidSays_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("worker is the next option")
+            << QStringList { "status", "--worker", "--json" } << "status: --worker needs a value.";
+        QTest::newRow("unknown option")
+            << QStringList { "status", "--json", "--verbose" }
+            << "status: unexpected argument '--verbose'. See 'tallyglass-cli status --help'.";
+        QTest::newRow("age") << QStringList { "status", "--min-age=soon" }
+                             << "status: --min-age needs a number of seconds, 0 or more, not "
+                                "'soon'.";
+        QTest::newRow("age missing") << QStringList { "status", "--min-age" }
+                                     << "status: --min-age needs a number of seconds.";
+        QTest::newRow("plan") << QStringList { "status", "--plan=team" }
+                              << "status: unknown plan 'team'; use free or paid.";
+        QTest::newRow("token") << QStringList { "connect", "secret-token" }
+                               << "connect: the only option is --account-id; the token is read "
+                                  "from standard input.";
+    }
+
+    void invalidSays()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const auto parsed = parseCommandLine(arguments);
+        QVERIFY(std::holds_alternative<UsageError>(parsed));
+        QCOMPARE(std::get<UsageError>(parsed).message, message);
+    }
+
+    // The help is built from the declarations the parser uses.
+    void helpNamesEveryOption()
+    {
+        for (const auto &command : commandDeclarations()) {
+            const auto parsed = parseCommandLine({ command.name, QStringLiteral("--help") });
+            QVERIFY(std::holds_alternative<Command>(parsed));
+            const auto help = std::get<Command>(parsed).helpText;
+            QVERIFY2(help.startsWith(QStringLiteral("Usage: tallyglass-cli ") + command.name),
+                qPrintable(help));
+            for (const auto &option : command.options)
+                QVERIFY2(help.contains(QStringLiteral("--") + option.names.last()),
+                    qPrintable(command.name + QLatin1Char(' ') + option.names.last()));
+            QVERIFY(overviewHelp().contains(QStringLiteral("  ") + command.name));
+        }
+        const auto status = std::get<Command>(parseCommandLine({ "help", "status" })).helpText;
+        QVERIFY2(status.startsWith(QStringLiteral(
+                     "Usage: tallyglass-cli status [--force | --min-age SECONDS] [--json | "
+                     "--waybar | --prometheus]\n"
+                     "                             [--plan free|paid] [--worker NAME]\n")),
+            qPrintable(status));
+    }
+
+    // Each shell completes the commands, options and words the parser knows, and no other.
+    void completionsFollowTheDeclarations_data()
+    {
+        QTest::addColumn<QString>("shell");
+        QTest::newRow("bash") << "bash";
+        QTest::newRow("zsh") << "zsh";
+        QTest::newRow("fish") << "fish";
+    }
+
+    void completionsFollowTheDeclarations()
+    {
+        QFETCH(QString, shell);
+        const Completions completions = Completions::read(shell);
+        QVERIFY2(completions.ok, qPrintable(shell));
+        QStringList names;
+        for (const auto &command : commandDeclarations())
+            names << command.name;
+        QCOMPARE(completions.commands, names);
+        QCOMPARE(sorted(completions.topOptions), (QStringList { "--help", "--version" }));
+        for (const auto &command : commandDeclarations()) {
+            QSet<QString> options;
+            QSet<QString> words(command.words.begin(), command.words.end());
+            for (const auto &option : command.options) {
+                options << QStringLiteral("--") + option.names.last();
+                for (const auto &value : option.values)
+                    words << value;
+            }
+            const auto block = completions.blocks.value(command.name, completions.otherwise);
+            QCOMPARE(sorted(optionsIn(block)), sorted(options));
+            for (const auto &word : std::as_const(words))
+                QVERIFY2(wordsIn(block).contains(word),
+                    qPrintable(command.name + QLatin1Char(' ') + word));
+        }
+    }
+
+private:
+    // What one completion file offers: the commands, the options before a
+    // command, and the text that completes each command's words.
+    struct Completions
+    {
+        bool ok = false;
+        QStringList commands;
+        QSet<QString> topOptions;
+        QMap<QString, QString> blocks;
+        QString otherwise; // for a command without its own block
+
+        static Completions read(const QString &shell)
+        {
+            const QMap<QString, QString> files { { "bash", "tallyglass-cli.bash" },
+                { "zsh", "_tallyglass-cli" }, { "fish", "tallyglass-cli.fish" } };
+            QFile file(QStringLiteral(TALLYGLASS_COMPLETIONS_DIR "/") + files.value(shell));
+            Completions completions;
+            if (!file.open(QIODevice::ReadOnly))
+                return completions;
+            const auto text = QString::fromUtf8(file.readAll());
+            if (shell == QLatin1String("fish"))
+                completions.readFish(text);
+            else
+                completions.readCase(text, shell == QLatin1String("zsh"));
+            completions.ok = !completions.commands.isEmpty();
+            return completions;
+        }
+
+        // bash and zsh: a case branch per command.
+        void readCase(const QString &text, bool zsh)
+        {
+            static const QRegularExpression bashCommands(
+                QStringLiteral("local commands=\"([^\"]*)\""));
+            static const QRegularExpression zshCommand(
+                QStringLiteral("^        '([a-z]+):"), QRegularExpression::MultilineOption);
+            if (zsh) {
+                for (auto it = zshCommand.globalMatch(text); it.hasNext();)
+                    commands << it.next().captured(1);
+            } else {
+                commands = bashCommands.match(text).captured(1).split(QLatin1Char(' '));
+            }
+            const auto branches = text.indexOf(QStringLiteral("case "));
+            // zsh describes the commands first; their descriptions are no offers.
+            const auto top = zsh ? text.indexOf(QStringLiteral("_describe 'command'")) : 0;
+            for (const auto &option : optionsIn(text.mid(top, branches - top)))
+                topOptions << option;
+            static const QRegularExpression branch(
+                QStringLiteral("^    ([a-z*]+)\\)"), QRegularExpression::MultilineOption);
+            auto it = branch.globalMatch(text, branches);
+            QRegularExpressionMatch previous;
+            const auto store = [this, &text](const QRegularExpressionMatch &match, qsizetype end) {
+                const auto body = text.mid(match.capturedStart(), end - match.capturedStart());
+                if (match.captured(1) == QLatin1String("*"))
+                    otherwise = body;
+                else
+                    blocks.insert(match.captured(1), body);
+            };
+            while (it.hasNext()) {
+                const auto match = it.next();
+                if (previous.hasMatch())
+                    store(previous, match.capturedStart());
+                previous = match;
+            }
+            if (previous.hasMatch())
+                store(
+                    previous, text.indexOf(QStringLiteral("\n    esac"), previous.capturedStart()));
+        }
+
+        // fish: a line per option or word, named by the command it follows.
+        void readFish(const QString &text)
+        {
+            static const QRegularExpression list(
+                QStringLiteral("^set -l commands (.*)$"), QRegularExpression::MultilineOption);
+            commands = list.match(text).captured(1).split(QLatin1Char(' '));
+            static const QRegularExpression line(
+                QStringLiteral("-n \"([^\"]*)\"(.*)$"), QRegularExpression::MultilineOption);
+            QString everyCommand;
+            for (auto it = line.globalMatch(text); it.hasNext();) {
+                const auto match = it.next();
+                const auto condition = match.captured(1);
+                const auto rest = fishOffers(match.captured(2));
+                if (condition.startsWith(
+                        QLatin1String("not __fish_seen_subcommand_from $commands")))
+                    topOptions.unite(optionsIn(rest));
+                else if (condition == QLatin1String("__fish_seen_subcommand_from $commands"))
+                    everyCommand += rest;
+                else if (condition.startsWith(QLatin1String("__fish_seen_subcommand_from ")))
+                    blocks[condition.mid(28).section(QLatin1Char(';'), 0, 0)] += rest;
+            }
+            for (auto &block : blocks)
+                block += everyCommand;
+            otherwise = everyCommand;
+        }
+
+        // "-l force -d '...'" as "--force", "-a 'free paid'" as its words.
+        static QString fishOffers(const QString &line)
+        {
+            static const QRegularExpression longOption(QStringLiteral("-l ([a-z-]+)"));
+            static const QRegularExpression words(QStringLiteral("-a '([^'(]*)'"));
+            QString offers;
+            for (auto it = longOption.globalMatch(line); it.hasNext();)
+                offers += QStringLiteral(" --") + it.next().captured(1);
+            for (auto it = words.globalMatch(line); it.hasNext();)
+                offers += QLatin1Char(' ') + it.next().captured(1);
+            return offers + QLatin1Char('\n');
+        }
+    };
+
+    // The options a piece of a completion file offers; descriptions in
+    // brackets are not offers.
+    static QSet<QString> optionsIn(QString text)
+    {
+        static const QRegularExpression description(QStringLiteral("\\[[^\\]]*\\]"));
+        static const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+        text.remove(description);
+        QSet<QString> options;
+        for (auto it = option.globalMatch(text); it.hasNext();)
+            options << it.next().captured();
+        return options;
+    }
+
+    static QStringList sorted(const QSet<QString> &set)
+    {
+        QStringList list(set.begin(), set.end());
+        list.sort();
+        return list;
+    }
+
+    static QSet<QString> wordsIn(const QString &text)
+    {
+        static const QRegularExpression word(QStringLiteral("[a-z]+"));
+        QSet<QString> words;
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            words << it.next().captured();
+        return words;
     }
 };
 

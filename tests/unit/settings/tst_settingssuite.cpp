@@ -3,7 +3,6 @@
 
 #include <QCoroTask>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -313,25 +312,26 @@ private Q_SLOTS:
             QFile::encodeName(suite.filePath() + QStringLiteral(".lock")), O_RDWR | O_CLOEXEC);
         QVERIFY(holder >= 0);
         QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
-        QTimer::singleShot(600, [holder] { ::close(holder); });
-        QElapsedTimer sinceTick;
-        qint64 longestGap = 0;
+        // The holder lets go only after the event loop has ticked many
+        // times: a wait that blocked the thread would never see it go, and a
+        // write that ignored the lock would end before it went.
+        int ticks = 0;
+        bool released = false;
         QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout,
-            [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            if (++ticks == 20) {
+                released = true;
+                ::close(holder);
+            }
+        });
         ticker.start(5);
-        sinceTick.start();
-        QElapsedTimer waited;
-        waited.start();
         const auto error = QCoro::waitFor(SettingsSuite::writeValue(suite, QStringLiteral("a"), 2));
+        ticker.stop();
+        if (!released)
+            ::close(holder);
         QCOMPARE(error, std::nullopt);
-        QVERIFY(waited.elapsed() >= 550);
+        QVERIFY2(released, qPrintable(QString::number(ticks)));
         QCOMPARE(suite.value(QStringLiteral("a")).toInt(), 2);
-        // The event loop went on while the lock was held (a blocked thread
-        // would show one gap of the whole 600 ms).
-        qInfo("waited %lld ms for the lock; longest pause of the event loop %lld ms",
-            waited.elapsed(), longestGap);
-        QVERIFY2(longestGap < 300, qPrintable(QString::number(longestGap)));
     }
 
     void dataEncoding_data()

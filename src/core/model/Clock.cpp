@@ -1,0 +1,10 @@
+#include "Clock.h"
+
+namespace Tallyglass {
+
+Clock systemClock()
+{
+    return [] { return QDateTime::currentDateTimeUtc(); };
+}
+
+} // namespace Tallyglass
