@@ -57,12 +57,12 @@ package_packages="
 "
 
 # The tests: a real keyring daemon and its command-line client, time zones,
-# QML tests, formatting (clang-format, checked by a test), the desktop files' validators, the shells whose
-# completions are installed, openssl for the TLS test's certificates, clang
-# with its sanitizer and fuzzer runtime for the fuzz targets, and
-# the desktops the tray app is tried on: X11's window tools, and a Wayland
-# session of sway, waybar's tray, dunst and the tools to type into it and
-# take its picture.
+# QML tests, clang-format (a test checks the layout), the desktop files'
+# validators, the shells whose completions are installed, openssl for the TLS
+# test's certificates, clang with its sanitizer and fuzzer runtime for the
+# fuzz targets, and the desktops the tray app is tried on: X11's window tools,
+# and a Wayland session of sway, waybar's tray, dunst and the tools to type
+# into it and take its picture.
 test_packages="
   desktop-file-utils
   appstream
