@@ -23,14 +23,7 @@ tests/support/run-isolated.sh -- build/bin/tallyglass-gallery-screenshot "$out"
 
 if command -v sway >/dev/null && command -v grim >/dev/null; then
     cmake --build build --target tst_swaysession
-    # sway runs as an unprivileged user when this runs as root: it writes
-    # into a folder of its own.
-    shots=$(mktemp -d)
-    chmod 777 "$shots"
-    TALLYGLASS_SCREENSHOT_DIR="$shots" tests/support/run-unprivileged.sh \
-        tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- \
-        build/bin/tst_swaysession >/dev/null
-    cp "$shots/panel-sway.png" "$out/"
-    rm -rf "$shots"
+    TALLYGLASS_SCREENSHOT_DIR="$out" tests/support/run-isolated.sh \
+        --dbus tests/support/dbus-session.conf -- build/bin/tst_swaysession >/dev/null
     echo "$out/panel-sway.png"
 fi

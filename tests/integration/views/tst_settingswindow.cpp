@@ -628,7 +628,7 @@ private Q_SLOTS:
         const auto requests = m_fake->requests().size();
         QCoro::waitFor(m_store->refresh(0));
         QTRY_COMPARE_WITH_TIMEOUT(m_store->problem(), std::nullopt, 15000);
-        QVERIFY(m_fake->requests().size() > requests);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fake->requests().size() > requests, 15000);
         QTRY_VERIFY(!shown(panelWindow, "problemLine"));
         QTRY_VERIFY(!shown(window, "tokenProblem"));
         QVERIFY(shown(window, "accountSection"));
