@@ -1,3 +1,4 @@
+#include "DBusMenuLayout.h"
 #include "FakeCloudflare.h"
 #include "HeadlessSway.h"
 #include "TestProcesses.h"
@@ -119,27 +120,7 @@ private:
         const auto menu = QStringLiteral("/MenuBar");
         const auto layout = callItem(menu, QStringLiteral("com.canonical.dbusmenu"),
             QStringLiteral("GetLayout"), { 0, -1, QStringList() });
-        if (layout.type() != QDBusMessage::ReplyMessage)
-            return false;
-        const auto root = layout.arguments().value(1).value<QDBusArgument>();
-        int id = 0;
-        int found = -1;
-        QVariantMap properties;
-        root.beginStructure();
-        root >> id >> properties;
-        root.beginArray();
-        while (!root.atEnd()) {
-            QDBusVariant child;
-            root >> child;
-            const auto entry = child.variant().value<QDBusArgument>();
-            entry.beginStructure();
-            entry >> id >> properties;
-            entry.endStructure();
-            if (properties.value(QStringLiteral("label")).toString() == label)
-                found = id;
-        }
-        root.endArray();
-        root.endStructure();
+        const int found = menuEntries(layout).value(label, -1);
         return found > 0
             && callItem(menu, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
                    { found, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u })

@@ -1,3 +1,4 @@
+#include "DBusMenuLayout.h"
 #include "FakeCloudflare.h"
 #include "StatusNotifierWatcher.h"
 #include "TestProcesses.h"
@@ -116,27 +117,7 @@ private:
     {
         const auto reply = callItem(QStringLiteral("com.canonical.dbusmenu"),
             QStringLiteral("GetLayout"), { 0, -1, QStringList() }, path);
-        QHash<QString, int> entries;
-        if (reply.type() != QDBusMessage::ReplyMessage)
-            return entries;
-        const auto layout = reply.arguments().value(1).value<QDBusArgument>();
-        int id = 0;
-        QVariantMap properties;
-        layout.beginStructure();
-        layout >> id >> properties;
-        layout.beginArray();
-        while (!layout.atEnd()) {
-            QDBusVariant child;
-            layout >> child;
-            const auto entry = child.variant().value<QDBusArgument>();
-            entry.beginStructure();
-            entry >> id >> properties;
-            entry.endStructure();
-            entries.insert(properties.value(QStringLiteral("label")).toString(), id);
-        }
-        layout.endArray();
-        layout.endStructure();
-        return entries;
+        return Test::menuEntries(reply);
     }
 
     void quitApp()
