@@ -149,7 +149,9 @@ QByteArray bigAnswer()
         rows.append(QJsonObject { { "sum",
                                       QJsonObject { { "requests", i % 1000 }, { "errors", i % 7 },
                                           { "cpuTimeUs", 1000 + i } } },
-            { "dimensions", QJsonObject { { "scriptName", QString("worker-%1").arg(i % 50) } } } });
+            { "dimensions",
+                QJsonObject { { "scriptName", QString("worker-%1").arg(i % 50) },
+                    { "date", QDate(2025, 3, 1).addDays(i % 31).toString(Qt::ISODate) } } } });
     }
     const QJsonObject answer {
         { "data",
@@ -178,7 +180,7 @@ void benchBigAnswer(FakeCloudflare &fake, int runs)
         { // the parsed answer is freed inside the timed region, as above
             const auto data
                 = AnswerReader::graphQLData({ 200, body, QStringLiteral("application/json"), {} });
-            sum += AnswerReader::metricReading(spec, data.value()).value();
+            sum += AnswerReader::metricReading(spec, data.value()).value().total;
         }
         const double read = double(timer.nsecsElapsed()) / 1e6;
         if (i > 0) { // the first round warms up

@@ -85,6 +85,7 @@ QCoro::Task<RunSettings> runSettings(Command command)
     }
     if (const auto *account = remembered(settings, settings.accountID)) {
         settings.plan = account->plan;
+        settings.cycleDay = account->cycleDay;
         settings.workerScript = account->workerScript;
     }
     settings.plan = command.runPlan.value_or(settings.plan);

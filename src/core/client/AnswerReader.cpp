@@ -2,6 +2,8 @@
 
 #include "ForeignText.h"
 
+#include <QDate>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -157,34 +159,60 @@ std::optional<double> rowNumber(const MetricSpec &spec, const QJsonObject &row)
     return number.toDouble();
 }
 
-double combine(bool takeMax, std::optional<double> sofar, double value)
+// Rows combined per group (the value of the spec's groupBy dimension, or one
+// group without it), the groups then added: over the whole window, and for
+// each day on its own.
+class Combiner
 {
-    if (!sofar)
-        return value;
-    return takeMax ? std::max(*sofar, value) : *sofar + value;
-}
+public:
+    explicit Combiner(const MetricSpec &spec)
+        : m_takeMax(spec.aggregate == QLatin1String("max"))
+    { }
 
-// Rows combined per value of the row's groupBy dimension, the groups added.
-double groupedReading(const MetricSpec &spec, const QJsonArray &rows)
-{
-    const bool takeMax = spec.aggregate == QLatin1String("max");
-    QMap<QString, double> groups;
-    for (const auto &element : rows) {
-        const auto row = element.toObject();
-        const auto number = rowNumber(spec, row);
-        if (!countsForActionTypes(spec, row) || !number)
-            continue;
-        const auto group = row.value(key("dimensions")).toObject().value(spec.groupBy).toString();
-        const auto found = groups.constFind(group);
-        groups.insert(group,
-            combine(takeMax, found == groups.cend() ? std::nullopt : std::optional<double>(*found),
-                *number));
+    void add(const QString &day, const QString &group, double value)
+    {
+        combineInto(m_window, group, value);
+        if (!day.isEmpty())
+            combineInto(m_days[day], group, value);
     }
-    double total = 0;
-    for (const auto value : std::as_const(groups))
-        total += value;
-    return total;
-}
+
+    MetricReading reading(double scale) const
+    {
+        MetricReading result;
+        result.total = added(m_window) * scale;
+        result.daily.reserve(m_days.size());
+        for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
+            const auto date = QDate::fromString(it.key(), Qt::ISODate);
+            if (date.isValid())
+                result.daily.append({ date, added(it.value()) * scale });
+        }
+        return result;
+    }
+
+private:
+    using Groups = QHash<QString, double>;
+
+    void combineInto(Groups &groups, const QString &group, double value) const
+    {
+        const auto found = groups.find(group);
+        if (found == groups.end())
+            groups.insert(group, value);
+        else
+            *found = m_takeMax ? std::max(*found, value) : *found + value;
+    }
+
+    static double added(const Groups &groups)
+    {
+        double total = 0;
+        for (const auto value : groups)
+            total += value;
+        return total;
+    }
+
+    bool m_takeMax;
+    Groups m_window;
+    QMap<QString, Groups> m_days; // ISO dates sort as dates
+};
 
 } // namespace
 
@@ -234,31 +262,23 @@ Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer)
     return top.value(key("data")).toObject();
 }
 
-Result<double> metricReading(const MetricSpec &spec, const QJsonObject &data)
+Result<MetricReading> metricReading(const MetricSpec &spec, const QJsonObject &data)
 {
     const auto rows = accountRows(data);
     if (!rows)
         return ClientError::graphQL(QStringLiteral("Unexpected response for ") + spec.dataset);
-    if (!spec.groupBy.isEmpty())
-        return groupedReading(spec, *rows) * spec.scale;
-    const bool takeMax = spec.aggregate == QLatin1String("max");
-    double combined = 0;
-    bool first = true;
+    Combiner combiner(spec);
     for (const auto &element : *rows) {
         const auto row = element.toObject();
-        if (!countsForActionTypes(spec, row))
+        const auto number = rowNumber(spec, row);
+        if (!number || !countsForActionTypes(spec, row))
             continue;
-        const auto number = row.value(spec.aggregate).toObject().value(spec.field);
-        if (!number.isDouble())
-            continue;
-        const auto value = number.toDouble();
-        if (takeMax)
-            combined = first ? value : std::max(combined, value);
-        else
-            combined += value;
-        first = false;
+        const auto dimensions = row.value(key("dimensions")).toObject();
+        const auto group
+            = spec.groupBy.isEmpty() ? QString() : dimensions.value(spec.groupBy).toString();
+        combiner.add(dimensions.value(key("date")).toString(), group, *number);
     }
-    return combined * spec.scale;
+    return combiner.reading(spec.scale);
 }
 
 QStringList workerNames(const QJsonObject &data)

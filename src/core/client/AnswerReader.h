@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CloudflareClient.h"
+#include "DailyFigure.h"
 #include "HttpTransport.h"
 #include "MetricSpec.h"
 #include "Result.h"
@@ -32,11 +33,21 @@ std::optional<int> retryAfterSeconds(const QByteArray &header, const QDateTime &
 // value that is not an object reads as an empty object.
 Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer);
 
+// One query's figure over its window and per UTC day of its rows'
+// dimensions.date (days without rows are missing; rows without a date count
+// in the total only).
+struct MetricReading
+{
+    double total = 0;
+    QList<DailyFigure> daily; // oldest first
+};
+
 // fetchMetricWindow's strict walk of "data": viewer.accounts[0].rows must be
 // there (else GraphQL "Unexpected response for <dataset>"); rows are filtered
 // by action type, combined by the catalog row's aggregate (with groupBy: per
-// value of that dimension, the groups then added) and scaled.
-Result<double> metricReading(const MetricSpec &spec, const QJsonObject &data);
+// value of that dimension, the groups then added) and scaled. The days are
+// combined alike, each on its own.
+Result<MetricReading> metricReading(const MetricSpec &spec, const QJsonObject &data);
 
 // listWorkers' lenient walk: the rows' dimensions.scriptName strings in order,
 // without "__unknown__", at most the 100 the query asks for; any unexpected

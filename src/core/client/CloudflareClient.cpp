@@ -6,6 +6,7 @@
 #include "GraphQLString.h"
 #include "HttpTransport.h"
 #include "NetworkManagers.h"
+#include "Pace.h"
 #include "PriceList.h"
 #include "Resources.h"
 #include "UsageQueries.h"
@@ -44,7 +45,8 @@ QString accountPrefix(const QString &accountID)
         + QStringLiteral(" }) { rows: ");
 }
 
-// " dimensions { actionType }" and the like; empty without dimensions.
+// " dimensions { actionType date }" and the like. Every window is split by
+// UTC day: the month's answer then holds its daily figures too.
 QString dimensionsBlock(const MetricSpec &spec)
 {
     QStringList dimensions;
@@ -52,8 +54,7 @@ QString dimensionsBlock(const MetricSpec &spec)
         dimensions << QStringLiteral("actionType");
     if (!spec.groupBy.isEmpty())
         dimensions << spec.groupBy;
-    if (dimensions.isEmpty())
-        return {};
+    dimensions << QStringLiteral("date");
     return QStringLiteral(" dimensions { ") + dimensions.join(QLatin1Char(' '))
         + QStringLiteral(" }");
 }
@@ -74,7 +75,7 @@ HttpTransport::Request request(const CloudflareClient &client,
 
 // A row's value from its today and month readings.
 MetricValue metricValue(const MetricSpec &spec, const UsageQueries::Reading &today,
-    const UsageQueries::Reading &month, Plan plan, const QDateTime &now)
+    const UsageQueries::Reading &month, Plan plan, const BillingCycle &cycle)
 {
     MetricValue value;
     value.id = spec.id;
@@ -82,7 +83,8 @@ MetricValue metricValue(const MetricSpec &spec, const UsageQueries::Reading &tod
     value.today = today.value;
     value.month = month.value;
     value.error = today.error ? today.error : month.error;
-    value.limit = limitFor(spec, plan, now);
+    value.limit = limitFor(spec, plan, cycle);
+    value.daily = month.daily;
     value.unit = unitName(spec.unit);
     value.monthlyLimit = plan == Plan::Free && freeLimitIsMonthly(spec);
     return value;
@@ -90,7 +92,7 @@ MetricValue metricValue(const MetricSpec &spec, const UsageQueries::Reading &tod
 
 // Cloudflare's rate limit voids the whole refresh: what got through would
 // stand beside holes that only say "try later". The longest wait asked wins.
-std::optional<ClientError> rateLimit(const std::vector<std::vector<Result<double>>> &figures)
+std::optional<ClientError> rateLimit(const UsageQueries::Figures &figures)
 {
     std::optional<ClientError> longest;
     for (const auto &answer : figures) {
@@ -161,7 +163,10 @@ QCoro::Task<Result<double>> CloudflareClient::fetchMetricWindow(
     const auto data = co_await runQuery(client, client.metricQuery(spec, start, end));
     if (!data)
         co_return data.error();
-    co_return AnswerReader::metricReading(spec, *data);
+    const auto reading = AnswerReader::metricReading(spec, *data);
+    if (!reading)
+        co_return reading.error();
+    co_return reading->total;
 }
 
 namespace {
@@ -169,14 +174,14 @@ namespace {
 // One query of a refresh, its answer read with each spec that reads it. The
 // parsed answer is freed here, as soon as it has been read: held until the
 // refresh's last answer, the parse trees of 30 answers could take gigabytes.
-QCoro::Task<std::vector<Result<double>>> readFigures(
+QCoro::Task<std::vector<Result<AnswerReader::MetricReading>>> readFigures(
     CloudflareClient client, QString query, QList<MetricSpec> specs)
 {
     const auto data = co_await CloudflareClient::runQuery(client, query);
-    std::vector<Result<double>> figures;
+    std::vector<Result<AnswerReader::MetricReading>> figures;
     for (const auto &spec : specs)
-        figures.push_back(
-            data ? AnswerReader::metricReading(spec, *data) : Result<double>(data.error()));
+        figures.push_back(data ? AnswerReader::metricReading(spec, *data)
+                               : Result<AnswerReader::MetricReading>(data.error()));
     co_return figures;
 }
 
@@ -191,14 +196,15 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
         co_return ClientError::badAccountID();
 
     const auto todayStart = UtcCalendar::startOfDay(now);
-    const auto monthStart = UtcCalendar::startOfMonth(now);
+    const auto cycle = client.settings().cycle(now);
+    const auto monthStart = cycle.start;
     UsageQueries queries(client);
     QList<std::pair<qsizetype, qsizetype>> windows; // today's and month's handles per row
     for (const auto &spec : catalog())
         windows.append({ queries.add(spec, todayStart, now), queries.add(spec, monthStart, now) });
 
     const auto aborts = NetworkManagers::abortGeneration();
-    std::vector<QCoro::Task<std::vector<Result<double>>>> tasks;
+    std::vector<QCoro::Task<std::vector<Result<AnswerReader::MetricReading>>>> tasks;
     for (qsizetype text = 0; text < queries.texts().size(); ++text)
         tasks.push_back(readFigures(client, queries.texts().at(text), queries.readers().at(text)));
     const auto figures = co_await awaitAll(std::move(tasks));
@@ -213,7 +219,7 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     for (qsizetype index = 0; index < catalog().size(); ++index) {
         values.append(
             metricValue(catalog().at(index), queries.reading(windows.at(index).first, figures),
-                queries.reading(windows.at(index).second, figures), client.settings().plan, now));
+                queries.reading(windows.at(index).second, figures), client.settings().plan, cycle));
     }
     if (everyReadingFailed(values))
         co_return ClientError::graphQL(*values.first().error);
@@ -223,8 +229,10 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     snapshot.plan = client.settings().plan;
     snapshot.values = values;
     if (snapshot.plan == Plan::Paid)
-        snapshot.estimatedOverageUSD = estimateOverage(values, now);
+        snapshot.estimatedOverageUSD = estimateOverage(values, cycle, now);
     snapshot.source = client.settings().scopeKey();
+    snapshot.cycleStart = cycle.start;
+    Pace::project(snapshot);
     co_return snapshot;
 }
 

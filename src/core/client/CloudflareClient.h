@@ -82,7 +82,9 @@ public:
     static QCoro::Task<Result<double>> fetchMetricWindow(
         CloudflareClient client, MetricSpec spec, QDateTime start, QDateTime end);
 
-    // Every catalog metric for today and this month (UTC): one request per
+    // Every catalog metric for today and the settings' billing cycle so far
+    // (UTC days; the month readings with their daily figures), then projected
+    // to the cycle's end (Pace::project): one request per
     // distinct query text (42 without a Worker filter, 40 with one; fewer on
     // the 1st of a month), all at once; returns when all have finished. Values are in catalog
     // order. A reading adds up the figures of its queries; when one of them failed its text is the

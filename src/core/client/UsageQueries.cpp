@@ -4,6 +4,29 @@
 
 namespace Tallyglass {
 
+namespace {
+
+// Two series, oldest first, added day by day.
+QList<DailyFigure> addedByDay(const QList<DailyFigure> &a, const QList<DailyFigure> &b)
+{
+    if (a.isEmpty())
+        return b;
+    QList<DailyFigure> sum;
+    auto x = a.cbegin();
+    auto y = b.cbegin();
+    while (x != a.cend() || y != b.cend()) {
+        if (y == b.cend() || (x != a.cend() && x->date < y->date))
+            sum.append(*x++);
+        else if (x == a.cend() || y->date < x->date)
+            sum.append(*y++);
+        else
+            sum.append({ x->date, (x++)->value + (y++)->value });
+    }
+    return sum;
+}
+
+} // namespace
+
 UsageQueries::UsageQueries(CloudflareClient client)
     : m_client(std::move(client))
 { }
@@ -42,7 +65,8 @@ UsageQueries::Reading UsageQueries::reading(qsizetype handle, const Figures &fig
                 result.error = figure.error().message();
             continue;
         }
-        result.value = result.value.value_or(0) + *figure;
+        result.value = result.value.value_or(0) + figure->total;
+        result.daily = addedByDay(result.daily, figure->daily);
     }
     return result;
 }

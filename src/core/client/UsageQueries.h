@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AnswerReader.h"
 #include "CloudflareClient.h"
+#include "DailyFigure.h"
 #include "MetricSpec.h"
 #include "Result.h"
 
@@ -27,6 +29,7 @@ public:
     {
         std::optional<double> value;
         std::optional<QString> error;
+        QList<DailyFigure> daily; // the figures of the days, added alike
     };
 
     explicit UsageQueries(CloudflareClient client);
@@ -43,7 +46,7 @@ public:
 
     // What each of texts() answered, read with each of its readers(), in the
     // same order.
-    using Figures = std::vector<std::vector<Result<double>>>;
+    using Figures = std::vector<std::vector<Result<AnswerReader::MetricReading>>>;
 
     // The reading of an added row and window.
     Reading reading(qsizetype handle, const Figures &figures) const;

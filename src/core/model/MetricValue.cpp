@@ -14,6 +14,9 @@ QJsonObject MetricValue::toJson() const
     JsonFields::insertIfPresent(json, QStringLiteral("limit"), limit);
     if (monthlyLimit)
         json.insert(QStringLiteral("monthlyLimit"), true);
+    if (!daily.isEmpty())
+        json.insert(QStringLiteral("daily"), dailyToJson(daily));
+    JsonFields::insertIfPresent(json, QStringLiteral("projected"), projected);
     return json;
 }
 
@@ -30,12 +33,19 @@ std::optional<MetricValue> MetricValue::fromJson(const QJsonValue &json)
         || !optionalNumber(object, QStringLiteral("today"), value.today)
         || !optionalNumber(object, QStringLiteral("month"), value.month)
         || !optionalString(object, QStringLiteral("error"), value.error)
-        || !optionalNumber(object, QStringLiteral("limit"), value.limit))
+        || !optionalNumber(object, QStringLiteral("limit"), value.limit)
+        || !optionalNumber(object, QStringLiteral("projected"), value.projected))
         return std::nullopt;
     const auto monthly = object.value(QStringLiteral("monthlyLimit"));
     if (!monthly.isUndefined() && !monthly.isBool())
         return std::nullopt;
     value.monthlyLimit = monthly.toBool();
+    if (const auto daily = object.value(QStringLiteral("daily")); !daily.isUndefined()) {
+        auto series = dailyFromJson(daily);
+        if (!series)
+            return std::nullopt;
+        value.daily = std::move(*series);
+    }
     return value;
 }
 
@@ -61,6 +71,9 @@ size_t qHash(const MetricValue &value, size_t seed)
     seed = qHash(value.month, seed);
     seed = qHash(value.limit, seed);
     seed = qHashMulti(seed, value.monthlyLimit);
+    for (const auto &figure : value.daily)
+        seed = qHash(figure, seed);
+    seed = qHash(value.projected, seed);
     return value.error ? qHashMulti(seed, true, *value.error) : qHashMulti(seed, false);
 }
 

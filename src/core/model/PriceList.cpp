@@ -98,7 +98,7 @@ std::optional<PriceList::Entry> entryFor(const QString &id)
 }
 
 std::optional<double> limitFor(
-    const MetricSpec &spec, Plan plan, const QDateTime &now, const PriceList &table)
+    const MetricSpec &spec, Plan plan, const BillingCycle &cycle, const PriceList &table)
 {
     const auto entry = table.entryFor(spec.id);
     if (!entry)
@@ -109,7 +109,7 @@ std::optional<double> limitFor(
         return std::nullopt;
     if (!isDaily(*entry))
         return entry->paidIncluded;
-    return *entry->paidIncluded * UtcCalendar::daysInMonth(now);
+    return *entry->paidIncluded * cycle.days();
 }
 
 bool freeLimitIsMonthly(const MetricSpec &spec, const PriceList &table)
@@ -119,18 +119,18 @@ bool freeLimitIsMonthly(const MetricSpec &spec, const PriceList &table)
 }
 
 std::optional<double> includedSoFar(
-    const MetricSpec &spec, const QDateTime &now, const PriceList &table)
+    const MetricSpec &spec, const BillingCycle &cycle, const QDateTime &now, const PriceList &table)
 {
     const auto entry = table.entryFor(spec.id);
     if (!entry || !entry->paidIncluded)
         return std::nullopt;
     if (!isDaily(*entry))
         return entry->paidIncluded;
-    return *entry->paidIncluded * UtcCalendar::date(now).day();
+    return *entry->paidIncluded * std::clamp(cycle.dayNumber(now), 1, cycle.days());
 }
 
-double estimateOverage(
-    const QList<MetricValue> &values, const QDateTime &now, const PriceList &table)
+double estimateOverage(const QList<MetricValue> &values, const BillingCycle &cycle,
+    const QDateTime &now, const PriceList &table)
 {
     double total = 0;
     for (const auto &value : values) {
@@ -140,13 +140,31 @@ double estimateOverage(
         const auto entry = table.entryFor(value.id);
         if (!entry || !entry->paidPriceUSD || !entry->paidPricePer || *entry->paidPricePer <= 0)
             continue;
-        const auto included = includedSoFar(*spec, now, table);
+        const auto included = includedSoFar(*spec, cycle, now, table);
         if (!included || !value.month)
             continue;
         total += std::max(*value.month - *included, 0.0)
             * (*entry->paidPriceUSD / *entry->paidPricePer);
     }
     return total;
+}
+
+std::optional<double> limitFor(
+    const MetricSpec &spec, Plan plan, const QDateTime &now, const PriceList &table)
+{
+    return limitFor(spec, plan, BillingCycle::containing(now, 1), table);
+}
+
+std::optional<double> includedSoFar(
+    const MetricSpec &spec, const QDateTime &now, const PriceList &table)
+{
+    return includedSoFar(spec, BillingCycle::containing(now, 1), now, table);
+}
+
+double estimateOverage(
+    const QList<MetricValue> &values, const QDateTime &now, const PriceList &table)
+{
+    return estimateOverage(values, BillingCycle::containing(now, 1), now, table);
 }
 
 } // namespace Tallyglass

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingCycle.h"
 #include "MetricSpec.h"
 #include "MetricValue.h"
 #include "Plan.h"
@@ -54,8 +55,12 @@ const PriceList &priceList();
 std::optional<PriceList::Entry> entryFor(const QString &id);
 
 // The limit a value carries: the daily figure on free, or the monthly one when
-// the free tier is monthly; the month's included amount on paid (a daily
-// allowance times the days of the UTC month of now).
+// the free tier is monthly; the cycle's included amount on paid (a daily
+// allowance times the cycle's days).
+std::optional<double> limitFor(const MetricSpec &spec, Plan plan, const BillingCycle &cycle,
+    const PriceList &table = priceList());
+
+// limitFor over the UTC calendar month of now (a cycle starting on the 1st).
 std::optional<double> limitFor(
     const MetricSpec &spec, Plan plan, const QDateTime &now, const PriceList &table = priceList());
 
@@ -63,12 +68,21 @@ std::optional<double> limitFor(
 // figure, a monthly one), so free judges it by the month's reading.
 bool freeLimitIsMonthly(const MetricSpec &spec, const PriceList &table = priceList());
 
-// The paid included amount accrued from the start of the UTC month up to and
-// including the day of now.
+// The paid included amount accrued from the cycle's start up to and including
+// the day of now.
+std::optional<double> includedSoFar(const MetricSpec &spec, const BillingCycle &cycle,
+    const QDateTime &now, const PriceList &table = priceList());
+
+// includedSoFar over the UTC calendar month of now.
 std::optional<double> includedSoFar(
     const MetricSpec &spec, const QDateTime &now, const PriceList &table = priceList());
 
-// Month-to-date overage in US dollars: the exact total, never negative per metric.
+// Cycle-to-date overage in US dollars of the values' month readings: the
+// exact total, never negative per metric.
+double estimateOverage(const QList<MetricValue> &values, const BillingCycle &cycle,
+    const QDateTime &now, const PriceList &table = priceList());
+
+// estimateOverage over the UTC calendar month of now.
 double estimateOverage(
     const QList<MetricValue> &values, const QDateTime &now, const PriceList &table = priceList());
 

@@ -3,12 +3,19 @@
 #include "Catalog.h"
 #include "JsonFields.h"
 #include "ReferenceDate.h"
+#include "UtcCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
 
 namespace Tallyglass {
+
+BillingCycle UsageSnapshot::cycle() const
+{
+    return BillingCycle::startingAt(
+        cycleStart.isValid() ? cycleStart : UtcCalendar::startOfMonth(fetchedAt));
+}
 
 QJsonObject UsageSnapshot::toJson() const
 {
@@ -19,6 +26,9 @@ QJsonObject UsageSnapshot::toJson() const
         { QStringLiteral("plan"), planRawValue(plan) }, { QStringLiteral("values"), jsonValues } };
     JsonFields::insertIfPresent(json, QStringLiteral("estimatedOverageUSD"), estimatedOverageUSD);
     JsonFields::insertIfPresent(json, QStringLiteral("source"), source);
+    if (cycleStart.isValid())
+        json.insert(QStringLiteral("cycleStart"), toReferenceSeconds(cycleStart));
+    JsonFields::insertIfPresent(json, QStringLiteral("projectedOverageUSD"), projectedOverageUSD);
     return json;
 }
 
@@ -61,8 +71,18 @@ std::optional<UsageSnapshot> UsageSnapshot::fromJson(const QJsonValue &json)
     }
 
     if (!optionalNumber(object, QStringLiteral("estimatedOverageUSD"), snapshot.estimatedOverageUSD)
-        || !optionalString(object, QStringLiteral("source"), snapshot.source))
+        || !optionalString(object, QStringLiteral("source"), snapshot.source)
+        || !optionalNumber(
+            object, QStringLiteral("projectedOverageUSD"), snapshot.projectedOverageUSD))
         return std::nullopt;
+    std::optional<double> cycleSeconds;
+    if (!optionalNumber(object, QStringLiteral("cycleStart"), cycleSeconds))
+        return std::nullopt;
+    if (cycleSeconds) {
+        snapshot.cycleStart = fromReferenceSeconds(*cycleSeconds);
+        if (!snapshot.cycleStart.isValid())
+            return std::nullopt;
+    }
     return snapshot;
 }
 
@@ -110,6 +130,8 @@ size_t qHash(const UsageSnapshot &snapshot, size_t seed)
     for (const auto &value : snapshot.values)
         seed = qHash(value, seed);
     seed = qHash(snapshot.estimatedOverageUSD, seed);
+    seed = qHash(snapshot.projectedOverageUSD, seed);
+    seed = qHashMulti(seed, snapshot.cycleStart);
     return snapshot.source ? qHashMulti(seed, true, *snapshot.source) : qHashMulti(seed, false);
 }
 

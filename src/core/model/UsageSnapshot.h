@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingCycle.h"
 #include "MetricValue.h"
 #include "Plan.h"
 
@@ -19,8 +20,17 @@ struct UsageSnapshot
     QList<MetricValue> values; // one per catalog row, in catalog order
     std::optional<double> estimatedOverageUSD; // present exactly on the paid plan
     std::optional<QString> source; // scope key of the settings it was fetched with
+    // Where the billing cycle of the month readings began (00:00 UTC); read
+    // as the UTC month's start from snapshots stored without it.
+    QDateTime cycleStart;
+    // The overage the paid plan's bill reaches at the cycle's end at the
+    // recent pace; absent on free and without a projection.
+    std::optional<double> projectedOverageUSD;
 
     friend bool operator==(const UsageSnapshot &, const UsageSnapshot &) = default;
+
+    // The billing cycle the month readings run over.
+    BillingCycle cycle() const;
 
     QJsonObject toJson() const;
     QByteArray toJsonBytes() const;

@@ -74,6 +74,7 @@ QCoro::Task<UsageSettings> AccountStore::switchAccount(UsageSettings settings, Q
     settings.accountID = id;
     settings.workerScript = account->workerScript;
     settings.plan = account->plan;
+    settings.cycleDay = account->cycleDay;
     co_return co_await withToken(std::move(settings));
 }
 

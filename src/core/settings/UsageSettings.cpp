@@ -30,7 +30,7 @@ bool stringOrEmpty(const QJsonObject &object, const QString &key, QString &out)
 bool operator==(const UsageSettings &a, const UsageSettings &b)
 {
     return a.accountID == b.accountID && a.apiToken == b.apiToken
-        && a.workerScript == b.workerScript && a.plan == b.plan
+        && a.workerScript == b.workerScript && a.plan == b.plan && a.cycleDay == b.cycleDay
         && a.savedAccounts == b.savedAccounts;
 }
 
@@ -63,6 +63,11 @@ QString UsageSettings::scopeKey() const
     return Tallyglass::scopeKey(accountID, workerScript, plan);
 }
 
+BillingCycle UsageSettings::cycle(const QDateTime &now) const
+{
+    return BillingCycle::containing(now, cycleDay);
+}
+
 QByteArray UsageSettings::toDocument() const
 {
     QJsonArray accounts;
@@ -70,7 +75,7 @@ QByteArray UsageSettings::toDocument() const
         accounts.append(account.toJson());
     const QJsonObject json { { QStringLiteral("accountID"), accountID },
         { QStringLiteral("workerScript"), workerScript },
-        { QStringLiteral("plan"), planRawValue(plan) },
+        { QStringLiteral("plan"), planRawValue(plan) }, { QStringLiteral("cycleDay"), cycleDay },
         { QStringLiteral("savedAccounts"), accounts } };
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
@@ -86,7 +91,8 @@ std::optional<UsageSettings> UsageSettings::fromDocument(const QByteArray &data)
     QString planText;
     if (!stringOrEmpty(object, QStringLiteral("accountID"), settings.accountID)
         || !stringOrEmpty(object, QStringLiteral("workerScript"), settings.workerScript)
-        || !stringOrEmpty(object, QStringLiteral("plan"), planText))
+        || !stringOrEmpty(object, QStringLiteral("plan"), planText)
+        || !readCycleDay(object, settings.cycleDay))
         return std::nullopt;
     if (object.contains(QStringLiteral("plan"))) {
         const auto plan = planFromRawValue(planText);
@@ -139,9 +145,10 @@ void UsageSettings::rememberCurrentAccount()
     if (auto account = findSavedAccount(accountID)) {
         account->workerScript = workerScript;
         account->plan = plan;
+        account->cycleDay = cycleDay;
         return;
     }
-    savedAccounts.append(SavedAccount { accountID, accountID, workerScript, plan });
+    savedAccounts.append(SavedAccount { accountID, accountID, workerScript, plan, cycleDay });
 }
 
 SavedAccount *UsageSettings::findSavedAccount(const QString &id)
@@ -171,6 +178,7 @@ size_t qHash(const UsageSettings &settings, size_t seed)
 {
     seed = qHashMulti(
         seed, settings.accountID, settings.apiToken, settings.workerScript, int(settings.plan));
+    seed = qHashMulti(seed, settings.cycleDay);
     for (const auto &account : settings.savedAccounts)
         seed = qHash(account, seed);
     return seed;

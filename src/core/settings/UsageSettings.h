@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingCycle.h"
 #include "Plan.h"
 #include "SavedAccount.h"
 #include "TokenRead.h"
@@ -30,11 +31,12 @@ struct UsageSettings
     QString apiToken;
     QString workerScript; // empty: all Workers
     Plan plan = Plan::Free;
+    int cycleDay = 1; // the day of the month the billing cycle starts on, 1 to 28
     QList<SavedAccount> savedAccounts; // in the order first remembered
 
     // Where apiToken came from; set by AccountStore.
     // Not a setting: never stored, and left out of equality and hashing, so two
-    // values with the same five settings are equal whatever the store said.
+    // values with the same six settings are equal whatever the store said.
     LoadedToken loadedToken = {};
 
     // Whether the stored settings could be taken as they are; set by
@@ -49,7 +51,7 @@ struct UsageSettings
     // One line naming the file, unless stored is Fine.
     QString storedProblem = {};
 
-    // The five settings, field by field (savedAccounts in order).
+    // The six settings, field by field (savedAccounts in order).
     friend bool operator==(const UsageSettings &a, const UsageSettings &b);
 
     // Both the account ID and the token are set.
@@ -69,6 +71,9 @@ struct UsageSettings
 
     // "accountID|workerScript|plan".
     QString scopeKey() const;
+
+    // The billing cycle holding now.
+    BillingCycle cycle(const QDateTime &now) const;
 
     // The settings document: every key but the token, always written.
     QByteArray toDocument() const;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "BillingCycle.h"
+#include "DailyFigure.h"
+#include "MetricValue.h"
+#include "UsageSnapshot.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <optional>
+
+namespace Tallyglass::Pace {
+
+// The pace is the average of the last complete days of the cycle, at most
+// this many; with fewer complete days there is no pace at all.
+constexpr int windowDays = 7;
+constexpr int minimumDays = 2;
+
+// The average figure of the cycle's last complete UTC days before now's day
+// (days missing from the series had no usage); nothing with under
+// minimumDays complete days in the cycle.
+std::optional<double> dailyRate(
+    const QList<DailyFigure> &daily, const BillingCycle &cycle, const QDateTime &now);
+
+// The month reading at the cycle's end at that rate: the reading so far plus
+// the rate times the days left. Only for a summed row judged by the month
+// (paid, or a monthly free allowance) whose series is there.
+std::optional<double> projectedValue(
+    const MetricValue &value, Plan plan, const BillingCycle &cycle, const QDateTime &now);
+
+// Fills in every value's projected figure and, on paid, the projected
+// overage, as of the snapshot's fetch time and cycle.
+void project(UsageSnapshot &snapshot);
+
+// The UTC day on which the paid overage passes budgetUSD at the recent pace:
+// nothing when it is past already, or does not pass it before the cycle ends.
+std::optional<QDate> budgetCrossing(const UsageSnapshot &snapshot, double budgetUSD);
+
+} // namespace Tallyglass::Pace
