@@ -1,5 +1,7 @@
 #include "Formatting.h"
 
+#include <QLocale>
+
 #include "UtcCalendar.h"
 
 #include <cmath>
@@ -85,6 +87,11 @@ QString dateKey(const QDateTime &moment, bool monthOnly)
     if (!monthOnly)
         key += QString::asprintf("-%02d", day.day());
     return key;
+}
+
+QString formatShortDate(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("MMM d"));
 }
 
 } // namespace Tallyglass

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -19,5 +20,9 @@ QDateTime nextReset(const QDateTime &now);
 
 // "yyyy-MM-dd" of the UTC day, or "yyyy-MM" of the UTC month when monthOnly.
 QString dateKey(const QDateTime &moment, bool monthOnly);
+
+// A day as "Jan 3": the English month's short name and the day, whatever the
+// machine's locale, as every other text here is English.
+QString formatShortDate(const QDate &date);
 
 } // namespace Tallyglass
