@@ -4,7 +4,9 @@
 #include "Currency.h"
 #include "DisplayRules.h"
 #include "Formatting.h"
+#include "Pace.h"
 #include "PriceList.h"
+#include "UtcCalendar.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -116,8 +118,9 @@ QList<UsageAlerts::Note> thresholdNotes(const UsageSnapshot &snapshot, double th
             = QCoreApplication::translate("AlertNotes", "%1 of %2.")
                   .arg(formatValue(used, value.unit), formatValue(value.limit, value.unit))
             + sequel;
+        const bool monthly = plan == Plan::Paid || value.monthlyLimit;
         const QStringList idParts { snapshot.source.value_or(QString()),
-            dateKey(snapshot.fetchedAt, plan == Plan::Paid || value.monthlyLimit), value.id,
+            monthly ? cycleKey(snapshot) : dateKey(snapshot.fetchedAt, false), value.id,
             reached ? QStringLiteral("limit") : QStringLiteral("warning") };
         notes.append(UsageAlerts::Note {
             idParts.join(QLatin1Char('|')), thresholdTitle(value, plan, fraction), body, true });
@@ -130,8 +133,8 @@ std::optional<UsageAlerts::Note> budgetNote(const UsageSnapshot &snapshot, doubl
     const auto estimate = snapshot.estimatedOverageUSD;
     if (snapshot.plan != Plan::Paid || !(budgetUSD > 0) || !estimate || *estimate < budgetUSD)
         return std::nullopt;
-    const QStringList idParts { snapshot.source.value_or(QString()),
-        dateKey(snapshot.fetchedAt, true), QStringLiteral("budget"), decimalText(budgetUSD) };
+    const QStringList idParts { snapshot.source.value_or(QString()), cycleKey(snapshot),
+        QStringLiteral("budget"), decimalText(budgetUSD) };
     return UsageAlerts::Note { idParts.join(QLatin1Char('|')),
         QCoreApplication::translate("AlertNotes", "Estimated charges passed %1")
             .arg(formatUSD(budgetUSD, 0, 0)),
@@ -140,6 +143,31 @@ std::optional<UsageAlerts::Note> budgetNote(const UsageSnapshot &snapshot, doubl
             "estimate.")
             .arg(formatUSD(*estimate)),
         true };
+}
+
+std::optional<UsageAlerts::Note> paceNote(const UsageSnapshot &snapshot, double budgetUSD)
+{
+    if (!(budgetUSD > 0))
+        return std::nullopt;
+    const auto crossing = Pace::budgetCrossing(snapshot, budgetUSD);
+    if (!crossing)
+        return std::nullopt;
+    const QStringList idParts { snapshot.source.value_or(QString()), cycleKey(snapshot),
+        QStringLiteral("pace"), decimalText(budgetUSD) };
+    return UsageAlerts::Note { idParts.join(QLatin1Char('|')),
+        QCoreApplication::translate("AlertNotes", "Charges on pace to pass %1")
+            .arg(formatUSD(budgetUSD, 0, 0)),
+        QCoreApplication::translate(
+            "AlertNotes", "At this pace, charges pass your %1 budget around %2.")
+            .arg(formatUSD(budgetUSD, 0, 0), formatShortDate(*crossing)),
+        true };
+}
+
+QString cycleKey(const UsageSnapshot &snapshot)
+{
+    const auto start = snapshot.cycle().start;
+    const auto day = UtcCalendar::date(start);
+    return day.day() == 1 ? dateKey(start, true) : day.toString(Qt::ISODate);
 }
 
 std::optional<QString> priceText(const MetricSpec &row)

@@ -17,13 +17,26 @@ namespace Tallyglass::AlertNotes {
 
 // One note per ranked metric at or past threshold (a share of its limit), in
 // ranked order: a warning below the limit, a "limit" note at or past it.
-// Identifiers are scope|UTC day (free) or month (paid)|metric|warning or limit;
+// Identifiers are scope|UTC day (free) or cycleKey (paid, or a monthly free
+// allowance)|metric|warning or limit;
 // every note is once-only.
 QList<UsageAlerts::Note> thresholdNotes(const UsageSnapshot &snapshot, double threshold);
 
 // On the paid plan, when the estimated charges reached a positive budget: a
-// once-only note whose identifier holds the scope, the UTC month and the budget.
+// once-only note whose identifier holds the scope, the billing cycle
+// (cycleKey) and the budget.
 std::optional<UsageAlerts::Note> budgetNote(const UsageSnapshot &snapshot, double budgetUSD);
+
+// On the paid plan, when the charges have not reached a positive budget yet
+// but will before the cycle ends at the recent pace (Pace::budgetCrossing):
+// a once-only note naming the day, its identifier holding the scope, the
+// cycle and the budget.
+std::optional<UsageAlerts::Note> paceNote(const UsageSnapshot &snapshot, double budgetUSD);
+
+// The billing cycle in note identifiers: "yyyy-MM" of a cycle starting on the
+// 1st (a UTC month, as identifiers from before cycles have it), else the
+// "yyyy-MM-dd" of its first day.
+QString cycleKey(const UsageSnapshot &snapshot);
 
 // "$0.30 per million" ("per thousand" for neurons): the price of the metric
 // past its included amount, with 2 to 3 fraction digits; nothing without a

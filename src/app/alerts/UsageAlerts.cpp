@@ -88,12 +88,14 @@ struct Period
     QDateTime end;
 };
 
-// The UTC month on the paid plan, the UTC day on the free plan.
-Period periodOf(Plan plan, const QDateTime &at)
+// The billing cycle on the paid plan, the UTC day on the free plan.
+Period periodOf(const UsageSnapshot &snapshot)
 {
-    if (plan == Plan::Paid)
-        return { UtcCalendar::daysInMonth(at) * 24.0, UtcCalendar::startOfNextMonth(at) };
-    return { freePeriodHours, nextReset(at) };
+    if (snapshot.plan == Plan::Paid) {
+        const auto cycle = snapshot.cycle();
+        return { cycle.days() * 24.0, cycle.end };
+    }
+    return { freePeriodHours, nextReset(snapshot.fetchedAt) };
 }
 
 QList<Reading> decodeReadings(const std::optional<QByteArray> &data)
@@ -196,6 +198,8 @@ void UsageAlerts::evaluate(const UsageSnapshot &snapshot, const QString &account
     notes += spikes;
     if (const auto budget = AlertNotes::budgetNote(snapshot, preferences.chargeBudgetUSD))
         notes.append(*budget);
+    if (const auto pace = AlertNotes::paceNote(snapshot, preferences.chargeBudgetUSD))
+        notes.append(*pace);
     for (const auto &note : std::as_const(notes)) {
         if (!note.once || markSent(note.id))
             post(note, accountID);
@@ -254,7 +258,7 @@ QList<UsageAlerts::Note> UsageAlerts::spikeNotes(
     if (baselineSeconds < shortestBaseline)
         return {};
 
-    const auto period = periodOf(snapshot.plan, at);
+    const auto period = periodOf(snapshot);
     QList<Note> notes;
     for (const auto &row : catalog()) {
         if (row.aggregate != QLatin1String("sum"))

@@ -93,4 +93,19 @@ FormSection {
         selected: section.controller.planIndex
         onChosen: index => section.controller.selectPlan(index)
     }
+    PickerRow {
+        objectName: "cycleDayPicker"
+        label: qsTr("Billing cycle starts on")
+        entries: section.controller.cycleDayLabels
+        selected: section.controller.cycleDayIndex
+        onChosen: index => section.controller.selectCycleDay(index)
+    }
+    Label {
+        objectName: "cycleDayHint"
+        text: qsTr("As on your Cloudflare invoice")
+        color: Theme.secondary
+        font.pixelSize: Theme.pixels(Theme.captionSize)
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
+    }
 }

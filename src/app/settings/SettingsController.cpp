@@ -174,6 +174,24 @@ int SettingsController::planIndex() const
     return int(allPlans().indexOf(m_settings.plan));
 }
 
+QStringList SettingsController::cycleDayLabels()
+{
+    static const char *const labels[] = { QT_TR_NOOP("the 1st"), QT_TR_NOOP("the 2nd"),
+        QT_TR_NOOP("the 3rd"), QT_TR_NOOP("the 4th"), QT_TR_NOOP("the 5th"), QT_TR_NOOP("the 6th"),
+        QT_TR_NOOP("the 7th"), QT_TR_NOOP("the 8th"), QT_TR_NOOP("the 9th"), QT_TR_NOOP("the 10th"),
+        QT_TR_NOOP("the 11th"), QT_TR_NOOP("the 12th"), QT_TR_NOOP("the 13th"),
+        QT_TR_NOOP("the 14th"), QT_TR_NOOP("the 15th"), QT_TR_NOOP("the 16th"),
+        QT_TR_NOOP("the 17th"), QT_TR_NOOP("the 18th"), QT_TR_NOOP("the 19th"),
+        QT_TR_NOOP("the 20th"), QT_TR_NOOP("the 21st"), QT_TR_NOOP("the 22nd"),
+        QT_TR_NOOP("the 23rd"), QT_TR_NOOP("the 24th"), QT_TR_NOOP("the 25th"),
+        QT_TR_NOOP("the 26th"), QT_TR_NOOP("the 27th"), QT_TR_NOOP("the 28th") };
+    static_assert(std::size(labels) == BillingCycle::lastStartDay);
+    QStringList result;
+    for (const char *label : labels)
+        result.append(tr(label));
+    return result;
+}
+
 QString SettingsController::footer()
 {
     return tr("Free plan limits are account-wide, so All Workers matches what Cloudflare "
@@ -356,6 +374,16 @@ void SettingsController::selectPlan(int index)
         return;
     auto copy = m_settings;
     copy.plan = plans.at(index);
+    [[maybe_unused]] auto task = saveChange(this, copy);
+}
+
+void SettingsController::selectCycleDay(int index)
+{
+    const int day = index + BillingCycle::firstStartDay;
+    if (BillingCycle::validStartDay(day) != day || day == m_settings.cycleDay)
+        return;
+    auto copy = m_settings;
+    copy.cycleDay = day;
     [[maybe_unused]] auto task = saveChange(this, copy);
 }
 

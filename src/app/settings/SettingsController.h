@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingCycle.h"
 #include "UsageSettings.h"
 
 #include <QCoroTask>
@@ -42,6 +43,9 @@ class SettingsController : public QObject
     Q_PROPERTY(int workerIndex READ workerIndex NOTIFY workersChanged)
     Q_PROPERTY(QStringList planLabels READ planLabels CONSTANT)
     Q_PROPERTY(int planIndex READ planIndex NOTIFY settingsChanged)
+    // "the 1st" to "the 28th"; the index is the start day less one.
+    Q_PROPERTY(QStringList cycleDayLabels READ cycleDayLabels CONSTANT)
+    Q_PROPERTY(int cycleDayIndex READ cycleDayIndex NOTIFY settingsChanged)
     Q_PROPERTY(QString footer READ footer CONSTANT)
     Q_PROPERTY(bool addingAccount READ addingAccount NOTIFY addingAccountChanged)
     Q_PROPERTY(
@@ -78,6 +82,8 @@ public:
     int workerIndex() const;
     static QStringList planLabels();
     int planIndex() const;
+    static QStringList cycleDayLabels();
+    int cycleDayIndex() const { return m_settings.cycleDay - BillingCycle::firstStartDay; }
     static QString footer();
     bool addingAccount() const { return m_addingAccount; }
     QString customWorker() const { return m_customWorker; }
@@ -99,6 +105,7 @@ public:
     Q_INVOKABLE void selectAccount(int index);
     Q_INVOKABLE void selectWorker(int index);
     Q_INVOKABLE void selectPlan(int index);
+    Q_INVOKABLE void selectCycleDay(int index);
     // Stores customWorker, trimmed of spaces and tabs, as the Worker, then
     // empties the field; nothing when it is blank.
     Q_INVOKABLE void useCustomWorker();

@@ -1,9 +1,8 @@
 #include "Formatting.h"
 
-#include <QLocale>
-
 #include "UtcCalendar.h"
 
+#include <QLocale>
 #include <cmath>
 #include <limits>
 

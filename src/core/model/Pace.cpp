@@ -107,12 +107,12 @@ std::optional<QDate> budgetCrossing(const UsageSnapshot &snapshot, double budget
         return std::nullopt;
     const auto cycle = snapshot.cycle();
     const auto now = snapshot.fetchedAt;
-    if (estimateOverage(snapshot.values, cycle, now) > budgetUSD)
+    if (estimateOverage(snapshot.values, cycle, now) >= budgetUSD)
         return std::nullopt;
     for (auto day = UtcCalendar::date(now); day < cycle.endDate(); day = day.addDays(1)) {
         const auto dayEnd = UtcCalendar::at(day.addDays(1), QTime(0, 0));
         const auto lastMoment = dayEnd.addSecs(-1);
-        if (estimateOverage(carriedTo(snapshot, dayEnd), cycle, lastMoment) > budgetUSD)
+        if (estimateOverage(carriedTo(snapshot, dayEnd), cycle, lastMoment) >= budgetUSD)
             return day;
     }
     return std::nullopt;

@@ -33,8 +33,9 @@ std::optional<double> projectedValue(
 // overage, as of the snapshot's fetch time and cycle.
 void project(UsageSnapshot &snapshot);
 
-// The UTC day on which the paid overage passes budgetUSD at the recent pace:
-// nothing when it is past already, or does not pass it before the cycle ends.
+// The UTC day by whose end the paid overage reaches budgetUSD at the recent
+// pace: nothing when it has reached it already, or does not reach it before
+// the cycle ends.
 std::optional<QDate> budgetCrossing(const UsageSnapshot &snapshot, double budgetUSD);
 
 } // namespace Tallyglass::Pace

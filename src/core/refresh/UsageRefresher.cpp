@@ -2,6 +2,7 @@
 
 #include "AccountStore.h"
 #include "CloudflareClient.h"
+#include "DailyHistory.h"
 #include "SnapshotPublisher.h"
 #include "StoredAnswer.h"
 
@@ -40,10 +41,13 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, O
     if (options.settings)
         co_return Result { *fetched, std::nullopt, true };
     // Shown even when it could not be stored; the problem says so.
-    const auto error = co_await SnapshotPublisher::save(fetched.value());
+    auto recorded = co_await DailyHistory::record(*fetched);
+    auto error = co_await SnapshotPublisher::save(recorded.snapshot);
+    if (!error)
+        error = std::move(recorded.error);
     if (error)
-        co_return Result { *fetched, error->message(), false };
-    co_return Result { *fetched, std::nullopt, true };
+        co_return Result { recorded.snapshot, error->message(), false };
+    co_return Result { recorded.snapshot, std::nullopt, true };
 }
 
 } // namespace Tallyglass

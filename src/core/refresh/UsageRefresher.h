@@ -34,7 +34,8 @@ public:
     // Damaged or unreadable stored settings are a problem of their own; a
     // token that cannot be read comes with the current scope's stored
     // snapshot; a new snapshot that could not be stored is returned (not
-    // fetched) with the write's failure as problem. Cloudflare's rate limit
+    // fetched) with the write's failure as problem. A stored one comes back
+    // with the days DailyHistory keeps for its scope. Cloudflare's rate limit
     // keeps the stored snapshot and gives the wait it asked for.
     static QCoro::Task<Result> refresh(double minimumAge);
     static QCoro::Task<Result> refresh(double minimumAge, Options options);

@@ -60,7 +60,7 @@ QString UsageSettings::accountName() const
 
 QString UsageSettings::scopeKey() const
 {
-    return Tallyglass::scopeKey(accountID, workerScript, plan);
+    return Tallyglass::scopeKey(accountID, workerScript, plan, cycleDay);
 }
 
 BillingCycle UsageSettings::cycle(const QDateTime &now) const

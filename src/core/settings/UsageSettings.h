@@ -31,8 +31,8 @@ struct UsageSettings
     QString apiToken;
     QString workerScript; // empty: all Workers
     Plan plan = Plan::Free;
-    int cycleDay = 1; // the day of the month the billing cycle starts on, 1 to 28
     QList<SavedAccount> savedAccounts; // in the order first remembered
+    int cycleDay = 1; // the day of the month the billing cycle starts on, 1 to 28
 
     // Where apiToken came from; set by AccountStore.
     // Not a setting: never stored, and left out of equality and hashing, so two
@@ -69,7 +69,8 @@ struct UsageSettings
     // The name of the first remembered account with the current ID, else the ID.
     QString accountName() const;
 
-    // "accountID|workerScript|plan".
+    // "accountID|workerScript|plan", with "|cycleDay" unless the cycle
+    // starts on the 1st.
     QString scopeKey() const;
 
     // The billing cycle holding now.

@@ -234,6 +234,60 @@ private Q_SLOTS:
         }
     }
 
+    // A paid account billed from the 17th: the month window is the cycle so
+    // far, its rows' days are the daily figures, and the pace runs to April 17.
+    void billingCycleFromThe17th()
+    {
+        const auto now = utc("2025-03-20T12:00:00");
+        const auto workers = QStringLiteral("workersInvocationsAdaptive");
+        const auto day = [](const char *date, double requests) {
+            return QJsonObject { { "sum", QJsonObject { { "requests", requests } } },
+                { "dimensions", QJsonObject { { "date", date } } } };
+        };
+        QVERIFY(m_fake->answerGraphQL(workers,
+            FakeCloudflare::Answer::withRows({ day("2025-03-17", 1e6), day("2025-03-18", 2e6),
+                day("2025-03-19", 3e6), day("2025-03-20", 0.5e6) }),
+            QStringLiteral("datetime_geq: \"2025-03-17T00:00:00Z\"")));
+        QVERIFY(m_fake->answerGraphQL(workers,
+            FakeCloudflare::Answer::withRows({ day("2025-03-20", 0.5e6) }),
+            QStringLiteral("datetime_geq: \"2025-03-20T00:00:00Z\"")));
+        auto usageSettings = settings(Plan::Paid);
+        usageSettings.cycleDay = 17;
+        const auto result = run(CloudflareClient::fetchUsage(client(*m_fake, usageSettings), now));
+        QVERIFY(result.ok());
+        const auto &snapshot = result.value();
+        QCOMPARE(snapshot.cycleStart, utc("2025-03-17T00:00:00"));
+        QCOMPARE(snapshot.cycle().end, utc("2025-04-17T00:00:00"));
+
+        const auto sent = sentQueries(m_fake->requests());
+        QCOMPARE(sent.size(), 42);
+        QCOMPARE(sent.filter(QStringLiteral("2025-03-01")).size(), 0);
+        QCOMPARE(sent.filter(QStringLiteral("date_geq: \"2025-03-17\", date_leq: \"2025-03-20\""))
+                     .size(),
+            sent.filter(QStringLiteral("date_geq:")).size() / 2);
+        for (const auto &query : sent)
+            QVERIFY2(query.contains(QStringLiteral(" date }")), qPrintable(query));
+
+        const auto &requests = valueOf(snapshot, "workerRequests");
+        QCOMPARE(requests.today, 0.5e6);
+        QCOMPARE(requests.month, 6.5e6);
+        const QList<DailyFigure> days { { QDate(2025, 3, 17), 1e6 }, { QDate(2025, 3, 18), 2e6 },
+            { QDate(2025, 3, 19), 3e6 }, { QDate(2025, 3, 20), 0.5e6 } };
+        QCOMPARE(requests.daily, days);
+        // Three complete days at 2 million on average, 27.5 days left.
+        QCOMPARE(requests.projected, std::optional(6.5e6 + 2e6 * 27.5));
+        const auto entry = *entryFor(QStringLiteral("workerRequests"));
+        QCOMPARE(requests.limit, entry.paidIncluded);
+        QVERIFY(snapshot.projectedOverageUSD);
+        QVERIFY(qFuzzyCompare(*snapshot.projectedOverageUSD,
+            (*requests.projected - *entry.paidIncluded) * *entry.paidPriceUSD
+                / *entry.paidPricePer));
+        // Rows without usage have no days and project to nothing more.
+        QCOMPARE(valueOf(snapshot, "kvReads").daily, QList<DailyFigure>());
+        QCOMPARE(valueOf(snapshot, "kvReads").projected, std::optional(0.0));
+        QCOMPARE(valueOf(snapshot, "kvStorage").projected, std::nullopt);
+    }
+
     void revokedTokenFailsTheWholeCall()
     {
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(403)));

@@ -1,5 +1,6 @@
 #include "AlertFixtures.h"
 #include "AlertPreferences.h"
+#include "Pace.h"
 #include "ReferenceDate.h"
 #include "TestClock.h"
 
@@ -140,6 +141,35 @@ private Q_SLOTS:
                 "spike|workerRequests|1741955400", "acct||paid|2025-03|budget|10.0" }));
         QCOMPARE(notifier().posts[2].title, "Estimated charges passed $10");
         QCOMPARE(notifier().permissionRequests, 1);
+    }
+
+    void paceNoteOnceACycle()
+    {
+        m_harness->preferences.setValue(AlertPreferences::budgetKey, 3);
+        // 9 million requests by noon on December 10 at a million a day: the
+        // charges reach $3 (20 million) by the end of December 21.
+        const auto paceAt = [&](const QDateTime &at, const QDateTime &cycleStart) {
+            auto value = metric(QStringLiteral("workerRequests"), 1e6, 9e6, 1e8);
+            for (auto day = cycleStart.date(); day < at.date(); day = day.addDays(1))
+                value.daily.append({ day, 1e6 });
+            auto paid = snapshot(at, Plan::Paid, { value }, QStringLiteral("acct||paid"), 0);
+            paid.cycleStart = cycleStart;
+            Pace::project(paid);
+            alerts().evaluate(paid, account);
+        };
+        const auto december = utc("2026-12-01T00:00:00");
+        paceAt(utc("2026-12-10T12:00:00"), december);
+        paceAt(utc("2026-12-10T12:15:00"), december);
+        paceAt(utc("2027-01-10T12:00:00"), utc("2027-01-01T00:00:00"));
+        paceAt(utc("2027-01-26T12:00:00"), utc("2027-01-17T00:00:00"));
+        QCOMPARE(postedIds(notifier()),
+            QStringList({ "acct||paid|2026-12|pace|3.0", "acct||paid|2027-01|pace|3.0",
+                "acct||paid|2027-01-17|pace|3.0" }));
+        QCOMPARE(notifier().posts[0].title, "Charges on pace to pass $3");
+        QCOMPARE(
+            notifier().posts[0].body, "At this pace, charges pass your $3 budget around Dec 21.");
+        QCOMPARE(notifier().posts[0].url,
+            QUrl("https://dash.example.com/" + account + "/workers-and-pages"));
     }
 
     void alertsOffRecordButPostNothing()

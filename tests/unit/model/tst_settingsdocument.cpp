@@ -45,6 +45,24 @@ private Q_SLOTS:
         QTest::newRow("savedAccounts object")
             << QByteArray(R"({"savedAccounts":{}})") << false << UsageSettings {};
         QTest::newRow("not json") << QByteArray("{") << false << UsageSettings {};
+
+        auto cycle = full;
+        cycle.cycleDay = 17;
+        cycle.savedAccounts.first().cycleDay = 17;
+        QTest::newRow("billing cycle from the 17th") << cycle.toDocument() << true << cycle;
+        QTest::newRow("from before billing cycles: the 1st")
+            << QByteArray(R"({"accountID":"A","workerScript":"api","plan":"paid","savedAccounts":)"
+                          R"([{"id":"A","name":"Acme","workerScript":"api","plan":"paid"}]})")
+            << true << full;
+        for (const auto *bad : { "0", "29", "1.5", "\"3\"", "null" }) {
+            QTest::addRow("cycle day %s", bad)
+                << QByteArray(R"({"cycleDay":)") + bad + "}" << false << UsageSettings {};
+            QTest::addRow("saved account's cycle day %s", bad)
+                << QByteArray(R"({"savedAccounts":[{"id":"A","name":"A","workerScript":"",)"
+                              R"("plan":"free","cycleDay":)")
+                    + bad + "}]}"
+                << false << UsageSettings {};
+        }
     }
 
     void decode()
@@ -65,8 +83,8 @@ private Q_SLOTS:
         const auto document = settings.toDocument();
         QVERIFY(!document.contains("secret-token"));
         const auto object = QJsonDocument::fromJson(document).object();
-        QCOMPARE(
-            object.keys(), (QStringList { "accountID", "plan", "savedAccounts", "workerScript" }));
+        QCOMPARE(object.keys(),
+            (QStringList { "accountID", "cycleDay", "plan", "savedAccounts", "workerScript" }));
     }
 
     void derivedValues()
@@ -85,6 +103,9 @@ private Q_SLOTS:
         settings.workerScript = QStringLiteral("my-worker");
         settings.plan = Plan::Paid;
         QCOMPARE(settings.scopeKey(), idA + QStringLiteral("|my-worker|paid"));
+        // A cycle of its own is a scope of its own; the 1st keeps older snapshots' scope.
+        settings.cycleDay = 17;
+        QCOMPARE(settings.scopeKey(), idA + QStringLiteral("|my-worker|paid|17"));
     }
 };
 
