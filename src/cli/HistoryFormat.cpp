@@ -102,7 +102,7 @@ std::optional<QString> History::missingDays() const
             .arg(value.label,
                 displayLine(value.error.value_or(QStringLiteral("Cloudflare gave no figure."))));
     if (*value.month > 0)
-        return QStringLiteral("The stored reading has no daily figures for %1; "
+        return QStringLiteral("the stored reading has no daily figures for %1; "
                               "'tallyglass-cli history --force' fetches them.")
             .arg(value.label);
     return std::nullopt;

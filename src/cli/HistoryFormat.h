@@ -27,8 +27,9 @@ struct History
     // limit is not a monthly allowance.
     std::optional<double> dailyLimit() const;
 
-    // Why the days cannot be shown: the row's reading failed, or the snapshot
-    // was stored without daily figures. Nothing when they can.
+    // Why the days cannot be shown, to follow "history: ": the row's reading
+    // failed, or the snapshot was stored without daily figures. Nothing when
+    // they can.
     std::optional<QString> missingDays() const;
 };
 

@@ -533,7 +533,7 @@ private Q_SLOTS:
         QTest::newRow("reading failed") << failed << "kvReads could not be read: Timed out.";
         QTest::newRow("stored without days")
             << value("kvReads", "count", 5, 50, 1000)
-            << "The stored reading has no daily figures for kvReads; 'tallyglass-cli history "
+            << "the stored reading has no daily figures for kvReads; 'tallyglass-cli history "
                "--force' fetches them.";
         QTest::newRow("no usage") << value("kvReads", "count", 0, 0, 1000) << QString();
     }
