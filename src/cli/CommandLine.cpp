@@ -425,10 +425,10 @@ Result parseStatus(const CommandDeclaration &declaration, const QStringList &wor
         return unexpected(declaration.name, parsed.positional().first());
     Command command;
     command.kind = Command::Kind::Status;
-    const QStringList formats { QStringLiteral("json"), QStringLiteral("waybar"),
-        QStringLiteral("prometheus") };
     if (auto error = readRunOptions(declaration, parsed, command))
         return *error;
+    const QStringList formats { QStringLiteral("json"), QStringLiteral("waybar"),
+        QStringLiteral("prometheus") };
     if (parsed.count(formats) > 1)
         return UsageError { QStringLiteral(
             "status: choose one of --json, --waybar and --prometheus.") };

@@ -139,7 +139,9 @@ QString humanStatus(const RefreshResult &result, const StatusContext &context)
     if (const auto &snapshot = result.snapshot) {
         out += QLatin1Char('\n') + metricTable(*snapshot) + QLatin1Char('\n');
         out += planStatus(*snapshot).text + QLatin1Char('\n');
-        if (const auto pace = paceText(*snapshot); !pace.isEmpty())
+        // A reading of a cycle that has ended since has no pace left to tell.
+        const auto pace = context.now < snapshot->cycle().end ? paceText(*snapshot) : QString();
+        if (!pace.isEmpty())
             out += pace + QLatin1Char('\n');
         out += updatedLine(*snapshot, context.now);
     }

@@ -23,7 +23,8 @@ struct StatusContext
 };
 
 // For people: account and plan, one line per metric in catalog order, the plan
-// status, the pace, the update time and the problem, if any.
+// status, the pace (while the snapshot's cycle lasts), the update time and the
+// problem, if any.
 QString humanStatus(const RefreshResult &result, const StatusContext &context);
 
 // "Acme · Workers Free · all Workers", with its line break.

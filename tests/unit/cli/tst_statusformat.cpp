@@ -331,6 +331,9 @@ private Q_SLOTS:
         auto cycle = projectedPaid();
         cycle.cycleStart = utc("2025-03-03T00:00:00");
         QTest::newRow("paid, cycle from the 3rd") << cycle << "On pace for about $14 by Apr 3";
+        auto ended = projectedPaid();
+        ended.cycleStart = utc("2025-02-14T00:00:00");
+        QTest::newRow("paid, the cycle ended since") << ended << QString();
 
         auto r2 = value("r2ClassA", "count", 10, 500000, 1000000);
         r2.monthlyLimit = true;
