@@ -5,7 +5,7 @@ _tallyglass_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="status connect accounts plan worker workers limits tokens"
+    local commands="status history connect accounts plan worker workers limits tokens"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -17,6 +17,15 @@ _tallyglass_cli()
         --min-age | --worker) return ;;
         esac
         COMPREPLY=($(compgen -W "--force --min-age --json --waybar --prometheus --plan --worker --help" -- "$cur"))
+        ;;
+    history)
+        case $prev in
+        --plan) COMPREPLY=($(compgen -W "free paid" -- "$cur")); return ;;
+        --min-age | --worker) return ;;
+        esac
+        # The metric catalog's row ids.
+        local rows="workerRequests workerCPUTime workerErrors doRequests doDuration doRowsRead doRowsWritten doStorage kvReads kvWrites kvDeletes kvLists kvStorage d1RowsRead d1RowsWritten d1Storage aiNeurons r2Storage r2ClassA r2ClassB queueOperations vectorizeQueried vectorizeStored"
+        COMPREPLY=($(compgen -W "$rows --force --min-age --json --plan --worker --help" -- "$cur"))
         ;;
     connect)
         [[ $prev == --account-id ]] && return
@@ -33,7 +42,8 @@ _tallyglass_cli()
         fi
         ;;
     plan)
-        [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "free paid --help" -- "$cur"))
+        [[ $prev == --cycle-day ]] && return
+        COMPREPLY=($(compgen -W "free paid --cycle-day --help" -- "$cur"))
         ;;
     worker)
         [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "--all --help" -- "$cur"))

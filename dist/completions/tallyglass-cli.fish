@@ -1,13 +1,14 @@
 # fish completion for tallyglass-cli
 
-set -l commands status connect accounts plan worker workers limits tokens
+set -l commands status history connect accounts plan worker workers limits tokens
 complete -c tallyglass-cli -f
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -l help -d 'show the commands'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'show the version'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a status -d 'show usage against the plan'
+complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a history -d 'the figure of one metric for each day'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a connect -d 'connect an account with a token from standard input'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a accounts -d 'list, switch or remove remembered accounts'
-complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a plan -d 'set the plan: free or paid'
+complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a plan -d 'set the plan and the day the billing cycle starts on'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a worker -d 'measure one Worker, or --all'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a workers -d 'list the Workers of the last seven days'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a limits -d 'show the limits and prices'
@@ -20,10 +21,17 @@ complete -c tallyglass-cli -n "__fish_seen_subcommand_from status" -l waybar -d 
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from status" -l prometheus -d 'Prometheus text format'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from status" -l plan -x -a 'free paid' -d 'judge against this plan'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from status" -l worker -x -d 'measure this Worker'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l force -d 'always ask Cloudflare'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l min-age -x -d 'show a stored reading younger than SECONDS'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l json -d 'the days as JSON'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l plan -x -a 'free paid' -d 'judge against this plan'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l worker -x -d 'measure this Worker'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -a 'workerRequests workerCPUTime workerErrors doRequests doDuration doRowsRead doRowsWritten doStorage kvReads kvWrites kvDeletes kvLists kvStorage d1RowsRead d1RowsWritten d1Storage aiNeurons r2Storage r2ClassA r2ClassB queueOperations vectorizeQueried vectorizeStored'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from connect" -l account-id -x -d 'the Account ID or a dashboard URL'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from accounts; and not __fish_seen_subcommand_from switch remove" -a 'switch remove'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from switch remove" -a '(tallyglass-cli accounts 2>/dev/null | string match -ar "[0-9a-f]{32}")'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from plan" -a 'free paid'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from plan" -l cycle-day -x -d 'the day of the month the billing cycle starts on, 1 to 28'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from worker" -l all -d 'all Workers again'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from tokens" -a 'keyring file'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from $commands" -l help -d 'show the options'

@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "BillingCycle.h"
+#include "Catalog.h"
+
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cmath>
@@ -21,46 +24,118 @@ OptionDeclaration helpOption()
         {}, -1 };
 }
 
+// The options of the commands that show a refresh: status and history.
+QList<OptionDeclaration> ageOptions()
+{
+    return {
+        { { QStringLiteral("force") }, {}, QStringLiteral("always ask Cloudflare"), {}, 1 },
+        { { QStringLiteral("min-age") }, QStringLiteral("SECONDS"),
+            QStringLiteral("show a stored reading younger than this (default 840)"), {}, 1 },
+    };
+}
+
+QList<OptionDeclaration> runOptions()
+{
+    return {
+        { { QStringLiteral("plan") }, QStringLiteral("free|paid"),
+            QStringLiteral("judge against this plan, for this run only"),
+            { QStringLiteral("free"), QStringLiteral("paid") }, 0 },
+        { { QStringLiteral("worker") }, QStringLiteral("NAME"),
+            QStringLiteral("measure this Worker, for this run only"), {}, 0 },
+    };
+}
+
+const QString runEpilogue = QStringLiteral(
+    "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID in the environment, when set, are used\n"
+    "for this run instead of the connected account; they are never saved.\n"
+    "\n"
+    "Exit status:\n"
+    "  0   fine\n"
+    "  1   the refresh failed (network, Cloudflare's answer, the keyring, configuration)\n"
+    "  2   not connected\n"
+    "  64  bad usage\n");
+
+QStringList catalogIDs()
+{
+    QStringList ids;
+    for (const auto &spec : catalog())
+        ids << spec.id;
+    return ids;
+}
+
+// "  workerRequests     Worker requests" for every row.
+QString catalogList()
+{
+    qsizetype width = 0;
+    for (const auto &spec : catalog())
+        width = std::max(width, spec.id.size());
+    QString text;
+    for (const auto &spec : catalog())
+        text += QStringLiteral("  ") + spec.id.leftJustified(width + 3) + spec.label
+            + QLatin1Char('\n');
+    return text;
+}
+
+CommandDeclaration statusDeclaration()
+{
+    auto options = ageOptions();
+    options << OptionDeclaration { { QStringLiteral("json") }, {},
+        QStringLiteral("the refresh result as one JSON document"), {}, 2 }
+            << OptionDeclaration { { QStringLiteral("waybar") }, {},
+                   QStringLiteral("one line of JSON for a status bar's custom module"), {}, 2 }
+            << OptionDeclaration { { QStringLiteral("prometheus") }, {},
+                   QStringLiteral("Prometheus text format, for node_exporter's textfile "
+                                  "collector"),
+                   {}, 2 };
+    options << runOptions();
+    return { QStringLiteral("status"),
+        QStringLiteral("show usage (--json, --waybar, --prometheus; --force to refetch)"), options,
+        {}, {},
+        QStringLiteral(
+            "Shows today's and this month's usage of the current account against its plan,\n"
+            "and where the bill or the fullest metric is headed by the billing cycle's end.\n"
+            "A stored reading younger than --min-age seconds (default 840) is shown without "
+            "asking\n"
+            "Cloudflare; --force always asks.\n"),
+        runEpilogue };
+}
+
+CommandDeclaration historyDeclaration()
+{
+    auto options = ageOptions();
+    options << OptionDeclaration { { QStringLiteral("json") }, {},
+        QStringLiteral("the days as one JSON document"), {}, 0 };
+    options << runOptions();
+    return { QStringLiteral("history"), QStringLiteral("one metric's figure for each day"), options,
+        QStringLiteral("[ROW]"), catalogIDs(),
+        QStringLiteral(
+            "Shows one metric's figure for each UTC day, from the billing cycle's start (or the\n"
+            "first day the stored readings hold) to today, and a sparkline of them. On the free\n"
+            "plan each day's share of the daily limit is shown too. ROW is one of the ids below;\n"
+            "without it, the metric closest to its limit. The reading is taken as status takes "
+            "it.\n"),
+        QStringLiteral("Rows:\n") + catalogList() + QLatin1Char('\n') + runEpilogue };
+}
+
+CommandDeclaration planDeclaration()
+{
+    return { QStringLiteral("plan"), QStringLiteral("set the plan and the billing cycle's start"),
+        { { { QStringLiteral("cycle-day") }, QStringLiteral("DAY"),
+            QStringLiteral("the day of the month the billing cycle starts on, 1 to 28"), {}, 0 } },
+        QStringLiteral("[free|paid]"), { QStringLiteral("free"), QStringLiteral("paid") },
+        QStringLiteral(
+            "Sets the Workers plan usage is judged against, the day of the month the account's\n"
+            "billing cycle starts on (the day its Workers Paid subscription began; default 1),\n"
+            "or both. The month's readings and the pace run over that cycle. Without free or\n"
+            "paid the plan stays as it is.\n"),
+        {} };
+}
+
 QList<CommandDeclaration> declarations()
 {
     QList<CommandDeclaration> commands {
-        { QStringLiteral("status"),
-            QStringLiteral("show usage (--json, --waybar, --prometheus; --force to refetch)"),
-            {
-                { { QStringLiteral("force") }, {}, QStringLiteral("always ask Cloudflare"), {}, 1 },
-                { { QStringLiteral("min-age") }, QStringLiteral("SECONDS"),
-                    QStringLiteral("show a stored reading younger than this (default 840)"), {},
-                    1 },
-                { { QStringLiteral("json") }, {},
-                    QStringLiteral("the refresh result as one JSON document"), {}, 2 },
-                { { QStringLiteral("waybar") }, {},
-                    QStringLiteral("one line of JSON for a status bar's custom module"), {}, 2 },
-                { { QStringLiteral("prometheus") }, {},
-                    QStringLiteral("Prometheus text format, for node_exporter's textfile "
-                                   "collector"),
-                    {}, 2 },
-                { { QStringLiteral("plan") }, QStringLiteral("free|paid"),
-                    QStringLiteral("judge against this plan, for this run only"),
-                    { QStringLiteral("free"), QStringLiteral("paid") }, 0 },
-                { { QStringLiteral("worker") }, QStringLiteral("NAME"),
-                    QStringLiteral("measure this Worker, for this run only"), {}, 0 },
-            },
-            {}, {},
-            QStringLiteral(
-                "Shows today's and this month's usage of the current account against its plan.\n"
-                "A stored reading younger than --min-age seconds (default 840) is shown without "
-                "asking\n"
-                "Cloudflare; --force always asks.\n"),
-            QStringLiteral("CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID in the environment, "
-                           "when set, are used\n"
-                           "for this run instead of the connected account; they are never saved.\n"
-                           "\n"
-                           "Exit status:\n"
-                           "  0   fine\n"
-                           "  1   the refresh failed (network, Cloudflare's answer, the keyring, "
-                           "configuration)\n"
-                           "  2   not connected\n"
-                           "  64  bad usage\n") },
+        statusDeclaration(),
+        historyDeclaration(),
         { QStringLiteral("connect"),
             QStringLiteral("connect an account with an API token read from standard input"),
             { { { QStringLiteral("account-id") }, QStringLiteral("TEXT"),
@@ -80,9 +155,7 @@ QList<CommandDeclaration> declarations()
                            "another one current,\n"
                            "or forgets one and its token.\n"),
             {} },
-        { QStringLiteral("plan"), QStringLiteral("set the plan: free or paid"), {},
-            QStringLiteral("free|paid"), { QStringLiteral("free"), QStringLiteral("paid") },
-            QStringLiteral("Sets the Workers plan usage is judged against.\n"), {} },
+        planDeclaration(),
         { QStringLiteral("worker"), QStringLiteral("measure one Worker, or --all"),
             { { { QStringLiteral("all") }, {}, QStringLiteral("measure all Workers again"), {},
                 -1 } },
@@ -297,21 +370,22 @@ private:
     QCommandLineParser m_parser;
 };
 
-Result parseStatus(const CommandDeclaration &declaration, const QStringList &words)
+std::optional<UsageError> parseRunWords(ParsedWords &parsed, const QStringList &words)
 {
-    ParsedWords parsed(declaration);
-    if (auto error = parsed.parse(words, [](const QString &option) {
-            return option == QLatin1String("--min-age")
-                ? QStringLiteral("--min-age needs a number of seconds.")
-                : QStringLiteral("%1 needs a value.").arg(option);
-        }))
-        return *error;
-    if (!parsed.positional().isEmpty())
-        return unexpected(declaration.name, parsed.positional().first());
-    Command command;
-    command.kind = Command::Kind::Status;
+    return parsed.parse(words, [](const QString &option) {
+        return option == QLatin1String("--min-age")
+            ? QStringLiteral("--min-age needs a number of seconds.")
+            : QStringLiteral("%1 needs a value.").arg(option);
+    });
+}
+
+// --force or --min-age, --plan and --worker: how status and history take their reading.
+std::optional<UsageError> readRunOptions(
+    const CommandDeclaration &declaration, const ParsedWords &parsed, Command &command)
+{
+    const auto &name = declaration.name;
     if (parsed.count({ QStringLiteral("force"), QStringLiteral("min-age") }) > 1)
-        return UsageError { QStringLiteral("status: give --force or --min-age once.") };
+        return UsageError { name + QStringLiteral(": give --force or --min-age once.") };
     if (parsed.isSet("force"))
         command.minimumAge = 0;
     if (parsed.isSet("min-age")) {
@@ -319,23 +393,14 @@ Result parseStatus(const CommandDeclaration &declaration, const QStringList &wor
         bool ok = false;
         command.minimumAge = value.toDouble(&ok);
         if (!ok || !std::isfinite(command.minimumAge) || command.minimumAge < 0)
-            return UsageError { QStringLiteral("status: --min-age needs a number of seconds, "
-                                               "0 or more, not '%1'.")
-                                    .arg(value) };
+            return UsageError { QStringLiteral("%1: --min-age needs a number of seconds, "
+                                               "0 or more, not '%2'.")
+                                    .arg(name, value) };
     }
-    const QStringList formats { QStringLiteral("json"), QStringLiteral("waybar"),
-        QStringLiteral("prometheus") };
-    if (parsed.count(formats) > 1)
-        return UsageError { QStringLiteral(
-            "status: choose one of --json, --waybar and --prometheus.") };
-    for (qsizetype i = 0; i < formats.size(); ++i) {
-        if (parsed.isSet(formats.at(i).toLatin1().constData()))
-            command.format = OutputFormat(i + 1);
-    }
-    for (const char *name : { "plan", "worker" }) {
-        if (parsed.isSet(name) && parsed.value(name).isEmpty())
+    for (const char *option : { "plan", "worker" }) {
+        if (parsed.isSet(option) && parsed.value(option).isEmpty())
             return UsageError {
-                QStringLiteral("status: --%1 needs a value.").arg(QLatin1String(name))
+                QStringLiteral("%1: --%2 needs a value.").arg(name, QLatin1String(option))
             };
     }
     if (parsed.isSet("worker"))
@@ -345,8 +410,58 @@ Result parseStatus(const CommandDeclaration &declaration, const QStringList &wor
         command.runPlan = planFromRawValue(value);
         if (!command.runPlan)
             return UsageError {
-                QStringLiteral("status: unknown plan '%1'; use free or paid.").arg(value)
+                QStringLiteral("%1: unknown plan '%2'; use free or paid.").arg(name, value)
             };
+    }
+    return std::nullopt;
+}
+
+Result parseStatus(const CommandDeclaration &declaration, const QStringList &words)
+{
+    ParsedWords parsed(declaration);
+    if (auto error = parseRunWords(parsed, words))
+        return *error;
+    if (!parsed.positional().isEmpty())
+        return unexpected(declaration.name, parsed.positional().first());
+    Command command;
+    command.kind = Command::Kind::Status;
+    if (auto error = readRunOptions(declaration, parsed, command))
+        return *error;
+    const QStringList formats { QStringLiteral("json"), QStringLiteral("waybar"),
+        QStringLiteral("prometheus") };
+    if (parsed.count(formats) > 1)
+        return UsageError { QStringLiteral(
+            "status: choose one of --json, --waybar and --prometheus.") };
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        if (parsed.isSet(formats.at(i).toLatin1().constData()))
+            command.format = OutputFormat(i + 1);
+    }
+    return command;
+}
+
+Result parseHistory(const CommandDeclaration &declaration, const QStringList &words)
+{
+    ParsedWords parsed(declaration);
+    if (auto error = parseRunWords(parsed, words))
+        return *error;
+    const auto rows = parsed.positional();
+    if (rows.size() > 1)
+        return unexpected(declaration.name, rows.at(1));
+    Command command;
+    command.kind = Command::Kind::History;
+    if (auto error = readRunOptions(declaration, parsed, command))
+        return *error;
+    if (parsed.count({ QStringLiteral("json") }) > 1)
+        return UsageError { QStringLiteral("history: give --json once.") };
+    if (parsed.isSet("json"))
+        command.format = OutputFormat::Json;
+    if (!rows.isEmpty()) {
+        if (!declaration.words.contains(rows.first()))
+            return UsageError { QStringLiteral("history: unknown row '%1'; use one of %2.")
+                                    .arg(rows.first(),
+                                        declaration.words.join(QStringLiteral(", "))) };
+        command.argument = rows.first();
+        command.hasArgument = true;
     }
     return command;
 }
@@ -412,21 +527,40 @@ Result parseAccounts(const CommandDeclaration &declaration, const QStringList &a
 
 Result parsePlan(const CommandDeclaration &declaration, const QStringList &arguments)
 {
+    const auto dayNeeded = QStringLiteral("--cycle-day needs a day of the month from %1 to %2")
+                               .arg(BillingCycle::firstStartDay)
+                               .arg(BillingCycle::lastStartDay);
     ParsedWords parsed(declaration);
-    const auto result = positionalWords(arguments, parsed);
-    if (const auto *error = std::get_if<UsageError>(&result))
+    if (auto error = parsed.parse(arguments, [&dayNeeded](const QString &option) {
+            return option == QLatin1String("--cycle-day")
+                ? dayNeeded + QLatin1Char('.')
+                : option + QStringLiteral(" needs a value.");
+        }))
         return *error;
-    const auto *words = std::get_if<QStringList>(&result);
-    if (words->size() != 1)
-        return UsageError { QStringLiteral("plan: give one plan, free or paid.") };
-    const auto plan = planFromRawValue(words->first());
-    if (!plan)
-        return UsageError {
-            QStringLiteral("plan: unknown plan '%1'; use free or paid.").arg(words->first())
-        };
+    const auto words = parsed.positional();
+    const qsizetype days = parsed.count({ QStringLiteral("cycle-day") });
+    if (words.size() > 1 || (words.isEmpty() && days == 0))
+        return UsageError { QStringLiteral(
+            "plan: give one plan, free or paid, or --cycle-day DAY, or both.") };
+    if (days > 1)
+        return UsageError { QStringLiteral("plan: give --cycle-day once.") };
     Command command;
     command.kind = Command::Kind::SetPlan;
-    command.plan = *plan;
+    if (!words.isEmpty()) {
+        command.plan = planFromRawValue(words.first());
+        if (!command.plan)
+            return UsageError {
+                QStringLiteral("plan: unknown plan '%1'; use free or paid.").arg(words.first())
+            };
+    }
+    if (days == 1) {
+        const auto value = parsed.value("cycle-day");
+        bool ok = false;
+        const int day = value.trimmed().toInt(&ok);
+        if (!ok || BillingCycle::validStartDay(day) != day)
+            return UsageError { QStringLiteral("plan: %1, not '%2'.").arg(dayNeeded, value) };
+        command.cycleDay = day;
+    }
     return command;
 }
 
@@ -566,6 +700,8 @@ std::variant<Command, UsageError> parseCommandLine(const QStringList &arguments)
     using K = Command::Kind;
     if (name == QLatin1String("status"))
         return parseStatus(*declaration, words);
+    if (name == QLatin1String("history"))
+        return parseHistory(*declaration, words);
     if (name == QLatin1String("connect"))
         return parseConnect(*declaration, words);
     if (name == QLatin1String("accounts"))

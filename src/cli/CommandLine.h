@@ -26,6 +26,7 @@ struct Command
         Help,
         Version,
         Status,
+        History,
         Connect,
         Accounts,
         SwitchAccount,
@@ -39,13 +40,15 @@ struct Command
 
     Kind kind = Kind::Help;
     QString helpText; // Help: what to print
-    double minimumAge = 840; // Status
-    OutputFormat format = OutputFormat::Human; // Status
-    QString argument; // account ID, Worker name, --account-id text, or Tokens' place
+    double minimumAge = 840; // Status, History
+    OutputFormat format = OutputFormat::Human; // Status, History
+    // Account ID, Worker name, --account-id text, Tokens' place, or History's row id
+    QString argument;
     bool hasArgument = false;
-    Plan plan = Plan::Free; // SetPlan
-    std::optional<Plan> runPlan; // Status: --plan, for this run only
-    std::optional<QString> runWorker; // Status: --worker, for this run only
+    std::optional<Plan> plan; // SetPlan: nothing keeps the plan
+    std::optional<int> cycleDay; // SetPlan: --cycle-day
+    std::optional<Plan> runPlan; // Status, History: --plan, for this run only
+    std::optional<QString> runWorker; // Status, History: --worker, for this run only
 };
 
 // What went wrong with the words of a command: one line, exit status 64.

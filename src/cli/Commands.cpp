@@ -4,6 +4,8 @@
 #include "CloudflareClient.h"
 #include "ConnectFlow.h"
 #include "ForeignText.h"
+#include "Formatting.h"
+#include "HistoryFormat.h"
 #include "LimitsCommand.h"
 #include "Resources.h"
 #include "RunSettings.h"
@@ -46,6 +48,8 @@ QString accountLine(const SavedAccount &account, bool current)
     line += account.workerScript.isEmpty()
         ? QStringLiteral(" \u00b7 all Workers")
         : QStringLiteral(" \u00b7 Worker ") + displayLine(account.workerScript);
+    if (account.cycleDay != BillingCycle::firstStartDay)
+        line += QStringLiteral(" \u00b7 cycle from day %1").arg(account.cycleDay);
     return line;
 }
 
@@ -84,11 +88,20 @@ int statusFailure(
     return exitStatus;
 }
 
-QCoro::Task<int> status(Command command, Terminal terminal)
+// A reading as status takes it, with the settings it was taken with; or,
+// when there is none to show, the exit status after saying why.
+struct Reading
+{
+    RefreshResult result;
+    StatusContext context;
+    std::optional<int> failure;
+};
+
+QCoro::Task<Reading> takeReading(Command command, Terminal terminal)
 {
     const auto run = co_await runSettings(command);
     if (!run.error.isEmpty())
-        co_return statusFailure(command, run.error, run.status, terminal);
+        co_return Reading { {}, {}, statusFailure(command, run.error, run.status, terminal) };
     UsageRefresher::Options options;
     options.settings = run.settings;
     auto result = co_await UsageRefresher::refresh(command.minimumAge, options);
@@ -97,11 +110,47 @@ QCoro::Task<int> status(Command command, Terminal terminal)
             *terminal.out << waybarDisconnected(notConnected);
         else
             *terminal.err << notConnected << '\n';
-        co_return ExitNotConnected;
+        co_return Reading { {}, {}, ExitNotConnected };
     }
     const auto settings = run.settings ? *run.settings : UsageSettings::loadDocument();
-    co_return writeStatus(command.format, std::move(result),
-        StatusContext::of(settings, options.clock()), *terminal.out);
+    co_return Reading { std::move(result), StatusContext::of(settings, options.clock()), {} };
+}
+
+QCoro::Task<int> status(Command command, Terminal terminal)
+{
+    auto reading = co_await takeReading(command, terminal);
+    if (reading.failure)
+        co_return *reading.failure;
+    co_return writeStatus(
+        command.format, std::move(reading.result), reading.context, *terminal.out);
+}
+
+QCoro::Task<int> history(Command command, Terminal terminal)
+{
+    auto reading = co_await takeReading(command, terminal);
+    if (reading.failure)
+        co_return *reading.failure;
+    auto &result = reading.result;
+    if (result.problem)
+        result.problem = explained(*result.problem);
+    const auto history
+        = result.snapshot ? History::of(*result.snapshot, command.argument) : std::nullopt;
+    const auto missing = history ? history->missingDays() : std::nullopt;
+    if (!history || missing) {
+        if (missing)
+            *terminal.err << "history: " << *missing << '\n';
+        else if (result.snapshot)
+            *terminal.err << "history: the stored reading has no such row; "
+                             "'tallyglass-cli history --force' fetches every row.\n";
+        if (result.problem)
+            *terminal.err << problemLine(*result.problem);
+        co_return ExitFailure;
+    }
+    if (command.format == OutputFormat::Json)
+        *terminal.out << jsonHistory(*history, result);
+    else
+        *terminal.out << humanHistory(*history, result, reading.context);
+    co_return result.problem ? ExitFailure : ExitSuccess;
 }
 
 QCoro::Task<int> connectAccount(Command command, Terminal terminal)
@@ -192,10 +241,18 @@ QCoro::Task<int> setPlan(Command command, Terminal terminal)
     auto settings = co_await connectedSettings(terminal);
     if (!settings)
         co_return ExitNotConnected;
-    settings->plan = command.plan;
+    settings->plan = command.plan.value_or(settings->plan);
+    settings->cycleDay = command.cycleDay.value_or(settings->cycleDay);
     const int status = co_await saveAndAnnounce(*settings, terminal);
-    if (status == ExitSuccess)
-        *terminal.out << "Plan: " << planRawValue(command.plan) << '\n';
+    if (status != ExitSuccess)
+        co_return status;
+    if (command.plan)
+        *terminal.out << "Plan: " << planRawValue(*command.plan) << '\n';
+    if (command.cycleDay) {
+        const auto next = settings->cycle(QDateTime::currentDateTimeUtc()).endDate();
+        *terminal.out << "Billing cycle: from day " << *command.cycleDay
+                      << " of each month (the next one starts " << formatShortDate(next) << ")\n";
+    }
     co_return status;
 }
 
@@ -274,6 +331,8 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
         co_return ExitSuccess;
     case K::Status:
         co_return co_await status(std::move(command), terminal);
+    case K::History:
+        co_return co_await history(std::move(command), terminal);
     case K::Connect:
         co_return co_await connectAccount(std::move(command), terminal);
     case K::Accounts:

@@ -119,12 +119,22 @@ QString prometheusStatus(const RefreshResult &result, const StatusContext &conte
             exposition.add(QStringLiteral("tallyglass_limit_used_ratio"),
                 QStringLiteral("Share of the plan's limit used in the judged window."),
                 judgedLabels, *f);
+        if (value.projected && value.limit && *value.limit > 0)
+            exposition.add(QStringLiteral("tallyglass_projected_ratio"),
+                QStringLiteral("Share of the plan's limit the month reaches by the billing "
+                               "cycle's end at the recent daily pace."),
+                judgedLabels, *value.projected / *value.limit);
     }
     if (snapshot.estimatedOverageUSD)
         exposition.add(QStringLiteral("tallyglass_estimated_overage_dollars"),
             QStringLiteral(
                 "Estimated month-to-date charges past the included usage, in US dollars."),
             scope, *snapshot.estimatedOverageUSD);
+    if (const auto bill = projectedBillUSD(snapshot))
+        exposition.add(QStringLiteral("tallyglass_projected_bill_usd"),
+            QStringLiteral("The paid plan's bill at the billing cycle's end at the recent daily "
+                           "pace, subscription included, in US dollars."),
+            scope, *bill);
     exposition.add(QStringLiteral("tallyglass_last_fetch_timestamp_seconds"),
         QStringLiteral("When the shown usage was fetched, in seconds since the Unix epoch."), scope,
         double(snapshot.fetchedAt.toMSecsSinceEpoch()) / 1000.0);

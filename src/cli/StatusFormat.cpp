@@ -1,8 +1,10 @@
 #include "StatusFormat.h"
 
+#include "Currency.h"
 #include "DisplayRules.h"
 #include "ForeignText.h"
 #include "Formatting.h"
+#include "PriceList.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,24 +86,67 @@ StatusContext StatusContext::of(const UsageSettings &settings, const QDateTime &
         now };
 }
 
-QString humanStatus(const RefreshResult &result, const StatusContext &context)
+QString connectionLine(const StatusContext &context)
 {
     QString out
         = displayLine(context.accountName) + QStringLiteral(" \u00b7 ") + planName(context.plan);
     out += context.workerScript.isEmpty()
         ? QStringLiteral(" \u00b7 all Workers\n")
         : QStringLiteral(" \u00b7 Worker ") + displayLine(context.workerScript) + QLatin1Char('\n');
+    return out;
+}
+
+QString updatedLine(const UsageSnapshot &snapshot, const QDateTime &now)
+{
+    return QStringLiteral("Updated ")
+        + snapshot.fetchedAt.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+        + QStringLiteral(" UTC (") + relativeAge(snapshot.fetchedAt, now) + QStringLiteral(")\n");
+}
+
+QString problemLine(const QString &problem)
+{
+    return QStringLiteral("Couldn't refresh: ") + displayLine(problem) + QLatin1Char('\n');
+}
+
+std::optional<double> projectedBillUSD(const UsageSnapshot &snapshot)
+{
+    if (!snapshot.projectedOverageUSD)
+        return std::nullopt;
+    return *snapshot.projectedOverageUSD + priceList().paidBaseUSD;
+}
+
+QString paceText(const UsageSnapshot &snapshot)
+{
+    const auto by = formatShortDate(snapshot.cycle().endDate());
+    if (const auto bill = projectedBillUSD(snapshot))
+        return QStringLiteral("On pace for about %1 by %2").arg(formatUSD(*bill, 0, 0), by);
+    std::optional<double> fullest;
+    for (const auto &value : snapshot.values) {
+        if (!isListed(value) || !value.projected || !value.limit || *value.limit <= 0)
+            continue;
+        const double share = *value.projected / *value.limit;
+        if (!fullest || share > *fullest)
+            fullest = share;
+    }
+    if (!fullest)
+        return {};
+    return QStringLiteral("On pace for %1 by %2").arg(percentText(*fullest), by);
+}
+
+QString humanStatus(const RefreshResult &result, const StatusContext &context)
+{
+    QString out = connectionLine(context);
     if (const auto &snapshot = result.snapshot) {
         out += QLatin1Char('\n') + metricTable(*snapshot) + QLatin1Char('\n');
         out += planStatus(*snapshot).text + QLatin1Char('\n');
-        out += QStringLiteral("Updated ")
-            + snapshot->fetchedAt.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-            + QStringLiteral(" UTC (") + relativeAge(snapshot->fetchedAt, context.now)
-            + QStringLiteral(")\n");
+        // A reading of a cycle that has ended since has no pace left to tell.
+        const auto pace = context.now < snapshot->cycle().end ? paceText(*snapshot) : QString();
+        if (!pace.isEmpty())
+            out += pace + QLatin1Char('\n');
+        out += updatedLine(*snapshot, context.now);
     }
     if (result.problem)
-        out += QStringLiteral("Couldn't refresh: ") + displayLine(*result.problem)
-            + QLatin1Char('\n');
+        out += problemLine(*result.problem);
     return out;
 }
 

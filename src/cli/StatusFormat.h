@@ -23,8 +23,27 @@ struct StatusContext
 };
 
 // For people: account and plan, one line per metric in catalog order, the plan
-// status, the update time and the problem, if any.
+// status, the pace (while the snapshot's cycle lasts), the update time and the
+// problem, if any.
 QString humanStatus(const RefreshResult &result, const StatusContext &context);
+
+// "Acme · Workers Free · all Workers", with its line break.
+QString connectionLine(const StatusContext &context);
+
+// "Updated 2025-03-14 09:26 UTC (5 min ago)", with its line break.
+QString updatedLine(const UsageSnapshot &snapshot, const QDateTime &now);
+
+// "Couldn't refresh: …", with its line break.
+QString problemLine(const QString &problem);
+
+// Where the month is headed by the billing cycle's end: on paid the bill
+// ("On pace for about $14 by Jan 3"), else the listed projected row fullest
+// by then ("On pace for 135% by Jan 3"); empty without a projection.
+QString paceText(const UsageSnapshot &snapshot);
+
+// The paid plan's bill at the cycle's end at the recent pace, the
+// subscription included; nothing without a projected overage.
+std::optional<double> projectedBillUSD(const UsageSnapshot &snapshot);
 
 // Exactly one JSON document: the refresher's result, plus "updated", the
 // snapshot's fetchedAt in RFC 3339 UTC, when there is a snapshot.

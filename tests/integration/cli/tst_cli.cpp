@@ -1,12 +1,17 @@
+#include "BillingCycle.h"
 #include "Catalog.h"
 #include "FakeCloudflare.h"
+#include "Formatting.h"
 #include "PrometheusParser.h"
 #include "ReferenceDate.h"
 #include "ScratchMount.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
+#include "UsageSettings.h"
 #include "UsageSnapshot.h"
+#include "UtcCalendar.h"
 
+#include <QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +39,27 @@ struct Run
     QString out;
     QString err;
 };
+
+// A cycle start day whose cycle holds at least two complete UTC days before
+// today, so that month readings have a pace.
+int cycleDayWithPace()
+{
+    const auto today = QDateTime::currentDateTimeUtc().date();
+    return std::min(today.addDays(-3).day(), BillingCycle::lastStartDay);
+}
+
+QString catalogIDs()
+{
+    QStringList ids;
+    for (const auto &spec : catalog())
+        ids << spec.id;
+    return ids.join(QStringLiteral(", "));
+}
+
+QString isoDay(int daysFromToday)
+{
+    return QDateTime::currentDateTimeUtc().date().addDays(daysFromToday).toString(Qt::ISODate);
+}
 
 QJsonObject accountsAnswer(const QList<QPair<QString, QString>> &accounts)
 {
@@ -134,6 +161,21 @@ private:
     {
         const auto run = cli(QStringList { "status", "--json" } + extra);
         return QJsonDocument::fromJson(run.out.toUtf8()).object();
+    }
+
+    // Worker requests on two days with none between them: the day before
+    // yesterday and today.
+    void answerRequestsWithAGap()
+    {
+        QJsonArray rows;
+        for (const auto &[day, requests] : { std::pair { -2, 1200 }, std::pair { 0, 300 } }) {
+            rows.append(QJsonObject {
+                { "sum",
+                    QJsonObject { { "requests", requests }, { "cpuTimeUs", 0 }, { "errors", 0 } } },
+                { "dimensions", QJsonObject { { "date", isoDay(day) } } } });
+        }
+        QVERIFY(m_fake->answerGraphQL(
+            QStringLiteral("workersInvocationsAdaptive"), FakeCloudflare::Answer::withRows(rows)));
     }
 
 private Q_SLOTS:
@@ -581,6 +623,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("unknown command") << QStringList { "frobnicate" };
         QTest::newRow("unknown plan") << QStringList { "plan", "team" };
+        QTest::newRow("cycle day past 28") << QStringList { "plan", "paid", "--cycle-day", "31" };
+        QTest::newRow("cycle day not a number") << QStringList { "plan", "--cycle-day", "first" };
+        QTest::newRow("unknown row") << QStringList { "history", "requests" };
         QTest::newRow("missing worker") << QStringList { "worker" };
         QTest::newRow("unknown account") << QStringList { "accounts", "switch", "nope" };
         QTest::newRow("unknown account to remove") << QStringList { "accounts", "remove", "nope" };
@@ -612,6 +657,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withToken");
         const QList<QPair<const char *, QStringList>> commands {
             { "plan", { "plan", "paid" } },
+            { "cycle day", { "plan", "--cycle-day", "9" } },
             { "worker", { "worker", "api" } },
             { "switch", { "accounts", "switch", accountB } },
             { "remove", { "accounts", "remove", accountB } },
@@ -651,6 +697,7 @@ private Q_SLOTS:
         QVERIFY2(said.first().contains(SharedStore::defaults().filePath()), qPrintable(run.err));
         QVERIFY(!run.out.contains(QStringLiteral("Connected")));
         QVERIFY(!run.out.contains(QStringLiteral("Plan:")));
+        QVERIFY(!run.out.contains(QStringLiteral("Billing cycle:")));
         QCOMPARE(settingsFile(), before);
         // Space freed, or writable again: still connected, and writes work.
         QVERIFY(readOnly ? mount.setReadOnly(false) : mount.unfill());
@@ -708,13 +755,227 @@ private Q_SLOTS:
         QCOMPARE(cli({ "accounts" }).status, 0);
     }
 
+    // The cycle's start day is the current account's, remembered with it; the
+    // plan stays unless given.
+    void planCycleDay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<int>("cycleDay");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("day alone") << QStringList { "plan", "--cycle-day", "17" } << "free" << 17
+                                   << "Billing cycle: from day 17 of each month";
+        QTest::newRow("plan and day")
+            << QStringList { "plan", "paid", "--cycle-day=28" } << "paid" << 28
+            << "Plan: paid\nBilling cycle: from day 28 of each month";
+        QTest::newRow("plan alone")
+            << QStringList { "plan", "paid" } << "paid" << 1 << "Plan: paid";
+    }
+
+    void planCycleDay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, plan);
+        QFETCH(int, cycleDay);
+        QFETCH(QString, said);
+        connectTwoAccounts();
+        const auto run = cli(arguments);
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(said), qPrintable(run.out));
+        if (said.contains(QStringLiteral("Billing cycle"))) {
+            const auto next = BillingCycle::containing(QDateTime::currentDateTimeUtc(), cycleDay);
+            QVERIFY2(run.out.endsWith(QStringLiteral(" (the next one starts %1)\n")
+                                          .arg(formatShortDate(next.endDate()))),
+                qPrintable(run.out));
+        }
+        auto stored = UsageSettings::loadDocument();
+        QCOMPARE(planRawValue(stored.plan), plan);
+        QCOMPARE(stored.cycleDay, cycleDay);
+        QCOMPARE(stored.findSavedAccount(accountA)->cycleDay, cycleDay);
+        QCOMPARE(stored.findSavedAccount(accountB)->cycleDay, 1);
+
+        // Each account keeps its own day.
+        QCOMPARE(cli({ "accounts", "switch", accountB }).status, 0);
+        QCOMPARE(UsageSettings::loadDocument().cycleDay, 1);
+        const auto accounts = cli({ "accounts", "switch", accountA });
+        QCOMPARE(accounts.status, 0);
+        QCOMPARE(UsageSettings::loadDocument().cycleDay, cycleDay);
+        QCOMPARE(accounts.out.contains(QStringLiteral(" \u00b7 cycle from day %1\n").arg(cycleDay)),
+            cycleDay != 1);
+    }
+
+    // Settings stored before billing cycles read as cycles from the 1st, and
+    // the day set reaches the next refresh.
+    void olderSettingsCycleFromTheFirst()
+    {
+        connectTwoAccounts();
+        const QJsonObject older { { "accountID", accountA }, { "workerScript", "" },
+            { "plan", "paid" },
+            { "savedAccounts",
+                QJsonArray { QJsonObject { { "id", accountA }, { "name", "Acme" },
+                    { "workerScript", "" }, { "plan", "paid" } } } } };
+        QVERIFY(!SharedStore::defaults().setData(
+            UsageSettings::suiteKey(), QJsonDocument(older).toJson(QJsonDocument::Compact)));
+        QCOMPARE(UsageSettings::loadDocument().cycleDay, 1);
+        QCOMPARE(cli({ "accounts" }).out,
+            QStringLiteral("* Acme (%1) \u00b7 paid \u00b7 all Workers\n").arg(accountA));
+        auto snapshot = UsageSnapshot::fromJson(statusJson({ "--force" }).value("snapshot"));
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->cycle(), BillingCycle::containing(snapshot->fetchedAt, 1));
+
+        const int day = cycleDayWithPace();
+        QCOMPARE(cli({ "plan", "--cycle-day", QString::number(day) }).status, 0);
+        QCOMPARE(UsageSettings::loadDocument().plan, Plan::Paid);
+        snapshot = UsageSnapshot::fromJson(statusJson({ "--force" }).value("snapshot"));
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->cycle(), BillingCycle::containing(snapshot->fetchedAt, day));
+    }
+
+    // Where the month is headed, in each form, once the cycle has days
+    // enough for a pace: here no usage at all, so the bill is the subscription.
+    void statusPace()
+    {
+        connectTwoAccounts();
+        QCOMPARE(
+            cli({ "plan", "paid", "--cycle-day", QString::number(cycleDayWithPace()) }).status, 0);
+        const auto json = statusJson({ "--force" });
+        const auto snapshot = UsageSnapshot::fromJson(json.value("snapshot"));
+        QVERIFY(snapshot);
+        QCOMPARE(json.value("snapshot").toObject().value("projectedOverageUSD").toDouble(-1), 0.0);
+        QCOMPARE(json.value("snapshot").toObject().value("estimatedOverageUSD").toDouble(-1), 0.0);
+        int projected = 0; // rows with a limit to reach
+        for (const auto &value : json.value("snapshot").toObject().value("values").toArray())
+            projected += value.toObject().contains(QStringLiteral("projected"))
+                && value.toObject().value(QStringLiteral("limit")).toDouble() > 0;
+        QVERIFY(projected > 0);
+
+        const auto human = cli({ "status" });
+        QCOMPARE(human.status, 0);
+        QVERIFY2(human.out.contains(QStringLiteral("\nOn pace for about $5 by %1\nUpdated ")
+                                        .arg(formatShortDate(snapshot->cycle().endDate()))),
+            qPrintable(human.out));
+
+        const auto prometheus = cli({ "status", "--prometheus" });
+        QList<Test::PrometheusSample> samples;
+        QString error;
+        QVERIFY2(Test::parsePrometheus(prometheus.out, samples, error), qPrintable(error));
+        int ratios = 0;
+        bool bill = false;
+        for (const auto &sample : std::as_const(samples)) {
+            if (sample.name == QLatin1String("tallyglass_projected_ratio")) {
+                ++ratios;
+                QCOMPARE(sample.value, 0.0);
+                QCOMPARE(sample.labels.value("window"), QStringLiteral("month"));
+            }
+            if (sample.name == QLatin1String("tallyglass_projected_bill_usd")) {
+                bill = true;
+                QCOMPARE(sample.value, 5.0);
+            }
+        }
+        QCOMPARE(ratios, projected);
+        QVERIFY(bill);
+    }
+
+    // Every day of the cycle so far, a day without usage as 0, with the share
+    // of the free plan's daily limit, and a sparkline over them.
+    void historyShowsEveryDay()
+    {
+        connectTwoAccounts();
+        const int day = cycleDayWithPace();
+        QCOMPARE(cli({ "plan", "--cycle-day", QString::number(day) }).status, 0);
+        answerRequestsWithAGap();
+        const auto run = cli({ "history", "workerRequests", "--force" });
+        QCOMPARE(run.status, 0);
+        const auto lines = run.out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("Acme \u00b7 Workers Free \u00b7 all Workers"));
+        QVERIFY2(lines.contains(QStringLiteral("Day        Worker requests   Used")),
+            qPrintable(run.out));
+        for (const auto &[days, figure] : { std::pair { -2, "1\\.2k +1%" },
+                 std::pair { -1, "0 +0%" }, std::pair { 0, "300 +<1%" } }) {
+            const QRegularExpression line(isoDay(days) + QStringLiteral(" +") + figure);
+            QVERIFY2(lines.indexOf(line) > 0, qPrintable(run.out));
+        }
+        // From the cycle's first day to today, one block each.
+        const auto cycle = BillingCycle::containing(QDateTime::currentDateTimeUtc(), day);
+        const auto dayCount = cycle.dayNumber(QDateTime::currentDateTimeUtc());
+        const auto spark = lines.indexOf(QRegularExpression(QStringLiteral("[\u2581-\u2588]+")));
+        QVERIFY2(spark > 0, qPrintable(run.out));
+        QCOMPARE(lines.at(spark).size(), dayCount);
+        QVERIFY(lines.at(spark).endsWith(QStringLiteral("\u2588\u2581\u2583")));
+        QVERIFY(lines.at(spark + 1).startsWith(QStringLiteral("Updated ")));
+
+        // The same days as JSON, from the stored reading.
+        const int before = graphqlRequests();
+        const auto json = cli({ "history", "--json", "workerRequests" });
+        QCOMPARE(json.status, 0);
+        QCOMPARE(graphqlRequests(), before);
+        const auto document = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(document.value("id").toString(), QStringLiteral("workerRequests"));
+        QCOMPARE(document.value("label").toString(), QStringLiteral("Worker requests"));
+        QCOMPARE(document.value("unit").toString(), QStringLiteral("count"));
+        QCOMPARE(document.value("limit").toDouble(), 100000.0);
+        QCOMPARE(document.value("limitWindow").toString(), QStringLiteral("day"));
+        const auto days = document.value("days").toArray();
+        QCOMPARE(days.size(), dayCount);
+        QCOMPARE(days.first().toObject().value("date").toString(),
+            UtcCalendar::date(cycle.start).toString(Qt::ISODate));
+        QCOMPARE(days.last().toObject(), (QJsonObject { { "date", isoDay(0) }, { "value", 300 } }));
+        QCOMPARE(days.at(days.size() - 2).toObject(),
+            (QJsonObject { { "date", isoDay(-1) }, { "value", 0 } }));
+    }
+
+    void historyRefusals_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not connected") << "none" << QStringList { "history" } << 2
+                                       << "Not connected. Run tallyglass-cli connect.";
+        QTest::newRow("unknown row")
+            << "connected" << QStringList { "history", "workerRequest" } << 64
+            << "history: unknown row 'workerRequest'; use one of " + catalogIDs() + ".";
+        QTest::newRow("stored without daily figures")
+            << "older snapshot" << QStringList { "history" } << 1
+            << "history: the stored reading has no daily figures for Worker requests; "
+               "'tallyglass-cli history --force' fetches them.";
+        QTest::newRow("failed refresh, nothing stored")
+            << "failing" << QStringList { "history", "kvReads" } << 1
+            << "Couldn't refresh: Cloudflare answered HTTP 500.";
+    }
+
+    void historyRefusals()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        if (setup != QLatin1String("none"))
+            connectTwoAccounts();
+        if (setup == QLatin1String("older snapshot")) {
+            QJsonArray values;
+            values.append(QJsonObject { { "id", "workerRequests" }, { "label", "Worker requests" },
+                { "today", 1600 }, { "month", 90000 }, { "limit", 100000 }, { "unit", "count" } });
+            const QJsonObject stored { { "fetchedAt",
+                                           toReferenceSeconds(QDateTime::currentDateTimeUtc()) },
+                { "plan", "free" }, { "values", values }, { "source", accountA + "||free" } };
+            QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(*UsageSnapshot::fromJson(stored))));
+        }
+        if (setup == QLatin1String("failing"))
+            QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
+        const auto run = cli(arguments);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.err, message + QLatin1Char('\n'));
+        QVERIFY(run.out.isEmpty());
+    }
+
     void helpAndVersion()
     {
         const auto help = cli({ "--help" });
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains(QStringLiteral("Commands:")));
-        for (const auto *command :
-            { "status", "connect", "accounts", "plan", "worker", "workers", "limits", "tokens" })
+        for (const auto *command : { "status", "history", "connect", "accounts", "plan", "worker",
+                 "workers", "limits", "tokens" })
             QVERIFY(cli({ QString::fromLatin1(command), "--help" })
                         .out.startsWith(QStringLiteral("Usage: tallyglass-cli ")));
         QVERIFY(cli({ "--version" }).out.startsWith(QStringLiteral("tallyglass-cli ")));
@@ -809,6 +1070,13 @@ private Q_SLOTS:
                                     << "" << true << false;
         QTest::newRow("min-age") << QStringList { "status", "--min-age", "100000" } << ""
                                  << "" << true << false;
+        // Paid, in a cycle with days enough for a pace.
+        QTest::newRow("pace, human") << QStringList { "status" } << "pace"
+                                     << "" << true << false;
+        QTest::newRow("pace, json") << QStringList { "status", "--json" } << "pace"
+                                    << "" << true << false;
+        QTest::newRow("pace, prometheus") << QStringList { "status", "--prometheus" } << "pace"
+                                          << "" << true << false;
         QTest::newRow("stale snapshot") << QStringList { "status" } << "stale"
                                         << "" << false << true;
         QTest::newRow("force") << QStringList { "status", "--force" } << ""
@@ -840,6 +1108,10 @@ private Q_SLOTS:
         QFETCH(bool, quick);
         QFETCH(bool, fetches);
         connectTwoAccounts();
+        if (setup == QLatin1String("pace"))
+            QCOMPARE(
+                cli({ "plan", "paid", "--cycle-day", QString::number(cycleDayWithPace()) }).status,
+                0);
         QCOMPARE(cli({ "status", "--force" }).status, 0);
         if (setup == QLatin1String("stale") || setup == QLatin1String("future")) {
             auto snapshot = SharedStore::loadSnapshot();
@@ -881,6 +1153,11 @@ private Q_SLOTS:
         QCOMPARE(front.status, full.status);
         QCOMPARE(front.out, full.out);
         QCOMPARE(front.err, full.err);
+        if (setup == QLatin1String("pace"))
+            QVERIFY2(full.out.contains(QRegularExpression(QStringLiteral(
+                         "On pace for about|projectedOverageUSD|tallyglass_projected_"
+                         "bill_usd"))),
+                qPrintable(full.out));
         if (quick) {
             QCOMPARE(lone.status, full.status);
             QCOMPARE(lone.out, full.out);

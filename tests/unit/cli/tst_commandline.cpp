@@ -1,3 +1,4 @@
+#include "Catalog.h"
 #include "CommandLine.h"
 
 #include <QFile>
@@ -43,6 +44,12 @@ private Q_SLOTS:
         row("switch", { "accounts", "switch", "abc" }, K::SwitchAccount, 840, F::Human, "abc");
         row("remove", { "accounts", "remove", "abc" }, K::RemoveAccount, 840, F::Human, "abc");
         row("plan", { "plan", "paid" }, K::SetPlan);
+        row("history", { "history" }, K::History);
+        row("history of a row", { "history", "kvReads" }, K::History, 840, F::Human, "kvReads");
+        row("history json forced", { "history", "--force", "--json", "d1RowsRead" }, K::History, 0,
+            F::Json, "d1RowsRead");
+        row("history min age", { "history", "aiNeurons", "--min-age=60" }, K::History, 60, F::Human,
+            "aiNeurons");
         row("worker", { "worker", "api" }, K::SetWorker, 840, F::Human, "api");
         row("all workers", { "worker", "--all" }, K::SetWorker);
         row("workers", { "workers" }, K::Workers);
@@ -63,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(std::holds_alternative<Command>(parsed));
         const auto command = std::get<Command>(parsed);
         QTEST(int(command.kind), "kind");
-        if (command.kind == Command::Kind::Status) {
+        if (command.kind == Command::Kind::Status || command.kind == Command::Kind::History) {
             QTEST(command.minimumAge, "minimumAge");
             QTEST(int(command.format), "format");
         }
@@ -75,6 +82,33 @@ private Q_SLOTS:
         }
         if (command.kind == Command::Kind::Help)
             QVERIFY(command.helpText.startsWith(QStringLiteral("Usage: tallyglass-cli")));
+    }
+
+    // The plan, the cycle's start day, or both; what is not given stays.
+    void plan_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("plan"); // -1: kept
+        QTest::addColumn<int>("cycleDay"); // 0: kept
+        const int free = int(Plan::Free);
+        const int paid = int(Plan::Paid);
+        QTest::newRow("plan") << QStringList { "plan", "free" } << free << 0;
+        QTest::newRow("cycle day") << QStringList { "plan", "--cycle-day", "17" } << -1 << 17;
+        QTest::newRow("both") << QStringList { "plan", "paid", "--cycle-day", "17" } << paid << 17;
+        QTest::newRow("option first")
+            << QStringList { "plan", "--cycle-day=28", "paid" } << paid << 28;
+        QTest::newRow("first day") << QStringList { "plan", "--cycle-day", "1" } << -1 << 1;
+    }
+
+    void plan()
+    {
+        QFETCH(QStringList, arguments);
+        const auto parsed = parseCommandLine(arguments);
+        QVERIFY(std::holds_alternative<Command>(parsed));
+        const auto command = std::get<Command>(parsed);
+        QCOMPARE(command.kind, Command::Kind::SetPlan);
+        QTEST(command.plan ? int(*command.plan) : -1, "plan");
+        QTEST(command.cycleDay.value_or(0), "cycleDay");
     }
 
     void invalid_data()
@@ -112,6 +146,27 @@ private Q_SLOTS:
         QTest::newRow("worker and all") << QStringList { "worker", "api", "--all" };
         QTest::newRow("token as option") << QStringList { "connect", "--secret-token" };
         QTest::newRow("token as joined option") << QStringList { "connect", "--x=secret-token" };
+        QTest::newRow("cycle day 0") << QStringList { "plan", "--cycle-day", "0" };
+        QTest::newRow("cycle day 29") << QStringList { "plan", "--cycle-day", "29" };
+        QTest::newRow("cycle day 31") << QStringList { "plan", "paid", "--cycle-day=31" };
+        QTest::newRow("cycle day negative") << QStringList { "plan", "--cycle-day", "-3" };
+        QTest::newRow("cycle day fraction") << QStringList { "plan", "--cycle-day", "17.5" };
+        QTest::newRow("cycle day word") << QStringList { "plan", "--cycle-day", "first" };
+        QTest::newRow("cycle day missing") << QStringList { "plan", "--cycle-day" };
+        QTest::newRow("cycle day is the next option")
+            << QStringList { "plan", "--cycle-day", "--help=x" };
+        QTest::newRow("cycle day twice")
+            << QStringList { "plan", "--cycle-day", "3", "--cycle-day", "4" };
+        QTest::newRow("two plans") << QStringList { "plan", "paid", "free" };
+        QTest::newRow("cycle day for status") << QStringList { "status", "--cycle-day", "3" };
+        QTest::newRow("unknown row") << QStringList { "history", "requests" };
+        QTest::newRow("row in the wrong case") << QStringList { "history", "workerrequests" };
+        QTest::newRow("two rows") << QStringList { "history", "kvReads", "kvWrites" };
+        QTest::newRow("history for a bar") << QStringList { "history", "--waybar" };
+        QTest::newRow("history json twice") << QStringList { "history", "--json", "--json" };
+        QTest::newRow("history force and min age")
+            << QStringList { "history", "--force", "--min-age=3" };
+        QTest::newRow("history run plan unknown") << QStringList { "history", "--plan", "team" };
         QTest::newRow("account id twice")
             << QStringList { "connect", "--account-id", "a", "--account-id", "secret-token" };
     }
@@ -144,6 +199,23 @@ private Q_SLOTS:
                                      << "status: --min-age needs a number of seconds.";
         QTest::newRow("plan") << QStringList { "status", "--plan=team" }
                               << "status: unknown plan 'team'; use free or paid.";
+        QTest::newRow("cycle day") << QStringList { "plan", "--cycle-day",
+            "31" } << "plan: --cycle-day needs a day of the month from 1 to 28, not '31'.";
+        QTest::newRow("cycle day missing") << QStringList { "plan", "paid",
+            "--cycle-day" } << "plan: --cycle-day needs a day of the month from 1 to 28.";
+        QTest::newRow("nothing to set")
+            << QStringList { "plan" }
+            << "plan: give one plan, free or paid, or --cycle-day DAY, or both.";
+        QTest::newRow("history age") << QStringList { "history", "--min-age=soon" }
+                                     << "history: --min-age needs a number of seconds, 0 or "
+                                        "more, not 'soon'.";
+        QTest::newRow("unknown row")
+            << QStringList { "history", "requests" }
+            << "history: unknown row 'requests'; use one of workerRequests, workerCPUTime, "
+               "workerErrors, doRequests, doDuration, doRowsRead, doRowsWritten, doStorage, "
+               "kvReads, kvWrites, kvDeletes, kvLists, kvStorage, d1RowsRead, d1RowsWritten, "
+               "d1Storage, aiNeurons, r2Storage, r2ClassA, r2ClassB, queueOperations, "
+               "vectorizeQueried, vectorizeStored.";
         QTest::newRow("token") << QStringList { "connect", "secret-token" }
                                << "connect: the only option is --account-id; the token is read "
                                   "from standard input.";
@@ -178,6 +250,11 @@ private Q_SLOTS:
                      "--waybar | --prometheus]\n"
                      "                             [--plan free|paid] [--worker NAME]\n")),
             qPrintable(status));
+        // history's help names every row it takes.
+        const auto history = std::get<Command>(parseCommandLine({ "history", "-h" })).helpText;
+        for (const auto &spec : catalog())
+            QVERIFY2(history.contains(QStringLiteral("  ") + spec.id + QStringLiteral("   ")),
+                qPrintable(spec.id));
     }
 
     // Each shell completes the commands, options and words the parser knows, and no other.
@@ -345,7 +422,7 @@ private:
 
     static QSet<QString> wordsIn(const QString &text)
     {
-        static const QRegularExpression word(QStringLiteral("[a-z]+"));
+        static const QRegularExpression word(QStringLiteral("[A-Za-z0-9]+"));
         QSet<QString> words;
         for (auto it = word.globalMatch(text); it.hasNext();)
             words << it.next().captured();

@@ -1,8 +1,12 @@
+#include "DisplayRules.h"
+#include "HistoryFormat.h"
+#include "PriceList.h"
 #include "PrometheusParser.h"
 #include "StatusFormat.h"
 #include "TestClock.h"
 #include "TestTypes.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -13,6 +17,7 @@ using namespace Tallyglass::Cli;
 using Tallyglass::Test::utc;
 
 Q_DECLARE_METATYPE(Tallyglass::RefreshResult)
+Q_DECLARE_METATYPE(QList<Tallyglass::DailyFigure>)
 
 namespace {
 
@@ -21,8 +26,13 @@ const QString account = QStringLiteral("0123456789abcdef0123456789abcdef");
 MetricValue value(const char *id, const char *unit, std::optional<double> today,
     std::optional<double> month, std::optional<double> limit)
 {
-    return MetricValue { QString::fromLatin1(id), QString::fromLatin1(id), today, month, {}, limit,
-        QString::fromLatin1(unit) };
+    MetricValue value;
+    value.id = value.label = QString::fromLatin1(id);
+    value.today = today;
+    value.month = month;
+    value.limit = limit;
+    value.unit = QString::fromLatin1(unit);
+    return value;
 }
 
 UsageSnapshot snapshot(Plan plan, QList<MetricValue> values)
@@ -30,14 +40,48 @@ UsageSnapshot snapshot(Plan plan, QList<MetricValue> values)
     std::optional<double> estimate;
     if (plan == Plan::Paid)
         estimate = 12.5;
-    return UsageSnapshot { utc("2025-03-14T09:26:53"), plan, std::move(values), estimate,
-        account + QStringLiteral("|api|") + planRawValue(plan) };
+    UsageSnapshot snapshot;
+    snapshot.fetchedAt = utc("2025-03-14T09:26:53");
+    snapshot.plan = plan;
+    snapshot.values = std::move(values);
+    snapshot.estimatedOverageUSD = estimate;
+    snapshot.source = account + QStringLiteral("|api|") + planRawValue(plan);
+    return snapshot;
 }
 
 StatusContext context(Plan plan)
 {
     return StatusContext { account, QStringLiteral("Acme \"Prod\"\\ops"), QStringLiteral("api"),
         plan, utc("2025-03-14T09:31:53") };
+}
+
+// March 2025's days by their number.
+QList<DailyFigure> march(const QList<std::pair<int, double>> &days)
+{
+    QList<DailyFigure> series;
+    for (const auto &[day, figure] : days)
+        series.append({ QDate(2025, 3, day), figure });
+    return series;
+}
+
+// A paid snapshot whose requests are projected past their included amount.
+UsageSnapshot projectedPaid()
+{
+    auto requests = value("workerRequests", "count", 400000, 6000000, 10000000);
+    requests.projected = 13500000;
+    auto reads = value("kvReads", "count", 10, 100, 10000000);
+    auto snapshot = ::snapshot(Plan::Paid, { requests, reads });
+    snapshot.projectedOverageUSD = 9.2;
+    return snapshot;
+}
+
+QList<Test::PrometheusSample> samplesOf(const QString &text)
+{
+    QList<Test::PrometheusSample> samples;
+    QString error;
+    if (!Test::parsePrometheus(text, samples, error))
+        qWarning("%s\n%s", qPrintable(error), qPrintable(text));
+    return samples;
 }
 
 QJsonObject waybar(const RefreshResult &result)
@@ -273,6 +317,285 @@ private Q_SLOTS:
         QVERIFY2(Test::parsePrometheus(text, samples, error), qPrintable(error));
         QCOMPARE(samples.size(), 1);
         QCOMPARE(samples.first().name, QStringLiteral("tallyglass_problem"));
+    }
+
+    // One pace line under the plan status, naming the cycle's end: the bill
+    // on paid, else the fullest projected row.
+    void pace_data()
+    {
+        QTest::addColumn<UsageSnapshot>("snapshot");
+        QTest::addColumn<QString>("line");
+        QCOMPARE(priceList().paidBaseUSD, 5.0);
+        QTest::newRow("paid: the bill with the subscription")
+            << projectedPaid() << "On pace for about $14 by Apr 1";
+        auto cycle = projectedPaid();
+        cycle.cycleStart = utc("2025-03-03T00:00:00");
+        QTest::newRow("paid, cycle from the 3rd") << cycle << "On pace for about $14 by Apr 3";
+        auto ended = projectedPaid();
+        ended.cycleStart = utc("2025-02-14T00:00:00");
+        QTest::newRow("paid, the cycle ended since") << ended << QString();
+
+        auto r2 = value("r2ClassA", "count", 10, 500000, 1000000);
+        r2.monthlyLimit = true;
+        r2.projected = 1350000;
+        auto vectors = value("vectorizeQueried", "count", 10, 100, 1000);
+        vectors.monthlyLimit = true;
+        vectors.projected = 900;
+        const auto free = snapshot(
+            Plan::Free, { value("workerRequests", "count", 45600, 1200000, 100000), vectors, r2 });
+        QTest::newRow("free: the fullest projected row") << free << "On pace for 135% by Apr 1";
+        auto unused = value("r2ClassB", "count", 0, 0, 1e7);
+        unused.monthlyLimit = true;
+        unused.projected = 2e7; // not listed: never the one shown
+        auto quiet = snapshot(Plan::Free, { vectors, unused });
+        QTest::newRow("free: listed rows only") << quiet << "On pace for 90% by Apr 1";
+        QTest::newRow("no projection")
+            << snapshot(Plan::Free, { value("workerRequests", "count", 45600, 1200000, 100000) })
+            << QString();
+    }
+
+    void pace()
+    {
+        QFETCH(UsageSnapshot, snapshot);
+        QFETCH(QString, line);
+        const auto text = humanStatus({ snapshot, std::nullopt, false }, context(snapshot.plan));
+        const auto lines = text.split(QLatin1Char('\n'));
+        const auto updated = lines.indexOf(QRegularExpression(QStringLiteral("Updated .*")));
+        QVERIFY2(updated > 1, qPrintable(text));
+        if (line.isEmpty()) {
+            QVERIFY2(!text.contains(QStringLiteral("On pace")), qPrintable(text));
+        } else {
+            QCOMPARE(lines.at(updated - 1), line);
+            QCOMPARE(lines.at(updated - 2), planStatus(snapshot).text);
+        }
+    }
+
+    // The projections travel in the stored form: per row and for the bill,
+    // beside the overage so far.
+    void jsonCarriesProjections()
+    {
+        const auto json
+            = QJsonDocument::fromJson(jsonStatus({ projectedPaid(), std::nullopt, true }).toUtf8())
+                  .object()
+                  .value(QStringLiteral("snapshot"))
+                  .toObject();
+        QCOMPARE(json.value("estimatedOverageUSD").toDouble(), 12.5);
+        QCOMPARE(json.value("projectedOverageUSD").toDouble(), 9.2);
+        const auto values = json.value("values").toArray();
+        QCOMPARE(values.at(0).toObject().value("projected").toDouble(), 13500000.0);
+        QVERIFY(!values.at(1).toObject().contains(QStringLiteral("projected")));
+    }
+
+    void prometheusProjections()
+    {
+        const auto paid = samplesOf(
+            prometheusStatus({ projectedPaid(), std::nullopt, false }, context(Plan::Paid)));
+        QVERIFY(!paid.isEmpty());
+        auto named = [](const QList<Test::PrometheusSample> &samples, const char *name) {
+            QList<Test::PrometheusSample> found;
+            for (const auto &sample : samples) {
+                if (sample.name == QLatin1String(name))
+                    found << sample;
+            }
+            return found;
+        };
+        const auto ratios = named(paid, "tallyglass_projected_ratio");
+        QCOMPARE(ratios.size(), 1);
+        QCOMPARE(ratios.first().value, 1.35);
+        // The labels of the ratio used so far.
+        const auto used = named(paid, "tallyglass_limit_used_ratio");
+        QCOMPARE(ratios.first().labels, used.first().labels);
+        QCOMPARE(ratios.first().labels.value("window"), QStringLiteral("month"));
+        const auto bill = named(paid, "tallyglass_projected_bill_usd");
+        QCOMPARE(bill.size(), 1);
+        QCOMPARE(bill.first().value, 14.2);
+        QCOMPARE(bill.first().labels.value("plan"), QStringLiteral("paid"));
+
+        const auto free = samplesOf(prometheusStatus(
+            { snapshot(Plan::Free, { value("workerRequests", "count", 1, 1, 100000) }),
+                std::nullopt, false },
+            context(Plan::Free)));
+        QVERIFY(!free.isEmpty());
+        QVERIFY(named(free, "tallyglass_projected_ratio").isEmpty());
+        QVERIFY(named(free, "tallyglass_projected_bill_usd").isEmpty());
+    }
+
+    // Every day of the cycle so far (and the stored days before it) in the
+    // table, a day without usage as 0; the share of the daily limit on free.
+    void historyTable_data()
+    {
+        QTest::addColumn<int>("plan");
+        QTest::addColumn<bool>("monthlyLimit");
+        QTest::addColumn<QList<DailyFigure>>("daily");
+        QTest::addColumn<QStringList>("table");
+        QTest::addColumn<QString>("sparkline");
+        const auto series = march({ { 11, 1200 }, { 13, 46000 }, { 14, 500 } });
+        QTest::newRow("free, a day without usage")
+            << int(Plan::Free) << false << series
+            << QStringList { "Day        workerRequests   Used", "2025-03-11           1.2k     1%",
+                   "2025-03-12              0     0%", "2025-03-13            46k    46%",
+                   "2025-03-14            500    <1%" }
+            << "\u2581\u2581\u2588\u2581";
+        QTest::newRow("paid: no daily limit")
+            << int(Plan::Paid) << false << series
+            << QStringList { "Day        workerRequests", "2025-03-11           1.2k",
+                   "2025-03-12              0", "2025-03-13            46k",
+                   "2025-03-14            500" }
+            << "\u2581\u2581\u2588\u2581";
+        QTest::newRow("free, a monthly allowance")
+            << int(Plan::Free) << true << march({ { 12, 700 }, { 13, 1400 } })
+            << QStringList { "Day        workerRequests", "2025-03-11              0",
+                   "2025-03-12            700", "2025-03-13           1.4k",
+                   "2025-03-14              0" }
+            << "\u2581\u2585\u2588\u2581";
+        QTest::newRow("stored days before the cycle")
+            << int(Plan::Free) << false << march({ { 9, 80000 }, { 14, 20000 } })
+            << QStringList { "Day        workerRequests   Used", "2025-03-09            80k    80%",
+                   "2025-03-10              0     0%", "2025-03-11              0     0%",
+                   "2025-03-12              0     0%", "2025-03-13              0     0%",
+                   "2025-03-14            20k    20%" }
+            << "\u2588\u2581\u2581\u2581\u2581\u2583";
+        QTest::newRow("no usage yet")
+            << int(Plan::Free) << false << QList<DailyFigure>()
+            << QStringList { "Day        workerRequests   Used", "2025-03-11              0     0%",
+                   "2025-03-12              0     0%", "2025-03-13              0     0%",
+                   "2025-03-14              0     0%" }
+            << "\u2581\u2581\u2581\u2581";
+    }
+
+    void historyTable()
+    {
+        QFETCH(int, plan);
+        QFETCH(bool, monthlyLimit);
+        QFETCH(QList<DailyFigure>, daily);
+        QFETCH(QStringList, table);
+        QFETCH(QString, sparkline);
+        double month = 0;
+        for (const auto &day : daily)
+            month += day.value;
+        auto requests = value("workerRequests", "count", 0, month, 100000);
+        requests.monthlyLimit = monthlyLimit;
+        requests.daily = daily;
+        auto snapshot = ::snapshot(Plan(plan), { requests });
+        snapshot.cycleStart = utc("2025-03-11T00:00:00");
+        const auto history = History::of(snapshot, QStringLiteral("workerRequests"));
+        QVERIFY(history);
+        QVERIFY(!history->missingDays());
+        const RefreshResult result { snapshot, QStringLiteral("offline"), false };
+        const auto text = humanHistory(*history, result, context(Plan(plan)));
+        const QString expected
+            = QStringLiteral("Acme \"Prod\"\\ops \u00b7 %1 \u00b7 Worker api\n\n")
+                  .arg(plan == int(Plan::Paid) ? "Workers Paid" : "Workers Free")
+            + table.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + sparkline
+            + QStringLiteral("\nUpdated 2025-03-14 09:26 UTC (5 min ago)\n"
+                             "Couldn't refresh: offline\n");
+        QCOMPARE(text, expected);
+    }
+
+    void sparkline_data()
+    {
+        QTest::addColumn<QList<DailyFigure>>("days");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("nothing") << QList<DailyFigure>() << QString();
+        QTest::newRow("every level") << march(
+            { { 1, 0 }, { 2, 1 }, { 3, 2 }, { 4, 3 }, { 5, 4 }, { 6, 5 }, { 7, 6 }, { 8, 7 } })
+                                     << "\u2581\u2582\u2583\u2584\u2585\u2586\u2587\u2588";
+        QTest::newRow("all zero") << march({ { 1, 0 }, { 2, 0 } }) << "\u2581\u2581";
+        QTest::newRow("one day") << march({ { 1, 0.5 } }) << "\u2588";
+        QTest::newRow("a negative figure") << march({ { 1, -3 }, { 2, 3 } }) << "\u2581\u2588";
+    }
+
+    void sparkline()
+    {
+        QFETCH(QList<DailyFigure>, days);
+        QTEST(Cli::sparkline(days), "line");
+    }
+
+    // Without a row named, the fullest; a row the snapshot lacks is nothing.
+    void historyPicksItsRow()
+    {
+        const auto snapshot = ::snapshot(Plan::Free,
+            { value("workerRequests", "count", 500, 500, 100000),
+                value("kvWrites", "count", 900, 900, 1000) });
+        QCOMPARE(History::of(snapshot, {})->value.id, QStringLiteral("kvWrites"));
+        QCOMPARE(History::of(snapshot, QStringLiteral("workerRequests"))->value.id,
+            QStringLiteral("workerRequests"));
+        QVERIFY(!History::of(snapshot, QStringLiteral("d1RowsRead")));
+        const auto unjudged = ::snapshot(Plan::Free,
+            { value("workerErrors", "count", 3, 3, std::nullopt),
+                value("kvReads", "count", 1, 1, std::nullopt) });
+        QCOMPARE(History::of(unjudged, {})->value.id, QStringLiteral("workerErrors"));
+    }
+
+    void historyWithoutDays_data()
+    {
+        QTest::addColumn<MetricValue>("value");
+        QTest::addColumn<QString>("missing");
+        auto failed = value("kvReads", "count", std::nullopt, std::nullopt, 1000);
+        failed.error = QStringLiteral("Timed out.");
+        QTest::newRow("reading failed") << failed << "kvReads could not be read: Timed out.";
+        QTest::newRow("stored without days")
+            << value("kvReads", "count", 5, 50, 1000)
+            << "the stored reading has no daily figures for kvReads; 'tallyglass-cli history "
+               "--force' fetches them.";
+        QTest::newRow("no usage") << value("kvReads", "count", 0, 0, 1000) << QString();
+    }
+
+    void historyWithoutDays()
+    {
+        QFETCH(MetricValue, value);
+        QFETCH(QString, missing);
+        const auto history = History::of(snapshot(Plan::Free, { value }), value.id);
+        QVERIFY(history);
+        QCOMPARE(history->missingDays().value_or(QString()), missing);
+    }
+
+    void historyJson_data()
+    {
+        QTest::addColumn<int>("plan");
+        QTest::addColumn<bool>("monthlyLimit");
+        QTest::addColumn<std::optional<double>>("limit");
+        QTest::addColumn<QString>("limitWindow");
+        QTest::newRow("free") << int(Plan::Free) << false << std::optional<double>(1000) << "day";
+        QTest::newRow("free, monthly allowance")
+            << int(Plan::Free) << true << std::optional<double>(1e6) << "month";
+        QTest::newRow("paid") << int(Plan::Paid) << false << std::optional<double>(1e7) << "month";
+        QTest::newRow("no limit") << int(Plan::Free) << false << std::optional<double>()
+                                  << QString();
+    }
+
+    void historyJson()
+    {
+        QFETCH(int, plan);
+        QFETCH(bool, monthlyLimit);
+        QFETCH(std::optional<double>, limit);
+        QFETCH(QString, limitWindow);
+        auto reads = value("kvReads", "count", 5, 50, limit);
+        reads.label = QStringLiteral("KV reads");
+        reads.monthlyLimit = monthlyLimit;
+        reads.daily = march({ { 12, 20 }, { 14, 5 } });
+        auto snapshot = ::snapshot(Plan(plan), { reads });
+        snapshot.cycleStart = utc("2025-03-12T00:00:00");
+        const auto history = History::of(snapshot, {});
+        QVERIFY(history);
+        const auto json = QJsonDocument::fromJson(
+            jsonHistory(*history, { snapshot, std::nullopt, true }).toUtf8())
+                              .object();
+        QCOMPARE(json.value("id").toString(), QStringLiteral("kvReads"));
+        QCOMPARE(json.value("label").toString(), QStringLiteral("KV reads"));
+        QCOMPARE(json.value("unit").toString(), QStringLiteral("count"));
+        QCOMPARE(json.value("plan").toString(), planRawValue(Plan(plan)));
+        QCOMPARE(json.contains("limit"), limit.has_value());
+        if (limit)
+            QCOMPARE(json.value("limit").toDouble(), *limit);
+        QCOMPARE(json.value("limitWindow").toString(), limitWindow);
+        QCOMPARE(json.value("fetched").toBool(), true);
+        QCOMPARE(json.value("updated").toString(), QStringLiteral("2025-03-14T09:26:53Z"));
+        QVERIFY(!json.contains("problem"));
+        const QJsonArray days { QJsonObject { { "date", "2025-03-12" }, { "value", 20 } },
+            QJsonObject { { "date", "2025-03-13" }, { "value", 0 } },
+            QJsonObject { { "date", "2025-03-14" }, { "value", 5 } } };
+        QCOMPARE(json.value("days").toArray(), days);
     }
 
     void parserIsStrict_data()
