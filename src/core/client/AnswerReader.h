@@ -39,7 +39,7 @@ Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer);
 struct MetricReading
 {
     double total = 0;
-    QList<DailyFigure> daily; // oldest first
+    QList<DailyFigure> daily = {}; // oldest first
 };
 
 // fetchMetricWindow's strict walk of "data": viewer.accounts[0].rows must be

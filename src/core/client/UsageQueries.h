@@ -29,7 +29,7 @@ public:
     {
         std::optional<double> value;
         std::optional<QString> error;
-        QList<DailyFigure> daily; // the figures of the days, added alike
+        QList<DailyFigure> daily = {}; // the figures of the days, added alike
     };
 
     explicit UsageQueries(CloudflareClient client);

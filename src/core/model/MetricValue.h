@@ -25,11 +25,11 @@ struct MetricValue
     bool monthlyLimit = false;
     // The month window's figures per UTC day, oldest first; a day without
     // usage may be missing. Once stored, the days before the window too.
-    QList<DailyFigure> daily;
+    QList<DailyFigure> daily = {};
     // The month's reading projected to the billing cycle's end at the recent
     // daily pace; absent when the row is not judged by the month, is a stored
     // amount, or has under two complete days to go by.
-    std::optional<double> projected;
+    std::optional<double> projected = {};
 
     friend bool operator==(const MetricValue &, const MetricValue &) = default;
 

@@ -22,10 +22,10 @@ struct UsageSnapshot
     std::optional<QString> source; // scope key of the settings it was fetched with
     // Where the billing cycle of the month readings began (00:00 UTC); read
     // as the UTC month's start from snapshots stored without it.
-    QDateTime cycleStart;
+    QDateTime cycleStart = {};
     // The overage the paid plan's bill reaches at the cycle's end at the
     // recent pace; absent on free and without a projection.
-    std::optional<double> projectedOverageUSD;
+    std::optional<double> projectedOverageUSD = {};
 
     friend bool operator==(const UsageSnapshot &, const UsageSnapshot &) = default;
 

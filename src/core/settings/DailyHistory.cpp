@@ -109,10 +109,13 @@ UsageSnapshot withHistory(UsageSnapshot snapshot, const QJsonObject &history)
 QCoro::Task<Recorded> record(UsageSnapshot snapshot)
 {
     auto merged = std::make_shared<QJsonObject>();
-    auto error = co_await SettingsSuite::write(suite(), [snapshot, merged](QJsonObject &history) {
+    // Named before the await: a capturing temporary inside a co_await
+    // expression is destroyed twice by GCC 12.
+    SettingsSuite::Change change = [snapshot, merged](QJsonObject &history) {
         merge(history, snapshot);
         *merged = history;
-    });
+    };
+    auto error = co_await SettingsSuite::write(suite(), std::move(change));
     if (error)
         co_return Recorded { std::move(snapshot), std::move(error) };
     co_return Recorded { withHistory(std::move(snapshot), *merged), std::nullopt };

@@ -4,6 +4,7 @@
 #include "TestClock.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Tallyglass;
 using Tallyglass::Test::utc;

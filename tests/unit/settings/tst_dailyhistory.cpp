@@ -143,8 +143,9 @@ private Q_SLOTS:
 
     void recordKeepsDaysBeforeTheCycle()
     {
-        const auto november = snapshotWith(30, { { day(11, 29), 10 }, { day(11, 30), 20 } },
+        auto november = snapshotWith(30, { { day(11, 29), 10 }, { day(11, 30), 20 } },
             QStringLiteral("a|w|paid"), Test::utc("2026-11-30T20:00:00"));
+        november.cycleStart = Test::utc("2026-11-01T00:00:00");
         auto stored = QCoro::waitFor(DailyHistory::record(november));
         QCOMPARE(stored.error, std::nullopt);
         QVERIFY(QFileInfo::exists(DailyHistory::suite().filePath()));
