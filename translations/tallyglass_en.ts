@@ -380,6 +380,17 @@
     </message>
 </context>
 <context>
+    <name>PaceRules</name>
+    <message>
+        <source>On pace for %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On pace for about %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PanelContent</name>
     <message>
         <source>Connect your Cloudflare account</source>

@@ -2,17 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Tallyglass.Gauges
 
-// The fullest metric: a ring, its name and its reading against the limit.
+// The fullest metric: a ring, its name and its reading against the limit,
+// and a sparkline of its recent days when there is a series.
 RowLayout {
     id: hero
 
     required property metricView value
     required property string plan
+    property var series: [] // Rules.sparkline
     property real ring: 58
 
     spacing: 12
 
     UsageRing {
+        id: heroRing
         fraction: Rules.fraction(hero.value, hero.plan)
         lineWidth: hero.ring / 9
         fontSize: hero.ring * 0.27
@@ -60,5 +63,14 @@ RowLayout {
                 Layout.fillWidth: true
             }
         }
+    }
+
+    Sparkline {
+        objectName: "heroSparkline"
+        series: hero.series
+        color: heroRing.levelColor
+        Layout.preferredWidth: Math.round(Theme.pixels(92))
+        Layout.preferredHeight: Math.round(hero.ring * 0.5)
+        Layout.alignment: Qt.AlignVCenter
     }
 }

@@ -209,6 +209,11 @@ Rectangle {
             Item {
                 Layout.fillHeight: true
             }
+            PaceLine {
+                snapshot: view.snapshot
+                fullest: view.fullest
+                Layout.fillWidth: true
+            }
             Footer {
                 snapshot: view.snapshot
                 hasProblem: view.entry.hasProblem
@@ -238,6 +243,7 @@ Rectangle {
                 visible: view.fullest.valid
                 value: view.fullest
                 plan: view.plan
+                series: Rules.sparkline(view.fullest, view.snapshot)
                 ring: 58
                 Layout.fillWidth: true
             }
@@ -276,6 +282,11 @@ Rectangle {
             }
             Item {
                 Layout.fillHeight: true
+            }
+            PaceLine {
+                snapshot: view.snapshot
+                fullest: view.fullest
+                Layout.fillWidth: true
             }
             Footer {
                 snapshot: view.snapshot

@@ -182,6 +182,15 @@ int main(int argc, char *argv[])
             [](const UsageStore &store) {
                 return store.problem().has_value() && !store.refreshing();
             } },
+        // Some weeks into a paid cycle: pace texts and sparklines.
+        { "paid-cycle",
+            [](FakeCloudflare &fake) {
+                const auto today = QDateTime::currentDateTimeUtc().date();
+                const int cycleDay = cycleDayWeeksBefore(today);
+                return connectScene(Plan::Paid, QStringLiteral("Acme Production"), cycleDay)
+                    && answerDailyReadings(fake, paidPlanCycle(today, cycleDay));
+            },
+            hasSnapshot },
         { "under-one-percent",
             [](FakeCloudflare &fake) {
                 return connectScene(Plan::Free) && answerReadings(fake, quietDay());

@@ -3,6 +3,7 @@
 #include "TestClock.h"
 #include "TestTypes.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,6 +39,39 @@ QQuickItem *itemNamed(QQuickItem *root, const QString &name)
 {
     const auto found = itemsNamed(root, name);
     return found.size() == 1 ? found.first() : nullptr;
+}
+
+// A paid row at 50% of its limit on its cycle's 18th day, with a few days'
+// figures.
+MetricValue pacedRow(std::optional<double> projected, bool daily)
+{
+    auto value = metric("a", 50, 100);
+    value.projected = projected;
+    if (daily)
+        value.daily = { { QDate(2026, 12, 16), 3 }, { QDate(2026, 12, 17), 6 } };
+    return value;
+}
+
+SnapshotView pacedSnapshot(const MetricValue &value)
+{
+    UsageSnapshot snapshot { Test::utc("2026-12-18T09:00:00"), Plan::Paid, { value }, 0.0, {} };
+    snapshot.cycleStart = Test::utc("2026-12-01T00:00:00");
+    return SnapshotView(snapshot);
+}
+
+// Pixels of about this colour in a part of the image.
+int pixelsOf(const QImage &image, const QRect &part, const QColor &color)
+{
+    int count = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += std::abs(pixel.red() - color.red()) < 40
+                && std::abs(pixel.green() - color.green()) < 40
+                && std::abs(pixel.blue() - color.blue()) < 40;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -82,6 +116,9 @@ class GaugesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Drawn as the screenshots and the panel are, so grabs work offscreen.
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
     void ringTextUsesTheUnclampedFraction_data()
     {
         QTest::addColumn<double>("fraction");
@@ -142,6 +179,70 @@ private Q_SLOTS:
         QTEST(host.text(QStringLiteral("rowUsage")), "usage");
         QTEST(host.text(QStringLiteral("rowPercent")), "percent");
         QTEST(itemNamed(host.item(), QStringLiteral("rowBar"))->isVisible(), "bar");
+        // Without its snapshot a row has neither pace nor sparkline.
+        QVERIFY(!itemNamed(host.item(), QStringLiteral("rowPace"))->isVisible());
+        QVERIFY(!itemNamed(host.item(), QStringLiteral("rowSparkline"))->isVisible());
+    }
+
+    void metricRowPaceAndSparkline_data()
+    {
+        QTest::addColumn<MetricValue>("value");
+        QTest::addColumn<QString>("pace"); // empty: hidden
+        QTest::addColumn<bool>("sparkline");
+        QTest::newRow("verdict changes, daily figures")
+            << pacedRow(135, true) << "On pace for 135% by Jan 1" << true;
+        QTest::newRow("verdict stays") << pacedRow(55, true) << "" << true;
+        QTest::newRow("no projection, no daily figure") << pacedRow({}, false) << "" << false;
+    }
+
+    void metricRowPaceAndSparkline()
+    {
+        QFETCH(MetricValue, value);
+        QFETCH(QString, pace);
+        QFETCH(bool, sparkline);
+        GaugeHost host("MetricRow",
+            { { "value", QVariant::fromValue(MetricView(value)) }, { "plan", "paid" },
+                { "snapshot", QVariant::fromValue(pacedSnapshot(value)) } });
+        QVERIFY(host.item());
+        auto *paceText = itemNamed(host.item(), QStringLiteral("rowPace"));
+        QCOMPARE(paceText->isVisible(), !pace.isEmpty());
+        QCOMPARE(paceText->property("text").toString(), pace);
+        auto *chart = itemNamed(host.item(), QStringLiteral("rowSparkline"));
+        QCOMPARE(chart->isVisible(), sparkline);
+        QCOMPARE(chart->property("series").toList().size(), sparkline ? 30 : 0);
+        if (sparkline) {
+            // Beside the bar, inside the row.
+            auto *bar = itemNamed(host.item(), QStringLiteral("rowBar"));
+            QVERIFY(chart->mapToItem(host.item(), QPointF()).x()
+                >= bar->mapToItem(host.item(), QPointF(bar->width(), 0)).x());
+            QVERIFY(chart->mapToItem(host.item(), QPointF(chart->width(), 0)).x()
+                <= host.item()->width());
+        }
+    }
+
+    // Oldest on the left, larger figures higher up: a rising series draws in
+    // the top right corner and leaves the top left one empty.
+    void sparklineRisesToTheRight()
+    {
+        QVariantList rising;
+        for (int day = 0; day < 30; ++day)
+            rising.append(day / 29.0);
+        const QColor color(0xe5, 0x48, 0x4d);
+        GaugeHost host("Sparkline", { { "series", rising }, { "color", color } }, { 60, 20 });
+        QVERIFY(host.item());
+        QVERIFY(host.item()->isVisible());
+        auto *window = host.item()->window();
+        QImage image;
+        QTRY_VERIFY((image = window->grabWindow(), pixelsOf(image, { 45, 0, 15, 6 }, color) > 0));
+        QCOMPARE(pixelsOf(image, { 0, 0, 15, 10 }, color), 0);
+        QVERIFY(pixelsOf(image, { 0, 14, 15, 6 }, color) > 0);
+    }
+
+    void sparklineWithoutSeriesIsHidden()
+    {
+        GaugeHost host("Sparkline", { { "series", QVariantList() } }, { 60, 20 });
+        QVERIFY(host.item());
+        QVERIFY(!host.item()->isVisible());
     }
 
     void compactMetricsLaysOutTwoPerRow()
