@@ -247,9 +247,12 @@ private Q_SLOTS:
         }
         if (shown(window, "refreshButton"))
             QCOMPARE(find(window, "refreshButton")->size(), QSizeF(20, 20));
-        // Fetched without daily figures: no sparkline, no pace.
-        for (const char *name : { "rowSparkline", "rowPace", "headlinePace", "billPace" })
+        // Fetched without daily figures: no sparkline, no pace; the free plan
+        // has no bill.
+        for (const char *name : { "rowSparkline", "rowPace", "headlinePace" })
             QVERIFY2(visibleItemsNamed(window, name).isEmpty(), name);
+        if (scene != Scene::Paid)
+            QVERIFY(!shown(window, "billPace"));
         if (scene == Scene::FirstRefreshFailed)
             QCOMPARE(textOf(window, "firstProblemText"), *store.problem());
         if (scene == Scene::Free) {

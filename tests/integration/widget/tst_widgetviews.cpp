@@ -27,14 +27,23 @@ const QDateTime fetchedAt = utc("2025-03-14T09:26:53");
 
 MetricValue metric(const char *id, double reading, std::optional<double> limit)
 {
-    return MetricValue { QLatin1String(id), QLatin1String(id), reading, reading, {}, limit,
-        QStringLiteral("count") };
+    MetricValue value;
+    value.id = value.label = QLatin1String(id);
+    value.today = value.month = reading;
+    value.limit = limit;
+    value.unit = QStringLiteral("count");
+    return value;
 }
 
 UsageSnapshot snapshotOf(Plan plan, QList<MetricValue> values)
 {
-    return UsageSnapshot { fetchedAt, plan, std::move(values),
-        plan == Plan::Paid ? std::optional(0.0) : std::nullopt, {} };
+    UsageSnapshot snapshot;
+    snapshot.fetchedAt = fetchedAt;
+    snapshot.plan = plan;
+    snapshot.values = std::move(values);
+    if (plan == Plan::Paid)
+        snapshot.estimatedOverageUSD = 0.0;
+    return snapshot;
 }
 
 UsageEntry entryOf(std::optional<UsageSnapshot> snapshot, std::optional<QString> problem = {},

@@ -18,15 +18,22 @@ const QDateTime fetchedAt = utc("2026-12-18T09:00:00");
 MetricValue monthRow(
     std::optional<double> month, std::optional<double> limit, std::optional<double> projected)
 {
-    MetricValue value { QStringLiteral("workerRequests"), QStringLiteral("Worker requests"), 0,
-        month, {}, limit, QStringLiteral("count") };
+    MetricValue value;
+    value.id = QStringLiteral("workerRequests");
+    value.label = QStringLiteral("Worker requests");
+    value.today = 0;
+    value.month = month;
+    value.limit = limit;
+    value.unit = QStringLiteral("count");
     value.projected = projected;
     return value;
 }
 
 UsageSnapshot snapshotOf(Plan plan, const QDateTime &cycleStart = utc("2026-12-01T00:00:00"))
 {
-    UsageSnapshot snapshot { fetchedAt, plan, {}, {}, {} };
+    UsageSnapshot snapshot;
+    snapshot.fetchedAt = fetchedAt;
+    snapshot.plan = plan;
     snapshot.cycleStart = cycleStart;
     return snapshot;
 }

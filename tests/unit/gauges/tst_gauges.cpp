@@ -21,8 +21,24 @@ namespace {
 
 MetricValue metric(const char *id, std::optional<double> reading, std::optional<double> limit)
 {
-    return MetricValue { QString::fromLatin1(id), QStringLiteral("Label ") + QLatin1String(id),
-        reading, reading, std::nullopt, limit, QStringLiteral("count") };
+    MetricValue value;
+    value.id = QString::fromLatin1(id);
+    value.label = QStringLiteral("Label ") + QLatin1String(id);
+    value.today = value.month = reading;
+    value.limit = limit;
+    value.unit = QStringLiteral("count");
+    return value;
+}
+
+UsageSnapshot snapshotOf(const QDateTime &fetchedAt, Plan plan, QList<MetricValue> values,
+    std::optional<double> estimate)
+{
+    UsageSnapshot snapshot;
+    snapshot.fetchedAt = fetchedAt;
+    snapshot.plan = plan;
+    snapshot.values = std::move(values);
+    snapshot.estimatedOverageUSD = estimate;
+    return snapshot;
 }
 
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
@@ -54,7 +70,7 @@ MetricValue pacedRow(std::optional<double> projected, bool daily)
 
 SnapshotView pacedSnapshot(const MetricValue &value)
 {
-    UsageSnapshot snapshot { Test::utc("2026-12-18T09:00:00"), Plan::Paid, { value }, 0.0, {} };
+    auto snapshot = snapshotOf(Test::utc("2026-12-18T09:00:00"), Plan::Paid, { value }, 0.0);
     snapshot.cycleStart = Test::utc("2026-12-01T00:00:00");
     return SnapshotView(snapshot);
 }
@@ -269,12 +285,11 @@ private Q_SLOTS:
         QTest::addColumn<UsageSnapshot>("snapshot");
         QTest::addColumn<QString>("text");
         const auto at = Test::utc("2025-03-14T09:00:00");
-        QTest::newRow("paid, estimate under half a cent")
-            << UsageSnapshot { at, Plan::Paid, {}, 0.004, {} } << "Within plan";
-        QTest::newRow("paid, estimate of half a cent")
-            << UsageSnapshot { at, Plan::Paid, {}, 0.005, {} } << "$0.01 over";
+        const auto paid = [&](double estimate) { return snapshotOf(at, Plan::Paid, {}, estimate); };
+        QTest::newRow("paid, estimate under half a cent") << paid(0.004) << "Within plan";
+        QTest::newRow("paid, estimate of half a cent") << paid(0.005) << "$0.01 over";
         QTest::newRow("free at the limit")
-            << UsageSnapshot { at, Plan::Free, { metric("a", 10, 10) }, {}, {} } << "Limit reached";
+            << snapshotOf(at, Plan::Free, { metric("a", 10, 10) }, std::nullopt) << "Limit reached";
     }
 
     void planStatus()
