@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tallyglass.Gauges
 
-// The fullest metric: a ring, its name and its reading against the limit,
-// and a sparkline of its recent days when there is a series.
+// The fullest metric: a ring, its name, its reading against the limit and,
+// when there is a series, a sparkline of its recent days.
 RowLayout {
     id: hero
 
@@ -53,7 +53,7 @@ RowLayout {
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths
             }
             PartialMark {
                 value: hero.value
@@ -63,14 +63,13 @@ RowLayout {
                 Layout.fillWidth: true
             }
         }
-    }
-
-    Sparkline {
-        objectName: "heroSparkline"
-        series: hero.series
-        color: heroRing.levelColor
-        Layout.preferredWidth: Math.round(Theme.pixels(92))
-        Layout.preferredHeight: Math.round(hero.ring * 0.5)
-        Layout.alignment: Qt.AlignVCenter
+        Sparkline {
+            objectName: "heroSparkline"
+            series: hero.series
+            color: heroRing.levelColor
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.round(Theme.pixels(18))
+            Layout.topMargin: 3
+        }
     }
 }

@@ -120,7 +120,7 @@ Rectangle {
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths
                 }
                 PartialMark {
                     value: view.fullest
@@ -209,13 +209,9 @@ Rectangle {
             Item {
                 Layout.fillHeight: true
             }
-            PaceLine {
-                snapshot: view.snapshot
-                fullest: view.fullest
-                Layout.fillWidth: true
-            }
             Footer {
                 snapshot: view.snapshot
+                fullest: view.fullest
                 hasProblem: view.entry.hasProblem
                 problem: view.entry.problem
                 Layout.fillWidth: true
@@ -283,13 +279,9 @@ Rectangle {
             Item {
                 Layout.fillHeight: true
             }
-            PaceLine {
-                snapshot: view.snapshot
-                fullest: view.fullest
-                Layout.fillWidth: true
-            }
             Footer {
                 snapshot: view.snapshot
+                fullest: view.fullest
                 hasProblem: view.entry.hasProblem
                 problem: view.entry.problem
                 Layout.fillWidth: true

@@ -295,6 +295,12 @@ private Q_SLOTS:
             QCOMPARE(textOf(view, "mediumLabel"), QStringLiteral("a"));
         } else {
             QCOMPARE(textOf(view, "heroLabel"), QStringLiteral("a"));
+            QCOMPARE(textOf(view, "heroUsage"), QStringLiteral("90 of 100"));
+        }
+        // The fullest's usage is drawn whole, never cut by a rounded width.
+        for (const char *name : { "smallUsage", "heroUsage" }) {
+            for (auto *usage : itemsNamed(view, name))
+                QVERIFY2(!usage->property("truncated").toBool(), name);
         }
     }
 
