@@ -202,7 +202,13 @@ int main(int argc, char *argv[])
                     && answerReadings(fake, freePlanDay());
             },
             hasSnapshot },
-        // Tokens in the keyring, which was locked after the last reading.
+        { "small-screen",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
+            },
+            hasSnapshot, {}, {}, true },
+        // Tokens in the keyring, which was locked after the last reading. Last:
+        // the keyring stays locked for the scenes after it.
         { "locked-keyring",
             [&](FakeCloudflare &fake) {
                 return keyring.start()
@@ -214,11 +220,6 @@ int main(int argc, char *argv[])
             [](const UsageStore &store) {
                 return store.problem().has_value() && !store.refreshing();
             } },
-        { "small-screen",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
-            },
-            hasSnapshot, {}, {}, true },
     };
     bool ok = true;
     for (const auto &scene : scenes) {
