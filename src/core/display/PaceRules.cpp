@@ -33,6 +33,7 @@ std::optional<QString> paceText(const MetricValue &value, const UsageSnapshot &s
     const auto projected = projectedFraction(value);
     if (!now || !projected || levelColor(*projected) <= levelColor(*now))
         return std::nullopt;
+    //: %1 is a share of the limit ("135%"), %2 the day the billing cycle ends ("Jan 3").
     return QCoreApplication::translate("PaceRules", "On pace for %1 by %2")
         .arg(percentText(*projected), cycleEndText(snapshot));
 }
@@ -43,6 +44,7 @@ std::optional<QString> billPaceText(const UsageSnapshot &snapshot)
     // "about $0" would say nothing.
     if (snapshot.plan != Plan::Paid || !overage || std::round(*overage) < 1)
         return std::nullopt;
+    //: %1 is a whole US-dollar amount ("$14"), %2 the day the billing cycle ends ("Jan 3").
     return QCoreApplication::translate("PaceRules", "On pace for about %1 by %2")
         .arg(formatUSD(std::round(*overage), 0, 0), cycleEndText(snapshot));
 }
