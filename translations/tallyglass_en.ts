@@ -380,6 +380,19 @@
     </message>
 </context>
 <context>
+    <name>PaceRules</name>
+    <message>
+        <source>On pace for %1 by %2</source>
+        <extracomment>%1 is a share of the limit (&quot;135%&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On pace for about %1 by %2</source>
+        <extracomment>%1 is a whole US-dollar amount (&quot;$14&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PanelContent</name>
     <message>
         <source>Connect your Cloudflare account</source>

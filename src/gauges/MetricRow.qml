@@ -2,16 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 import Tallyglass.Gauges
 
-// One metric: its label, reading (and limit), percentage and a bar.
+// One metric: its label, reading (and limit), percentage and a bar; given
+// the snapshot it belongs to, a sparkline of its recent days beside the bar
+// and, where the projection changes its verdict, its pace below.
 ColumnLayout {
     id: row
 
     required property metricView value
     required property string plan
+    property snapshotView snapshot
     property real fontSize: 12
 
     readonly property bool hasFraction: Rules.hasFraction(value, plan)
     readonly property real fraction: Rules.fraction(value, plan)
+    readonly property var series: Rules.sparkline(value, snapshot)
+    readonly property string pace: Rules.paceText(value, snapshot)
 
     spacing: 4
 
@@ -57,11 +62,38 @@ ColumnLayout {
         }
     }
 
-    UsageBar {
-        objectName: "rowBar"
+    RowLayout {
         Layout.fillWidth: true
-        Layout.preferredHeight: 4
         visible: row.hasFraction
-        fraction: row.fraction
+        spacing: 8
+
+        UsageBar {
+            id: bar
+            objectName: "rowBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 4
+            Layout.alignment: Qt.AlignVCenter
+            fraction: row.fraction
+        }
+        Sparkline {
+            objectName: "rowSparkline"
+            Layout.preferredWidth: Math.round(Theme.pixels(48))
+            Layout.preferredHeight: Math.round(Theme.pixels(14))
+            Layout.alignment: Qt.AlignVCenter
+            series: row.series
+            color: bar.levelColor
+        }
+    }
+
+    Text {
+        objectName: "rowPace"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: row.pace
+        color: Theme.levelColor(Rules.paceLevel(row.value))
+        font.family: Theme.family
+        font.pixelSize: Theme.pixels(Theme.captionSize)
+        elide: Text.ElideRight
+        maximumLineCount: 1
     }
 }

@@ -2,6 +2,7 @@
 
 #include "DisplayRules.h"
 #include "Formatting.h"
+#include "PaceRules.h"
 
 namespace Tallyglass {
 
@@ -20,6 +21,19 @@ QVariantList viewsOf(const QList<MetricValue> &values)
     return views;
 }
 
+QmlDisplayRules::Level levelOf(double fraction)
+{
+    switch (Tallyglass::levelColor(fraction)) {
+    case LevelColor::Red:
+        return QmlDisplayRules::Red;
+    case LevelColor::Orange:
+        return QmlDisplayRules::Orange;
+    case LevelColor::Green:
+        break;
+    }
+    return QmlDisplayRules::Green;
+}
+
 } // namespace
 
 bool QmlDisplayRules::hasFraction(const MetricView &metric, const QString &plan) const
@@ -34,15 +48,7 @@ double QmlDisplayRules::fraction(const MetricView &metric, const QString &plan) 
 
 QmlDisplayRules::Level QmlDisplayRules::levelColor(double fraction) const
 {
-    switch (Tallyglass::levelColor(fraction)) {
-    case LevelColor::Red:
-        return Red;
-    case LevelColor::Orange:
-        return Orange;
-    case LevelColor::Green:
-        break;
-    }
-    return Green;
+    return levelOf(fraction);
 }
 
 QString QmlDisplayRules::percentText(double fraction) const
@@ -106,6 +112,36 @@ PlanStatusView QmlDisplayRules::planStatus(const SnapshotView &snapshot) const
     if (!snapshot.isValid())
         return {};
     return PlanStatusView(Tallyglass::planStatus(*snapshot.snapshot()));
+}
+
+QString QmlDisplayRules::paceText(const MetricView &metric, const SnapshotView &snapshot) const
+{
+    if (!metric.isValid() || !snapshot.isValid())
+        return {};
+    return Tallyglass::paceText(metric.value(), *snapshot.snapshot()).value_or(QString());
+}
+
+QmlDisplayRules::Level QmlDisplayRules::paceLevel(const MetricView &metric) const
+{
+    return levelOf(projectedFraction(metric.value()).value_or(0));
+}
+
+QString QmlDisplayRules::billPaceText(const SnapshotView &snapshot) const
+{
+    if (!snapshot.isValid())
+        return {};
+    return Tallyglass::billPaceText(*snapshot.snapshot()).value_or(QString());
+}
+
+QVariantList QmlDisplayRules::sparkline(
+    const MetricView &metric, const SnapshotView &snapshot) const
+{
+    QVariantList series;
+    if (!metric.isValid() || !snapshot.isValid())
+        return series;
+    for (const double day : sparklineSeries(metric.value(), snapshot.fetchedAt()))
+        series.append(day);
+    return series;
 }
 
 } // namespace Tallyglass

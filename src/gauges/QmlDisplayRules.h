@@ -51,6 +51,19 @@ public:
     Q_INVOKABLE QVariantList minorValues(const Tallyglass::SnapshotView &snapshot) const;
     Q_INVOKABLE Tallyglass::PlanStatusView planStatus(
         const Tallyglass::SnapshotView &snapshot) const;
+    // The metric's pace text in the snapshot (PaceRules); empty when the
+    // projection does not change its verdict, or without a snapshot.
+    Q_INVOKABLE QString paceText(
+        const Tallyglass::MetricView &metric, const Tallyglass::SnapshotView &snapshot) const;
+    // The level of the metric's projection, which colours its pace text.
+    Q_INVOKABLE Tallyglass::QmlDisplayRules::Level paceLevel(
+        const Tallyglass::MetricView &metric) const;
+    // The paid bill's pace text; empty when there is none.
+    Q_INVOKABLE QString billPaceText(const Tallyglass::SnapshotView &snapshot) const;
+    // The metric's sparkline as of the snapshot's fetch: sparklineDays numbers
+    // from 0 to 1, oldest first; empty without daily figures or a snapshot.
+    Q_INVOKABLE QVariantList sparkline(
+        const Tallyglass::MetricView &metric, const Tallyglass::SnapshotView &snapshot) const;
 };
 
 } // namespace Tallyglass

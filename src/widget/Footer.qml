@@ -3,11 +3,13 @@ import QtQuick.Layouts
 import Tallyglass.Gauges
 import Tallyglass.Widget
 
-// When the data was fetched (or a problem mark), and the plan status.
+// When the data was fetched (or a problem mark), where usage is heading
+// (PaceLine) and the plan status.
 RowLayout {
     id: footer
 
     required property snapshotView snapshot
+    required property metricView fullest
     property string problem: ""
     property bool hasProblem: false
 
@@ -30,7 +32,19 @@ RowLayout {
         maximumLineCount: 1
     }
 
+    PaceLine {
+        id: pace
+        snapshot: footer.snapshot
+        fullest: footer.fullest
+        font: footer.captionFont
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.leftMargin: 6
+        Layout.rightMargin: 4
+    }
+
     Item {
+        visible: !pace.visible
         Layout.fillWidth: true
         Layout.minimumWidth: 4
     }

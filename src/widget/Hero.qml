@@ -2,17 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Tallyglass.Gauges
 
-// The fullest metric: a ring, its name and its reading against the limit.
+// The fullest metric: a ring, its name, its reading against the limit and,
+// when there is a series, a sparkline of its recent days.
 RowLayout {
     id: hero
 
     required property metricView value
     required property string plan
+    property var series: [] // Rules.sparkline
     property real ring: 58
 
     spacing: 12
 
     UsageRing {
+        id: heroRing
         fraction: Rules.fraction(hero.value, hero.plan)
         lineWidth: hero.ring / 9
         fontSize: hero.ring * 0.27
@@ -50,7 +53,7 @@ RowLayout {
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths
             }
             PartialMark {
                 value: hero.value
@@ -59,6 +62,14 @@ RowLayout {
             Item {
                 Layout.fillWidth: true
             }
+        }
+        Sparkline {
+            objectName: "heroSparkline"
+            series: hero.series
+            color: heroRing.levelColor
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.round(Theme.pixels(18))
+            Layout.topMargin: 3
         }
     }
 }

@@ -120,7 +120,7 @@ Rectangle {
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(implicitWidth) // layouts round widths
                 }
                 PartialMark {
                     value: view.fullest
@@ -211,6 +211,7 @@ Rectangle {
             }
             Footer {
                 snapshot: view.snapshot
+                fullest: view.fullest
                 hasProblem: view.entry.hasProblem
                 problem: view.entry.problem
                 Layout.fillWidth: true
@@ -238,6 +239,7 @@ Rectangle {
                 visible: view.fullest.valid
                 value: view.fullest
                 plan: view.plan
+                series: Rules.sparkline(view.fullest, view.snapshot)
                 ring: 58
                 Layout.fillWidth: true
             }
@@ -279,6 +281,7 @@ Rectangle {
             }
             Footer {
                 snapshot: view.snapshot
+                fullest: view.fullest
                 hasProblem: view.entry.hasProblem
                 problem: view.entry.problem
                 Layout.fillWidth: true

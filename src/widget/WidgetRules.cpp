@@ -2,6 +2,7 @@
 
 #include "DisplayRules.h"
 #include "MetricView.h"
+#include "PaceRules.h"
 
 #include <QLocale>
 
@@ -89,6 +90,22 @@ QVariantList WidgetRules::underOnePercent(const SnapshotView &snapshot, int coun
             views.append(QVariant::fromValue(MetricView(value)));
     }
     return views;
+}
+
+QString WidgetRules::paceLine(const SnapshotView &snapshot)
+{
+    if (!snapshot.isValid())
+        return {};
+    const auto &data = *snapshot.snapshot();
+    if (const auto bill = billPaceText(data))
+        return *bill;
+    const auto fullest = fullestValue(data);
+    return fullest ? paceText(*fullest, data).value_or(QString()) : QString();
+}
+
+bool WidgetRules::paceLineIsBill(const SnapshotView &snapshot)
+{
+    return snapshot.isValid() && billPaceText(*snapshot.snapshot()).has_value();
 }
 
 } // namespace Tallyglass

@@ -40,6 +40,12 @@ public:
     // The minor values that are neither the fullest nor one of rows(count).
     Q_INVOKABLE static QVariantList underOnePercent(
         const Tallyglass::SnapshotView &snapshot, int count);
+    // Where usage is heading: on paid the bill's pace text, as the panel's
+    // footer has it; otherwise, or without one, the fullest value's pace
+    // text. Empty when neither applies.
+    Q_INVOKABLE static QString paceLine(const Tallyglass::SnapshotView &snapshot);
+    // Whether paceLine is the bill's.
+    Q_INVOKABLE static bool paceLineIsBill(const Tallyglass::SnapshotView &snapshot);
 };
 
 } // namespace Tallyglass

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Tallyglass.Gauges
 
-// The fullest metric on a card: its ring, label and usage.
+// The fullest metric on a card: its ring, label and usage, and its pace
+// where the projection changes its verdict.
 Rectangle {
     id: card
 
     required property metricView value
     required property string plan
+    required property snapshotView snapshot
 
     objectName: "headlineCard"
     implicitHeight: row.implicitHeight + 2 * 12
@@ -60,6 +62,17 @@ Rectangle {
                     value: card.value
                     size: Math.round(Theme.pixels(11))
                 }
+            }
+            Text {
+                objectName: "headlinePace"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: Rules.paceText(card.value, card.snapshot)
+                color: Theme.levelColor(Rules.paceLevel(card.value))
+                font.family: Theme.family
+                font.pixelSize: Theme.pixels(Theme.captionSize)
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
         }
     }

@@ -21,6 +21,7 @@ Column {
         width: parent.width
         value: blocks.fullest
         plan: blocks.snapshot.plan
+        snapshot: blocks.snapshot
     }
 
     Column {
@@ -37,6 +38,7 @@ Column {
                 width: parent.width
                 value: modelData
                 plan: blocks.snapshot.plan
+                snapshot: blocks.snapshot
                 fontSize: 12
             }
         }

@@ -4,8 +4,8 @@ import Tallyglass.Gauges
 import Tallyglass.Panel
 
 // When the snapshot was fetched, the plan status, and the dashboard, settings
-// and quit buttons.
-RowLayout {
+// and quit buttons; below them, on the paid plan, where the bill is heading.
+ColumnLayout {
     id: footer
 
     required property UsageStore store
@@ -16,7 +16,7 @@ RowLayout {
     signal openSettingsRequested
     signal quitRequested
 
-    spacing: 12
+    spacing: 4
 
     Timer {
         interval: 30000
@@ -25,41 +25,58 @@ RowLayout {
         onTriggered: footer.now = PanelRules.currentTime()
     }
 
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        Text {
+            objectName: "updatedText"
+            visible: footer.showsData
+            text: PanelRules.updatedText(footer.store.snapshot.fetchedAt, footer.now)
+            color: Theme.secondary
+            font.family: Theme.family
+            font.pixelSize: Theme.pixels(Theme.captionSize)
+        }
+
+        PlanStatus {
+            visible: footer.showsData
+            snapshot: footer.store.snapshot
+            font: Qt.font({ family: Theme.family, pixelSize: Theme.pixels(Theme.captionSize) })
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        IconButton {
+            objectName: "dashboardButton"
+            symbol: "safari"
+            help: qsTr("Open the Cloudflare dashboard")
+            onClicked: footer.dashboardRequested()
+        }
+        IconButton {
+            objectName: "settingsButton"
+            symbol: "gearshape"
+            help: qsTr("Settings")
+            onClicked: footer.openSettingsRequested()
+        }
+        IconButton {
+            objectName: "quitButton"
+            symbol: "power"
+            help: qsTr("Quit Tallyglass")
+            onClicked: footer.quitRequested()
+        }
+    }
+
     Text {
-        objectName: "updatedText"
-        visible: footer.showsData
-        text: PanelRules.updatedText(footer.store.snapshot.fetchedAt, footer.now)
-        color: Theme.secondary
+        objectName: "billPace"
+        Layout.fillWidth: true
+        visible: footer.showsData && text !== ""
+        text: Rules.billPaceText(footer.store.snapshot)
+        color: Theme.orange
         font.family: Theme.family
         font.pixelSize: Theme.pixels(Theme.captionSize)
-    }
-
-    PlanStatus {
-        visible: footer.showsData
-        snapshot: footer.store.snapshot
-        font: Qt.font({ family: Theme.family, pixelSize: Theme.pixels(Theme.captionSize) })
-    }
-
-    Item {
-        Layout.fillWidth: true
-    }
-
-    IconButton {
-        objectName: "dashboardButton"
-        symbol: "safari"
-        help: qsTr("Open the Cloudflare dashboard")
-        onClicked: footer.dashboardRequested()
-    }
-    IconButton {
-        objectName: "settingsButton"
-        symbol: "gearshape"
-        help: qsTr("Settings")
-        onClicked: footer.openSettingsRequested()
-    }
-    IconButton {
-        objectName: "quitButton"
-        symbol: "power"
-        help: qsTr("Quit Tallyglass")
-        onClicked: footer.quitRequested()
+        elide: Text.ElideRight
+        maximumLineCount: 1
     }
 }

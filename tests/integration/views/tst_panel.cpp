@@ -2,6 +2,7 @@
 #include "MarkupTexts.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
+#include "TestClock.h"
 #include "UsageScenes.h"
 #include "UsageStore.h"
 
@@ -25,7 +26,10 @@ using namespace Tallyglass::Test;
 
 namespace {
 
-enum class Scene { NotConnected, FirstRefresh, FirstRefreshFailed, Free, Paid, Quiet };
+enum class Scene { NotConnected, FirstRefresh, FirstRefreshFailed, Free, Paid, Quiet, PaidCycle };
+
+// When the paid cycle scene is fetched: its cycle's 18th day.
+const QDateTime cycleSceneNow = utc("2026-12-18T09:00:00");
 
 QQuickItem *find(QQuickWindow *window, const char *name)
 {
@@ -55,6 +59,23 @@ bool shown(QQuickWindow *window, const char *name)
 {
     auto *item = find(window, name);
     return item && item->isVisible();
+}
+
+QList<QQuickItem *> visibleItemsNamed(QQuickWindow *window, const char *name)
+{
+    QList<QQuickItem *> found;
+    for (auto *item : itemsNamed(window->contentItem(), name)) {
+        if (item->isVisible())
+            found << item;
+    }
+    return found;
+}
+
+// The text of the item named so within the same metric row as item.
+QString besideIn(QQuickItem *row, const char *name)
+{
+    const auto found = itemsNamed(row, name);
+    return found.size() == 1 ? found.first()->property("text").toString() : QString();
 }
 
 } // namespace
@@ -98,8 +119,21 @@ private:
         case Scene::Quiet:
             QVERIFY(answerReadings(*m_fake, quietDay()));
             break;
+        case Scene::PaidCycle:
+            QVERIFY(answerDailyReadings(*m_fake, paidPlanCycle(cycleSceneNow.date())));
+            break;
         }
-        QVERIFY(connectScene(scene == Scene::Paid ? Plan::Paid : Plan::Free));
+        const bool paid = scene == Scene::Paid || scene == Scene::PaidCycle;
+        QVERIFY(connectScene(paid ? Plan::Paid : Plan::Free));
+    }
+
+    // The paid cycle scene is fetched on its own day; the others now.
+    static UsageStore::Options optionsFor(Scene scene)
+    {
+        UsageStore::Options options;
+        if (scene == Scene::PaidCycle)
+            options.refresher.clock = [] { return cycleSceneNow; };
+        return options;
     }
 
     static void waitIdle(UsageStore &store)
@@ -213,6 +247,12 @@ private Q_SLOTS:
         }
         if (shown(window, "refreshButton"))
             QCOMPARE(find(window, "refreshButton")->size(), QSizeF(20, 20));
+        // Fetched without daily figures: no sparkline, no pace; the free plan
+        // has no bill.
+        for (const char *name : { "rowSparkline", "rowPace", "headlinePace" })
+            QVERIFY2(visibleItemsNamed(window, name).isEmpty(), name);
+        if (scene != Scene::Paid)
+            QVERIFY(!shown(window, "billPace"));
         if (scene == Scene::FirstRefreshFailed)
             QCOMPARE(textOf(window, "firstProblemText"), *store.problem());
         if (scene == Scene::Free) {
@@ -385,11 +425,62 @@ private Q_SLOTS:
         QCoro::waitFor(store.shutdown());
     }
 
+    // A paid cycle 17 days in (Worker requests at 82%, D1 rows written at
+    // 73%, DO requests at 46%): the headline and the rows whose projection
+    // lands on a worse level say so, every row draws its last 30 days beside
+    // its bar, and the footer tells where the bill is heading.
+    void paceAndSparklines()
+    {
+        prepare(Scene::PaidCycle);
+        UsageStore store(optionsFor(Scene::PaidCycle));
+        waitIdle(store);
+        QVERIFY(!store.problem());
+        QVERIFY(store.snapshot()->projectedOverageUSD);
+        PanelController panel(&store);
+        auto *window = open(panel);
+        QVERIFY(window);
+        QCOMPARE(textOf(window, "headlineLabel"), QStringLiteral("Worker requests"));
+        QVERIFY(shown(window, "headlinePace"));
+        QCOMPARE(textOf(window, "headlinePace"), QStringLiteral("On pace for 144% by Jan 1"));
+
+        QMap<QString, QString> paces; // row label -> pace text
+        const auto sparklines = visibleItemsNamed(window, "rowSparkline");
+        const auto rows = visibleItemsNamed(window, "rowLabel");
+        QVERIFY(rows.size() >= 5);
+        QCOMPARE(sparklines.size(), rows.size());
+        for (auto *pace : visibleItemsNamed(window, "rowPace"))
+            paces.insert(
+                besideIn(pace->parentItem(), "rowLabel"), pace->property("text").toString());
+        const QMap<QString, QString> expected {
+            { QStringLiteral("D1 rows written"), QStringLiteral("On pace for 130% by Jan 1") },
+            { QStringLiteral("DO requests"), QStringLiteral("On pace for 76% by Jan 1") },
+        };
+        QCOMPARE(paces, expected);
+        for (auto *sparkline : sparklines) {
+            const auto series = sparkline->property("series").toList();
+            QCOMPARE(series.size(), 30);
+            // The 12 days before the cycle are empty; its days are drawn.
+            QCOMPARE(series.first().toDouble(), 0.0);
+            QVERIFY(series.last().toDouble() > 0);
+            QVERIFY(sparkline->height() > 0 && sparkline->width() > 0);
+            const auto box = sparkline->mapRectToScene(sparkline->boundingRect());
+            QVERIFY(box.right() <= window->width() - 14);
+        }
+
+        QCOMPARE(textOf(window, "planStatusText"), QStringLiteral("Within plan"));
+        QVERIFY(shown(window, "billPace"));
+        QCOMPARE(textOf(window, "billPace"), QStringLiteral("On pace for about $16 by Jan 1"));
+        QVERIFY(!find(window, "billPace")->property("truncated").toBool());
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
     void fitsASmallScreen_data()
     {
         QTest::addColumn<Scene>("scene");
         QTest::newRow("free plan") << Scene::Free;
         QTest::newRow("paid plan") << Scene::Paid;
+        QTest::newRow("paid cycle with pace and sparklines") << Scene::PaidCycle;
     }
 
     // 1280×800 at scale 2 leaves 640×400: the panel keeps inside it, the
@@ -398,7 +489,7 @@ private Q_SLOTS:
     {
         QFETCH(Scene, scene);
         prepare(scene);
-        UsageStore store({});
+        UsageStore store(optionsFor(scene));
         waitIdle(store);
         QScreen *small = nullptr;
         for (auto *screen : QGuiApplication::screens()) {

@@ -27,14 +27,23 @@ const QDateTime fetchedAt = utc("2025-03-14T09:26:53");
 
 MetricValue metric(const char *id, double reading, std::optional<double> limit)
 {
-    return MetricValue { QLatin1String(id), QLatin1String(id), reading, reading, {}, limit,
-        QStringLiteral("count") };
+    MetricValue value;
+    value.id = value.label = QLatin1String(id);
+    value.today = value.month = reading;
+    value.limit = limit;
+    value.unit = QStringLiteral("count");
+    return value;
 }
 
 UsageSnapshot snapshotOf(Plan plan, QList<MetricValue> values)
 {
-    return UsageSnapshot { fetchedAt, plan, std::move(values),
-        plan == Plan::Paid ? std::optional(0.0) : std::nullopt, {} };
+    UsageSnapshot snapshot;
+    snapshot.fetchedAt = fetchedAt;
+    snapshot.plan = plan;
+    snapshot.values = std::move(values);
+    if (plan == Plan::Paid)
+        snapshot.estimatedOverageUSD = 0.0;
+    return snapshot;
 }
 
 UsageEntry entryOf(std::optional<UsageSnapshot> snapshot, std::optional<QString> problem = {},
@@ -94,6 +103,43 @@ bool shown(QQuickItem *root, const char *name)
 {
     const auto items = itemsNamed(root, name);
     return !items.isEmpty() && items.first()->isVisible();
+}
+
+// The names of the visible items drawn past the view's edges.
+QStringList outside(QQuickItem *view)
+{
+    QStringList names;
+    for (auto *item : allItems(view)) {
+        if (!item->isVisible() || item->objectName().isEmpty())
+            continue;
+        const auto box = item->mapRectToItem(view, item->boundingRect());
+        if (!view->boundingRect().adjusted(-1, -1, 1, 1).contains(box))
+            names << item->objectName();
+    }
+    return names;
+}
+
+// Seven metrics on the plan, the fullest ("a", at 50%) projected to
+// fullestProjected of its limit, with daily figures of its last few days; the
+// others from 40% down.
+UsageSnapshot pacedSnapshot(
+    Plan plan, std::optional<double> fullestProjected, std::optional<double> projectedOverage)
+{
+    auto snapshot = sixRanked(40);
+    snapshot.plan = plan;
+    for (int row = 1; row <= 5; ++row)
+        snapshot.values[row].today = snapshot.values[row].month = 45 - 5 * row;
+    auto &fullest = snapshot.values[0];
+    fullest.today = fullest.month = 95;
+    fullest.limit = 190;
+    fullest.monthlyLimit = plan == Plan::Free;
+    fullest.projected = fullestProjected ? std::optional(*fullestProjected * 1.9) : std::nullopt;
+    fullest.daily
+        = { { QDate(2025, 3, 10), 20 }, { QDate(2025, 3, 12), 60 }, { QDate(2025, 3, 13), 15 } };
+    if (plan == Plan::Paid)
+        snapshot.estimatedOverageUSD = 0;
+    snapshot.projectedOverageUSD = projectedOverage;
+    return snapshot;
 }
 
 } // namespace
@@ -249,6 +295,12 @@ private Q_SLOTS:
             QCOMPARE(textOf(view, "mediumLabel"), QStringLiteral("a"));
         } else {
             QCOMPARE(textOf(view, "heroLabel"), QStringLiteral("a"));
+            QCOMPARE(textOf(view, "heroUsage"), QStringLiteral("90 of 100"));
+        }
+        // The fullest's usage is drawn whole, never cut by a rounded width.
+        for (const char *name : { "smallUsage", "heroUsage" }) {
+            for (auto *usage : itemsNamed(view, name))
+                QVERIFY2(!usage->property("truncated").toBool(), name);
         }
     }
 
@@ -375,6 +427,67 @@ private Q_SLOTS:
                 cells.append(cell->property("modelData").value<MetricView>().id());
         }
         QCOMPARE(cells, minor);
+    }
+
+    // Medium and large say where usage is heading: on paid the bill's pace,
+    // else (or under a dollar) the fullest metric's where its projection
+    // changes its verdict. The small one has no room for it.
+    void paceLine_data()
+    {
+        QTest::addColumn<UsageSnapshot>("snapshot");
+        QTest::addColumn<QString>("pace"); // empty: hidden
+        QTest::newRow("paid, the bill")
+            << pacedSnapshot(Plan::Paid, 70, 13.6) << "On pace for about $14 by Apr 1";
+        QTest::newRow("paid, bill under a dollar")
+            << pacedSnapshot(Plan::Paid, 90, 0.4) << "On pace for 90% by Apr 1";
+        QTest::newRow("free, monthly allowance")
+            << pacedSnapshot(Plan::Free, 135, std::nullopt) << "On pace for 135% by Apr 1";
+        QTest::newRow("verdict stays") << pacedSnapshot(Plan::Free, 55, std::nullopt) << "";
+        QTest::newRow("no projection")
+            << pacedSnapshot(Plan::Free, std::nullopt, std::nullopt) << "";
+    }
+
+    void paceLine()
+    {
+        QFETCH(UsageSnapshot, snapshot);
+        QFETCH(QString, pace);
+        for (const auto family : { "small", "medium", "large" }) {
+            auto *view = show(entryOf(snapshot), QLatin1String(family));
+            QVERIFY(view);
+            const bool roomy = family != QLatin1String("small");
+            QCOMPARE(shown(view, "widgetPace"), roomy && !pace.isEmpty());
+            if (roomy && !pace.isEmpty()) {
+                QCOMPARE(textOf(view, "widgetPace"), pace);
+                QVERIFY(!itemsNamed(view, "widgetPace").first()->property("truncated").toBool());
+            }
+            QCOMPARE(outside(view), QStringList());
+        }
+    }
+
+    // The large widget draws the fullest metric's last 30 days beside it.
+    void largeShowsTheFullestSparkline()
+    {
+        auto snapshot = pacedSnapshot(Plan::Paid, 90, 13.6);
+        auto *view = show(entryOf(snapshot), QStringLiteral("large"));
+        QVERIFY(view);
+        QVERIFY(shown(view, "heroSparkline"));
+        auto *chart = itemsNamed(view, "heroSparkline").first();
+        const auto series = chart->property("series").toList();
+        QCOMPARE(series.size(), 30);
+        // The 12th of March, the largest, three days before the 14th.
+        QCOMPARE(series.at(27).toDouble(), 1.0);
+        QCOMPARE(series.at(28).toDouble(), 0.25);
+        QCOMPARE(series.at(29).toDouble(), 0.0);
+        QVERIFY(chart->width() > 0 && chart->height() > 0);
+        QCOMPARE(outside(view), QStringList());
+
+        for (const auto family : { "small", "medium" }) {
+            view = show(entryOf(snapshot), QLatin1String(family));
+            QVERIFY(!shown(view, "heroSparkline"));
+        }
+        snapshot.values[0].daily.clear();
+        view = show(entryOf(snapshot), QStringLiteral("large"));
+        QVERIFY(!shown(view, "heroSparkline"));
     }
 
     void refreshGlyphTurnsOncePerCount()

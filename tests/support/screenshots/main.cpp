@@ -182,6 +182,15 @@ int main(int argc, char *argv[])
             [](const UsageStore &store) {
                 return store.problem().has_value() && !store.refreshing();
             } },
+        // Some weeks into a paid cycle: pace texts and sparklines.
+        { "paid-cycle",
+            [](FakeCloudflare &fake) {
+                const auto today = QDateTime::currentDateTimeUtc().date();
+                const int cycleDay = cycleDayWeeksBefore(today);
+                return connectScene(Plan::Paid, QStringLiteral("Acme Production"), cycleDay)
+                    && answerDailyReadings(fake, paidPlanCycle(today, cycleDay));
+            },
+            hasSnapshot },
         { "under-one-percent",
             [](FakeCloudflare &fake) {
                 return connectScene(Plan::Free) && answerReadings(fake, quietDay());
@@ -193,7 +202,13 @@ int main(int argc, char *argv[])
                     && answerReadings(fake, freePlanDay());
             },
             hasSnapshot },
-        // Tokens in the keyring, which was locked after the last reading.
+        { "small-screen",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
+            },
+            hasSnapshot, {}, {}, true },
+        // Tokens in the keyring, which was locked after the last reading. Last:
+        // the keyring stays locked for the scenes after it.
         { "locked-keyring",
             [&](FakeCloudflare &fake) {
                 return keyring.start()
@@ -205,11 +220,6 @@ int main(int argc, char *argv[])
             [](const UsageStore &store) {
                 return store.problem().has_value() && !store.refreshing();
             } },
-        { "small-screen",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
-            },
-            hasSnapshot, {}, {}, true },
     };
     bool ok = true;
     for (const auto &scene : scenes) {

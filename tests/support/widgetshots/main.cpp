@@ -110,6 +110,15 @@ int main(int argc, char *argv[])
                 return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
             },
             all },
+        // Some weeks into a paid cycle: the pace line and the sparkline.
+        { QStringLiteral("paid-cycle"),
+            [](FakeCloudflare &fake) {
+                const auto today = QDateTime::currentDateTimeUtc().date();
+                const int cycleDay = cycleDayWeeksBefore(today);
+                return connectScene(Plan::Paid, QStringLiteral("Acme Production"), cycleDay)
+                    && answerDailyReadings(fake, paidPlanCycle(today, cycleDay));
+            },
+            { QStringLiteral("medium"), QStringLiteral("large") } },
         { QStringLiteral("not-connected"), [](FakeCloudflare &) { return true; },
             { QStringLiteral("small") } },
         { QStringLiteral("problem-without-data"),

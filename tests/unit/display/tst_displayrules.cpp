@@ -12,8 +12,12 @@ namespace {
 
 MetricValue value(const char *id, std::optional<double> today, std::optional<double> limit)
 {
-    return MetricValue { QString::fromLatin1(id), QString::fromLatin1(id), today, today,
-        std::nullopt, limit, QStringLiteral("count") };
+    MetricValue value;
+    value.id = value.label = QString::fromLatin1(id);
+    value.today = value.month = today;
+    value.limit = limit;
+    value.unit = QStringLiteral("count");
+    return value;
 }
 
 QStringList ids(const QList<MetricValue> &values)
@@ -24,9 +28,19 @@ QStringList ids(const QList<MetricValue> &values)
     return out;
 }
 
+UsageSnapshot snapshotOf(Plan plan, QList<MetricValue> values, std::optional<double> estimate)
+{
+    UsageSnapshot snapshot;
+    snapshot.fetchedAt = utc("2025-03-14T09:00:00");
+    snapshot.plan = plan;
+    snapshot.values = std::move(values);
+    snapshot.estimatedOverageUSD = estimate;
+    return snapshot;
+}
+
 UsageSnapshot freeSnapshot(QList<MetricValue> values)
 {
-    return UsageSnapshot { utc("2025-03-14T09:00:00"), Plan::Free, std::move(values), {}, {} };
+    return snapshotOf(Plan::Free, std::move(values), std::nullopt);
 }
 
 } // namespace
@@ -123,9 +137,7 @@ private Q_SLOTS:
         QTest::addColumn<UsageSnapshot>("snapshot");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
-        auto paid = [](double estimate) {
-            return UsageSnapshot { utc("2025-03-14T09:00:00"), Plan::Paid, {}, estimate, {} };
-        };
+        auto paid = [](double estimate) { return snapshotOf(Plan::Paid, {}, estimate); };
         using K = PlanStatusLine::Kind;
         QTest::newRow("paid, tiny estimate") << paid(0.004) << int(K::WithinPlan) << "Within plan";
         QTest::newRow("paid, half a cent") << paid(0.005) << int(K::Over) << "$0.01 over";
@@ -148,7 +160,7 @@ private Q_SLOTS:
     void planStatusTooltip()
     {
         // The shipped table's Workers Paid subscription is $5 a month.
-        const UsageSnapshot paid { utc("2025-03-14T09:00:00"), Plan::Paid, {}, 12.5, {} };
+        const auto paid = snapshotOf(Plan::Paid, {}, 12.5);
         QCOMPARE(Tallyglass::planStatus(paid).tooltip,
             QStringLiteral("Estimated bill this month: about $17.50, including the $5.00 Workers "
                            "Paid subscription."));

@@ -3,6 +3,7 @@
 #include "TestClock.h"
 #include "TestTypes.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -20,8 +21,24 @@ namespace {
 
 MetricValue metric(const char *id, std::optional<double> reading, std::optional<double> limit)
 {
-    return MetricValue { QString::fromLatin1(id), QStringLiteral("Label ") + QLatin1String(id),
-        reading, reading, std::nullopt, limit, QStringLiteral("count") };
+    MetricValue value;
+    value.id = QString::fromLatin1(id);
+    value.label = QStringLiteral("Label ") + QLatin1String(id);
+    value.today = value.month = reading;
+    value.limit = limit;
+    value.unit = QStringLiteral("count");
+    return value;
+}
+
+UsageSnapshot snapshotOf(const QDateTime &fetchedAt, Plan plan, QList<MetricValue> values,
+    std::optional<double> estimate)
+{
+    UsageSnapshot snapshot;
+    snapshot.fetchedAt = fetchedAt;
+    snapshot.plan = plan;
+    snapshot.values = std::move(values);
+    snapshot.estimatedOverageUSD = estimate;
+    return snapshot;
 }
 
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
@@ -38,6 +55,39 @@ QQuickItem *itemNamed(QQuickItem *root, const QString &name)
 {
     const auto found = itemsNamed(root, name);
     return found.size() == 1 ? found.first() : nullptr;
+}
+
+// A paid row at 50% of its limit on its cycle's 18th day, with a few days'
+// figures.
+MetricValue pacedRow(std::optional<double> projected, bool daily)
+{
+    auto value = metric("a", 50, 100);
+    value.projected = projected;
+    if (daily)
+        value.daily = { { QDate(2026, 12, 16), 3 }, { QDate(2026, 12, 17), 6 } };
+    return value;
+}
+
+SnapshotView pacedSnapshot(const MetricValue &value)
+{
+    auto snapshot = snapshotOf(Test::utc("2026-12-18T09:00:00"), Plan::Paid, { value }, 0.0);
+    snapshot.cycleStart = Test::utc("2026-12-01T00:00:00");
+    return SnapshotView(snapshot);
+}
+
+// Pixels of about this colour in a part of the image.
+int pixelsOf(const QImage &image, const QRect &part, const QColor &color)
+{
+    int count = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += std::abs(pixel.red() - color.red()) < 40
+                && std::abs(pixel.green() - color.green()) < 40
+                && std::abs(pixel.blue() - color.blue()) < 40;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -82,6 +132,9 @@ class GaugesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Drawn as the screenshots and the panel are, so grabs work offscreen.
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
     void ringTextUsesTheUnclampedFraction_data()
     {
         QTest::addColumn<double>("fraction");
@@ -142,6 +195,70 @@ private Q_SLOTS:
         QTEST(host.text(QStringLiteral("rowUsage")), "usage");
         QTEST(host.text(QStringLiteral("rowPercent")), "percent");
         QTEST(itemNamed(host.item(), QStringLiteral("rowBar"))->isVisible(), "bar");
+        // Without its snapshot a row has neither pace nor sparkline.
+        QVERIFY(!itemNamed(host.item(), QStringLiteral("rowPace"))->isVisible());
+        QVERIFY(!itemNamed(host.item(), QStringLiteral("rowSparkline"))->isVisible());
+    }
+
+    void metricRowPaceAndSparkline_data()
+    {
+        QTest::addColumn<MetricValue>("value");
+        QTest::addColumn<QString>("pace"); // empty: hidden
+        QTest::addColumn<bool>("sparkline");
+        QTest::newRow("verdict changes, daily figures")
+            << pacedRow(135, true) << "On pace for 135% by Jan 1" << true;
+        QTest::newRow("verdict stays") << pacedRow(55, true) << "" << true;
+        QTest::newRow("no projection, no daily figure") << pacedRow({}, false) << "" << false;
+    }
+
+    void metricRowPaceAndSparkline()
+    {
+        QFETCH(MetricValue, value);
+        QFETCH(QString, pace);
+        QFETCH(bool, sparkline);
+        GaugeHost host("MetricRow",
+            { { "value", QVariant::fromValue(MetricView(value)) }, { "plan", "paid" },
+                { "snapshot", QVariant::fromValue(pacedSnapshot(value)) } });
+        QVERIFY(host.item());
+        auto *paceText = itemNamed(host.item(), QStringLiteral("rowPace"));
+        QCOMPARE(paceText->isVisible(), !pace.isEmpty());
+        QCOMPARE(paceText->property("text").toString(), pace);
+        auto *chart = itemNamed(host.item(), QStringLiteral("rowSparkline"));
+        QCOMPARE(chart->isVisible(), sparkline);
+        QCOMPARE(chart->property("series").toList().size(), sparkline ? 30 : 0);
+        if (sparkline) {
+            // Beside the bar, inside the row.
+            auto *bar = itemNamed(host.item(), QStringLiteral("rowBar"));
+            QVERIFY(chart->mapToItem(host.item(), QPointF()).x()
+                >= bar->mapToItem(host.item(), QPointF(bar->width(), 0)).x());
+            QVERIFY(chart->mapToItem(host.item(), QPointF(chart->width(), 0)).x()
+                <= host.item()->width());
+        }
+    }
+
+    // Oldest on the left, larger figures higher up: a rising series draws in
+    // the top right corner and leaves the top left one empty.
+    void sparklineRisesToTheRight()
+    {
+        QVariantList rising;
+        for (int day = 0; day < 30; ++day)
+            rising.append(day / 29.0);
+        const QColor color(0xe5, 0x48, 0x4d);
+        GaugeHost host("Sparkline", { { "series", rising }, { "color", color } }, { 60, 20 });
+        QVERIFY(host.item());
+        QVERIFY(host.item()->isVisible());
+        auto *window = host.item()->window();
+        QImage image;
+        QTRY_VERIFY((image = window->grabWindow(), pixelsOf(image, { 45, 0, 15, 6 }, color) > 0));
+        QCOMPARE(pixelsOf(image, { 0, 0, 15, 10 }, color), 0);
+        QVERIFY(pixelsOf(image, { 0, 14, 15, 6 }, color) > 0);
+    }
+
+    void sparklineWithoutSeriesIsHidden()
+    {
+        GaugeHost host("Sparkline", { { "series", QVariantList() } }, { 60, 20 });
+        QVERIFY(host.item());
+        QVERIFY(!host.item()->isVisible());
     }
 
     void compactMetricsLaysOutTwoPerRow()
@@ -168,12 +285,11 @@ private Q_SLOTS:
         QTest::addColumn<UsageSnapshot>("snapshot");
         QTest::addColumn<QString>("text");
         const auto at = Test::utc("2025-03-14T09:00:00");
-        QTest::newRow("paid, estimate under half a cent")
-            << UsageSnapshot { at, Plan::Paid, {}, 0.004, {} } << "Within plan";
-        QTest::newRow("paid, estimate of half a cent")
-            << UsageSnapshot { at, Plan::Paid, {}, 0.005, {} } << "$0.01 over";
+        const auto paid = [&](double estimate) { return snapshotOf(at, Plan::Paid, {}, estimate); };
+        QTest::newRow("paid, estimate under half a cent") << paid(0.004) << "Within plan";
+        QTest::newRow("paid, estimate of half a cent") << paid(0.005) << "$0.01 over";
         QTest::newRow("free at the limit")
-            << UsageSnapshot { at, Plan::Free, { metric("a", 10, 10) }, {}, {} } << "Limit reached";
+            << snapshotOf(at, Plan::Free, { metric("a", 10, 10) }, std::nullopt) << "Limit reached";
     }
 
     void planStatus()

@@ -1,0 +1,19 @@
+import QtQuick
+import Tallyglass.Gauges
+import Tallyglass.Widget
+
+// Where usage is heading (WidgetRules.paceLine), in the colour of the bill
+// or of the fullest metric's projected level; hidden when nothing applies.
+// The container sets the font.
+Text {
+    required property snapshotView snapshot
+    required property metricView fullest
+
+    objectName: "widgetPace"
+    visible: text !== ""
+    text: WidgetRules.paceLine(snapshot)
+    color: WidgetRules.paceLineIsBill(snapshot) ? Theme.orange
+                                                : Theme.levelColor(Rules.paceLevel(fullest))
+    elide: Text.ElideRight
+    maximumLineCount: 1
+}
