@@ -61,6 +61,14 @@
         <source>Plan</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Billing cycle starts on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As on your Cloudflare invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AdvancedSection</name>
@@ -173,6 +181,14 @@
     </message>
     <message>
         <source>Unusual spike in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charges on pace to pass %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At this pace, charges pass your %1 budget around %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -599,6 +615,118 @@
     </message>
     <message>
         <source>Free plan limits are account-wide, so All Workers matches what Cloudflare enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 2nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 4th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 5th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 6th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 7th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 8th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 9th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 10th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 11th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 12th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 13th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 14th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 15th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 16th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 17th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 18th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 19th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 20th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 21st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 22nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 23rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 24th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 25th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 26th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 27th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 28th</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
 #include "MetricSpec.h"
+#include "PaceRules.h"
 #include "StatusFormat.h"
 
 #include <QLocale>

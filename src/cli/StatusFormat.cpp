@@ -4,6 +4,7 @@
 #include "DisplayRules.h"
 #include "ForeignText.h"
 #include "Formatting.h"
+#include "PaceRules.h"
 #include "PriceList.h"
 
 #include <QJsonDocument>
@@ -106,13 +107,6 @@ QString updatedLine(const UsageSnapshot &snapshot, const QDateTime &now)
 QString problemLine(const QString &problem)
 {
     return QStringLiteral("Couldn't refresh: ") + displayLine(problem) + QLatin1Char('\n');
-}
-
-std::optional<double> projectedBillUSD(const UsageSnapshot &snapshot)
-{
-    if (!snapshot.projectedOverageUSD)
-        return std::nullopt;
-    return *snapshot.projectedOverageUSD + priceList().paidBaseUSD;
 }
 
 QString paceText(const UsageSnapshot &snapshot)

@@ -41,10 +41,6 @@ QString problemLine(const QString &problem);
 // by then ("On pace for 135% by Jan 3"); empty without a projection.
 QString paceText(const UsageSnapshot &snapshot);
 
-// The paid plan's bill at the cycle's end at the recent pace, the
-// subscription included; nothing without a projected overage.
-std::optional<double> projectedBillUSD(const UsageSnapshot &snapshot);
-
 // Exactly one JSON document: the refresher's result, plus "updated", the
 // snapshot's fetchedAt in RFC 3339 UTC, when there is a snapshot.
 QString jsonStatus(const RefreshResult &result);

@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "DisplayRules.h"
 #include "Formatting.h"
+#include "PriceList.h"
 #include "UtcCalendar.h"
 
 #include <QCoreApplication>
@@ -38,15 +39,21 @@ std::optional<QString> paceText(const MetricValue &value, const UsageSnapshot &s
         .arg(percentText(*projected), cycleEndText(snapshot));
 }
 
+std::optional<double> projectedBillUSD(const UsageSnapshot &snapshot)
+{
+    if (snapshot.plan != Plan::Paid || !snapshot.projectedOverageUSD)
+        return std::nullopt;
+    return *snapshot.projectedOverageUSD + priceList().paidBaseUSD;
+}
+
 std::optional<QString> billPaceText(const UsageSnapshot &snapshot)
 {
-    const auto overage = snapshot.projectedOverageUSD;
-    // "about $0" would say nothing.
-    if (snapshot.plan != Plan::Paid || !overage || std::round(*overage) < 1)
+    const auto bill = projectedBillUSD(snapshot);
+    if (!bill)
         return std::nullopt;
     //: %1 is a whole US-dollar amount ("$14"), %2 the day the billing cycle ends ("Jan 3").
     return QCoreApplication::translate("PaceRules", "On pace for about %1 by %2")
-        .arg(formatUSD(std::round(*overage), 0, 0), cycleEndText(snapshot));
+        .arg(formatUSD(std::round(*bill), 0, 0), cycleEndText(snapshot));
 }
 
 QList<double> sparklineSeries(const MetricValue &value, const QDateTime &fetchedAt)

@@ -22,8 +22,13 @@ std::optional<double> projectedFraction(const MetricValue &value);
 // value does now. Nothing when the projection leaves the verdict as it is.
 std::optional<QString> paceText(const MetricValue &value, const UsageSnapshot &snapshot);
 
-// "On pace for about $14 by Jan 3": the paid bill's projected overage at the
-// cycle's end, when there is one that rounds to at least a dollar.
+// The paid bill at the cycle's end at the recent pace: the projected overage
+// and the Workers Paid subscription, as the bill shown beside the estimate.
+// Absent on free and without a projection.
+std::optional<double> projectedBillUSD(const UsageSnapshot &snapshot);
+
+// "On pace for about $14 by Jan 3": projectedBillUSD in whole dollars and the
+// day the cycle ends.
 std::optional<QString> billPaceText(const UsageSnapshot &snapshot);
 
 // The value's figures of the sparklineDays UTC days ending on the day of

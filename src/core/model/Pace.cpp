@@ -53,12 +53,10 @@ QList<MetricValue> carriedTo(const UsageSnapshot &snapshot, const QDateTime &at)
     return values;
 }
 
-// Whether any row has a pace of its own days: a bill carried on by rows
-// without any day would only repeat the estimate.
 bool anyProjected(const UsageSnapshot &snapshot)
 {
     return std::any_of(snapshot.values.begin(), snapshot.values.end(),
-        [](const MetricValue &value) { return value.projected && !value.daily.isEmpty(); });
+        [](const MetricValue &value) { return value.projected.has_value(); });
 }
 
 } // namespace

@@ -469,7 +469,7 @@ private Q_SLOTS:
 
         QCOMPARE(textOf(window, "planStatusText"), QStringLiteral("Within plan"));
         QVERIFY(shown(window, "billPace"));
-        QCOMPARE(textOf(window, "billPace"), QStringLiteral("On pace for about $16 by Jan 1"));
+        QCOMPARE(textOf(window, "billPace"), QStringLiteral("On pace for about $21 by Jan 1"));
         QVERIFY(!find(window, "billPace")->property("truncated").toBool());
         close(panel);
         QCoro::waitFor(store.shutdown());

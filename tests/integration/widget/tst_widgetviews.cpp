@@ -429,17 +429,18 @@ private Q_SLOTS:
         QCOMPARE(cells, minor);
     }
 
-    // Medium and large say where usage is heading: on paid the bill's pace,
-    // else (or under a dollar) the fullest metric's where its projection
-    // changes its verdict. The small one has no room for it.
+    // Medium and large say where usage is heading: on paid the bill's pace
+    // (overage and subscription), else, or without a projected bill, the
+    // fullest metric's where its projection changes its verdict. The small
+    // one has no room for it.
     void paceLine_data()
     {
         QTest::addColumn<UsageSnapshot>("snapshot");
         QTest::addColumn<QString>("pace"); // empty: hidden
         QTest::newRow("paid, the bill")
-            << pacedSnapshot(Plan::Paid, 70, 13.6) << "On pace for about $14 by Apr 1";
-        QTest::newRow("paid, bill under a dollar")
-            << pacedSnapshot(Plan::Paid, 90, 0.4) << "On pace for 90% by Apr 1";
+            << pacedSnapshot(Plan::Paid, 70, 8.6) << "On pace for about $14 by Apr 1";
+        QTest::newRow("paid, no projected bill")
+            << pacedSnapshot(Plan::Paid, 90, std::nullopt) << "On pace for 90% by Apr 1";
         QTest::newRow("free, monthly allowance")
             << pacedSnapshot(Plan::Free, 135, std::nullopt) << "On pace for 135% by Apr 1";
         QTest::newRow("verdict stays") << pacedSnapshot(Plan::Free, 55, std::nullopt) << "";

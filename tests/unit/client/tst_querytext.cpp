@@ -46,7 +46,7 @@ private Q_SLOTS:
                 "{ viewer { accounts(filter: { accountTag: \"0123456789abcdef0123456789abcdef\" }) "
                 "{ rows: kvOperationsAdaptiveGroups(limit: 10000, filter: { datetime_geq: "
                 "\"2025-03-14T00:00:00Z\", datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { "
-                "requests } dimensions { actionType } } } } }"));
+                "requests } dimensions { actionType date } } } } }"));
     }
 
     void doStorageMonthExample()
@@ -55,7 +55,8 @@ private Q_SLOTS:
             QStringLiteral(
                 "{ viewer { accounts(filter: { accountTag: \"0123456789abcdef0123456789abcdef\" }) "
                 "{ rows: durableObjectsStorageGroups(limit: 10000, filter: { date_geq: "
-                "\"2025-03-01\", date_leq: \"2025-03-14\" }) { max { storedBytes } } } } }"));
+                "\"2025-03-01\", date_leq: \"2025-03-14\" }) { max { storedBytes } dimensions { "
+                "date } } } } }"));
     }
 
     // The queries of a refresh's new parts; each text was checked against
@@ -74,22 +75,22 @@ private Q_SLOTS:
             << prefix
                 + "pagesFunctionsInvocationsAdaptiveGroups(limit: 10000, filter: { "
                   "datetime_geq: \"2025-03-14T00:00:00Z\", datetime_lt: "
-                  "\"2025-03-14T09:26:53Z\" }) { sum { requests } } } } }";
+                  "\"2025-03-14T09:26:53Z\" }) { sum { requests } dimensions { date } } } } }";
         QTest::newRow("SQLite DO storage, month") << "doStorage" << 1 << utc("2025-03-01T00:00:00")
                                                   << prefix
                 + "durableObjectsSqlStorageGroups(limit: 10000, filter: { date_geq: "
                   "\"2025-03-01\", date_leq: \"2025-03-14\" }) { max { storedBytes } "
-                  "dimensions { namespaceId } } } } }";
+                  "dimensions { namespaceId date } } } } }";
         QTest::newRow("KV storage, today") << "kvStorage" << 0 << utc("2025-03-14T00:00:00")
                                            << prefix
                 + "kvStorageAdaptiveGroups(limit: 10000, filter: { date_geq: \"2025-03-14\", "
-                  "date_leq: \"2025-03-14\" }) { max { byteCount } dimensions { namespaceId } "
+                  "date_leq: \"2025-03-14\" }) { max { byteCount } dimensions { namespaceId date } "
                   "} } } }";
         QTest::newRow("D1 storage, month") << "d1Storage" << 0 << utc("2025-03-01T00:00:00")
                                            << prefix
                 + "d1StorageAdaptiveGroups(limit: 10000, filter: { date_geq: \"2025-03-01\", "
                   "date_leq: \"2025-03-14\" }) { max { databaseSizeBytes } dimensions { "
-                  "databaseId } } } } }";
+                  "databaseId date } } } } }";
         const QString hours = "filter: { datetimeHour_geq: \"2025-03-01T00:00:00Z\", "
                               "datetimeHour_lt: \"2025-03-14T09:26:53Z\" }) ";
         const QString times = "filter: { datetime_geq: \"2025-03-01T00:00:00Z\", datetime_lt: "
@@ -99,25 +100,25 @@ private Q_SLOTS:
         QTest::newRow("DO duration, month")
             << "doDuration" << 0 << month
             << prefix + "durableObjectsPeriodicGroups(limit: 10000, " + hours
-                + "{ sum { duration } } } } }";
+                + "{ sum { duration } dimensions { date } } } } }";
         QTest::newRow("R2 storage, month") << "r2Storage" << 0 << month
                                            << prefix + "r2StorageAdaptiveGroups(limit: 10000, "
-                + dates + "{ max { payloadSize } dimensions { bucketName } } } } }";
+                + dates + "{ max { payloadSize } dimensions { bucketName date } } } } }";
         QTest::newRow("R2 Class A, month") << "r2ClassA" << 0 << month
                                            << prefix + "r2OperationsAdaptiveGroups(limit: 10000, "
-                + times + "{ sum { requests } dimensions { actionType } } } } }";
+                + times + "{ sum { requests } dimensions { actionType date } } } } }";
         QTest::newRow("Queues operations, month")
             << "queueOperations" << 0 << month
             << prefix + "queueMessageOperationsAdaptiveGroups(limit: 10000, " + times
-                + "{ sum { billableOperations } } } } }";
+                + "{ sum { billableOperations } dimensions { date } } } } }";
         QTest::newRow("queried vector dimensions, month")
             << "vectorizeQueried" << 0 << month
             << prefix + "vectorizeQueriesAdaptiveGroups(limit: 10000, " + hours
-                + "{ sum { queriedVectorDimensions } } } } }";
+                + "{ sum { queriedVectorDimensions } dimensions { date } } } } }";
         QTest::newRow("stored vector dimensions, month")
             << "vectorizeStored" << 0 << month
             << prefix + "vectorizeStorageAdaptiveGroups(limit: 10000, " + dates
-                + "{ max { storedVectorDimensions } dimensions { vectorizeIndexId } } } } }";
+                + "{ max { storedVectorDimensions } dimensions { vectorizeIndexId date } } } } }";
     }
 
     void partTexts()
@@ -189,10 +190,10 @@ private Q_SLOTS:
             << "datetime_lt: \"2025-03-14T09:26:53Z\", scriptName: \"a b\\\\c'd\u00e9\" })";
         QTest::newRow("line break escaped") << "workerErrors"
                                             << "a\nb" << start << "scriptName: \"a\\nb\" })";
-        QTest::newRow("no worker filter")
-            << "workerCPUTime"
-            << "" << start
-            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { cpuTimeUs } } } } }";
+        QTest::newRow("no worker filter") << "workerCPUTime"
+                                          << "" << start
+                                          << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { "
+                                             "cpuTimeUs } dimensions { date } } } } }";
         QTest::newRow("KV ignores the worker filter")
             << "kvReads"
             << "my-worker" << start
@@ -200,11 +201,13 @@ private Q_SLOTS:
         QTest::newRow("DO ignores the worker filter")
             << "doRequests"
             << "my-worker" << start
-            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { requests } } } } }";
+            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { requests } dimensions { date } } "
+               "} } }";
         QTest::newRow("AI ignores the worker filter")
             << "aiNeurons"
             << "my-worker" << start
-            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { totalNeurons } } } } }";
+            << "datetime_lt: \"2025-03-14T09:26:53Z\" }) { sum { totalNeurons } dimensions { date "
+               "} } } } }";
     }
 
     void filters()

@@ -1,4 +1,6 @@
+#include "Currency.h"
 #include "PaceRules.h"
+#include "PriceList.h"
 #include "TestClock.h"
 #include "TestTypes.h"
 #include "UtcCalendar.h"
@@ -109,12 +111,13 @@ private Q_SLOTS:
             snapshot.projectedOverageUSD = overage;
             return snapshot;
         };
-        QTest::newRow("about $14") << paid(13.6) << "On pace for about $14 by Jan 1";
-        QTest::newRow("just a dollar") << paid(0.5) << "On pace for about $1 by Jan 1";
-        QTest::newRow("under a dollar") << paid(0.49) << "";
-        QTest::newRow("nothing") << paid(0) << "";
+        // The bill: the overage and the Workers Paid subscription.
+        const double base = priceList().paidBaseUSD;
+        QTest::newRow("about $14") << paid(13.6 - base) << "On pace for about $14 by Jan 1";
+        QTest::newRow("no overage: the subscription") << paid(
+            0) << QStringLiteral("On pace for about %1 by Jan 1").arg(formatUSD(base, 0, 0));
         QTest::newRow("no projection") << paid(std::nullopt) << "";
-        QTest::newRow("grouped") << paid(1234.4) << "On pace for about $1,234 by Jan 1";
+        QTest::newRow("grouped") << paid(1234.4 - base) << "On pace for about $1,234 by Jan 1";
         auto free = snapshotOf(Plan::Free);
         free.projectedOverageUSD = 20;
         QTest::newRow("free") << free << "";
