@@ -198,14 +198,19 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("token-1"));
         const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-3600));
         QCoro::waitFor(SnapshotPublisher::save(stored));
-        // Most metrics answer at once; the last one is still on its way.
+        // Most metrics answer at once; the last one's requests are still on their way.
         QVERIFY(m_fake->answerGraphQL(QStringLiteral("aiInferenceAdaptiveGroups"),
             FakeCloudflare::Answer::withRows({}, 30000)));
         UsageRefresher::Options options;
         options.clock = [] { return now; };
         auto task = UsageRefresher::refresh(0, options);
         QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 42);
-        QTRY_COMPARE(requestsUnderWay(), 1);
+        // The client has read every answer but the ones held back.
+        int held = 0;
+        for (const auto &request : m_fake->requests())
+            held += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
+        QVERIFY(held > 0);
+        QTRY_COMPARE(requestsUnderWay(), held);
         CloudflareClient::abortRequests();
         const auto result = QCoro::waitFor(std::move(task));
         QCOMPARE(result,
