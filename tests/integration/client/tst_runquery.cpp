@@ -275,10 +275,14 @@ private Q_SLOTS:
         if (!resetPeakMemory())
             QSKIP("/proc/self/clear_refs cannot be written here");
         const long before = memoryKiB("VmRSS:");
+        const int sent = m_fake->stats().value("requests").toInt();
         std::vector<QCoro::Task<Result<QJsonObject>>> requests;
         for (int i = 0; i < 24; ++i)
             requests.push_back(CloudflareClient::runQuery(capped, anyQuery));
-        QTest::qWait(200); // the answers are under way
+        // Once the fake has them all, the answers are under way. Then the
+        // client is busy for a while: the span in which a read-ahead would
+        // fill its memory.
+        QTRY_COMPARE(m_fake->stats().value("requests").toInt(), sent + 24);
         QThread::sleep(2);
         for (auto &request : requests) {
             const auto result = QCoro::waitFor(std::move(request));

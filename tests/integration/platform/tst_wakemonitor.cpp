@@ -83,14 +83,29 @@ private Q_SLOTS:
         prepare(true);
         clocks->advance(1, 600);
         prepare(false);
-        QVERIFY(wakes.wait(5000));
-        QTest::qWait(100);
+        // One connection's signals arrive in order: once a marker sent after
+        // them has, both went through the monitor.
+        QVERIFY(bus.connect(
+            QString(), markerPath, markerInterface, markerName, this, SLOT(markerArrived())));
+        QVERIFY(logind.send(QDBusMessage::createSignal(markerPath, markerInterface, markerName)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_markers, 1, 5000);
         QCOMPARE(wakes.size(), 1);
         // The clocks' drift from that sleep is not a second wake.
         monitor.check();
         QCOMPARE(wakes.size(), 1);
+        bus.disconnect(
+            QString(), markerPath, markerInterface, markerName, this, SLOT(markerArrived()));
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-logind"));
     }
+
+public Q_SLOTS:
+    void markerArrived() { ++m_markers; }
+
+private:
+    const QString markerPath = QStringLiteral("/dev/tallyglass/test");
+    const QString markerInterface = QStringLiteral("dev.tallyglass.Test");
+    const QString markerName = QStringLiteral("Marker");
+    int m_markers = 0;
 };
 
 QTEST_GUILESS_MAIN(WakeMonitorTest)

@@ -1,6 +1,8 @@
 #include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
+#include "NetworkManagers.h"
+#include "ReplyReader.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -34,6 +37,15 @@ UsageSnapshot storedSnapshot(const QString &source, const QDateTime &fetchedAt)
         { MetricValue { QStringLiteral("workerRequests"), QStringLiteral("Worker requests"), 42,
             4200, {}, 100000, QStringLiteral("count") } },
         {}, source };
+}
+
+// The requests of this thread whose answers the client has not read yet.
+int requestsUnderWay()
+{
+    const auto readers
+        = NetworkManagers::owner()->findChildren<ReplyReader *>(Qt::FindDirectChildrenOnly);
+    return int(std::count_if(readers.cbegin(), readers.cend(),
+        [](const ReplyReader *reader) { return !reader->isFinished(); }));
 }
 
 } // namespace
@@ -186,14 +198,19 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("token-1"));
         const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-3600));
         QCoro::waitFor(SnapshotPublisher::save(stored));
-        // Most metrics answer at once; the last one is still on its way.
+        // Most metrics answer at once; the last one's requests are still on their way.
         QVERIFY(m_fake->answerGraphQL(QStringLiteral("aiInferenceAdaptiveGroups"),
             FakeCloudflare::Answer::withRows({}, 30000)));
         UsageRefresher::Options options;
         options.clock = [] { return now; };
         auto task = UsageRefresher::refresh(0, options);
         QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 42);
-        QTest::qWait(200);
+        // The client has read every answer but the ones held back.
+        int held = 0;
+        for (const auto &request : m_fake->requests())
+            held += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
+        QVERIFY(held > 0);
+        QTRY_COMPARE(requestsUnderWay(), held);
         CloudflareClient::abortRequests();
         const auto result = QCoro::waitFor(std::move(task));
         QCOMPARE(result,

@@ -276,12 +276,15 @@ private Q_SLOTS:
 
         // Older and equally old snapshots are ignored, newer ones adopted.
         QSignalSpy changed(&store, &UsageStore::snapshotChanged);
+        // Once the bus caught up, the store had each post and is done with it.
         QCoro::waitFor(
             SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020))));
-        QTest::qWait(300);
+        QVERIFY(busCaughtUp());
+        waitIdle(store);
         QCOMPARE(changed.size(), 0);
         QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-960))));
-        QTest::qWait(300);
+        QVERIFY(busCaughtUp());
+        waitIdle(store);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(alerts.readings().size(), 0);
         QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
@@ -598,7 +601,8 @@ private Q_SLOTS:
         QCOMPARE(store.settings().plan, Plan::Paid);
         // Both loads that wait on the keyring give up; the older one is dropped.
         QTRY_VERIFY_WITH_TIMEOUT(KeyringJobs::stalledJobs() >= 2, 30000);
-        QTest::qWait(200);
+        // Both loads are over before the keyring answers again.
+        waitIdle(store);
         QVERIFY(keyring.resume());
         QTRY_COMPARE_WITH_TIMEOUT(KeyringJobs::stalledJobs(), 0, 30000);
         QVERIFY(!plans.isEmpty());

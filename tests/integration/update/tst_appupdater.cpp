@@ -3,10 +3,13 @@
 #include "FakeNotificationServer.h"
 #include "FeedServer.h"
 #include "FreedesktopNotifier.h"
+#include "NetworkManagers.h"
+#include "ReplyReader.h"
 #include "SettingsSuite.h"
 #include "UrlOpener.h"
 #include "UtcCalendar.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QDBusConnection>
 #include <QFile>
@@ -15,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <openssl/evp.h>
 
 using namespace Tallyglass;
@@ -87,6 +92,48 @@ private:
     QList<QUrl> *m_opened;
 };
 
+// How often the updater asks "due?" here: an interval no other timer of the
+// test uses, so its ticks can be told apart.
+constexpr auto dueInterval = std::chrono::milliseconds(17);
+
+// Counts the ticks of every timer with the updater's interval.
+class DueTicks : public QObject
+{
+public:
+    DueTicks() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DueTicks() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    // Returns once the updater asked "due?" at least twice more.
+    bool waitForMore()
+    {
+        const int seen = m_ticks;
+        return QTest::qWaitFor([&] { return m_ticks >= seen + 3; });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            const auto *timer = qobject_cast<QTimer *>(watched);
+            if (timer && timer->intervalAsDuration() == dueInterval)
+                ++m_ticks;
+        }
+        return false;
+    }
+
+private:
+    int m_ticks = 0;
+};
+
+// The requests of this thread whose answers have not been read yet.
+int requestsUnderWay()
+{
+    const auto readers
+        = NetworkManagers::owner()->findChildren<ReplyReader *>(Qt::FindDirectChildrenOnly);
+    return int(std::count_if(readers.cbegin(), readers.cend(),
+        [](const ReplyReader *reader) { return !reader->isFinished(); }));
+}
+
 } // namespace
 
 class AppUpdaterTest : public QObject
@@ -104,7 +151,7 @@ private:
         AppUpdater::Options options;
         options.clock = [this] { return m_now; };
         options.currentVersion = QStringLiteral("1.2.0");
-        options.dueInterval = std::chrono::milliseconds(20);
+        options.dueInterval = dueInterval;
         return std::make_unique<AppUpdater>(AppUpdater::Source { server.url(), m_key.publicKey() },
             &m_preferences, std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
             std::make_unique<RecordingOpener>(&m_opened), options);
@@ -291,6 +338,7 @@ private Q_SLOTS:
         FeedServer server;
         const auto same = release("1.2.0");
         server.body = feed(same, m_key.sign(same));
+        DueTicks ticks;
         auto app = updater(server);
         QSignalSpy checked(app.get(), &AppUpdater::checked);
         // Never checked: due at once. The check is recorded when it ends, so
@@ -298,14 +346,16 @@ private Q_SLOTS:
         QTRY_COMPARE(checked.size(), 1);
         QCOMPARE(server.requests, 1);
 
+        // A check started by a tick is either still under way or was served.
         m_now = m_now.addSecs(23 * 3600);
-        // The timer asks "due?" every 20 ms here.
-        QTest::qWait(200);
+        QVERIFY(ticks.waitForMore());
+        QCOMPARE(requestsUnderWay(), 0);
         QCOMPARE(server.requests, 1);
 
         m_now = m_now.addSecs(3600);
         app->setAutomaticChecks(false);
-        QTest::qWait(200);
+        QVERIFY(ticks.waitForMore());
+        QCOMPARE(requestsUnderWay(), 0);
         QCOMPARE(server.requests, 1);
         app->setAutomaticChecks(true); // on again and a day has passed
         QTRY_COMPARE(server.requests, 2);
@@ -314,7 +364,8 @@ private Q_SLOTS:
         // A restart within the day does not check again.
         app.reset();
         app = updater(server);
-        QTest::qWait(200);
+        QVERIFY(ticks.waitForMore());
+        QCOMPARE(requestsUnderWay(), 0);
         QCOMPARE(server.requests, 2);
     }
 };

@@ -184,8 +184,6 @@ private Q_SLOTS:
 
     void theTrayStartingLateTakesTheIcon()
     {
-        QElapsedTimer sinceLaunch;
-        sinceLaunch.start();
         auto environment = m_session;
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
@@ -198,8 +196,8 @@ private Q_SLOTS:
         // With no tray yet, the panel stands in as a window.
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 30000);
 
-        // The bar, with its tray, comes up five seconds after the app.
-        QTest::qWait(int(std::max<qint64>(0, 5000 - sinceLaunch.elapsed())));
+        // The bar, with its tray, comes up only after the app settled on the
+        // stand-in.
         startInSession(m_waybar, QStringLiteral("waybar"), {});
         QTRY_VERIFY_WITH_TIMEOUT(
             QDBusConnection::sessionBus().interface()->isServiceRegistered(watcherService), 20000);
@@ -218,8 +216,19 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
         const auto shots = qEnvironmentVariable("TALLYGLASS_SCREENSHOT_DIR");
         if (!shots.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty()) {
-            // The panel has its data and is drawn a moment after it is mapped.
-            QTest::qWait(1000);
+            // The panel has its data once no answer is left to come, and is
+            // drawn a moment after it is mapped: once two pictures in a row
+            // are alike.
+            QTRY_COMPARE_WITH_TIMEOUT(m_fake->stats().value("inFlight").toInt(), 0, 10000);
+            QImage previous;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    auto picture = m_sway.screenshot();
+                    const bool settled = !picture.isNull() && picture == previous;
+                    previous = std::move(picture);
+                    return settled;
+                }(),
+                10000);
             const auto file = shots + QStringLiteral("/panel-sway.png");
             m_sway.screenshot().save(file);
             qInfo("%s", qPrintable(file));

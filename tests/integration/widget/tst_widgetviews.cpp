@@ -5,14 +5,19 @@
 #include "TestTypes.h"
 #include "UsageEntry.h"
 
+#include <QAnimationDriver>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
@@ -141,6 +146,31 @@ UsageSnapshot pacedSnapshot(
     snapshot.projectedOverageUSD = projectedOverage;
     return snapshot;
 }
+
+// Animation time that moves only when the test steps it.
+class SteppedAnimations : public QAnimationDriver
+{
+public:
+    SteppedAnimations() { install(); }
+    ~SteppedAnimations() override { uninstall(); }
+
+    void step(std::chrono::milliseconds by)
+    {
+        m_elapsed += by.count();
+        advance();
+    }
+    qint64 elapsed() const override { return m_elapsed; }
+
+protected:
+    void start() override
+    {
+        m_elapsed = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 m_elapsed = 0;
+};
 
 } // namespace
 
@@ -498,15 +528,37 @@ private Q_SLOTS:
         QTRY_VERIFY(view->findChild<QQuickItem *>(QStringLiteral("refreshGlyph")));
         auto *glyph = view->findChild<QQuickItem *>(QStringLiteral("refreshGlyph"));
         QCOMPARE(glyph->rotation(), 3 * 360.0);
+        // Each step lets queued work run, then moves animation time on; the
+        // steps span longer than the turn takes. An animation of its own runs
+        // meanwhile, so a turn starts from the time it was asked for.
+        SteppedAnimations animations;
+        QVariantAnimation ticking;
+        ticking.setDuration(3600 * 1000);
+        ticking.setStartValue(0);
+        ticking.setEndValue(1);
+        ticking.start();
+        QSignalSpy turned(glyph, &QQuickItem::rotationChanged);
+        auto stepAnimations = [&] {
+            QList<double> seen;
+            for (int i = 0; i < 30; ++i) {
+                QCoreApplication::processEvents();
+                animations.step(std::chrono::milliseconds(50));
+                seen.append(glyph->rotation());
+            }
+            return seen;
+        };
 
         show(entryOf(sampleSnapshot(), {}, 3), QStringLiteral("small"));
-        QTest::qWait(100);
+        stepAnimations();
+        QCOMPARE(turned.size(), 0);
         QCOMPARE(glyph->rotation(), 3 * 360.0);
 
         show(entryOf(sampleSnapshot(), {}, 4), QStringLiteral("small"));
-        QTest::qWait(100);
-        QVERIFY(glyph->rotation() > 3 * 360.0 && glyph->rotation() < 4 * 360.0);
-        QTRY_COMPARE(glyph->rotation(), 4 * 360.0);
+        const auto seen = stepAnimations();
+        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(),
+                     [](double rotation) { return rotation > 3 * 360.0 && rotation < 4 * 360.0; }),
+            "the glyph jumped instead of turning");
+        QCOMPARE(seen.last(), 4 * 360.0);
     }
 };
 
