@@ -53,10 +53,18 @@ QList<MetricValue> carriedTo(const UsageSnapshot &snapshot, const QDateTime &at)
     return values;
 }
 
-bool anyProjected(const UsageSnapshot &snapshot)
+// The bill is carried on only when every summed row with usage has a pace:
+// one without its days would stay flat and understate it.
+bool billProjectable(const UsageSnapshot &snapshot)
 {
-    return std::any_of(snapshot.values.begin(), snapshot.values.end(),
-        [](const MetricValue &value) { return value.projected.has_value(); });
+    bool any = false;
+    for (const auto &value : snapshot.values) {
+        if (value.projected)
+            any = true;
+        else if (isSummed(value) && value.month && *value.month > 0)
+            return false;
+    }
+    return any;
 }
 
 } // namespace
@@ -94,7 +102,7 @@ void project(UsageSnapshot &snapshot)
     for (auto &value : snapshot.values)
         value.projected = projectedValue(value, snapshot.plan, cycle, snapshot.fetchedAt);
     snapshot.projectedOverageUSD.reset();
-    if (snapshot.plan != Plan::Paid || !anyProjected(snapshot))
+    if (snapshot.plan != Plan::Paid || !billProjectable(snapshot))
         return;
     const auto lastMoment = cycle.end.addSecs(-1);
     snapshot.projectedOverageUSD
@@ -103,7 +111,7 @@ void project(UsageSnapshot &snapshot)
 
 std::optional<QDate> budgetCrossing(const UsageSnapshot &snapshot, double budgetUSD)
 {
-    if (snapshot.plan != Plan::Paid || !anyProjected(snapshot))
+    if (snapshot.plan != Plan::Paid || !billProjectable(snapshot))
         return std::nullopt;
     const auto cycle = snapshot.cycle();
     const auto now = snapshot.fetchedAt;

@@ -30,7 +30,8 @@ std::optional<double> projectedValue(
     const MetricValue &value, Plan plan, const BillingCycle &cycle, const QDateTime &now);
 
 // Fills in every value's projected figure and, on paid, the projected
-// overage, as of the snapshot's fetch time and cycle.
+// overage, as of the snapshot's fetch time and cycle. The overage is left
+// out unless every summed row with usage has a projection.
 void project(UsageSnapshot &snapshot);
 
 // The UTC day by whose end the paid overage reaches budgetUSD at the recent

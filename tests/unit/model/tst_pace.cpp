@@ -134,6 +134,13 @@ private Q_SLOTS:
         snapshot.plan = Plan::Free;
         Pace::project(snapshot);
         QCOMPARE(snapshot.projectedOverageUSD, std::nullopt);
+
+        // A row with usage but no days would stay flat: no bill then.
+        auto undated = paidSnapshot();
+        undated.values.append(value("kvReads", 2e7, {}));
+        Pace::project(undated);
+        QVERIFY(undated.values.first().projected);
+        QCOMPARE(undated.projectedOverageUSD, std::nullopt);
     }
 
     void budgetCrossing_data()
