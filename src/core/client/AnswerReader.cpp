@@ -159,9 +159,10 @@ std::optional<double> rowNumber(const MetricSpec &spec, const QJsonObject &row)
     return number.toDouble();
 }
 
-// Rows combined per group (the value of the spec's groupBy dimension, or one
-// group without it), the groups then added: over the whole window, and for
-// each day on its own.
+// Rows combined per day and group (the value of the spec's groupBy
+// dimension, or one group without it); the window's figure and each day's are
+// the groups added, the window's groups combined over the days. Rows come
+// ordered by day, so the day last seen is kept at hand.
 class Combiner
 {
 public:
@@ -171,21 +172,26 @@ public:
 
     void add(const QString &day, const QString &group, double value)
     {
-        combineInto(m_window, group, value);
-        if (!day.isEmpty())
-            combineInto(m_days[day], group, value);
+        if (!m_current || day != m_currentDay) {
+            m_current = &m_days[day];
+            m_currentDay = day;
+        }
+        combineInto(*m_current, group, value);
     }
 
     MetricReading reading(double scale) const
     {
         MetricReading result;
-        result.total = added(m_window) * scale;
+        Groups window;
         result.daily.reserve(m_days.size());
         for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
+            for (auto group = it->cbegin(); group != it->cend(); ++group)
+                combineInto(window, group.key(), group.value());
             const auto date = QDate::fromString(it.key(), Qt::ISODate);
             if (date.isValid())
                 result.daily.append({ date, added(it.value()) * scale });
         }
+        result.total = added(window) * scale;
         return result;
     }
 
@@ -210,8 +216,9 @@ private:
     }
 
     bool m_takeMax;
-    Groups m_window;
-    QMap<QString, Groups> m_days; // ISO dates sort as dates
+    QMap<QString, Groups> m_days; // ISO dates sort as dates; "" holds rows without one
+    QString m_currentDay;
+    Groups *m_current = nullptr;
 };
 
 } // namespace
@@ -273,10 +280,10 @@ Result<MetricReading> metricReading(const MetricSpec &spec, const QJsonObject &d
         const auto number = rowNumber(spec, row);
         if (!number || !countsForActionTypes(spec, row))
             continue;
-        const auto dimensions = row.value(key("dimensions")).toObject();
+        const auto dimensions = row.value(QLatin1String("dimensions")).toObject();
         const auto group
             = spec.groupBy.isEmpty() ? QString() : dimensions.value(spec.groupBy).toString();
-        combiner.add(dimensions.value(key("date")).toString(), group, *number);
+        combiner.add(dimensions.value(QLatin1String("date")).toString(), group, *number);
     }
     return combiner.reading(spec.scale);
 }
