@@ -153,9 +153,15 @@ private Q_SLOTS:
         QTest::newRow("an HTML page")
             << typed(A::rawBody("<html>maintenance</html>"), "text/html; charset=utf-8")
             << QJsonObject() << "Cloudflare answered HTTP 200 with text/html instead of JSON.";
+        // Qt 6.8 drops a header value holding control characters: the answer
+        // then has no type, and is judged as JSON.
         QTest::newRow("content type with control characters")
             << typed(A::rawBody("x"), "text/plain\u001b[2J") << QJsonObject()
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            << invalid;
+#else
             << "Cloudflare answered HTTP 200 with text/plain\ufffd[2j instead of JSON.";
+#endif
         QTest::newRow("problem+json counts as JSON")
             << typed(A::rawBody("{"), "application/problem+json") << QJsonObject() << invalid;
         QTest::newRow("messages made one line")

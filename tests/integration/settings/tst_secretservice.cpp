@@ -173,7 +173,10 @@ private Q_SLOTS:
             tool.write(bytes);
             tool.closeWriteChannel();
             QVERIFY(tool.waitForFinished(10000));
-            QCOMPARE(tool.exitCode(), 0);
+            // Newer secret-tool (Debian 13) stores only UTF-8 text.
+            if (tool.exitCode() != 0)
+                QSKIP(qPrintable(QStringLiteral("secret-tool refuses these bytes: ")
+                    + QString::fromLocal8Bit(tool.readAllStandardError()).trimmed()));
         }
         QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("tok\uFFFD\uFFFDen")));
     }
