@@ -42,6 +42,12 @@ set(tallyglass_runtime_depends
     libqt6svg6
     libsecret-1-0
     xdg-utils)
+# Debian 13 keeps Qt's SVG image plug-in (the icons) in a package of its own.
+execute_process(COMMAND dpkg-query -W -f=\${Status} qt6-svg-plugins
+    OUTPUT_VARIABLE tallyglass_svg_plugins ERROR_QUIET)
+if(tallyglass_svg_plugins MATCHES " installed$")
+    list(APPEND tallyglass_runtime_depends qt6-svg-plugins)
+endif()
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${tallyglass_runtime_depends})
 # A Secret Service for keyring mode; the tokens can live in a private file
 # without one.

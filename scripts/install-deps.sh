@@ -111,13 +111,14 @@ debian-bookworm)
     "
     ;;
 debian-trixie)
-    # QCoro's libraries (renamed for 64-bit time), LayerShellQt for placing the
-    # panel on Wayland (Debian 12 has it for Qt 5 only), and the compiler
-    # runtime of clang 19.
+    # QCoro's libraries (renamed for 64-bit time), Qt's SVG image plug-in (a
+    # package of its own here), LayerShellQt for placing the panel on Wayland
+    # (Debian 12 has it for Qt 5 only), and the compiler runtime of clang 19.
     packages="$packages
       libqcoro6core0t64
       libqcoro6network0t64
       libqcoro6dbus0t64
+      qt6-svg-plugins
       liblayershellqtinterface-dev
     "
     test_packages="$test_packages
