@@ -11,7 +11,11 @@ share="$prefix/share"
 id=dev.tallyglass.Tallyglass
 
 desktop-file-validate "$share/applications/$id.desktop" "$share/applications/dev.tallyglass.Widgets.desktop"
-appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+# AppStream 1.0 (Debian 13) warns that there is no homepage, which there is
+# not; older versions do not know that check and refuse to override it.
+appstreamcli validate --no-net --override=url-homepage-missing=info \
+    "$share/metainfo/$id.metainfo.xml" 2>/dev/null ||
+    appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 # The login entries, as "launch at login" fills them in.
 for template in "$share"/tallyglass/autostart/dev.tallyglass.desktop "$share"/tallyglass/autostart/dev.tallyglass.Widgets.desktop; do
     filled="$TALLYGLASS_TEST_SCRATCH/$(basename "$template")"
