@@ -24,11 +24,15 @@ Window {
     objectName: "menuBarPanel"
     title: qsTr("Tallyglass")
     width: 340
-    height: column.height + 2 * 14
+    // The window follows its content. The limits are bound to the content as
+    // well, not to height: from Qt 6.8 setting a limit resizes the window,
+    // and a limit bound to height makes a loop that Qt breaks.
+    readonly property int fittingHeight: column.height + 2 * 14
+    height: fittingHeight
     minimumWidth: 340
     maximumWidth: 340
-    minimumHeight: height
-    maximumHeight: height
+    minimumHeight: fittingHeight
+    maximumHeight: fittingHeight
     color: Theme.background
     flags: popup ? (Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint) : Qt.Window
 
