@@ -1,11 +1,9 @@
 #include "StatusFormat.h"
 
-#include "Currency.h"
 #include "DisplayRules.h"
 #include "ForeignText.h"
 #include "Formatting.h"
 #include "PaceRules.h"
-#include "PriceList.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,20 +109,18 @@ QString problemLine(const QString &problem)
 
 QString paceText(const UsageSnapshot &snapshot)
 {
-    const auto by = formatShortDate(snapshot.cycle().endDate());
-    if (const auto bill = projectedBillUSD(snapshot))
-        return QStringLiteral("On pace for about %1 by %2").arg(formatUSD(*bill, 0, 0), by);
+    if (const auto bill = billPaceText(snapshot))
+        return *bill;
     std::optional<double> fullest;
     for (const auto &value : snapshot.values) {
-        if (!isListed(value) || !value.projected || !value.limit || *value.limit <= 0)
-            continue;
-        const double share = *value.projected / *value.limit;
-        if (!fullest || share > *fullest)
+        const auto share = isListed(value) ? projectedFraction(value) : std::nullopt;
+        if (share && (!fullest || *share > *fullest))
             fullest = share;
     }
     if (!fullest)
         return {};
-    return QStringLiteral("On pace for %1 by %2").arg(percentText(*fullest), by);
+    return QStringLiteral("On pace for %1 by %2")
+        .arg(percentText(*fullest), formatShortDate(snapshot.cycle().endDate()));
 }
 
 QString humanStatus(const RefreshResult &result, const StatusContext &context)

@@ -159,7 +159,7 @@ std::optional<double> rowNumber(const MetricSpec &spec, const QJsonObject &row)
     return number.toDouble();
 }
 
-// Rows combined per day and group (the value of the spec's groupBy
+// Rows combined per day and group (the value of the catalog row's groupBy
 // dimension, or one group without it); the window's figure and each day's are
 // the groups added, the window's groups combined over the days. Rows come
 // ordered by day, so the day last seen is kept at hand.
