@@ -105,7 +105,10 @@ in_root() { # in_root ROOT LOG COMMAND
     local env=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
         LANG=C.UTF-8 TERM=dumb)
     if [ -n "$ccache_dir" ]; then
-        env+=(CCACHE_DIR=/var/cache/tallyglass-ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+        # Paths are hashed relative to the clone, so a cache filled by a
+        # checkout elsewhere serves the root too.
+        env+=(CCACHE_DIR=/var/cache/tallyglass-ccache CCACHE_BASEDIR=/root/tallyglass
+            CCACHE_NOHASHDIR=true CMAKE_CXX_COMPILER_LAUNCHER=ccache
             CMAKE_C_COMPILER_LAUNCHER=ccache)
     fi
     chroot "$root" /usr/bin/env -i "${env[@]}" /bin/bash -c "$command" >"$log" 2>&1
