@@ -1,4 +1,5 @@
 #include "AccountStore.h"
+#include "CaughtUp.h"
 #include "FakeCloudflare.h"
 #include "KeyringDaemon.h"
 #include "KeyringJobs.h"
@@ -15,13 +16,13 @@
 
 #include <QCoroTask>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Tallyglass;
+using Tallyglass::Test::busCaughtUp;
 using Tallyglass::Test::FakeCloudflare;
 using Tallyglass::Test::utc;
 
@@ -613,29 +614,9 @@ private Q_SLOTS:
 
 public Q_SLOTS:
     void timelinesReloaded() { ++m_reloads; }
-    void markerArrived() { ++m_markers; }
 
 private:
-    // Every signal this process sent on the session bus before has arrived
-    // once a marker sent after them has: one connection's messages keep
-    // their order.
-    bool busCaughtUp()
-    {
-        auto bus = QDBusConnection::sessionBus();
-        const auto path = QStringLiteral("/dev/tallyglass/test");
-        const auto interface = QStringLiteral("dev.tallyglass.Test");
-        const auto name = QStringLiteral("Marker");
-        if (!bus.connect(QString(), path, interface, name, this, SLOT(markerArrived())))
-            return false;
-        const int seen = m_markers;
-        const bool arrived = bus.send(QDBusMessage::createSignal(path, interface, name))
-            && QTest::qWaitFor([&] { return m_markers > seen; }, 10000);
-        bus.disconnect(QString(), path, interface, name, this, SLOT(markerArrived()));
-        return arrived;
-    }
-
     int m_reloads = 0;
-    int m_markers = 0;
 };
 
 QTEST_GUILESS_MAIN(UsageStoreTest)

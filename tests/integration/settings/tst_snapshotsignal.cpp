@@ -1,3 +1,4 @@
+#include "CaughtUp.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
@@ -7,15 +8,15 @@
 
 #include <QCoroTask>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Tallyglass;
+using Tallyglass::Test::busCaughtUp;
+using Tallyglass::Test::folderCaughtUp;
 
 namespace {
 
@@ -136,9 +137,12 @@ private Q_SLOTS:
             QVERIFY(helper.waitForFinished(10000));
             QCOMPARE(helper.exitCode(), 0);
             QTRY_COMPARE(received.count(), i + 1);
-            // The other road arrives too, and is no second post.
+            // The other road arrives too, and is no second post. The bus
+            // routed the finished helper's signal before it answered the
+            // helper's ping, so a marker sent on this process's connection
+            // afterwards arrives after it.
             QVERIFY(busCaughtUp());
-            QVERIFY(folderCaughtUp());
+            QVERIFY(folderCaughtUp(SettingsSuite::folder()));
             QCOMPARE(received.count(), i + 1);
         }
         QCOMPARE(received.count(), posts);
@@ -163,47 +167,6 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0), QByteArray("received dev.tallyglass.snapshotChanged"));
         QCOMPARE(lines.at(1), road == Road::BusOnly ? QByteArray("none") : encoded(snapshot));
     }
-
-public Q_SLOTS:
-    void markerArrived() { ++m_markers; }
-
-private:
-    // The bus routed a finished helper's signal before it answered the
-    // helper's ping; a marker sent on this process's connection afterwards
-    // arrives after that signal.
-    bool busCaughtUp()
-    {
-        auto bus = QDBusConnection::sessionBus();
-        const auto path = QStringLiteral("/dev/tallyglass/test");
-        const auto interface = QStringLiteral("dev.tallyglass.Test");
-        const auto name = QStringLiteral("Marker");
-        if (!bus.connect(QString(), path, interface, name, this, SLOT(markerArrived())))
-            return false;
-        const int seen = m_markers;
-        const bool arrived = bus.send(QDBusMessage::createSignal(path, interface, name))
-            && QTest::qWaitFor([&] { return m_markers > seen; }, 10000);
-        bus.disconnect(QString(), path, interface, name, this, SLOT(markerArrived()));
-        return arrived;
-    }
-
-    // A change in a folder is queued on every watch of it at once, and the
-    // event loop reads all watches that are ready together: once a change
-    // made now has reached a watcher of the test, every earlier change has
-    // reached the observers too.
-    static bool folderCaughtUp()
-    {
-        QFileSystemWatcher watcher({ SettingsSuite::folder() });
-        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        QFile marker(SettingsSuite::folder() + QStringLiteral("/marker"));
-        if (!marker.open(QIODevice::WriteOnly))
-            return false;
-        marker.close();
-        const bool arrived = QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000);
-        marker.remove();
-        return arrived;
-    }
-
-    int m_markers = 0;
 };
 
 QTEST_GUILESS_MAIN(SnapshotSignalTest)

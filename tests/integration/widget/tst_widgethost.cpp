@@ -259,7 +259,8 @@ private Q_SLOTS:
         QVERIFY(loaded(timelines, 2));
         const auto first = SharedStore::loadSnapshot()->fetchedAt;
         QCOMPARE(shownFetchedAt(host.window(other)), first);
-        QTest::qWait(5);
+        // The refresh's stamp must be able to differ from the first.
+        QTRY_VERIFY(QDateTime::currentDateTimeUtc() > first);
         auto *window = host.window(clicked);
         QVERIFY(QQuickTest::qWaitForPolish(window));
         auto *button = window->findChild<QQuickItem *>(QStringLiteral("refreshButton"));

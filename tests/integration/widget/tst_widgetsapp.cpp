@@ -157,13 +157,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(fetches(), 1, 20000);
 
         // With the stored snapshot 20 minutes old, the app's broadcast makes
-        // the widget's new timeline fetch.
+        // the widget's new timeline fetch. (That a stored snapshot alone
+        // fetches nothing is the widget host's own test.)
         auto snapshot = SharedStore::loadSnapshot();
         QVERIFY(snapshot);
         snapshot->fetchedAt = snapshot->fetchedAt.addSecs(-20 * 60);
         QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(*snapshot)));
-        QTest::qWait(300);
-        QCOMPARE(fetches(), 1);
         WidgetTimelines::reloadAll();
         QTRY_COMPARE_WITH_TIMEOUT(fetches(), 2, 20000);
 

@@ -1,3 +1,5 @@
+#include "CaughtUp.h"
+#include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
@@ -131,8 +133,8 @@ private Q_SLOTS:
             QCoro::waitFor(SnapshotSignal::post(SharedStore::snapshotChangedName()));
             QTRY_COMPARE_WITH_TIMEOUT(received.count(), i + 1, 5000);
         }
-        // Let any late folder events arrive.
-        QTest::qWait(200);
+        // Any late folder events have arrived too, and were no post.
+        QVERIFY(Test::folderCaughtUp(SettingsSuite::folder()));
         QCOMPARE(received.count(), 2);
         QCOMPARE(receivedOther.count(), 0);
         QCOMPARE(QFileInfo(SnapshotSignal::filePath(observer.name())).permissions()
