@@ -2,14 +2,11 @@
 // from a fresh stored snapshot, against tallyglass-bench-minimal reading and
 // parsing the same settings file, with tokens in the plain file and in the
 // keyring (a gnome-keyring-daemon of its own on a private session bus).
-// tallyglass-cli is the QtCore-only front: it answers the plain-file case
-// itself and hands the keyring case to tallyglass-cli-full, which is also
-// timed directly in both modes: what the split saves in the one and costs in
-// the other.
 //
 // Run by hand: tallyglass-bench-startup [runs]. TALLYGLASS_BENCH_PROGRAMS
-// names another folder holding both programs (a release build's bin/) to time
-// instead of this build's. It runs itself again inside
+// names other folders holding a tallyglass-cli (a release build's bin/),
+// separated by colons, to time instead of this build's: several builds compare
+// in one run. It runs itself again inside
 // dbus-run-session, in a scratch HOME, so nothing of the user's is touched.
 // The programs take turns, so that load from elsewhere on the machine
 // weighs on all alike. Prints medians in milliseconds and the ratios.
@@ -48,7 +45,6 @@ struct Mode
     QString keychainGroup;
     QString resourceDir;
     QString suiteFile;
-    std::vector<double> times;
 };
 
 bool writeInfo(const QString &folder, const QString &keychainGroup)
@@ -123,37 +119,40 @@ int measure(int runs)
     QTemporaryDir root;
     // For profiling one program by hand: keep the files, say where they are.
     root.setAutoRemove(!qEnvironmentVariableIsSet("TALLYGLASS_BENCH_KEEP"));
-    Mode file { "file", QString(), {}, {}, {} };
-    Mode secret { "keyring", QStringLiteral("dev.tallyglass"), {}, {}, {} };
+    Mode file { "file", QString(), {}, {} };
+    Mode secret { "keyring", QStringLiteral("dev.tallyglass"), {}, {} };
     if (!prepare(file, root.path()) || !prepare(secret, root.path())) {
         std::fprintf(stderr, "could not store the settings and snapshot\n");
         return 1;
     }
-    const auto programs = qEnvironmentVariable("TALLYGLASS_BENCH_PROGRAMS");
-    const auto cli = programs.isEmpty() ? QStringLiteral(TALLYGLASS_CLI_PATH)
-                                        : programs + QStringLiteral("/tallyglass-cli");
-    const auto fullCli = programs.isEmpty() ? QStringLiteral(TALLYGLASS_CLI_FULL_PATH)
-                                            : programs + QStringLiteral("/tallyglass-cli-full");
+    QStringList clis;
+    for (const auto &folder : qEnvironmentVariable("TALLYGLASS_BENCH_PROGRAMS")
+                                  .split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        clis << folder + QStringLiteral("/tallyglass-cli");
+    if (clis.isEmpty())
+        clis << QStringLiteral(TALLYGLASS_CLI_PATH);
     const QStringList status { QStringLiteral("status") };
     std::vector<double> minimal;
-    std::vector<double> full;
-    std::vector<double> fullKeyring;
+    // Per program, the file mode's times then the keyring mode's.
+    std::vector<std::vector<double>> times(2 * clis.size());
     for (int i = 0; i <= runs; ++i) {
         const double m = runOnce(
             QStringLiteral(TALLYGLASS_MINIMAL_PATH), { file.suiteFile }, file.resourceDir);
-        const double f = runOnce(cli, status, file.resourceDir);
-        const double k = runOnce(cli, status, secret.resourceDir);
-        const double d = runOnce(fullCli, status, file.resourceDir);
-        const double dk = runOnce(fullCli, status, secret.resourceDir);
-        if (m < 0 || f < 0 || k < 0 || d < 0 || dk < 0)
+        if (m < 0)
             return 1;
+        std::vector<double> round;
+        for (const auto &cli : clis) {
+            for (const auto *mode : { &file, &secret }) {
+                round.push_back(runOnce(cli, status, mode->resourceDir));
+                if (round.back() < 0)
+                    return 1;
+            }
+        }
         if (i == 0)
             continue; // warm-up
         minimal.push_back(m);
-        file.times.push_back(f);
-        secret.times.push_back(k);
-        full.push_back(d);
-        fullKeyring.push_back(dk);
+        for (std::size_t t = 0; t < round.size(); ++t)
+            times[t].push_back(round[t]);
     }
     if (!root.autoRemove())
         std::printf("kept: XDG_CONFIG_HOME=%s TALLYGLASS_RESOURCE_DIR=%s (and %s)\n",
@@ -162,22 +161,16 @@ int measure(int runs)
     const double base = Bench::median(minimal);
     std::printf("tallyglass-cli status from a fresh stored snapshot, median of %d runs\n", runs);
     std::printf("  minimal QtCore program, one JSON file   %7.1f ms\n", base);
-    for (const auto *mode : { &file, &secret }) {
-        const double m = Bench::median(mode->times);
-        std::printf("  status, tokens in the %-7s          %7.1f ms   ratio %.2f%s\n", mode->name,
-            m, m / base,
-            mode == &file ? "   (goal <= 1.5)" : "   (the front hands over to the full program)");
+    for (qsizetype c = 0; c < clis.size(); ++c) {
+        if (clis.size() > 1)
+            std::printf("  %s\n", qPrintable(clis.at(c)));
+        for (int m = 0; m < 2; ++m) {
+            const double median = Bench::median(times[2 * c + m]);
+            std::printf("  status, tokens in the %-7s          %7.1f ms   ratio %.2f%s\n",
+                m == 0 ? file.name : secret.name, median, median / base,
+                m == 0 ? "   (goal <= 1.5)" : "");
+        }
     }
-    const double d = Bench::median(full);
-    const double dk = Bench::median(fullKeyring);
-    std::printf(
-        "  tallyglass-cli-full status, file        %7.1f ms   ratio %.2f   (for comparison)\n", d,
-        d / base);
-    std::printf(
-        "  tallyglass-cli-full status, keyring     %7.1f ms   ratio %.2f   (for comparison)\n", dk,
-        dk / base);
-    std::printf("  the front against the full program: file %.2f, keyring %.2f\n",
-        Bench::median(file.times) / d, Bench::median(secret.times) / dk);
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "QuickStatus.h"
 
-#include "CommandLine.h"
 #include "Resources.h"
 #include "StatusReport.h"
 #include "StoredAnswer.h"
@@ -38,20 +37,18 @@ std::optional<UsageSettings> plainFileSettings()
 
 } // namespace
 
-std::optional<int> answer(const QStringList &arguments, QTextStream &out)
+std::optional<int> answer(const Command &command, QTextStream &out)
 {
-    const auto parsed = parseCommandLine(arguments);
-    const auto *command = std::get_if<Command>(&parsed);
-    if (!command || !plainStatus(*command))
+    if (!plainStatus(command))
         return std::nullopt;
     const auto settings = plainFileSettings();
     if (!settings)
         return std::nullopt;
     const auto now = QDateTime::currentDateTimeUtc();
-    const auto stored = StoredAnswer::read(*settings, command->minimumAge, now);
+    const auto stored = StoredAnswer::read(*settings, command.minimumAge, now);
     if (!stored.result || !stored.result->snapshot || stored.result->problem)
         return std::nullopt;
-    return writeStatus(command->format, *stored.result, StatusContext::of(*settings, now), out);
+    return writeStatus(command.format, *stored.result, StatusContext::of(*settings, now), out);
 }
 
 } // namespace Tallyglass::Cli::QuickStatus

@@ -14,7 +14,7 @@ QString explained(const QString &problem);
 
 // Writes status's answer for a result that has a snapshot or a problem, in the
 // format asked for, and gives the exit status: failure with a problem, else
-// success. The same from the full program and from the quick front.
+// success. The same from the full path and from the quick status.
 int writeStatus(
     OutputFormat format, RefreshResult result, const StatusContext &context, QTextStream &out);
 

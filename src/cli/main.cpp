@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "QuickStatus.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -20,8 +21,12 @@ int main(int argc, char *argv[])
         return ExitUsage;
     }
 
+    const auto &command = std::get<Command>(parsed);
+    if (const auto status = QuickStatus::answer(command, out))
+        return *status;
+
     Terminal terminal { &out, &err, &readTokenFromStandardInput };
-    runCommand(std::get<Command>(parsed), terminal).then([&](int status) {
+    runCommand(command, terminal).then([&](int status) {
         out.flush();
         err.flush();
         // Queued: a command may finish before the event loop has started.

@@ -17,8 +17,7 @@ QStringList bundledFolders()
     QStringList folders;
     if (QCoreApplication::instance()) {
         const auto program = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        folders << program + QStringLiteral(TALLYGLASS_RESOURCES_FROM_BIN)
-                << program + QStringLiteral(TALLYGLASS_RESOURCES_FROM_LIBEXEC);
+        folders << program + QStringLiteral(TALLYGLASS_RESOURCES_FROM_BIN);
     }
     folders << QStringLiteral(TALLYGLASS_INSTALL_RESOURCE_DIR)
             << QStringLiteral(TALLYGLASS_SOURCE_RESOURCE_DIR);

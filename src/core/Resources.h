@@ -8,7 +8,7 @@ namespace Tallyglass::Resources {
 
 // Where a resource file of this deliverable lives: the folder named by
 // TALLYGLASS_RESOURCE_DIR when that is set, else the first of the installed
-// share folder next to the program (in bin, or in libexec/tallyglass), the
+// share folder next to the program (in bin), the
 // configured install folder and the source tree that holds an entry of that
 // name (a folder in its place counts, so that it is reported rather than
 // skipped). When the name is nowhere, the path it was first looked for at.

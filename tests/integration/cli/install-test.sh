@@ -7,14 +7,6 @@ prefix="$TALLYGLASS_TEST_SCRATCH/prefix"
 cmake --install "$1" --prefix "$prefix" >/dev/null
 cli="$prefix/bin/tallyglass-cli"
 test -x "$cli"
-# The front hands every command below to the full program, installed apart.
-test -x "$prefix/libexec/tallyglass/tallyglass-cli-full"
-test ! -e "$prefix/bin/tallyglass-cli-full"
-# The front loads QtCore alone: none of the full program's heavy libraries.
-if readelf -d "$cli" | grep NEEDED | grep -Eq 'Qt6Network|Qt6DBus|keychain|QCoro6(Network|DBus)'; then
-    echo "the front links more than QtCore" >&2
-    exit 1
-fi
 "$cli" limits | grep -q '^Worker requests .* \$0\.30 per 1M$'
 # The installed Info.json keeps tokens in the keyring.
 test "$("$cli" tokens)" = "Tokens are kept in the keyring (Secret Service)."

@@ -1,8 +1,10 @@
 #include "BillingCycle.h"
 #include "Catalog.h"
+#include "Commands.h"
 #include "FakeCloudflare.h"
 #include "Formatting.h"
 #include "PrometheusParser.h"
+#include "QuickStatus.h"
 #include "ReferenceDate.h"
 #include "ScratchMount.h"
 #include "SharedStore.h"
@@ -32,6 +34,24 @@ const QString accountA = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
 const QString accountB = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
 const QString token = QStringLiteral("cli-secret-token");
 const QString envToken = QStringLiteral("environment-secret-token");
+
+// An environment variable of this process set for a scope; empty is unset.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QString &value)
+        : m_name(name)
+    {
+        if (!value.isEmpty())
+            qputenv(m_name, value.toUtf8());
+    }
+    ~ScopedVariable() { qunsetenv(m_name); }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+};
 
 struct Run
 {
@@ -1050,10 +1070,11 @@ private Q_SLOTS:
         QVERIFY(fetched.out.contains(QStringLiteral("D1 storage ")));
     }
 
-    // The front answers a plain status from a fresh stored snapshot in the
-    // plain-file mode exactly as the full program does; a copy of the front
-    // with no full program to hand over to shows which runs it answers itself.
-    void frontAnswersAsTheFullProgram_data()
+    // A plain status from a fresh stored snapshot in the plain-file mode is
+    // answered from the stored files alone, exactly as the full path answers
+    // it; every other run takes the full path. The program's answer is
+    // compared with both paths called in this process.
+    void quickStatusAnswersAsTheFullPath_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("setup");
@@ -1093,14 +1114,14 @@ private Q_SLOTS:
                                       << "" << false << false;
         QTest::newRow("token in the environment")
             << QStringList { "status", "--json" } << "" << envToken << false << false;
-        // Blanks are no token, for the front as for the full program.
+        // Blanks are no token, for the quick status as for the full path.
         QTest::newRow("blank token in the environment") << QStringList { "status" } << ""
                                                         << "  " << true << false;
         QTest::newRow("not status") << QStringList { "accounts" } << ""
                                     << "" << false << false;
     }
 
-    void frontAnswersAsTheFullProgram()
+    void quickStatusAnswersAsTheFullPath()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, setup);
@@ -1129,40 +1150,43 @@ private Q_SLOTS:
         const int requestsBefore = int(m_fake->requests().size());
         const int graphqlBefore = graphqlRequests();
 
-        const auto lonePath = m_scratch.path() + QStringLiteral("/lone/tallyglass-cli");
-        QVERIFY(QDir().mkpath(QFileInfo(lonePath).path()));
-        QFile::remove(lonePath);
-        QVERIFY(QFile::copy(QStringLiteral(TALLYGLASS_CLI_PATH), lonePath));
-        const auto lone = run(lonePath, arguments, {}, environment);
-        QCOMPARE(int(m_fake->requests().size()), requestsBefore);
-        const auto front = cli(arguments, {}, environment);
+        const auto program = cli(arguments, {}, environment);
         QCOMPARE(graphqlRequests() > graphqlBefore, fetches);
-        // The full program asks which accounts the token sees.
+        // The full path asks which accounts the token sees.
         QCOMPARE(int(m_fake->requests().size()) > requestsBefore,
             fetches || !environmentToken.trimmed().isEmpty());
-        if (!quick) {
-            QCOMPARE(lone.status, 1);
-            QVERIFY2(lone.err.startsWith(
-                         QStringLiteral("tallyglass-cli: can't find tallyglass-cli-full")),
-                qPrintable(lone.err));
-            QVERIFY(lone.out.isEmpty());
-            if (fetches)
-                return;
-        }
-        const auto full = run(QStringLiteral(TALLYGLASS_CLI_FULL_PATH), arguments, {}, environment);
-        QCOMPARE(front.status, full.status);
-        QCOMPARE(front.out, full.out);
-        QCOMPARE(front.err, full.err);
+        if (fetches)
+            return;
+
+        const ScopedVariable variable("CLOUDFLARE_API_TOKEN", environmentToken);
+        const auto parsed = Cli::parseCommandLine(arguments);
+        QVERIFY(std::holds_alternative<Cli::Command>(parsed));
+        const auto &command = std::get<Cli::Command>(parsed);
+        QString quickOut;
+        QTextStream quickStream(&quickOut);
+        const auto quickStatus = Cli::QuickStatus::answer(command, quickStream);
+        quickStream.flush();
+        QCOMPARE(quickStatus.has_value(), quick);
+        QString fullOut;
+        QString fullErr;
+        QTextStream outStream(&fullOut);
+        QTextStream errStream(&fullErr);
+        const int fullStatus
+            = QCoro::waitFor(Cli::runCommand(command, { &outStream, &errStream, {} }));
+        outStream.flush();
+        errStream.flush();
+        QCOMPARE(program.status, fullStatus);
+        QCOMPARE(program.out, fullOut);
+        QCOMPARE(program.err, fullErr);
         if (setup == QLatin1String("pace"))
-            QVERIFY2(full.out.contains(QRegularExpression(QStringLiteral(
+            QVERIFY2(fullOut.contains(QRegularExpression(QStringLiteral(
                          "On pace for about|projectedOverageUSD|tallyglass_projected_"
                          "bill_usd"))),
-                qPrintable(full.out));
+                qPrintable(fullOut));
         if (quick) {
-            QCOMPARE(lone.status, full.status);
-            QCOMPARE(lone.out, full.out);
-            QCOMPARE(lone.err, full.err);
-            QVERIFY(!full.out.isEmpty());
+            QCOMPARE(*quickStatus, fullStatus);
+            QCOMPARE(quickOut, fullOut);
+            QVERIFY(!fullOut.isEmpty());
         }
     }
 

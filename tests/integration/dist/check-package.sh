@@ -21,7 +21,7 @@ for needed in libqt6core6 libqt6quick6 libqt6keychain1 libqcoro6core0 libssl3 qm
 done
 
 for path in ./usr/bin/tallyglass ./usr/bin/tallyglass-widgets ./usr/bin/tallyglass-cli \
-    ./usr/libexec/tallyglass/tallyglass-cli-full ./usr/share/tallyglass/Info.json \
+    ./usr/share/tallyglass/Info.json \
     ./usr/share/tallyglass/Limits.json ./usr/share/tallyglass/autostart/dev.tallyglass.desktop \
     ./usr/share/applications/dev.tallyglass.Tallyglass.desktop \
     ./usr/share/man/man1/tallyglass-cli.1.gz ./usr/share/doc/tallyglass/copyright; do
@@ -43,7 +43,7 @@ dpkg --root="$root" --force-depends --force-not-root --force-bad-path -i "$deb" 
 # The programs find the private library beside the plug-in by themselves, and
 # the widget host, which makes no request, loads neither the keychain nor
 # QCoro's network part (its plug-in does, when it is loaded).
-for program in "$root"/usr/bin/* "$root"/usr/libexec/tallyglass/tallyglass-cli-full; do
+for program in "$root"/usr/bin/*; do
     if ldd "$program" | grep -q 'not found'; then
         fail "$(basename "$program") lacks a library: $(ldd "$program" | grep 'not found')"
     fi
@@ -55,8 +55,7 @@ fi
 cli="$root/usr/bin/tallyglass-cli"
 "$cli" --version | grep -q '^tallyglass-cli [0-9]' || fail "--version said: $("$cli" --version)"
 "$cli" limits | grep -q 'Workers Paid' || fail "limits said: $("$cli" limits 2>&1)"
-# Through the helper in libexec: choosing where tokens are kept writes the
-# user's settings.
+# Choosing where tokens are kept writes the user's settings.
 "$cli" tokens file >/dev/null
 settings=$(find "$XDG_CONFIG_HOME/tallyglass" -name '*.json' -type f)
 test -n "$settings" || fail "choosing the token file wrote no settings"
