@@ -29,16 +29,20 @@ int exec(char *argv[])
 {
     const auto program = path();
     if (program.isEmpty()) {
-        std::fprintf(stderr, "tallyglass-cli: can't find %s beside %s or in %s.\n",
-            TALLYGLASS_FULL_CLI_NAME, qPrintable(QCoreApplication::applicationDirPath()),
-            qPrintable(QCoreApplication::applicationDirPath()
-                + QStringLiteral("/" TALLYGLASS_FULL_CLI_FROM_BIN)));
+        const auto folder = QCoreApplication::applicationDirPath();
+        std::fprintf(stderr, "tallyglass-cli: %s\n",
+            qPrintable(
+                QCoreApplication::translate("FullProgram", "can't find %1 beside %2 or in %3.")
+                    .arg(QStringLiteral(TALLYGLASS_FULL_CLI_NAME), folder,
+                        folder + QStringLiteral("/" TALLYGLASS_FULL_CLI_FROM_BIN))));
         return ExitFailure;
     }
     const auto file = QFile::encodeName(program);
     ::execv(file.constData(), argv);
-    std::fprintf(
-        stderr, "tallyglass-cli: can't run %s: %s.\n", file.constData(), std::strerror(errno));
+    const auto reason = QString::fromLocal8Bit(std::strerror(errno));
+    std::fprintf(stderr, "tallyglass-cli: %s\n",
+        qPrintable(QCoreApplication::translate("FullProgram", "can't run %1: %2.")
+                       .arg(QFile::decodeName(file), reason)));
     return ExitFailure;
 }
 

@@ -3,6 +3,7 @@
 
 #include "FullProgram.h"
 #include "QuickStatus.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -16,6 +17,9 @@ int main(int argc, char *argv[])
     std::vector<char *> arguments(argv, argv + argc + 1);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallyglass-cli"));
+    // The quick answer speaks the user's language like the full program; the
+    // lookup costs a fraction of a millisecond.
+    Tallyglass::Translations::install();
     {
         QTextStream out(stdout);
         if (const auto status = QuickStatus::answer(QCoreApplication::arguments().mid(1), out))

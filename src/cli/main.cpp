@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallyglass-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLYGLASS_VERSION));
+    Tallyglass::Translations::install();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
