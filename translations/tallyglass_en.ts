@@ -236,6 +236,128 @@
     </message>
 </context>
 <context>
+    <name>AnswerReader</name>
+    <message>
+        <source>Cloudflare&apos;s answer was not valid JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare answered HTTP %1 with %2 instead of JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GraphQL error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected response for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s answer held no account list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s answer listed no account with a valid ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Catalog</name>
+    <message>
+        <source>Worker requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worker CPU ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worker errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO duration GB-s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO rows read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO rows written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KV reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KV writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KV deletes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KV lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KV storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D1 rows read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D1 rows written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D1 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workers AI neurons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R2 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R2 Class A ops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R2 Class B ops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector dims queried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector dims stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClientError</name>
     <message>
         <source>Cloudflare&apos;s rate limit was reached; trying again in %1 min.</source>
@@ -251,6 +373,360 @@
     </message>
     <message>
         <source>The account ID should be 32 hex characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request to Cloudflare was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>always ask Cloudflare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show a stored reading younger than this (default 840)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>judge against this plan, for this run only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measure this Worker, for this run only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID in the environment, when set, are used
+for this run instead of the connected account; they are never saved.
+
+Exit status:
+  0   fine
+  1   the refresh failed (network, Cloudflare&apos;s answer, the keyring, configuration)
+  2   not connected
+  64  bad usage
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the refresh result as one JSON document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one line of JSON for a status bar&apos;s custom module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prometheus text format, for node_exporter&apos;s textfile collector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show usage (--json, --waybar, --prometheus; --force to refetch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows today&apos;s and this month&apos;s usage of the current account against its plan,
+and where the bill or the fullest metric is headed by the billing cycle&apos;s end.
+A stored reading younger than --min-age seconds (default 840) is shown without asking
+Cloudflare; --force always asks.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the days as one JSON document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one metric&apos;s figure for each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows one metric&apos;s figure for each UTC day, from the billing cycle&apos;s start (or the
+first day the stored readings hold) to today, and a sparkline of them. On the free
+plan each day&apos;s share of the daily limit is shown too. ROW is one of the ids below;
+without it, the metric closest to its limit. The reading is taken as status takes it.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set the plan and the billing cycle&apos;s start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day of the month the billing cycle starts on, 1 to 28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the Workers plan usage is judged against, the day of the month the account&apos;s
+billing cycle starts on (the day its Workers Paid subscription began; default 1),
+or both. The month&apos;s readings and the pace run over that cycle. Without free or
+paid the plan stays as it is.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connect an account with an API token read from standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Account ID, or a dashboard URL that contains it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
+accounts it can see and remembers them. A token that cannot list its accounts needs
+--account-id with the Account ID, or any dashboard URL that contains it.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list, switch or remove remembered accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the remembered accounts (the current one marked with *), makes another one current,
+or forgets one and its token.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measure one Worker, or --all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measure all Workers again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measures the Worker metrics for one Worker only, or for all Workers again.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the Workers of the last seven days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the current account&apos;s Workers of the last seven days, busiest first.
+CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID work as for status.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the limits and prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the limits and prices usage is judged by.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep API tokens in the keyring or in a file only you can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Says where API tokens are kept, or chooses: the desktop&apos;s keyring (Secret Service, the
+default), or a file in the settings folder that only you can read, for machines
+without a keyring. No token moves; connect again after a change.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;. See &apos;tallyglass-cli %1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-age needs a number of seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: give --force or --min-age once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: --min-age needs a number of seconds, 0 or more, not &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: --%2 needs a value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: unknown plan &apos;%2&apos;; use free or paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>status: choose one of --json, --waybar and --prometheus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history: give --json once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history: unknown row &apos;%1&apos;; use one of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--account-id needs the Account ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connect: the only option is --account-id; the token is read from standard input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accounts %1: which account? Give its ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--cycle-day needs a day of the month from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plan: give one plan, free or paid, or --cycle-day DAY, or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plan: give --cycle-day once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plan: unknown plan &apos;%1&apos;; use free or paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plan: --cycle-day needs a day of the month from %1 to %2, not &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worker: give one Worker name, or --all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tokens: choose keyring or file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tallyglass-cli COMMAND [OPTIONS]
+
+Cloudflare Workers usage against your plan&apos;s limits, today and this month.
+
+Commands:
+%1
+Run &apos;tallyglass-cli COMMAND --help&apos; for a command&apos;s options.
+Settings live under $XDG_CONFIG_HOME/tallyglass; TALLYGLASS_RESOURCE_DIR names another
+folder holding Info.json and Limits.json.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;. Run &apos;tallyglass-cli --help&apos; for the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Not connected. Run tallyglass-cli connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all Workers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worker %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cycle from day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accounts %1: no remembered account has the ID &apos;%2&apos;. Run tallyglass-cli accounts for the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history: the stored reading has no such row; &apos;tallyglass-cli history --force&apos; fetches every row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connect: no token on standard input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This token can&apos;t list its accounts (it&apos;s a user token). Pass --account-id with your Account ID, or any dashboard URL that contains it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The damaged settings file was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Billing cycle: from day %1 of each month (the next one starts %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Workers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worker: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t list the Workers: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Worker had requests in the last seven days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste your Cloudflare API token: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectFlow</name>
+    <message>
+        <source>Couldn&apos;t connect: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That doesn&apos;t contain a 32-character account ID.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -333,6 +809,17 @@
     </message>
 </context>
 <context>
+    <name>FullProgram</name>
+    <message>
+        <source>can&apos;t find %1 beside %2 or in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t run %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralSection</name>
     <message>
         <source>General</source>
@@ -374,6 +861,96 @@
     </message>
     <message>
         <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFormat</name>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare gave no figure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stored reading has no daily figures for %1; &apos;tallyglass-cli history --force&apos; fetches them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HttpTransport</name>
+    <message>
+        <source>The Cloudflare API address is not a valid web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refusing to send the API token over plain HTTP to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refusing to send the API token to %1, which is not an HTTPS address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refusing to fetch %1: not an HTTPS address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LimitsCommand</name>
+    <message>
+        <source>%1 neurons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are measured as the largest size seen;
+Cloudflare bills the average over the month, so their overage is an upper bound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits and prices as of %1 (Workers Paid: %2 a month)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid/month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the free allowance is per month.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -475,6 +1052,117 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proxy at %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asks for a sign-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request to Cloudflare timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer from Cloudflare is larger than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>&quot;%1&quot; is not a string.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;CFUKeychainGroup&quot; is missing (&quot;&quot; keeps tokens in the settings file).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http or https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t use %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunSettings</name>
+    <message>
+        <source>Couldn&apos;t list the accounts of CLOUDFLARE_API_TOKEN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>CLOUDFLARE_API_TOKEN sees %n accounts; set CLOUDFLARE_ACCOUNT_ID to choose one.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CLOUDFLARE_ACCOUNT_ID is not a 32-character account ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOUDFLARE_API_TOKEN holds characters a token cannot have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSuite</name>
+    <message>
+        <source>The settings file %1 is damaged: it is not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the settings file %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Connect Cloudflare</source>
@@ -496,6 +1184,104 @@
     <name>SetupView</name>
     <message>
         <source>Tallyglass</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusFormat</name>
+    <message>
+        <source>Workers Paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workers Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t refresh: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all Workers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worker %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated %1 UTC (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On pace for %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusReport</name>
+    <message>
+        <source>%1 Run &apos;tallyglass-cli tokens file&apos; to keep tokens in a file only you can read, or pass the token in CLOUDFLARE_API_TOKEN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreError</name>
+    <message>
+        <source>Couldn&apos;t write %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the token in the keyring: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -553,6 +1339,13 @@
     </message>
     <message>
         <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::FreedesktopNotifier</name>
+    <message>
+        <source>Open dashboard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -835,6 +1628,50 @@
     </message>
 </context>
 <context>
+    <name>TokenCheck</name>
+    <message>
+        <source>The token holds control characters or non-ASCII text; paste the token exactly as Cloudflare shows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TokenPlace</name>
+    <message>
+        <source>Couldn&apos;t read the token from the keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) can be reached in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TokenStore</name>
+    <message>
+        <source>The keyring did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TokensCommand</name>
+    <message>
+        <source>Tokens are kept in the keyring (Secret Service).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tokens are kept in %1, readable by you only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tokens: this installation keeps tokens in the settings file (its Info.json has an empty &quot;CFUKeychainGroup&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current account has no token there yet: run tallyglass-cli connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrayLabel</name>
     <message>
         <source>Tallyglass</source>
@@ -842,6 +1679,13 @@
     </message>
     <message>
         <source>Tallyglass: %1 at %2 of the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UsageSettings</name>
+    <message>
+        <source>The settings file %1 is damaged: its settings do not decode.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -930,6 +1774,21 @@
     </message>
     <message>
         <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>Couldn&apos;t change %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

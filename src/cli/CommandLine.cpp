@@ -4,6 +4,7 @@
 #include "Catalog.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -20,17 +21,20 @@ const QString program = QStringLiteral("tallyglass-cli");
 
 OptionDeclaration helpOption()
 {
-    return { { QStringLiteral("h"), QStringLiteral("help") }, {}, QStringLiteral("show this help"),
-        {}, -1 };
+    return { { QStringLiteral("h"), QStringLiteral("help") }, {},
+        QCoreApplication::translate("CommandLine", "show this help"), {}, -1 };
 }
 
 // The options of the commands that show a refresh: status and history.
 QList<OptionDeclaration> ageOptions()
 {
     return {
-        { { QStringLiteral("force") }, {}, QStringLiteral("always ask Cloudflare"), {}, 1 },
+        { { QStringLiteral("force") }, {},
+            QCoreApplication::translate("CommandLine", "always ask Cloudflare"), {}, 1 },
         { { QStringLiteral("min-age") }, QStringLiteral("SECONDS"),
-            QStringLiteral("show a stored reading younger than this (default 840)"), {}, 1 },
+            QCoreApplication::translate(
+                "CommandLine", "show a stored reading younger than this (default 840)"),
+            {}, 1 },
     };
 }
 
@@ -38,22 +42,27 @@ QList<OptionDeclaration> runOptions()
 {
     return {
         { { QStringLiteral("plan") }, QStringLiteral("free|paid"),
-            QStringLiteral("judge against this plan, for this run only"),
+            QCoreApplication::translate(
+                "CommandLine", "judge against this plan, for this run only"),
             { QStringLiteral("free"), QStringLiteral("paid") }, 0 },
         { { QStringLiteral("worker") }, QStringLiteral("NAME"),
-            QStringLiteral("measure this Worker, for this run only"), {}, 0 },
+            QCoreApplication::translate("CommandLine", "measure this Worker, for this run only"),
+            {}, 0 },
     };
 }
 
-const QString runEpilogue = QStringLiteral(
-    "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID in the environment, when set, are used\n"
-    "for this run instead of the connected account; they are never saved.\n"
-    "\n"
-    "Exit status:\n"
-    "  0   fine\n"
-    "  1   the refresh failed (network, Cloudflare's answer, the keyring, configuration)\n"
-    "  2   not connected\n"
-    "  64  bad usage\n");
+QString runEpilogue()
+{
+    return QCoreApplication::translate("CommandLine",
+        "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID in the environment, when set, are used\n"
+        "for this run instead of the connected account; they are never saved.\n"
+        "\n"
+        "Exit status:\n"
+        "  0   fine\n"
+        "  1   the refresh failed (network, Cloudflare's answer, the keyring, configuration)\n"
+        "  2   not connected\n"
+        "  64  bad usage\n");
+}
 
 QStringList catalogIDs()
 {
@@ -80,50 +89,59 @@ CommandDeclaration statusDeclaration()
 {
     auto options = ageOptions();
     options << OptionDeclaration { { QStringLiteral("json") }, {},
-        QStringLiteral("the refresh result as one JSON document"), {}, 2 }
+        QCoreApplication::translate("CommandLine", "the refresh result as one JSON document"), {},
+        2 }
             << OptionDeclaration { { QStringLiteral("waybar") }, {},
-                   QStringLiteral("one line of JSON for a status bar's custom module"), {}, 2 }
+                   QCoreApplication::translate(
+                       "CommandLine", "one line of JSON for a status bar's custom module"),
+                   {}, 2 }
             << OptionDeclaration { { QStringLiteral("prometheus") }, {},
-                   QStringLiteral("Prometheus text format, for node_exporter's textfile "
-                                  "collector"),
+                   QCoreApplication::translate("CommandLine",
+                       "Prometheus text format, for node_exporter's textfile collector"),
                    {}, 2 };
     options << runOptions();
     return { QStringLiteral("status"),
-        QStringLiteral("show usage (--json, --waybar, --prometheus; --force to refetch)"), options,
-        {}, {},
-        QStringLiteral(
+        QCoreApplication::translate(
+            "CommandLine", "show usage (--json, --waybar, --prometheus; --force to refetch)"),
+        options, {}, {},
+        QCoreApplication::translate("CommandLine",
             "Shows today's and this month's usage of the current account against its plan,\n"
             "and where the bill or the fullest metric is headed by the billing cycle's end.\n"
             "A stored reading younger than --min-age seconds (default 840) is shown without "
             "asking\n"
             "Cloudflare; --force always asks.\n"),
-        runEpilogue };
+        runEpilogue() };
 }
 
 CommandDeclaration historyDeclaration()
 {
     auto options = ageOptions();
     options << OptionDeclaration { { QStringLiteral("json") }, {},
-        QStringLiteral("the days as one JSON document"), {}, 0 };
+        QCoreApplication::translate("CommandLine", "the days as one JSON document"), {}, 0 };
     options << runOptions();
-    return { QStringLiteral("history"), QStringLiteral("one metric's figure for each day"), options,
+    return { QStringLiteral("history"),
+        QCoreApplication::translate("CommandLine", "one metric's figure for each day"), options,
         QStringLiteral("[ROW]"), catalogIDs(),
-        QStringLiteral(
+        QCoreApplication::translate("CommandLine",
             "Shows one metric's figure for each UTC day, from the billing cycle's start (or the\n"
             "first day the stored readings hold) to today, and a sparkline of them. On the free\n"
             "plan each day's share of the daily limit is shown too. ROW is one of the ids below;\n"
             "without it, the metric closest to its limit. The reading is taken as status takes "
             "it.\n"),
-        QStringLiteral("Rows:\n") + catalogList() + QLatin1Char('\n') + runEpilogue };
+        QCoreApplication::translate("CommandLine", "Rows:") + QLatin1Char('\n') + catalogList()
+            + QLatin1Char('\n') + runEpilogue() };
 }
 
 CommandDeclaration planDeclaration()
 {
-    return { QStringLiteral("plan"), QStringLiteral("set the plan and the billing cycle's start"),
+    return { QStringLiteral("plan"),
+        QCoreApplication::translate("CommandLine", "set the plan and the billing cycle's start"),
         { { { QStringLiteral("cycle-day") }, QStringLiteral("DAY"),
-            QStringLiteral("the day of the month the billing cycle starts on, 1 to 28"), {}, 0 } },
+            QCoreApplication::translate(
+                "CommandLine", "the day of the month the billing cycle starts on, 1 to 28"),
+            {}, 0 } },
         QStringLiteral("[free|paid]"), { QStringLiteral("free"), QStringLiteral("paid") },
-        QStringLiteral(
+        QCoreApplication::translate("CommandLine",
             "Sets the Workers plan usage is judged against, the day of the month the account's\n"
             "billing cycle starts on (the day its Workers Paid subscription began; default 1),\n"
             "or both. The month's readings and the pace run over that cycle. Without free or\n"
@@ -137,49 +155,61 @@ QList<CommandDeclaration> declarations()
         statusDeclaration(),
         historyDeclaration(),
         { QStringLiteral("connect"),
-            QStringLiteral("connect an account with an API token read from standard input"),
+            QCoreApplication::translate(
+                "CommandLine", "connect an account with an API token read from standard input"),
             { { { QStringLiteral("account-id") }, QStringLiteral("TEXT"),
-                QStringLiteral("the Account ID, or a dashboard URL that contains it"), {}, 0 } },
+                QCoreApplication::translate(
+                    "CommandLine", "the Account ID, or a dashboard URL that contains it"),
+                {}, 0 } },
             {}, {},
-            QStringLiteral(
+            QCoreApplication::translate("CommandLine",
                 "Reads a Cloudflare API token (Account Analytics, read) from standard input, "
                 "finds the\n"
                 "accounts it can see and remembers them. A token that cannot list its accounts "
                 "needs\n"
                 "--account-id with the Account ID, or any dashboard URL that contains it.\n"),
             {} },
-        { QStringLiteral("accounts"), QStringLiteral("list, switch or remove remembered accounts"),
+        { QStringLiteral("accounts"),
+            QCoreApplication::translate(
+                "CommandLine", "list, switch or remove remembered accounts"),
             {}, QStringLiteral("[switch ID | remove ID]"),
             { QStringLiteral("switch"), QStringLiteral("remove") },
-            QStringLiteral("Lists the remembered accounts (the current one marked with *), makes "
-                           "another one current,\n"
-                           "or forgets one and its token.\n"),
+            QCoreApplication::translate("CommandLine",
+                "Lists the remembered accounts (the current one marked with *), "
+                "makes another one current,\n"
+                "or forgets one and its token.\n"),
             {} },
         planDeclaration(),
-        { QStringLiteral("worker"), QStringLiteral("measure one Worker, or --all"),
-            { { { QStringLiteral("all") }, {}, QStringLiteral("measure all Workers again"), {},
-                -1 } },
+        { QStringLiteral("worker"),
+            QCoreApplication::translate("CommandLine", "measure one Worker, or --all"),
+            { { { QStringLiteral("all") }, {},
+                QCoreApplication::translate("CommandLine", "measure all Workers again"), {}, -1 } },
             QStringLiteral("NAME | worker --all"), {},
-            QStringLiteral(
+            QCoreApplication::translate("CommandLine",
                 "Measures the Worker metrics for one Worker only, or for all Workers again.\n"),
             {} },
-        { QStringLiteral("workers"), QStringLiteral("list the Workers of the last seven days"), {},
-            {}, {},
-            QStringLiteral(
+        { QStringLiteral("workers"),
+            QCoreApplication::translate("CommandLine", "list the Workers of the last seven days"),
+            {}, {}, {},
+            QCoreApplication::translate("CommandLine",
                 "Lists the current account's Workers of the last seven days, busiest first.\n"
                 "CLOUDFLARE_API_TOKEN and CLOUDFLARE_ACCOUNT_ID work as for status.\n"),
             {} },
-        { QStringLiteral("limits"), QStringLiteral("show the limits and prices"), {}, {}, {},
-            QStringLiteral("Shows the limits and prices usage is judged by.\n"), {} },
+        { QStringLiteral("limits"),
+            QCoreApplication::translate("CommandLine", "show the limits and prices"), {}, {}, {},
+            QCoreApplication::translate(
+                "CommandLine", "Shows the limits and prices usage is judged by.\n"),
+            {} },
         { QStringLiteral("tokens"),
-            QStringLiteral("keep API tokens in the keyring or in a file only you can read"), {},
-            QStringLiteral("[keyring | file]"),
+            QCoreApplication::translate(
+                "CommandLine", "keep API tokens in the keyring or in a file only you can read"),
+            {}, QStringLiteral("[keyring | file]"),
             { QStringLiteral("keyring"), QStringLiteral("file") },
-            QStringLiteral("Says where API tokens are kept, or chooses: the desktop's keyring "
-                           "(Secret Service, the\n"
-                           "default), or a file in the settings folder that only you can read, "
-                           "for machines\n"
-                           "without a keyring. No token moves; connect again after a change.\n"),
+            QCoreApplication::translate("CommandLine",
+                "Says where API tokens are kept, or chooses: the desktop's keyring "
+                "(Secret Service, the\n"
+                "default), or a file in the settings folder that only you can read, for machines\n"
+                "without a keyring. No token moves; connect again after a change.\n"),
             {} },
     };
     for (auto &command : commands)
@@ -241,7 +271,8 @@ QStringList usageItems(const CommandDeclaration &command)
 
 QString usageLine(const CommandDeclaration &command)
 {
-    const QString start = QStringLiteral("Usage: ") + program + QLatin1Char(' ') + command.name;
+    const QString start
+        = QCoreApplication::translate("CommandLine", "Usage: %1 %2").arg(program, command.name);
     const QString indent(start.size() + 1, QLatin1Char(' '));
     QString text = start;
     qsizetype lineStart = 0;
@@ -279,8 +310,8 @@ Command helpCommand(const QString &text)
 
 UsageError unexpected(const QString &command, const QString &word)
 {
-    return UsageError { QStringLiteral(
-        "%1: unexpected argument '%2'. See 'tallyglass-cli %1 --help'.")
+    return UsageError { QCoreApplication::translate(
+        "CommandLine", "%1: unexpected argument '%2'. See 'tallyglass-cli %1 --help'.")
                             .arg(command, word) };
 }
 
@@ -370,12 +401,18 @@ private:
     QCommandLineParser m_parser;
 };
 
+// "--worker needs a value.": an option given without its value.
+QString needsValue(const QString &option)
+{
+    return QCoreApplication::translate("CommandLine", "%1 needs a value.").arg(option);
+}
+
 std::optional<UsageError> parseRunWords(ParsedWords &parsed, const QStringList &words)
 {
     return parsed.parse(words, [](const QString &option) {
         return option == QLatin1String("--min-age")
-            ? QStringLiteral("--min-age needs a number of seconds.")
-            : QStringLiteral("%1 needs a value.").arg(option);
+            ? QCoreApplication::translate("CommandLine", "--min-age needs a number of seconds.")
+            : needsValue(option);
     });
 }
 
@@ -385,7 +422,9 @@ std::optional<UsageError> readRunOptions(
 {
     const auto &name = declaration.name;
     if (parsed.count({ QStringLiteral("force"), QStringLiteral("min-age") }) > 1)
-        return UsageError { name + QStringLiteral(": give --force or --min-age once.") };
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "%1: give --force or --min-age once.")
+                                .arg(name) };
     if (parsed.isSet("force"))
         command.minimumAge = 0;
     if (parsed.isSet("min-age")) {
@@ -393,15 +432,15 @@ std::optional<UsageError> readRunOptions(
         bool ok = false;
         command.minimumAge = value.toDouble(&ok);
         if (!ok || !std::isfinite(command.minimumAge) || command.minimumAge < 0)
-            return UsageError { QStringLiteral("%1: --min-age needs a number of seconds, "
-                                               "0 or more, not '%2'.")
+            return UsageError { QCoreApplication::translate(
+                "CommandLine", "%1: --min-age needs a number of seconds, 0 or more, not '%2'.")
                                     .arg(name, value) };
     }
     for (const char *option : { "plan", "worker" }) {
         if (parsed.isSet(option) && parsed.value(option).isEmpty())
-            return UsageError {
-                QStringLiteral("%1: --%2 needs a value.").arg(name, QLatin1String(option))
-            };
+            return UsageError { QCoreApplication::translate(
+                "CommandLine", "%1: --%2 needs a value.")
+                                    .arg(name, QLatin1String(option)) };
     }
     if (parsed.isSet("worker"))
         command.runWorker = parsed.value("worker");
@@ -409,9 +448,9 @@ std::optional<UsageError> readRunOptions(
         const auto value = parsed.value("plan");
         command.runPlan = planFromRawValue(value);
         if (!command.runPlan)
-            return UsageError {
-                QStringLiteral("%1: unknown plan '%2'; use free or paid.").arg(name, value)
-            };
+            return UsageError { QCoreApplication::translate(
+                "CommandLine", "%1: unknown plan '%2'; use free or paid.")
+                                    .arg(name, value) };
     }
     return std::nullopt;
 }
@@ -430,8 +469,8 @@ Result parseStatus(const CommandDeclaration &declaration, const QStringList &wor
     const QStringList formats { QStringLiteral("json"), QStringLiteral("waybar"),
         QStringLiteral("prometheus") };
     if (parsed.count(formats) > 1)
-        return UsageError { QStringLiteral(
-            "status: choose one of --json, --waybar and --prometheus.") };
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "status: choose one of --json, --waybar and --prometheus.") };
     for (qsizetype i = 0; i < formats.size(); ++i) {
         if (parsed.isSet(formats.at(i).toLatin1().constData()))
             command.format = OutputFormat(i + 1);
@@ -452,12 +491,14 @@ Result parseHistory(const CommandDeclaration &declaration, const QStringList &wo
     if (auto error = readRunOptions(declaration, parsed, command))
         return *error;
     if (parsed.count({ QStringLiteral("json") }) > 1)
-        return UsageError { QStringLiteral("history: give --json once.") };
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "history: give --json once.") };
     if (parsed.isSet("json"))
         command.format = OutputFormat::Json;
     if (!rows.isEmpty()) {
         if (!declaration.words.contains(rows.first()))
-            return UsageError { QStringLiteral("history: unknown row '%1'; use one of %2.")
+            return UsageError { QCoreApplication::translate(
+                "CommandLine", "history: unknown row '%1'; use one of %2.")
                                     .arg(rows.first(),
                                         declaration.words.join(QStringLiteral(", "))) };
         command.argument = rows.first();
@@ -469,12 +510,13 @@ Result parseHistory(const CommandDeclaration &declaration, const QStringList &wo
 Result parseConnect(const CommandDeclaration &declaration, const QStringList &words)
 {
     // Never echo a word: it may be a token pasted in the wrong place.
-    const UsageError onlyOption { QStringLiteral("connect: the only option is --account-id; the "
-                                                 "token is read from standard input.") };
+    const auto needsID
+        = QCoreApplication::translate("CommandLine", "--account-id needs the Account ID.");
+    const UsageError onlyOption { QCoreApplication::translate("CommandLine",
+        "connect: the only option is --account-id; the token is read from standard input.") };
     ParsedWords parsed(declaration);
-    if (const auto error = parsed.parse(words,
-            [](const QString &) { return QStringLiteral("--account-id needs the Account ID."); })) {
-        if (error->message.endsWith(QLatin1String("needs the Account ID.")))
+    if (const auto error = parsed.parse(words, [&needsID](const QString &) { return needsID; })) {
+        if (error->message.endsWith(needsID))
             return *error;
         return onlyOption;
     }
@@ -492,8 +534,7 @@ Result parseConnect(const CommandDeclaration &declaration, const QStringList &wo
 // Words only: the commands whose one option is --help (or worker's --all).
 std::variant<QStringList, UsageError> positionalWords(const QStringList &words, ParsedWords &parsed)
 {
-    if (auto error = parsed.parse(words,
-            [](const QString &option) { return option + QStringLiteral(" needs a value."); }))
+    if (auto error = parsed.parse(words, [](const QString &option) { return needsValue(option); }))
         return *error;
     return parsed.positional();
 }
@@ -513,9 +554,9 @@ Result parseAccounts(const CommandDeclaration &declaration, const QStringList &a
     if (!declaration.words.contains(action))
         return unexpected(declaration.name, action);
     if (words.size() < 2 || words.at(1).isEmpty())
-        return UsageError {
-            QStringLiteral("accounts %1: which account? Give its ID.").arg(action)
-        };
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "accounts %1: which account? Give its ID.")
+                                .arg(action) };
     if (words.size() > 2)
         return unexpected(declaration.name, words.at(2));
     command.kind = action == QLatin1String("switch") ? Command::Kind::SwitchAccount
@@ -527,38 +568,41 @@ Result parseAccounts(const CommandDeclaration &declaration, const QStringList &a
 
 Result parsePlan(const CommandDeclaration &declaration, const QStringList &arguments)
 {
-    const auto dayNeeded = QStringLiteral("--cycle-day needs a day of the month from %1 to %2")
-                               .arg(BillingCycle::firstStartDay)
-                               .arg(BillingCycle::lastStartDay);
+    const auto first = QString::number(BillingCycle::firstStartDay);
+    const auto last = QString::number(BillingCycle::lastStartDay);
     ParsedWords parsed(declaration);
-    if (auto error = parsed.parse(arguments, [&dayNeeded](const QString &option) {
-            return option == QLatin1String("--cycle-day")
-                ? dayNeeded + QLatin1Char('.')
-                : option + QStringLiteral(" needs a value.");
+    if (auto error = parsed.parse(arguments, [&first, &last](const QString &option) {
+            return option == QLatin1String("--cycle-day") ? QCoreApplication::translate(
+                       "CommandLine", "--cycle-day needs a day of the month from %1 to %2.")
+                                                                .arg(first, last)
+                                                          : needsValue(option);
         }))
         return *error;
     const auto words = parsed.positional();
     const qsizetype days = parsed.count({ QStringLiteral("cycle-day") });
     if (words.size() > 1 || (words.isEmpty() && days == 0))
-        return UsageError { QStringLiteral(
-            "plan: give one plan, free or paid, or --cycle-day DAY, or both.") };
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "plan: give one plan, free or paid, or --cycle-day DAY, or both.") };
     if (days > 1)
-        return UsageError { QStringLiteral("plan: give --cycle-day once.") };
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "plan: give --cycle-day once.") };
     Command command;
     command.kind = Command::Kind::SetPlan;
     if (!words.isEmpty()) {
         command.plan = planFromRawValue(words.first());
         if (!command.plan)
-            return UsageError {
-                QStringLiteral("plan: unknown plan '%1'; use free or paid.").arg(words.first())
-            };
+            return UsageError { QCoreApplication::translate(
+                "CommandLine", "plan: unknown plan '%1'; use free or paid.")
+                                    .arg(words.first()) };
     }
     if (days == 1) {
         const auto value = parsed.value("cycle-day");
         bool ok = false;
         const int day = value.trimmed().toInt(&ok);
         if (!ok || BillingCycle::validStartDay(day) != day)
-            return UsageError { QStringLiteral("plan: %1, not '%2'.").arg(dayNeeded, value) };
+            return UsageError { QCoreApplication::translate("CommandLine",
+                "plan: --cycle-day needs a day of the month from %1 to %2, not '%3'.")
+                                    .arg(first, last, value) };
         command.cycleDay = day;
     }
     return command;
@@ -566,7 +610,8 @@ Result parsePlan(const CommandDeclaration &declaration, const QStringList &argum
 
 Result parseWorker(const CommandDeclaration &declaration, const QStringList &arguments)
 {
-    const UsageError oneWorker { QStringLiteral("worker: give one Worker name, or --all.") };
+    const UsageError oneWorker { QCoreApplication::translate(
+        "CommandLine", "worker: give one Worker name, or --all.") };
     ParsedWords parsed(declaration);
     const auto result = positionalWords(arguments, parsed);
     if (const auto *error = std::get_if<UsageError>(&result))
@@ -599,7 +644,8 @@ Result parseTokens(const CommandDeclaration &declaration, const QStringList &arg
     if (words.size() > 1)
         return unexpected(declaration.name, words.at(1));
     if (!declaration.words.contains(words.first()))
-        return UsageError { QStringLiteral("tokens: choose keyring or file.") };
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "tokens: choose keyring or file.") };
     command.argument = words.first();
     command.hasArgument = true;
     return command;
@@ -635,7 +681,8 @@ QString commandHelp(const CommandDeclaration &command)
     qsizetype width = 0;
     for (const auto &option : command.options)
         width = std::max(width, optionText(option).size());
-    text += QStringLiteral("\nOptions:\n");
+    text += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Options:")
+        + QLatin1Char('\n');
     for (const auto &option : command.options) {
         text += QStringLiteral("  ") + optionText(option).leftJustified(width + 3)
             + option.description + QLatin1Char('\n');
@@ -651,19 +698,18 @@ QString overviewHelp()
     for (const auto &command : commandDeclarations())
         commands += QStringLiteral("  ") + command.name.leftJustified(12) + command.summary
             + QLatin1Char('\n');
-    return QStringLiteral("Usage: tallyglass-cli COMMAND [OPTIONS]\n"
-                          "\n"
-                          "Cloudflare Workers usage against your plan's limits, today and this "
-                          "month.\n"
-                          "\n"
-                          "Commands:\n")
-        + commands
-        + QStringLiteral(
-            "\n"
-            "Run 'tallyglass-cli COMMAND --help' for a command's options.\n"
-            "Settings live under $XDG_CONFIG_HOME/tallyglass; TALLYGLASS_RESOURCE_DIR names "
-            "another\n"
-            "folder holding Info.json and Limits.json.\n");
+    return QCoreApplication::translate("CommandLine",
+        "Usage: tallyglass-cli COMMAND [OPTIONS]\n"
+        "\n"
+        "Cloudflare Workers usage against your plan's limits, today and this month.\n"
+        "\n"
+        "Commands:\n"
+        "%1"
+        "\n"
+        "Run 'tallyglass-cli COMMAND --help' for a command's options.\n"
+        "Settings live under $XDG_CONFIG_HOME/tallyglass; TALLYGLASS_RESOURCE_DIR names another\n"
+        "folder holding Info.json and Limits.json.\n")
+        .arg(commands);
 }
 
 QString runEnvironment(const char *name)
@@ -692,8 +738,8 @@ std::variant<Command, UsageError> parseCommandLine(const QStringList &arguments)
     const auto words = arguments.mid(1);
     const auto *declaration = declarationOf(name);
     if (!declaration)
-        return UsageError { QStringLiteral(
-            "Unknown command '%1'. Run 'tallyglass-cli --help' for the list.")
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "Unknown command '%1'. Run 'tallyglass-cli --help' for the list.")
                                 .arg(name) };
     if (words.contains(QStringLiteral("--help")) || words.contains(QStringLiteral("-h")))
         return helpCommand(commandHelp(*declaration));

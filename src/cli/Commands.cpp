@@ -30,7 +30,10 @@ namespace Tallyglass::Cli {
 
 namespace {
 
-const auto notConnected = QStringLiteral("Not connected. Run tallyglass-cli connect.");
+QString notConnected()
+{
+    return QCoreApplication::translate("Commands", "Not connected. Run tallyglass-cli connect.");
+}
 
 QCoro::Task<> announceChange()
 {
@@ -45,11 +48,13 @@ QString accountLine(const SavedAccount &account, bool current)
     if (account.name != account.id)
         line += QStringLiteral(" (") + displayLine(account.id) + QLatin1Char(')');
     line += QStringLiteral(" \u00b7 ") + planRawValue(account.plan);
-    line += account.workerScript.isEmpty()
-        ? QStringLiteral(" \u00b7 all Workers")
-        : QStringLiteral(" \u00b7 Worker ") + displayLine(account.workerScript);
+    line += QStringLiteral(" \u00b7 ")
+        + (account.workerScript.isEmpty() ? QCoreApplication::translate("Commands", "all Workers")
+                                          : QCoreApplication::translate("Commands", "Worker %1")
+                                                .arg(displayLine(account.workerScript)));
     if (account.cycleDay != BillingCycle::firstStartDay)
-        line += QStringLiteral(" \u00b7 cycle from day %1").arg(account.cycleDay);
+        line += QStringLiteral(" \u00b7 ")
+            + QCoreApplication::translate("Commands", "cycle from day %1").arg(account.cycleDay);
     return line;
 }
 
@@ -61,15 +66,18 @@ bool checkRemembered(
         if (account.id == id)
             return true;
     }
-    *terminal.err << "accounts " << verb << ": no remembered account has the ID '"
-                  << displayLine(id) << "'. Run tallyglass-cli accounts for the list.\n";
+    *terminal.err << QCoreApplication::translate("Commands",
+        "accounts %1: no remembered account has the ID '%2'. Run tallyglass-cli accounts for the "
+        "list.")
+                         .arg(QLatin1String(verb), displayLine(id))
+                  << '\n';
     return false;
 }
 
 int printAccounts(const UsageSettings &settings, const Terminal &terminal)
 {
     if (settings.savedAccounts.isEmpty()) {
-        *terminal.err << notConnected << '\n';
+        *terminal.err << notConnected() << '\n';
         return ExitNotConnected;
     }
     for (const auto &account : settings.savedAccounts)
@@ -107,9 +115,9 @@ QCoro::Task<Reading> takeReading(Command command, Terminal terminal)
     auto result = co_await UsageRefresher::refresh(command.minimumAge, options);
     if (!result.snapshot && !result.problem) {
         if (command.format == OutputFormat::Waybar)
-            *terminal.out << waybarDisconnected(notConnected);
+            *terminal.out << waybarDisconnected(notConnected());
         else
-            *terminal.err << notConnected << '\n';
+            *terminal.err << notConnected() << '\n';
         co_return Reading { {}, {}, ExitNotConnected };
     }
     const auto settings = run.settings ? *run.settings : UsageSettings::loadDocument();
@@ -140,8 +148,10 @@ QCoro::Task<int> history(Command command, Terminal terminal)
         if (missing)
             *terminal.err << "history: " << *missing << '\n';
         else if (result.snapshot)
-            *terminal.err << "history: the stored reading has no such row; "
-                             "'tallyglass-cli history --force' fetches every row.\n";
+            *terminal.err << QCoreApplication::translate("Commands",
+                "history: the stored reading has no such row; 'tallyglass-cli history --force' "
+                "fetches every row.")
+                          << '\n';
         if (result.problem)
             *terminal.err << problemLine(*result.problem);
         co_return ExitFailure;
@@ -157,7 +167,9 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
 {
     const auto token = terminal.readToken().trimmed();
     if (token.isEmpty()) {
-        *terminal.err << "connect: no token on standard input.\n";
+        *terminal.err << QCoreApplication::translate(
+            "Commands", "connect: no token on standard input.")
+                      << '\n';
         co_return ExitUsage;
     }
     if (!isSendableToken(token)) {
@@ -168,9 +180,10 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
     const auto outcome = co_await ConnectFlow::connect(
         token, command.argument, false, QDateTime::currentDateTimeUtc());
     if (outcome.needsAccountID && !outcome.error) {
-        *terminal.err << "This token can't list its accounts (it's a user token). Pass "
-                         "--account-id with your Account ID, or any dashboard URL that contains "
-                         "it.\n";
+        *terminal.err << QCoreApplication::translate("Commands",
+            "This token can't list its accounts (it's a user token). Pass --account-id with your "
+            "Account ID, or any dashboard URL that contains it.")
+                      << '\n';
         co_return ExitFailure;
     }
     if (!outcome.connected()) {
@@ -180,8 +193,11 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
     co_await announceChange();
     const auto copies = SharedStore::defaults().damagedCopies();
     if (damaged && !copies.isEmpty())
-        *terminal.err << "The damaged settings file was kept as " << copies.last() << ".\n";
-    *terminal.out << "Connected:\n";
+        *terminal.err << QCoreApplication::translate(
+            "Commands", "The damaged settings file was kept as %1.")
+                             .arg(copies.last())
+                      << '\n';
+    *terminal.out << QCoreApplication::translate("Commands", "Connected:") << '\n';
     co_return printAccounts(UsageSettings::loadDocument(), terminal);
 }
 
@@ -190,7 +206,7 @@ QCoro::Task<std::optional<UsageSettings>> connectedSettings(Terminal terminal)
 {
     auto settings = co_await AccountStore::load();
     if (settings.accountID.isEmpty()) {
-        *terminal.err << notConnected << '\n';
+        *terminal.err << notConnected() << '\n';
         co_return std::nullopt;
     }
     co_return settings;
@@ -247,11 +263,15 @@ QCoro::Task<int> setPlan(Command command, Terminal terminal)
     if (status != ExitSuccess)
         co_return status;
     if (command.plan)
-        *terminal.out << "Plan: " << planRawValue(*command.plan) << '\n';
+        *terminal.out
+            << QCoreApplication::translate("Commands", "Plan: %1").arg(planRawValue(*command.plan))
+            << '\n';
     if (command.cycleDay) {
         const auto next = settings->cycle(QDateTime::currentDateTimeUtc()).endDate();
-        *terminal.out << "Billing cycle: from day " << *command.cycleDay
-                      << " of each month (the next one starts " << formatShortDate(next) << ")\n";
+        *terminal.out << QCoreApplication::translate(
+            "Commands", "Billing cycle: from day %1 of each month (the next one starts %2)")
+                             .arg(QString::number(*command.cycleDay), formatShortDate(next))
+                      << '\n';
     }
     co_return status;
 }
@@ -265,8 +285,9 @@ QCoro::Task<int> setWorker(Command command, Terminal terminal)
     const int status = co_await saveAndAnnounce(*settings, terminal);
     if (status == ExitSuccess)
         *terminal.out << (command.argument.isEmpty()
-                ? QStringLiteral("All Workers")
-                : QStringLiteral("Worker: ") + displayLine(command.argument))
+                ? QCoreApplication::translate("Commands", "All Workers")
+                : QCoreApplication::translate("Commands", "Worker: %1")
+                      .arg(displayLine(command.argument)))
                       << '\n';
     co_return status;
 }
@@ -286,19 +307,22 @@ QCoro::Task<int> listWorkers(Command command, Terminal terminal)
     if (!settings.isConfigured()) {
         *terminal.err << (settings.tokenUnavailable()
                 ? explained(TokenPlace::problemOf(settings.loadedToken.read))
-                : notConnected)
+                : notConnected())
                       << '\n';
         co_return settings.tokenUnavailable() ? ExitFailure : ExitNotConnected;
     }
     const auto names = co_await CloudflareClient::listWorkers(
         CloudflareClient(settings), QDateTime::currentDateTimeUtc());
     if (!names) {
-        *terminal.err << "Couldn't list the Workers: " << displayLine(names.error().message())
+        *terminal.err << QCoreApplication::translate("Commands", "Couldn't list the Workers: %1")
+                             .arg(displayLine(names.error().message()))
                       << '\n';
         co_return ExitFailure;
     }
     if (names.value().isEmpty())
-        *terminal.out << "No Worker had requests in the last seven days.\n";
+        *terminal.out << QCoreApplication::translate(
+            "Commands", "No Worker had requests in the last seven days.")
+                      << '\n';
     for (const auto &name : names.value())
         *terminal.out << displayLine(name) << '\n';
     co_return ExitSuccess;
@@ -370,7 +394,10 @@ void restoreTerminalAndExit(int signal)
 std::string readHiddenLine()
 {
     std::string line;
-    std::cerr << "Paste your Cloudflare API token: " << std::flush;
+    std::cerr << QCoreApplication::translate("Commands", "Paste your Cloudflare API token: ")
+                     .toLocal8Bit()
+                     .constData()
+              << std::flush;
     const bool hidden = tcgetattr(STDIN_FILENO, &savedTerminal) == 0;
     if (hidden) {
         for (int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT })

@@ -5,6 +5,7 @@
 #include "Formatting.h"
 #include "UtcCalendar.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,7 +66,8 @@ QString dayTable(const History &history)
             out.chop(1);
         out += QLatin1Char('\n');
     };
-    line(QStringLiteral("Day"), history.value.label, limit ? QStringLiteral("Used") : QString());
+    line(QCoreApplication::translate("HistoryFormat", "Day"), history.value.label,
+        limit ? QCoreApplication::translate("HistoryFormat", "Used") : QString());
     for (const auto &day : history.days) {
         line(day.date.toString(Qt::ISODate), formatValue(day.value, history.value.unit),
             limit ? percentText(day.value / *limit) : QString());
@@ -98,12 +100,14 @@ std::optional<QString> History::missingDays() const
     if (!value.daily.isEmpty())
         return std::nullopt;
     if (!value.month)
-        return QStringLiteral("%1 could not be read: %2")
+        return QCoreApplication::translate("HistoryFormat", "%1 could not be read: %2")
             .arg(value.label,
-                displayLine(value.error.value_or(QStringLiteral("Cloudflare gave no figure."))));
+                displayLine(value.error.value_or(
+                    QCoreApplication::translate("HistoryFormat", "Cloudflare gave no figure."))));
     if (*value.month > 0)
-        return QStringLiteral("the stored reading has no daily figures for %1; "
-                              "'tallyglass-cli history --force' fetches them.")
+        return QCoreApplication::translate("HistoryFormat",
+            "the stored reading has no daily figures for %1; 'tallyglass-cli history --force' "
+            "fetches them.")
             .arg(value.label);
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "Formatting.h"
 #include "PriceList.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -37,7 +38,7 @@ QString pricedAmount(double per, MetricSpec::Unit unit)
     if (unit == MetricSpec::Unit::Milliseconds)
         return text + QStringLiteral(" ms");
     if (unit == MetricSpec::Unit::Neurons)
-        return text + QStringLiteral(" neurons");
+        return QCoreApplication::translate("LimitsCommand", "%1 neurons").arg(text);
     if (unit == MetricSpec::Unit::GbSeconds)
         return text + QStringLiteral(" GB-s");
     return text;
@@ -48,8 +49,8 @@ QString priceText(const MetricSpec &spec)
     const auto entry = entryFor(spec.id);
     if (!entry || !entry->paidPriceUSD || !entry->paidPricePer || *entry->paidPricePer <= 0)
         return QStringLiteral("\u2014");
-    return dollars(*entry->paidPriceUSD) + QStringLiteral(" per ")
-        + pricedAmount(*entry->paidPricePer, spec.unit);
+    return QCoreApplication::translate("LimitsCommand", "%1 per %2")
+        .arg(dollars(*entry->paidPriceUSD), pricedAmount(*entry->paidPricePer, spec.unit));
 }
 
 // Cloudflare bills stored bytes averaged over the month; the analytics give
@@ -62,12 +63,13 @@ QString storageNote()
             labels.append(spec.label);
     }
     const auto last = labels.isEmpty() ? QString() : labels.takeLast();
-    const auto named = labels.isEmpty()
-        ? last
-        : labels.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    return named
-        + QStringLiteral(" are measured as the largest size seen;\nCloudflare bills the "
-                         "average over the month, so their overage is an upper bound.");
+    const auto named = labels.isEmpty() ? last
+                                        : QCoreApplication::translate("LimitsCommand", "%1 and %2")
+                                              .arg(labels.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("LimitsCommand",
+        "%1 are measured as the largest size seen;\nCloudflare bills the average over the month, "
+        "so their overage is an upper bound.")
+        .arg(named);
 }
 
 } // namespace
@@ -75,22 +77,29 @@ QString storageNote()
 int printLimits(QTextStream &out, const QDateTime &now)
 {
     const auto &table = priceList();
-    out << "Limits and prices as of " << table.asOf
-        << " (Workers Paid: " << dollars(table.paidBaseUSD) << " a month)\n\n";
-    out << qSetFieldWidth(20) << Qt::left << "Metric" << qSetFieldWidth(12) << Qt::right
-        << "Free/day"
-        << "Paid/month" << qSetFieldWidth(0) << "  Past included\n";
+    const auto perMonth = QCoreApplication::translate("LimitsCommand", "/mo");
+    out << QCoreApplication::translate(
+        "LimitsCommand", "Limits and prices as of %1 (Workers Paid: %2 a month)")
+               .arg(table.asOf, dollars(table.paidBaseUSD))
+        << "\n\n";
+    out << qSetFieldWidth(20) << Qt::left << QCoreApplication::translate("LimitsCommand", "Metric")
+        << qSetFieldWidth(12) << Qt::right
+        << QCoreApplication::translate("LimitsCommand", "Free/day")
+        << QCoreApplication::translate("LimitsCommand", "Paid/month") << qSetFieldWidth(0) << "  "
+        << QCoreApplication::translate("LimitsCommand", "Past included") << '\n';
     for (const auto &spec : catalog()) {
         const auto unit = unitName(spec.unit);
         auto free = formatValue(limitFor(spec, Plan::Free, now), unit);
         if (freeLimitIsMonthly(spec))
-            free += QStringLiteral("/mo");
+            free += perMonth;
         out << qSetFieldWidth(20) << Qt::left << spec.label << qSetFieldWidth(12) << Qt::right
             << free << formatValue(limitFor(spec, Plan::Paid, now), unit) << qSetFieldWidth(0)
             << "  " << priceText(spec) << '\n';
     }
     out << '\n' << storageNote() << '\n';
-    out << "/mo: the free allowance is per month.\n";
+    out << QCoreApplication::translate("LimitsCommand", "%1: the free allowance is per month.")
+               .arg(perMonth)
+        << '\n';
     return 0;
 }
 

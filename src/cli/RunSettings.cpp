@@ -5,6 +5,8 @@
 #include "TokenCheck.h"
 #include "TokenStore.h"
 
+#include <QCoreApplication>
+
 namespace Tallyglass::Cli {
 
 namespace {
@@ -28,17 +30,20 @@ QCoro::Task<RunSettings> accountOfToken(UsageSettings settings)
 {
     const auto listed = co_await CloudflareClient::listAccounts(CloudflareClient(settings));
     if (!listed)
-        co_return failure(QStringLiteral("Couldn't list the accounts of CLOUDFLARE_API_TOKEN: ")
-                + listed.error().message(),
+        co_return failure(QCoreApplication::translate("RunSettings",
+                              "Couldn't list the accounts of CLOUDFLARE_API_TOKEN: %1")
+                              .arg(listed.error().message()),
             ExitFailure);
     const auto &accounts = listed.value();
     const bool seesCurrent = std::any_of(accounts.begin(), accounts.end(),
         [&settings](const auto &account) { return account.id == settings.accountID; });
     if (!seesCurrent) {
         if (accounts.size() != 1)
-            co_return failure(QStringLiteral("CLOUDFLARE_API_TOKEN sees %1 accounts; set "
-                                             "CLOUDFLARE_ACCOUNT_ID to choose one.")
-                                  .arg(accounts.size()),
+            co_return failure(
+                QCoreApplication::translate("RunSettings",
+                    "CLOUDFLARE_API_TOKEN sees %n accounts; set CLOUDFLARE_ACCOUNT_ID to choose "
+                    "one.",
+                    nullptr, int(accounts.size())),
                 ExitUsage);
         settings.accountID = accounts.first().id;
     }
@@ -58,14 +63,14 @@ QCoro::Task<RunSettings> runSettings(Command command)
     if (!accountText.isEmpty()) {
         const auto id = extractAccountID(accountText);
         if (!id || *id != accountText.toLower())
-            co_return failure(QStringLiteral("CLOUDFLARE_ACCOUNT_ID is not a 32-character "
-                                             "account ID."),
+            co_return failure(QCoreApplication::translate("RunSettings",
+                                  "CLOUDFLARE_ACCOUNT_ID is not a 32-character account ID."),
                 ExitUsage);
         settings.accountID = *id;
     }
     if (!token.isEmpty() && !isSendableToken(token))
-        co_return failure(
-            QStringLiteral("CLOUDFLARE_API_TOKEN holds characters a token cannot have."),
+        co_return failure(QCoreApplication::translate("RunSettings",
+                              "CLOUDFLARE_API_TOKEN holds characters a token cannot have."),
             ExitUsage);
     if (!token.isEmpty()) {
         settings.apiToken = token;

@@ -5,6 +5,7 @@
 #include "Formatting.h"
 #include "PaceRules.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
@@ -15,19 +16,30 @@ namespace {
 
 QString planName(Plan plan)
 {
-    return plan == Plan::Paid ? QStringLiteral("Workers Paid") : QStringLiteral("Workers Free");
+    return plan == Plan::Paid ? QCoreApplication::translate("StatusFormat", "Workers Paid")
+                              : QCoreApplication::translate("StatusFormat", "Workers Free");
 }
 
 QString relativeAge(const QDateTime &then, const QDateTime &now)
 {
     const qint64 seconds = then.secsTo(now);
     if (seconds < 60)
-        return QStringLiteral("just now");
+        return QCoreApplication::translate("StatusFormat", "just now");
+    // Counted apart: Qt 6.4's lupdate hangs on an int(a / b) among
+    // translate's arguments.
+    const int minutes = int(seconds / 60);
+    const int hours = int(seconds / 3600);
+    const int days = int(seconds / 86400);
     if (seconds < 3600)
-        return QStringLiteral("%1 min ago").arg(seconds / 60);
+        return QCoreApplication::translate("StatusFormat", "%n min ago", nullptr, minutes);
     if (seconds < 86400)
-        return QStringLiteral("%1 h ago").arg(seconds / 3600);
-    return QStringLiteral("%1 d ago").arg(seconds / 86400);
+        return QCoreApplication::translate("StatusFormat", "%n h ago", nullptr, hours);
+    return QCoreApplication::translate("StatusFormat", "%n d ago", nullptr, days);
+}
+
+QString refreshProblem(const QString &problem)
+{
+    return QCoreApplication::translate("StatusFormat", "Couldn't refresh: %1").arg(problem);
 }
 
 QString metricTable(const UsageSnapshot &snapshot)
@@ -41,8 +53,11 @@ QString metricTable(const UsageSnapshot &snapshot)
             out.chop(1);
         out += QLatin1Char('\n');
     };
-    line(QStringLiteral("Metric"), QStringLiteral("Today"), QStringLiteral("Month"),
-        QStringLiteral("Limit"), QStringLiteral("Used"));
+    line(QCoreApplication::translate("StatusFormat", "Metric"),
+        QCoreApplication::translate("StatusFormat", "Today"),
+        QCoreApplication::translate("StatusFormat", "Month"),
+        QCoreApplication::translate("StatusFormat", "Limit"),
+        QCoreApplication::translate("StatusFormat", "Used"));
     for (const auto &value : snapshot.values) {
         if (!isListed(value))
             continue;
@@ -89,22 +104,26 @@ QString connectionLine(const StatusContext &context)
 {
     QString out
         = displayLine(context.accountName) + QStringLiteral(" \u00b7 ") + planName(context.plan);
-    out += context.workerScript.isEmpty()
-        ? QStringLiteral(" \u00b7 all Workers\n")
-        : QStringLiteral(" \u00b7 Worker ") + displayLine(context.workerScript) + QLatin1Char('\n');
+    out += QStringLiteral(" \u00b7 ")
+        + (context.workerScript.isEmpty()
+                ? QCoreApplication::translate("StatusFormat", "all Workers")
+                : QCoreApplication::translate("StatusFormat", "Worker %1")
+                      .arg(displayLine(context.workerScript)))
+        + QLatin1Char('\n');
     return out;
 }
 
 QString updatedLine(const UsageSnapshot &snapshot, const QDateTime &now)
 {
-    return QStringLiteral("Updated ")
-        + snapshot.fetchedAt.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-        + QStringLiteral(" UTC (") + relativeAge(snapshot.fetchedAt, now) + QStringLiteral(")\n");
+    return QCoreApplication::translate("StatusFormat", "Updated %1 UTC (%2)")
+               .arg(snapshot.fetchedAt.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                   relativeAge(snapshot.fetchedAt, now))
+        + QLatin1Char('\n');
 }
 
 QString problemLine(const QString &problem)
 {
-    return QStringLiteral("Couldn't refresh: ") + displayLine(problem) + QLatin1Char('\n');
+    return refreshProblem(displayLine(problem)) + QLatin1Char('\n');
 }
 
 QString paceText(const UsageSnapshot &snapshot)
@@ -119,7 +138,7 @@ QString paceText(const UsageSnapshot &snapshot)
     }
     if (!fullest)
         return {};
-    return QStringLiteral("On pace for %1 by %2")
+    return QCoreApplication::translate("StatusFormat", "On pace for %1 by %2")
         .arg(percentText(*fullest), formatShortDate(snapshot.cycle().endDate()));
 }
 
@@ -165,7 +184,7 @@ QString waybarStatus(const RefreshResult &result)
         }
     }
     if (result.problem)
-        tooltip << QStringLiteral("Couldn't refresh: ") + *result.problem;
+        tooltip << refreshProblem(*result.problem);
     const double percentage = fullest ? std::round(*fullest * 100) : 0;
     // Never empty: waybar hides a module whose text is empty.
     auto text = QStringLiteral("\u2013");

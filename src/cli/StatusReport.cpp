@@ -2,15 +2,18 @@
 
 #include "TokenPlace.h"
 
+#include <QCoreApplication>
+
 namespace Tallyglass::Cli {
 
 QString explained(const QString &problem)
 {
     if (!problem.endsWith(TokenPlace::noSecretServiceMessage()))
         return problem;
-    return TokenPlace::noSecretServiceMessage()
-        + QStringLiteral(" Run 'tallyglass-cli tokens file' to keep tokens in a file only you "
-                         "can read, or pass the token in CLOUDFLARE_API_TOKEN.");
+    return QCoreApplication::translate("StatusReport",
+        "%1 Run 'tallyglass-cli tokens file' to keep tokens in a file only you can read, or pass "
+        "the token in CLOUDFLARE_API_TOKEN.")
+        .arg(TokenPlace::noSecretServiceMessage());
 }
 
 int writeStatus(

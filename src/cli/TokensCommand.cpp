@@ -6,6 +6,8 @@
 #include "TokenPlace.h"
 #include "UsageSettings.h"
 
+#include <QCoreApplication>
+
 namespace Tallyglass::Cli {
 
 namespace {
@@ -13,8 +15,10 @@ namespace {
 QString placeText()
 {
     if (TokenPlace::location() == TokenPlace::Location::Keyring)
-        return QStringLiteral("Tokens are kept in the keyring (Secret Service).");
-    return QStringLiteral("Tokens are kept in %1, readable by you only.")
+        return QCoreApplication::translate(
+            "TokensCommand", "Tokens are kept in the keyring (Secret Service).");
+    return QCoreApplication::translate(
+        "TokensCommand", "Tokens are kept in %1, readable by you only.")
         .arg(SharedStore::defaults().filePath());
 }
 
@@ -25,8 +29,10 @@ QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *e
     if (command.hasArgument) {
         const bool file = command.argument == QLatin1String("file");
         if (!file && TokenPlace::accessGroup().isEmpty()) {
-            *err << "tokens: this installation keeps tokens in the settings file (its Info.json "
-                    "has an empty \"CFUKeychainGroup\").\n";
+            *err << QCoreApplication::translate("TokensCommand",
+                "tokens: this installation keeps tokens in the settings file (its Info.json has an "
+                "empty \"CFUKeychainGroup\").")
+                 << '\n';
             co_return ExitFailure;
         }
         if (const auto error = co_await TokenPlace::chooseFile(file)) {
@@ -42,7 +48,9 @@ QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *e
     const auto settings = co_await AccountStore::load();
     if (!settings.accountID.isEmpty()
         && settings.loadedToken.read.status == TokenRead::Status::Absent)
-        *out << "The current account has no token there yet: run tallyglass-cli connect.\n";
+        *out << QCoreApplication::translate("TokensCommand",
+            "The current account has no token there yet: run tallyglass-cli connect.")
+             << '\n';
     co_return ExitSuccess;
 }
 

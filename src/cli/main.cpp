@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "QuickStatus.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallyglass-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLYGLASS_VERSION));
+    Tallyglass::Translations::install();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -55,16 +55,18 @@ QString valuesProblem(const QJsonObject &values)
              "CFUAPIBaseURL", "CFUDashboardURL", "CFUSourceURL", "CFUSponsorURL" }) {
         const auto value = values.value(QLatin1String(key));
         if (!value.isUndefined() && !value.isString())
-            return QStringLiteral("\"%1\" is not a string.").arg(QLatin1String(key));
+            return QCoreApplication::translate("Resources", "\"%1\" is not a string.")
+                .arg(QLatin1String(key));
     }
     if (!values.contains(keychainGroupKey))
-        return QStringLiteral("\"CFUKeychainGroup\" is missing (\"\" keeps tokens in the "
-                              "settings file).");
+        return QCoreApplication::translate("Resources",
+            "\"CFUKeychainGroup\" is missing (\"\" keeps tokens in the settings file).");
     for (const auto *key :
         { "CFUAPIBaseURL", "CFUDashboardURL", "CFUSourceURL", "CFUSponsorURL" }) {
         const auto text = values.value(QLatin1String(key)).toString();
         if (!text.isEmpty() && !isWebAddress(text))
-            return QStringLiteral("\"%1\" is not an http or https address.")
+            return QCoreApplication::translate(
+                "Resources", "\"%1\" is not an http or https address.")
                 .arg(QLatin1String(key));
     }
     return {};
@@ -72,7 +74,8 @@ QString valuesProblem(const QJsonObject &values)
 
 InfoFile failed(const QString &path, const QString &reason)
 {
-    return InfoFile { path, {}, QStringLiteral("Couldn't use %1: %2").arg(path, reason) };
+    return InfoFile { path, {},
+        QCoreApplication::translate("Resources", "Couldn't use %1: %2").arg(path, reason) };
 }
 
 QUrl urlSetting(const QString &key, const char *fallback)
@@ -101,9 +104,10 @@ InfoFile readInfo()
     const auto path = filePath(QStringLiteral("Info.json"));
     const QFileInfo entry(path);
     if (!entry.exists())
-        return failed(path, QStringLiteral("no such file."));
+        return failed(path, QCoreApplication::translate("Resources", "no such file."));
     if (entry.isDir())
-        return failed(path, QStringLiteral("it is a folder, not a file."));
+        return failed(
+            path, QCoreApplication::translate("Resources", "it is a folder, not a file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(path, file.errorString() + QLatin1Char('.'));
@@ -111,11 +115,10 @@ InfoFile readInfo()
     const auto document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
         return failed(path,
-            QStringLiteral("not valid JSON (%1 at byte %2).")
-                .arg(error.errorString())
-                .arg(error.offset));
+            QCoreApplication::translate("Resources", "not valid JSON (%1 at byte %2).")
+                .arg(error.errorString(), QString::number(error.offset)));
     if (!document.isObject())
-        return failed(path, QStringLiteral("not a JSON object."));
+        return failed(path, QCoreApplication::translate("Resources", "not a JSON object."));
     if (const auto problem = valuesProblem(document.object()); !problem.isEmpty())
         return failed(path, problem);
     return InfoFile { path, document.object(), {} };

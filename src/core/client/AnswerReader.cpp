@@ -2,6 +2,7 @@
 
 #include "ForeignText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QJsonArray>
@@ -64,11 +65,12 @@ bool isJsonType(const QString &contentType)
 ClientError notJson(const HttpTransport::Answer &answer)
 {
     if (isJsonType(answer.contentType))
-        return ClientError::transport(QStringLiteral("Cloudflare's answer was not valid JSON."));
+        return ClientError::transport(
+            QCoreApplication::translate("AnswerReader", "Cloudflare's answer was not valid JSON."));
     return ClientError::transport(
-        QStringLiteral("Cloudflare answered HTTP %1 with %2 instead of JSON.")
-            .arg(answer.status)
-            .arg(displayLine(answer.contentType.left(80))));
+        QCoreApplication::translate(
+            "AnswerReader", "Cloudflare answered HTTP %1 with %2 instead of JSON.")
+            .arg(QString::number(answer.status), displayLine(answer.contentType.left(80))));
 }
 
 // The value as a list of objects, or nothing when it is not an array or holds
@@ -263,8 +265,9 @@ Result<QJsonObject> graphQLData(const HttpTransport::Answer &answer)
             if (!message.isEmpty())
                 messages.append(message);
         }
-        return ClientError::graphQL(
-            messages.isEmpty() ? key("GraphQL error") : messages.join(key("; ")));
+        return ClientError::graphQL(messages.isEmpty()
+                ? QCoreApplication::translate("AnswerReader", "GraphQL error")
+                : messages.join(key("; ")));
     }
     return top.value(key("data")).toObject();
 }
@@ -273,7 +276,9 @@ Result<MetricReading> metricReading(const MetricSpec &spec, const QJsonObject &d
 {
     const auto rows = accountRows(data);
     if (!rows)
-        return ClientError::graphQL(QStringLiteral("Unexpected response for ") + spec.dataset);
+        return ClientError::graphQL(
+            QCoreApplication::translate("AnswerReader", "Unexpected response for %1")
+                .arg(spec.dataset));
     Combiner combiner(spec);
     for (const auto &element : *rows) {
         const auto row = element.toObject();
@@ -323,7 +328,8 @@ Result<QList<CloudflareClient::Account>> accounts(
         return notJson(answer);
     const auto listing = objectList(top.value(key("result")));
     if (!listing)
-        return ClientError::transport(QStringLiteral("Cloudflare's answer held no account list."));
+        return ClientError::transport(QCoreApplication::translate(
+            "AnswerReader", "Cloudflare's answer held no account list."));
     QList<CloudflareClient::Account> result;
     QSet<QString> seen;
     for (const auto &element : *listing) {
@@ -340,8 +346,8 @@ Result<QList<CloudflareClient::Account>> accounts(
     // Accounts were listed, none of them usable: not the empty listing of a
     // user token.
     if (result.isEmpty() && !listing->isEmpty())
-        return ClientError::transport(
-            QStringLiteral("Cloudflare's answer listed no account with a valid ID."));
+        return ClientError::transport(QCoreApplication::translate(
+            "AnswerReader", "Cloudflare's answer listed no account with a valid ID."));
     return result;
 }
 

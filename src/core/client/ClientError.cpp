@@ -12,6 +12,12 @@ ClientError ClientError::rateLimited(std::optional<int> waitSeconds)
     return ClientError(Kind::RateLimited, {}, wait);
 }
 
+ClientError ClientError::cancelled()
+{
+    return transport(
+        QCoreApplication::translate("ClientError", "The request to Cloudflare was cancelled."));
+}
+
 QString rateLimitText(double waitSeconds)
 {
     const double minutes = std::isfinite(waitSeconds) ? std::ceil(waitSeconds / 60) : 1;

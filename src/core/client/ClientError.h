@@ -30,6 +30,8 @@ public:
     {
         return ClientError(Kind::Transport, std::move(description));
     }
+    // A transport failure: the request was given up before its answer.
+    static ClientError cancelled();
     // Cloudflare's rate limit was reached: HTTP 429 or a GraphQL error saying
     // so. waitSeconds is what Cloudflare asked for, when it did.
     static ClientError rateLimited(std::optional<int> waitSeconds);

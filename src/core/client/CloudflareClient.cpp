@@ -210,8 +210,7 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     const auto figures = co_await awaitAll(std::move(tasks));
     // A refresh cut short (the application quits) measured nothing.
     if (NetworkManagers::abortGeneration() != aborts)
-        co_return ClientError::transport(
-            QStringLiteral("The request to Cloudflare was cancelled."));
+        co_return ClientError::cancelled();
     if (auto limited = rateLimit(figures))
         co_return std::move(*limited);
 

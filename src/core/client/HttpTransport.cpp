@@ -4,6 +4,7 @@
 #include "ReplyReader.h"
 #include "TokenCheck.h"
 
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -66,8 +67,7 @@ QCoro::Task<Result<HttpTransport::Answer>> exchange(
     if (!reader->isFinished())
         co_await qCoro(reader.data(), &ReplyReader::finished);
     if (!reader) // the thread's managers went away first
-        co_return ClientError::transport(
-            QStringLiteral("The request to Cloudflare was cancelled."));
+        co_return ClientError::cancelled();
     auto answer = reader->result();
     reader->deleteLater();
     co_return answer;
@@ -88,17 +88,20 @@ QByteArray HttpTransport::userAgent()
 QString HttpTransport::refusal(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("The Cloudflare API address is not a valid web address.");
+        return QCoreApplication::translate(
+            "HttpTransport", "The Cloudflare API address is not a valid web address.");
     const auto scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return {};
     if (scheme == QLatin1String("http")) {
         if (isLoopbackHost(url.host()))
             return {};
-        return QStringLiteral("Refusing to send the API token over plain HTTP to %1.")
+        return QCoreApplication::translate(
+            "HttpTransport", "Refusing to send the API token over plain HTTP to %1.")
             .arg(url.host());
     }
-    return QStringLiteral("Refusing to send the API token to %1, which is not an HTTPS address.")
+    return QCoreApplication::translate(
+        "HttpTransport", "Refusing to send the API token to %1, which is not an HTTPS address.")
         .arg(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemovePath));
 }
 
@@ -116,10 +119,10 @@ QCoro::Task<Result<HttpTransport::Answer>> HttpTransport::fetch(
     QUrl url, qint64 maxBytes, std::chrono::milliseconds timeout)
 {
     if (!isLoopbackOrHttps(url))
-        co_return ClientError::transport(
-            QStringLiteral("Refusing to fetch %1: not an HTTPS address.")
-                .arg(url.toDisplayString(
-                    QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemovePath)));
+        co_return ClientError::transport(QCoreApplication::translate(
+            "HttpTransport", "Refusing to fetch %1: not an HTTPS address.")
+                                             .arg(url.toDisplayString(QUrl::RemoveUserInfo
+                                                 | QUrl::RemoveQuery | QUrl::RemovePath)));
     Request request;
     request.url = std::move(url);
     request.maxBytes = maxBytes;

@@ -1,5 +1,6 @@
 #include "ReplyReader.h"
 
+#include <QCoreApplication>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <optional>
@@ -12,8 +13,8 @@ QString sizeText(qint64 bytes)
 {
     constexpr qint64 mebibyte = 1024 * 1024;
     if (bytes >= mebibyte && bytes % mebibyte == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("ReplyReader", "%1 MiB").arg(bytes / mebibyte);
+    return QCoreApplication::translate("ReplyReader", "%1 bytes").arg(bytes);
 }
 
 QString mediaType(const QNetworkReply *reply)
@@ -43,11 +44,19 @@ QString theProxy(const QUrl &url)
 {
     const auto proxy = proxyFor(url);
     if (!proxy)
-        return QStringLiteral("The proxy");
+        return QCoreApplication::translate("ReplyReader", "The proxy");
     auto host = proxy->hostName();
     if (host.contains(QLatin1Char(':')))
         host = QLatin1Char('[') + host + QLatin1Char(']');
-    return QStringLiteral("The proxy at %1:%2").arg(host).arg(proxy->port());
+    return QCoreApplication::translate("ReplyReader", "The proxy at %1:%2")
+        .arg(host, QString::number(proxy->port()));
+}
+
+// One of the sentences below about the proxy, whose %1 is "The proxy" or
+// "The proxy at host:port".
+QString proxySentence(const char *sentence, const QUrl &url)
+{
+    return QCoreApplication::translate("ReplyReader", sentence).arg(theProxy(url));
 }
 
 // What a failure of a request through a proxy says, or empty when the failure
@@ -57,22 +66,22 @@ QString proxyFailure(QNetworkReply::NetworkError error, const QUrl &url)
 {
     switch (error) {
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return theProxy(url) + QStringLiteral(" asks for a sign-in.");
+        return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 asks for a sign-in."), url);
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
-        return theProxy(url) + QStringLiteral(" could not be reached.");
+        return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 could not be reached."), url);
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::TimeoutError:
     case QNetworkReply::UnknownNetworkError: // Qt's "Proxy connection refused"
         if (usesProxy(url))
-            return theProxy(url) + QStringLiteral(" could not be reached.");
+            return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 could not be reached."), url);
         return {};
     case QNetworkReply::ProxyConnectionClosedError:
-        return theProxy(url) + QStringLiteral(" closed the connection.");
+        return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 closed the connection."), url);
     case QNetworkReply::UnknownProxyError:
-        return theProxy(url) + QStringLiteral(" failed.");
+        return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 failed."), url);
     default:
         return {};
     }
@@ -120,7 +129,8 @@ ReplyReader::ReplyReader(
     // does not hold the request open any longer than one that never comes.
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        finish(ClientError::transport(QStringLiteral("The request to Cloudflare timed out.")));
+        finish(ClientError::transport(
+            QCoreApplication::translate("ReplyReader", "The request to Cloudflare timed out.")));
     });
     m_deadline.start(timeout);
     if (reply->isFinished())
@@ -129,7 +139,7 @@ ReplyReader::ReplyReader(
 
 void ReplyReader::abort()
 {
-    finish(ClientError::transport(QStringLiteral("The request to Cloudflare was cancelled.")));
+    finish(ClientError::cancelled());
 }
 
 void ReplyReader::checkAnnounced()
@@ -194,7 +204,8 @@ void ReplyReader::failed(QNetworkReply::NetworkError error)
 Result<HttpTransport::Answer> ReplyReader::tooLarge() const
 {
     return ClientError::transport(
-        QStringLiteral("The answer from Cloudflare is larger than %1.").arg(sizeText(m_maxBytes)));
+        QCoreApplication::translate("ReplyReader", "The answer from Cloudflare is larger than %1.")
+            .arg(sizeText(m_maxBytes)));
 }
 
 Result<HttpTransport::Answer> ReplyReader::failure() const
@@ -206,7 +217,7 @@ Result<HttpTransport::Answer> ReplyReader::failure() const
     if (const auto proxy = proxyFailure(error, m_reply->url()); !proxy.isEmpty())
         return ClientError::transport(proxy);
     if (error == QNetworkReply::OperationCanceledError)
-        return ClientError::transport(QStringLiteral("The request to Cloudflare was cancelled."));
+        return ClientError::cancelled();
     return ClientError::transport(text);
 }
 

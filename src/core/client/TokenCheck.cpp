@@ -1,5 +1,6 @@
 #include "TokenCheck.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace Tallyglass {
@@ -14,8 +15,9 @@ bool isSendableToken(const QString &token)
 
 QString unsendableTokenText()
 {
-    return QStringLiteral("The token holds control characters or non-ASCII text; paste the token "
-                          "exactly as Cloudflare shows it.");
+    return QCoreApplication::translate("TokenCheck",
+        "The token holds control characters or non-ASCII text; paste the token exactly as "
+        "Cloudflare shows it.");
 }
 
 } // namespace Tallyglass

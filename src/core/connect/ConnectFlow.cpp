@@ -6,11 +6,11 @@
 #include "TokenCheck.h"
 #include "UsageSettings.h"
 
+#include <QCoreApplication>
+
 namespace Tallyglass {
 
 namespace {
-
-const auto couldNotConnect = QStringLiteral("Couldn't connect: ");
 
 CloudflareClient throwAwayClient(
     const QString &token, const QString &accountID, std::chrono::milliseconds timeout)
@@ -28,6 +28,12 @@ ConnectFlow::Outcome failure(QString message, bool needsAccountID)
     return ConnectFlow::Outcome { {}, std::move(message), needsAccountID };
 }
 
+ConnectFlow::Outcome couldNotConnect(const QString &problem, bool needsAccountID)
+{
+    return failure(QCoreApplication::translate("ConnectFlow", "Couldn't connect: %1").arg(problem),
+        needsAccountID);
+}
+
 } // namespace
 
 QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString accountIDText,
@@ -42,7 +48,7 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
     const auto listed
         = co_await CloudflareClient::listAccounts(throwAwayClient(token, {}, timeout));
     if (!listed)
-        co_return failure(couldNotConnect + listed.error().message(), needsAccountID);
+        co_return couldNotConnect(listed.error().message(), needsAccountID);
     auto accounts = listed.value();
 
     if (accounts.isEmpty()) {
@@ -51,14 +57,15 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
         if (!id) {
             if (accountIDText.isEmpty())
                 co_return Outcome { {}, std::nullopt, needsAccountID };
-            co_return failure(
-                QStringLiteral("That doesn't contain a 32-character account ID."), needsAccountID);
+            co_return failure(QCoreApplication::translate(
+                                  "ConnectFlow", "That doesn't contain a 32-character account ID."),
+                needsAccountID);
         }
         // Proves that the token can read this account's analytics.
         const auto workers
             = co_await CloudflareClient::listWorkers(throwAwayClient(token, *id, timeout), now);
         if (!workers)
-            co_return failure(couldNotConnect + workers.error().message(), needsAccountID);
+            co_return couldNotConnect(workers.error().message(), needsAccountID);
         accounts = { CloudflareClient::Account { *id, *id } };
     }
 
@@ -66,12 +73,12 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
     // Nothing is stored beside settings that cannot be read (damaged ones are
     // kept aside by the save).
     if (current.stored == UsageSettings::Stored::Unreadable)
-        co_return failure(couldNotConnect + current.storedProblem, needsAccountID);
+        co_return couldNotConnect(current.storedProblem, needsAccountID);
     auto change = co_await AccountStore::addAccounts(std::move(current), accounts, token);
     if (change.error)
-        co_return failure(couldNotConnect + change.error->message(), needsAccountID);
+        co_return couldNotConnect(change.error->message(), needsAccountID);
     if (const auto error = co_await AccountStore::save(change.settings))
-        co_return failure(couldNotConnect + error->message(), needsAccountID);
+        co_return couldNotConnect(error->message(), needsAccountID);
     co_return Outcome { accounts, std::nullopt, false };
 }
 

@@ -1,14 +1,17 @@
 #include "Catalog.h"
 
+#include <QCoreApplication>
+
 namespace Tallyglass {
 
 namespace {
 
+// label is the English name, marked for translation where the table gives it.
 MetricSpec row(const char *id, const char *label, const char *dataset, const char *aggregate,
     const char *field, MetricSpec::TimeFilter filter, bool byScript,
     std::optional<QStringList> actionTypes, MetricSpec::Unit unit, double scale = 1)
 {
-    return MetricSpec { QString::fromLatin1(id), QString::fromLatin1(label),
+    return MetricSpec { QString::fromLatin1(id), QCoreApplication::translate("Catalog", label),
         QString::fromLatin1(dataset), QString::fromLatin1(aggregate), QString::fromLatin1(field),
         filter, byScript, std::move(actionTypes), unit, scale, {}, {} };
 }
@@ -88,61 +91,68 @@ QList<MetricSpec> buildCatalog()
     // operation rows send the same query, and so do the two R2 operation
     // rows; a refresh sends each once.
     return {
-        withAddend(row("workerRequests", "Worker requests", workers, "sum", "requests", F::Datetime,
-                       true, none, U::Count),
+        withAddend(row("workerRequests", QT_TRANSLATE_NOOP("Catalog", "Worker requests"), workers,
+                       "sum", "requests", F::Datetime, true, none, U::Count),
             pagesRequests),
-        row("workerCPUTime", "Worker CPU ms", workers, "sum", "cpuTimeUs", F::Datetime, true, none,
-            U::Milliseconds, 0.001),
-        row("workerErrors", "Worker errors", workers, "sum", "errors", F::Datetime, true, none,
+        row("workerCPUTime", QT_TRANSLATE_NOOP("Catalog", "Worker CPU ms"), workers, "sum",
+            "cpuTimeUs", F::Datetime, true, none, U::Milliseconds, 0.001),
+        row("workerErrors", QT_TRANSLATE_NOOP("Catalog", "Worker errors"), workers, "sum", "errors",
+            F::Datetime, true, none, U::Count),
+        row("doRequests", QT_TRANSLATE_NOOP("Catalog", "DO requests"),
+            "durableObjectsInvocationsAdaptiveGroups", "sum", "requests", F::Datetime, false, none,
             U::Count),
-        row("doRequests", "DO requests", "durableObjectsInvocationsAdaptiveGroups", "sum",
-            "requests", F::Datetime, false, none, U::Count),
-        unlistedUnused(row("doDuration", "DO duration GB-s", doPeriodic, "sum", "duration",
-            F::DatetimeHour, false, none, U::GbSeconds)),
-        row("doRowsRead", "DO rows read", doPeriodic, "sum", "rowsRead", F::DatetimeHour, false,
-            none, U::Count),
-        row("doRowsWritten", "DO rows written", doPeriodic, "sum", "rowsWritten", F::DatetimeHour,
-            false, none, U::Count),
-        withAddend(row("doStorage", "DO storage", "durableObjectsStorageGroups", "max",
-                       "storedBytes", F::Date, false, none, U::Bytes),
+        unlistedUnused(row("doDuration", QT_TRANSLATE_NOOP("Catalog", "DO duration GB-s"),
+            doPeriodic, "sum", "duration", F::DatetimeHour, false, none, U::GbSeconds)),
+        row("doRowsRead", QT_TRANSLATE_NOOP("Catalog", "DO rows read"), doPeriodic, "sum",
+            "rowsRead", F::DatetimeHour, false, none, U::Count),
+        row("doRowsWritten", QT_TRANSLATE_NOOP("Catalog", "DO rows written"), doPeriodic, "sum",
+            "rowsWritten", F::DatetimeHour, false, none, U::Count),
+        withAddend(row("doStorage", QT_TRANSLATE_NOOP("Catalog", "DO storage"),
+                       "durableObjectsStorageGroups", "max", "storedBytes", F::Date, false, none,
+                       U::Bytes),
             sqliteStorage),
-        row("kvReads", "KV reads", kv, "sum", "requests", F::Datetime, false, kvActions("read"),
-            U::Count),
-        row("kvWrites", "KV writes", kv, "sum", "requests", F::Datetime, false, kvActions("write"),
-            U::Count),
-        row("kvDeletes", "KV deletes", kv, "sum", "requests", F::Datetime, false,
-            kvActions("delete"), U::Count),
-        row("kvLists", "KV lists", kv, "sum", "requests", F::Datetime, false, kvActions("list"),
-            U::Count),
-        groupedBy(row("kvStorage", "KV storage", "kvStorageAdaptiveGroups", "max", "byteCount",
-                      F::Date, false, none, U::Bytes),
+        row("kvReads", QT_TRANSLATE_NOOP("Catalog", "KV reads"), kv, "sum", "requests", F::Datetime,
+            false, kvActions("read"), U::Count),
+        row("kvWrites", QT_TRANSLATE_NOOP("Catalog", "KV writes"), kv, "sum", "requests",
+            F::Datetime, false, kvActions("write"), U::Count),
+        row("kvDeletes", QT_TRANSLATE_NOOP("Catalog", "KV deletes"), kv, "sum", "requests",
+            F::Datetime, false, kvActions("delete"), U::Count),
+        row("kvLists", QT_TRANSLATE_NOOP("Catalog", "KV lists"), kv, "sum", "requests", F::Datetime,
+            false, kvActions("list"), U::Count),
+        groupedBy(
+            row("kvStorage", QT_TRANSLATE_NOOP("Catalog", "KV storage"), "kvStorageAdaptiveGroups",
+                "max", "byteCount", F::Date, false, none, U::Bytes),
             "namespaceId"),
-        row("d1RowsRead", "D1 rows read", d1, "sum", "rowsRead", F::DatetimeHour, false, none,
-            U::Count),
-        row("d1RowsWritten", "D1 rows written", d1, "sum", "rowsWritten", F::DatetimeHour, false,
-            none, U::Count),
-        groupedBy(row("d1Storage", "D1 storage", "d1StorageAdaptiveGroups", "max",
-                      "databaseSizeBytes", F::Date, false, none, U::Bytes),
+        row("d1RowsRead", QT_TRANSLATE_NOOP("Catalog", "D1 rows read"), d1, "sum", "rowsRead",
+            F::DatetimeHour, false, none, U::Count),
+        row("d1RowsWritten", QT_TRANSLATE_NOOP("Catalog", "D1 rows written"), d1, "sum",
+            "rowsWritten", F::DatetimeHour, false, none, U::Count),
+        groupedBy(
+            row("d1Storage", QT_TRANSLATE_NOOP("Catalog", "D1 storage"), "d1StorageAdaptiveGroups",
+                "max", "databaseSizeBytes", F::Date, false, none, U::Bytes),
             "databaseId"),
-        row("aiNeurons", "Workers AI neurons", "aiInferenceAdaptiveGroups", "sum", "totalNeurons",
-            F::Datetime, false, none, U::Neurons),
+        row("aiNeurons", QT_TRANSLATE_NOOP("Catalog", "Workers AI neurons"),
+            "aiInferenceAdaptiveGroups", "sum", "totalNeurons", F::Datetime, false, none,
+            U::Neurons),
         // R2 storage per bucket, like KV's per namespace.
-        unlistedUnused(groupedBy(row("r2Storage", "R2 storage", "r2StorageAdaptiveGroups", "max",
-                                     "payloadSize", F::Date, false, none, U::Bytes),
+        unlistedUnused(groupedBy(
+            row("r2Storage", QT_TRANSLATE_NOOP("Catalog", "R2 storage"), "r2StorageAdaptiveGroups",
+                "max", "payloadSize", F::Date, false, none, U::Bytes),
             "bucketName")),
-        unlistedUnused(row("r2ClassA", "R2 Class A ops", r2Operations, "sum", "requests",
-            F::Datetime, false, r2ClassAActions(), U::Count)),
-        unlistedUnused(row("r2ClassB", "R2 Class B ops", r2Operations, "sum", "requests",
-            F::Datetime, false, r2ClassBActions(), U::Count)),
+        unlistedUnused(row("r2ClassA", QT_TRANSLATE_NOOP("Catalog", "R2 Class A ops"), r2Operations,
+            "sum", "requests", F::Datetime, false, r2ClassAActions(), U::Count)),
+        unlistedUnused(row("r2ClassB", QT_TRANSLATE_NOOP("Catalog", "R2 Class B ops"), r2Operations,
+            "sum", "requests", F::Datetime, false, r2ClassBActions(), U::Count)),
+        unlistedUnused(row("queueOperations", QT_TRANSLATE_NOOP("Catalog", "Queues operations"),
+            "queueMessageOperationsAdaptiveGroups", "sum", "billableOperations", F::Datetime, false,
+            none, U::Count)),
+        unlistedUnused(row("vectorizeQueried", QT_TRANSLATE_NOOP("Catalog", "Vector dims queried"),
+            "vectorizeQueriesAdaptiveGroups", "sum", "queriedVectorDimensions", F::DatetimeHour,
+            false, none, U::Count)),
         unlistedUnused(
-            row("queueOperations", "Queues operations", "queueMessageOperationsAdaptiveGroups",
-                "sum", "billableOperations", F::Datetime, false, none, U::Count)),
-        unlistedUnused(
-            row("vectorizeQueried", "Vector dims queried", "vectorizeQueriesAdaptiveGroups", "sum",
-                "queriedVectorDimensions", F::DatetimeHour, false, none, U::Count)),
-        unlistedUnused(
-            groupedBy(row("vectorizeStored", "Vector dims stored", "vectorizeStorageAdaptiveGroups",
-                          "max", "storedVectorDimensions", F::Date, false, none, U::Count),
+            groupedBy(row("vectorizeStored", QT_TRANSLATE_NOOP("Catalog", "Vector dims stored"),
+                          "vectorizeStorageAdaptiveGroups", "max", "storedVectorDimensions",
+                          F::Date, false, none, U::Count),
                 "vectorizeIndexId")),
     };
 }

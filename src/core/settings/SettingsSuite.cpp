@@ -1,5 +1,6 @@
 #include "SettingsSuite.h"
 
+#include <QCoreApplication>
 #include <QCoroTimer>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -276,11 +277,13 @@ std::optional<QString> SettingsSuite::problemOf(const QString &filePath, const D
     case State::Read:
         return std::nullopt;
     case State::Undecodable:
-        return QStringLiteral("The settings file ") + filePath
-            + QStringLiteral(" is damaged: it is not a JSON object.");
+        return QCoreApplication::translate(
+            "SettingsSuite", "The settings file %1 is damaged: it is not a JSON object.")
+            .arg(filePath);
     case State::Unreadable:
-        return QStringLiteral("Couldn't read the settings file ") + filePath + QStringLiteral(": ")
-            + QString::fromLocal8Bit(std::strerror(document.errorNumber)) + QLatin1Char('.');
+        return QCoreApplication::translate(
+            "SettingsSuite", "Couldn't read the settings file %1: %2.")
+            .arg(filePath, QString::fromLocal8Bit(std::strerror(document.errorNumber)));
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "TokenPlace.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace Tallyglass {
@@ -13,14 +14,15 @@ QString StoreError::message() const
     if (m_kind == Kind::Configuration)
         return m_detail;
     if (m_kind == Kind::File) {
-        return QStringLiteral("Couldn't write ") + m_detail + QStringLiteral(": ")
-            + QString::fromLocal8Bit(std::strerror(m_status)) + QLatin1Char('.');
+        return QCoreApplication::translate("StoreError", "Couldn't write %1: %2.")
+            .arg(m_detail, QString::fromLocal8Bit(std::strerror(m_status)));
     }
     // Store messages may span lines (D-Bus errors sometimes do); ours is one line.
     auto detail = m_detail.simplified();
     if (detail.isEmpty())
-        detail = QStringLiteral("error ") + QString::number(m_status);
-    return QStringLiteral("Couldn't save the token in the keyring: ") + detail;
+        detail = QCoreApplication::translate("StoreError", "error %1").arg(m_status);
+    return QCoreApplication::translate("StoreError", "Couldn't save the token in the keyring: %1")
+        .arg(detail);
 }
 
 } // namespace Tallyglass

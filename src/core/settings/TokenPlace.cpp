@@ -3,6 +3,8 @@
 #include "Resources.h"
 #include "SharedStore.h"
 
+#include <QCoreApplication>
+
 namespace Tallyglass::TokenPlace {
 
 namespace {
@@ -42,12 +44,13 @@ QCoro::Task<std::optional<StoreError>> chooseFile(bool file)
 
 QString unavailableMessage()
 {
-    return QStringLiteral("Couldn't read the token from the keyring.");
+    return QCoreApplication::translate("TokenPlace", "Couldn't read the token from the keyring.");
 }
 
 QString noSecretServiceMessage()
 {
-    return QStringLiteral("No keyring (Secret Service) can be reached in this session.");
+    return QCoreApplication::translate(
+        "TokenPlace", "No keyring (Secret Service) can be reached in this session.");
 }
 
 QString problemOf(const TokenRead &read)

@@ -4,6 +4,7 @@
 #include "Resources.h"
 #include "TokenFile.h"
 
+#include <QCoreApplication>
 #include <qt6keychain/keychain.h>
 
 namespace Tallyglass::TokenStore {
@@ -13,7 +14,7 @@ namespace {
 // Our own description for the store's silence; it has none to give.
 QString noAnswerMessage()
 {
-    return QStringLiteral("The keyring did not answer in time");
+    return QCoreApplication::translate("TokenStore", "The keyring did not answer in time");
 }
 
 // A request failed: unavailable, or, when no store is there at all, say so.

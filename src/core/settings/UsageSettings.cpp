@@ -3,6 +3,7 @@
 #include "ScopeKey.h"
 #include "SharedStore.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,8 +128,9 @@ UsageSettings UsageSettings::loadDocument()
     }
     if (damagedIn(document.values)) {
         settings.stored = Stored::Damaged;
-        settings.storedProblem = QStringLiteral("The settings file ") + suite.filePath()
-            + QStringLiteral(" is damaged: its settings do not decode.");
+        settings.storedProblem = QCoreApplication::translate(
+            "UsageSettings", "The settings file %1 is damaged: its settings do not decode.")
+                                     .arg(suite.filePath());
         return settings;
     }
     if (const auto data = SettingsSuite::decodeData(document.values.value(suiteKey())))

@@ -2,6 +2,7 @@
 
 #include "Resources.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ namespace {
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Couldn't change %1: %2").arg(path, reason);
+    return QCoreApplication::translate("XdgAutostart", "Couldn't change %1: %2").arg(path, reason);
 }
 
 // An Exec argument quoted the way desktop entries require.
@@ -66,8 +67,8 @@ std::optional<QByteArray> XdgAutostart::text(QString *problem) const
     QFile file(templatePath(m_id));
     if (!file.open(QIODevice::ReadOnly)) {
         if (problem)
-            *problem
-                = QStringLiteral("Couldn't read %1: %2").arg(file.fileName(), file.errorString());
+            *problem = QCoreApplication::translate("XdgAutostart", "Couldn't read %1: %2")
+                           .arg(file.fileName(), file.errorString());
         return std::nullopt;
     }
     QByteArray text;
@@ -112,7 +113,8 @@ std::optional<QString> XdgAutostart::setEnabled(bool enabled)
         return std::nullopt;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return failure(path, QStringLiteral("the folder cannot be created"));
+        return failure(
+            path, QCoreApplication::translate("XdgAutostart", "the folder cannot be created"));
     QString problem;
     const auto entry = text(&problem);
     if (!entry)

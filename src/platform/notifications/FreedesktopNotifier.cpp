@@ -111,7 +111,7 @@ void FreedesktopNotifier::notify(const Request &request)
     auto message = methodCall(QStringLiteral("Notify"));
     QStringList actions;
     if (serverCan(QStringLiteral("actions")))
-        actions << defaultAction << QStringLiteral("Open dashboard");
+        actions << defaultAction << tr("Open dashboard");
     const auto body
         = serverCan(QStringLiteral("body-markup")) ? request.body.toHtmlEscaped() : request.body;
     message << appName() << m_serverIds.value(request.id, 0u) << QString() << request.title << body

@@ -159,14 +159,19 @@ private Q_SLOTS:
     }
 
     // Texts the programs' C++ shows: the tray menu, the windows' controllers,
-    // notifications, the widget host.
+    // notifications, the widget host, the core's errors, the metric labels
+    // and the command line.
     void templateListsTheProgramsTexts_data()
     {
         QTest::addColumn<QString>("text");
         for (const char *text : { "Quit Tallyglass", "Open the Cloudflare dashboard", "Settings…",
                  "Couldn't open the Cloudflare dashboard", "Tallyglass alerts are on",
                  "Welcome to Tallyglass", "You're all set", "All Workers", "Disconnect",
-                 "Workers Free (daily limits)", "Tallyglass is up to date", "Never" })
+                 "Workers Free (daily limits)", "Tallyglass is up to date", "Never",
+                 "Open dashboard", "The request to Cloudflare timed out.",
+                 "No keyring (Secret Service) can be reached in this session.", "Worker requests",
+                 "Not connected. Run tallyglass-cli connect.", "Couldn't refresh: %1",
+                 "%1 needs a value." })
             QTest::newRow(text) << QString::fromUtf8(text);
     }
 
