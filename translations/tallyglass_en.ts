@@ -809,17 +809,6 @@ folder holding Info.json and Limits.json.
     </message>
 </context>
 <context>
-    <name>FullProgram</name>
-    <message>
-        <source>can&apos;t find %1 beside %2 or in %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>can&apos;t run %1: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>GeneralSection</name>
     <message>
         <source>General</source>
