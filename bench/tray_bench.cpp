@@ -35,6 +35,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 using namespace Tallyglass;
@@ -126,6 +127,8 @@ struct Openings
     double firstMs = 0;
     double medianMs = 0;
     double cpuMs = 0;
+    // Resident memory after so many openings, a tenth of them apart.
+    std::vector<std::pair<int, double>> growth;
 };
 
 // Opens and closes the panel of a running app through the tray's Activate,
@@ -150,12 +153,15 @@ bool openAndClose(
         return false;
     std::vector<double> times;
     const double cpuBefore = cpuSeconds(pid);
+    const int step = std::max(1, count / 10);
     for (int i = 1; i < count; ++i) {
         if (!toggle(true))
             return false;
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (!toggle(false))
             return false;
+        if ((i + 1) % step == 0)
+            out.growth.emplace_back(i + 1, residentMiB(pid));
     }
     out.cpuMs = (cpuSeconds(pid) - cpuBefore) * 1000 / std::max(1, count - 1);
     out.medianMs = median(times);
@@ -223,6 +229,13 @@ bool measurePanels(int count)
     row("Activate to the panel mapped, first", x11.firstMs, wayland.firstMs, "ms");
     row("Activate to the panel mapped, median", x11.medianMs, wayland.medianMs, "ms");
     row("CPU per opening and closing", x11.cpuMs, wayland.cpuMs, "ms");
+    // Whether the memory keeps growing or settles: read right after a
+    // closing, so the last panel may not be released yet.
+    std::printf("\nresident memory after n openings                   X11   Wayland\n");
+    for (std::size_t i = 0; i < std::min(x11.growth.size(), wayland.growth.size()); ++i) {
+        std::printf("  %-44d %7.1f %9.1f  MiB\n", x11.growth[i].first, x11.growth[i].second,
+            wayland.growth[i].second);
+    }
     return true;
 }
 
