@@ -127,6 +127,8 @@ struct Openings
     double firstMs = 0;
     double medianMs = 0;
     double cpuMs = 0;
+    // The openings and closings done, of those asked for.
+    int toggles = 0;
     // Resident memory after so many openings, a tenth of them apart.
     std::vector<std::pair<int, double>> growth;
 };
@@ -142,7 +144,10 @@ bool openAndClose(
     const auto toggle = [&](bool open) {
         timer.start();
         activate(watcher);
-        return events.next(open);
+        if (!events.next(open))
+            return false;
+        ++out.toggles;
+        return true;
     };
     if (!toggle(true))
         return false;
@@ -182,8 +187,11 @@ bool measurePanel(const char *platform, const QString &display, const QProcessEn
         return false;
     }
     const bool done = openAndClose(watcher, app->processId(), events, count, out);
-    if (!done)
-        std::fprintf(stderr, "%s: the panel did not open or close within 10 s\n", platform);
+    if (!done) {
+        std::fprintf(stderr, "%s: the panel did not %s within 10 s (after %d openings)%s\n",
+            platform, out.toggles % 2 ? "close" : "open", (out.toggles + 1) / 2,
+            app->state() == QProcess::Running ? "" : ": the app ended");
+    }
     stop(*app);
     watcher.stop();
     return done;
