@@ -35,6 +35,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 using namespace Tallyglass;
@@ -126,6 +127,10 @@ struct Openings
     double firstMs = 0;
     double medianMs = 0;
     double cpuMs = 0;
+    // The openings and closings done, of those asked for.
+    int toggles = 0;
+    // Resident memory after so many openings, a tenth of them apart.
+    std::vector<std::pair<int, double>> growth;
 };
 
 // Opens and closes the panel of a running app through the tray's Activate,
@@ -139,7 +144,10 @@ bool openAndClose(
     const auto toggle = [&](bool open) {
         timer.start();
         activate(watcher);
-        return events.next(open);
+        if (!events.next(open))
+            return false;
+        ++out.toggles;
+        return true;
     };
     if (!toggle(true))
         return false;
@@ -150,12 +158,15 @@ bool openAndClose(
         return false;
     std::vector<double> times;
     const double cpuBefore = cpuSeconds(pid);
+    const int step = std::max(1, count / 10);
     for (int i = 1; i < count; ++i) {
         if (!toggle(true))
             return false;
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (!toggle(false))
             return false;
+        if ((i + 1) % step == 0)
+            out.growth.emplace_back(i + 1, residentMiB(pid));
     }
     out.cpuMs = (cpuSeconds(pid) - cpuBefore) * 1000 / std::max(1, count - 1);
     out.medianMs = median(times);
@@ -176,8 +187,11 @@ bool measurePanel(const char *platform, const QString &display, const QProcessEn
         return false;
     }
     const bool done = openAndClose(watcher, app->processId(), events, count, out);
-    if (!done)
-        std::fprintf(stderr, "%s: the panel did not open or close within 10 s\n", platform);
+    if (!done) {
+        std::fprintf(stderr, "%s: the panel did not %s within 10 s (after %d openings)%s\n",
+            platform, out.toggles % 2 ? "close" : "open", (out.toggles + 1) / 2,
+            app->state() == QProcess::Running ? "" : ": the app ended");
+    }
     stop(*app);
     watcher.stop();
     return done;
@@ -223,6 +237,13 @@ bool measurePanels(int count)
     row("Activate to the panel mapped, first", x11.firstMs, wayland.firstMs, "ms");
     row("Activate to the panel mapped, median", x11.medianMs, wayland.medianMs, "ms");
     row("CPU per opening and closing", x11.cpuMs, wayland.cpuMs, "ms");
+    // Whether the memory keeps growing or settles: read right after a
+    // closing, so the last panel may not be released yet.
+    std::printf("\nresident memory after n openings                   X11   Wayland\n");
+    for (std::size_t i = 0; i < std::min(x11.growth.size(), wayland.growth.size()); ++i) {
+        std::printf("  %-44d %7.1f %9.1f  MiB\n", x11.growth[i].first, x11.growth[i].second,
+            wayland.growth[i].second);
+    }
     return true;
 }
 
