@@ -37,7 +37,8 @@ QStringList ids(const QList<MetricValue> &values)
     return result;
 }
 
-const MetricValue &valueOf(const UsageSnapshot &snapshot, const QString &id)
+// A copy: GCC 14 takes a reference returned for a temporary id as dangling.
+MetricValue valueOf(const UsageSnapshot &snapshot, const QString &id)
 {
     return *std::find_if(snapshot.values.begin(), snapshot.values.end(),
         [&id](const MetricValue &value) { return value.id == id; });
