@@ -80,13 +80,20 @@ private Q_SLOTS:
             signal << sleeping;
             QVERIFY(logind.send(signal));
         };
+        QVERIFY(bus.connect(
+            QString(), markerPath, markerInterface, markerName, this, SLOT(markerArrived())));
+        // The bus holds the monitor's and the marker's match rules once it
+        // has answered a call sent after them on the same connection; a
+        // signal the other connection sends before that may reach no one.
+        const auto ping = bus.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+        QCOMPARE(ping.type(), QDBusMessage::ReplyMessage);
         prepare(true);
         clocks->advance(1, 600);
         prepare(false);
         // One connection's signals arrive in order: once a marker sent after
         // them has, both went through the monitor.
-        QVERIFY(bus.connect(
-            QString(), markerPath, markerInterface, markerName, this, SLOT(markerArrived())));
         QVERIFY(logind.send(QDBusMessage::createSignal(markerPath, markerInterface, markerName)));
         QTRY_COMPARE_WITH_TIMEOUT(m_markers, 1, 5000);
         QCOMPARE(wakes.size(), 1);
