@@ -24,7 +24,7 @@ public Q_SLOTS:
 
 } // namespace
 
-bool busCaughtUp()
+bool busCaughtUp(const QDBusConnection &sender)
 {
     auto bus = QDBusConnection::sessionBus();
     const auto path = QStringLiteral("/dev/tallyglass/test");
@@ -33,7 +33,12 @@ bool busCaughtUp()
     MarkerCounter counter;
     if (!bus.connect(QString(), path, interface, name, &counter, SLOT(arrived())))
         return false;
-    const bool arrived = bus.send(QDBusMessage::createSignal(path, interface, name))
+    // The bus has the match rule once it has answered a call sent after it.
+    const auto ping = bus.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+    const bool arrived = ping.type() == QDBusMessage::ReplyMessage
+        && sender.send(QDBusMessage::createSignal(path, interface, name))
         && QTest::qWaitFor([&counter] { return counter.markers > 0; }, 10000);
     bus.disconnect(QString(), path, interface, name, &counter, SLOT(arrived()));
     return arrived;

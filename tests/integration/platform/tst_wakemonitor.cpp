@@ -1,3 +1,4 @@
+#include "CaughtUp.h"
 #include "SystemClocks.h"
 #include "WakeMonitor.h"
 
@@ -6,6 +7,7 @@
 #include <QTest>
 
 using namespace Tallyglass;
+using Tallyglass::Test::busCaughtUp;
 
 namespace {
 
@@ -80,11 +82,9 @@ private Q_SLOTS:
             signal << sleeping;
             QVERIFY(logind.send(signal));
         };
-        QVERIFY(bus.connect(
-            QString(), markerPath, markerInterface, markerName, this, SLOT(markerArrived())));
-        // The bus holds the monitor's and the marker's match rules once it
-        // has answered a call sent after them on the same connection; a
-        // signal the other connection sends before that may reach no one.
+        // The bus holds the monitor's match rules once it has answered a call
+        // sent after them on the same connection; a signal the other
+        // connection sends before that may reach no one.
         const auto ping = bus.call(QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
             QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
@@ -92,27 +92,14 @@ private Q_SLOTS:
         prepare(true);
         clocks->advance(1, 600);
         prepare(false);
-        // One connection's signals arrive in order: once a marker sent after
-        // them has, both went through the monitor.
-        QVERIFY(logind.send(QDBusMessage::createSignal(markerPath, markerInterface, markerName)));
-        QTRY_COMPARE_WITH_TIMEOUT(m_markers, 1, 5000);
+        // Both went through the monitor once a marker sent after them has.
+        QVERIFY(busCaughtUp(logind));
         QCOMPARE(wakes.size(), 1);
         // The clocks' drift from that sleep is not a second wake.
         monitor.check();
         QCOMPARE(wakes.size(), 1);
-        bus.disconnect(
-            QString(), markerPath, markerInterface, markerName, this, SLOT(markerArrived()));
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-logind"));
     }
-
-public Q_SLOTS:
-    void markerArrived() { ++m_markers; }
-
-private:
-    const QString markerPath = QStringLiteral("/dev/tallyglass/test");
-    const QString markerInterface = QStringLiteral("dev.tallyglass.Test");
-    const QString markerName = QStringLiteral("Marker");
-    int m_markers = 0;
 };
 
 QTEST_GUILESS_MAIN(WakeMonitorTest)
