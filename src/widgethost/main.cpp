@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "SoftwareRendering.h"
 #include "Translations.h"
 #include "WidgetHost.h"
 #include "XdgUrlOpener.h"
@@ -6,19 +7,17 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
-#include <QQuickWindow>
 
 using namespace Tallyglass;
 
 int main(int argc, char *argv[])
 {
+    useSoftwareRendering();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyglass-widgets"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyglass Widgets"));
     QApplication::setQuitOnLastWindowClosed(false);
     Translations::install();
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // Launched again (from the application menu, say): the running host opens
     // its gallery instead of a second set of the same widgets appearing.

@@ -13,6 +13,8 @@ Window {
     required property UsageStore store
     property bool popup: true
     property bool wasActive: false
+    // Set before each showing; false once the panel has closed.
+    property bool open: true
     // The most the panel may take of its screen's height; none when 0.
     property int heightLimit: 0
 
@@ -27,7 +29,7 @@ Window {
     // The window follows its content. The limits are bound to the content as
     // well, not to height: from Qt 6.8 setting a limit resizes the window,
     // and a limit bound to height makes a loop that Qt breaks.
-    readonly property int fittingHeight: column.height + 2 * 14
+    readonly property int fittingHeight: (body.item ? body.item.height : 0) + 2 * 14
     height: fittingHeight
     minimumWidth: 340
     maximumWidth: 340
@@ -36,6 +38,12 @@ Window {
     color: Theme.background
     flags: popup ? (Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint) : Qt.Window
 
+    onVisibleChanged: {
+        if (visible)
+            return
+        open = false
+        wasActive = false
+    }
     onActiveChanged: {
         if (active)
             wasActive = true
@@ -48,63 +56,68 @@ Window {
         onActivated: panel.dismissed()
     }
 
-    // Columns, not layouts, stack the blocks: they follow a block that
-    // appears or goes while the panel is open.
-    Column {
-        id: column
+    Loader {
+        id: body
         x: 14
         y: 14
         width: panel.width - 2 * 14
-        spacing: 12
+        active: panel.open
 
-        PanelHeader {
-            id: header
-            width: parent.width
-            store: panel.store
-            onOpenSettingsRequested: panel.openSettingsRequested()
-        }
+        // Columns, not layouts, stack the blocks: they follow a block that
+        // appears or goes while the panel is open.
+        sourceComponent: Column {
+            id: column
+            spacing: 12
 
-        Flickable {
-            id: scroller
-
-            readonly property bool scrolls: contentHeight > height
-            readonly property int room: panel.heightLimit - 2 * 14 - header.height - footer.height
-                - divider.height - 3 * column.spacing
-
-            objectName: "contentScroller"
-            width: parent.width
-            height: panel.heightLimit > 0 ? Math.min(content.height, Math.max(room, 0)) : content.height
-            contentWidth: width
-            contentHeight: content.height
-            clip: scrolls
-            interactive: scrolls
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: scroller.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            }
-
-            PanelContent {
-                id: content
-                width: scroller.width - (scroller.scrolls ? scroller.ScrollBar.vertical.width + 4 : 0)
+            PanelHeader {
+                id: header
+                width: parent.width
                 store: panel.store
                 onOpenSettingsRequested: panel.openSettingsRequested()
             }
-        }
 
-        Rectangle {
-            id: divider
-            width: parent.width
-            height: 1
-            color: Theme.quaternary
-        }
+            Flickable {
+                id: scroller
 
-        PanelFooter {
-            id: footer
-            width: parent.width
-            store: panel.store
-            onDashboardRequested: panel.dashboardRequested()
-            onOpenSettingsRequested: panel.openSettingsRequested()
-            onQuitRequested: panel.quitRequested()
+                readonly property bool scrolls: contentHeight > height
+                readonly property int room: panel.heightLimit - 2 * 14 - header.height - footer.height
+                    - divider.height - 3 * column.spacing
+
+                objectName: "contentScroller"
+                width: parent.width
+                height: panel.heightLimit > 0 ? Math.min(content.height, Math.max(room, 0)) : content.height
+                contentWidth: width
+                contentHeight: content.height
+                clip: scrolls
+                interactive: scrolls
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    policy: scroller.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+
+                PanelContent {
+                    id: content
+                    width: scroller.width - (scroller.scrolls ? scroller.ScrollBar.vertical.width + 4 : 0)
+                    store: panel.store
+                    onOpenSettingsRequested: panel.openSettingsRequested()
+                }
+            }
+
+            Rectangle {
+                id: divider
+                width: parent.width
+                height: 1
+                color: Theme.quaternary
+            }
+
+            PanelFooter {
+                id: footer
+                width: parent.width
+                store: panel.store
+                onDashboardRequested: panel.dashboardRequested()
+                onOpenSettingsRequested: panel.openSettingsRequested()
+                onQuitRequested: panel.quitRequested()
+            }
         }
     }
 }

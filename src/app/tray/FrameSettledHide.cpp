@@ -13,21 +13,29 @@ namespace {
 // for longer than this.
 constexpr int longestWaitMs = 250;
 
-} // namespace
-
-void FrameSettledHide::hideAndDelete(QWindow *window)
+void hideNow(QWindow *window, FrameSettledHide::Then then)
 {
-    if (!window->isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
-        window->hide();
+    window->hide();
+    // Deleted once the event that hid it is handled.
+    if (then == FrameSettledHide::Then::Delete)
         window->deleteLater();
-        return;
-    }
-    new FrameSettledHide(window);
 }
 
-FrameSettledHide::FrameSettledHide(QWindow *window)
+} // namespace
+
+FrameSettledHide *FrameSettledHide::start(QWindow *window, Then then)
+{
+    if (!window->isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
+        hideNow(window, then);
+        return nullptr;
+    }
+    return new FrameSettledHide(window, then);
+}
+
+FrameSettledHide::FrameSettledHide(QWindow *window, Then then)
     : QObject(window)
     , m_window(window)
+    , m_then(then)
 {
     window->installEventFilter(this);
     QTimer::singleShot(longestWaitMs, this, &FrameSettledHide::finish);
@@ -49,9 +57,11 @@ void FrameSettledHide::finish()
         return;
     m_finished = true;
     m_window->removeEventFilter(this);
-    m_window->hide();
-    // Deleted once the event that hid it is handled; this object goes with it.
-    m_window->deleteLater();
+    hideNow(m_window, m_then);
+    Q_EMIT hidden();
+    // A deleted window takes this object with it.
+    if (m_then == Then::Keep)
+        deleteLater();
 }
 
 } // namespace Tallyglass

@@ -33,9 +33,10 @@ void forward(QObject *sender, const char *signal, QObject *receiver, const char 
 PanelController::PanelController(UsageStore *store, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_host(new QmlWindowHost(
-          QStringLiteral("Tallyglass.Panel"), QStringLiteral("MenuBarPanel"), this))
+    , m_host(new QmlWindowHost(QStringLiteral("Tallyglass.Panel"), QStringLiteral("MenuBarPanel"),
+          QmlWindowHost::Closing::Keep, this))
 {
+    connect(m_host, &QmlWindowHost::created, this, &PanelController::connectPanel);
     connect(m_host, &QmlWindowHost::released, this, [this] { Q_EMIT shownChanged(false); });
 }
 
@@ -48,21 +49,21 @@ void PanelController::show(Style style, QRect anchor)
         window->requestActivate();
         return;
     }
+    const bool popup = style == Style::Popup;
+    // A panel of the other style starts afresh: a window once made a
+    // layer-shell surface stays one.
+    if (const auto *kept = m_host->keptWindow(); kept && kept->property("popup").toBool() != popup)
+        m_host->discardKept();
+    m_placedByPosition = false;
     auto *screen = screenFor(anchor);
     auto *window
         = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
-            { QStringLiteral("popup"), style == Style::Popup },
+            { QStringLiteral("popup"), popup }, { QStringLiteral("open"), true },
             { QStringLiteral("heightLimit"),
                 screen ? panelHeightLimit(screen->availableGeometry()) : 0 } });
     if (!window)
         return;
-    connectPanel(window);
-    // A window the window manager places may land on another screen.
-    connect(window, &QWindow::screenChanged, window, [window](QScreen *screen) {
-        if (screen)
-            window->setProperty("heightLimit", panelHeightLimit(screen->availableGeometry()));
-    });
-    if (style == Style::Popup && screen) {
+    if (popup && screen) {
         window->setScreen(screen);
         place(window, anchor);
     }
@@ -97,6 +98,14 @@ QQuickWindow *PanelController::window() const
 
 void PanelController::connectPanel(QQuickWindow *window)
 {
+    // A window the window manager places may land on another screen.
+    connect(window, &QWindow::screenChanged, window, [window](QScreen *screen) {
+        if (screen)
+            window->setProperty("heightLimit", panelHeightLimit(screen->availableGeometry()));
+    });
+    // A panel that grows while open (its first snapshot arriving) stays on
+    // the screen.
+    connect(window, &QWindow::heightChanged, this, &PanelController::keepPlaced);
     forward(window, "dismissed()", this, "hide()");
     forward(window, "openSettingsRequested()", this, "openSettingsRequested()");
     forward(window, "dashboardRequested()", this, "dashboardRequested()");
@@ -118,15 +127,19 @@ void PanelController::place(QQuickWindow *window, QRect anchor)
     if (anchorInCorner(window, panelCorner(anchor, screen->geometry(), screen->availableGeometry()),
             panelMargin))
         return;
-    const auto move = [window, anchor] {
-        const auto *screen = window->screen();
-        window->setPosition(
-            panelPosition(window->size(), anchor, screen->geometry(), screen->availableGeometry()));
-    };
-    move();
-    // A panel that grows while open (its first snapshot arriving) stays on
-    // the screen.
-    connect(window, &QWindow::heightChanged, window, move);
+    m_anchor = anchor;
+    m_placedByPosition = true;
+    keepPlaced();
+}
+
+void PanelController::keepPlaced()
+{
+    auto *window = m_host->window();
+    if (!window || !m_placedByPosition)
+        return;
+    const auto *screen = window->screen();
+    window->setPosition(
+        panelPosition(window->size(), m_anchor, screen->geometry(), screen->availableGeometry()));
 }
 
 } // namespace Tallyglass

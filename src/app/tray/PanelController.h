@@ -12,9 +12,9 @@ namespace Tallyglass {
 class QmlWindowHost;
 class UsageStore;
 
-// Shows and hides the panel. Each showing creates the panel afresh and asks
-// the store for a refresh unless its snapshot is younger than 300 seconds;
-// hiding releases it.
+// Shows and hides the panel. Each showing fills the panel afresh and asks the
+// store for a refresh unless its snapshot is younger than 300 seconds; hiding
+// releases its content and keeps its window for the next showing.
 class PanelController : public QObject
 {
     Q_OBJECT
@@ -48,9 +48,15 @@ private:
     // The screen the panel opens on: the anchor's, else the primary one.
     static QScreen *screenFor(QRect anchor);
     void place(QQuickWindow *window, QRect anchor);
+    // Moves a popup placed by position back next to its anchor.
+    void keepPlaced();
 
     QPointer<UsageStore> m_store;
     QmlWindowHost *m_host;
+    QRect m_anchor;
+    // Whether the open panel is a popup placed by position (not anchored by
+    // the compositor, not a window the window manager places).
+    bool m_placedByPosition = false;
 };
 
 } // namespace Tallyglass

@@ -7,10 +7,11 @@
 
 namespace Tallyglass {
 
-QmlWindowHost::QmlWindowHost(QString module, QString type, QObject *parent)
+QmlWindowHost::QmlWindowHost(QString module, QString type, Closing closing, QObject *parent)
     : QObject(parent)
     , m_module(std::move(module))
     , m_type(std::move(type))
+    , m_closing(closing)
 { }
 
 QmlWindowHost::~QmlWindowHost()
@@ -19,12 +20,15 @@ QmlWindowHost::~QmlWindowHost()
     if (m_window)
         m_window->disconnect(this);
     delete m_window;
+    delete m_kept;
 }
 
 QQuickWindow *QmlWindowHost::create(const QVariantMap &properties)
 {
     if (m_window)
         return m_window;
+    if (m_kept)
+        return reuseKept(properties);
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(m_engine.get());
@@ -37,12 +41,29 @@ QQuickWindow *QmlWindowHost::create(const QVariantMap &properties)
         m_engine.reset();
         return nullptr;
     }
-    connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
+    watch(m_window);
+    Q_EMIT created(m_window);
+    return m_window;
+}
+
+QQuickWindow *QmlWindowHost::reuseKept(const QVariantMap &properties)
+{
+    // Closed so recently that it may not have hidden yet: it stays shown.
+    delete m_hiding;
+    m_window = m_kept;
+    m_kept = nullptr;
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        m_window->setProperty(it.key().toUtf8().constData(), it.value());
+    watch(m_window);
+    return m_window;
+}
+
+void QmlWindowHost::watch(QQuickWindow *window)
+{
+    connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
         if (!visible)
             release();
     });
-    Q_EMIT created(m_window);
-    return m_window;
 }
 
 void QmlWindowHost::release()
@@ -52,11 +73,36 @@ void QmlWindowHost::release()
     auto *window = m_window.data();
     m_window = nullptr;
     window->disconnect(this);
-    FrameSettledHide::hideAndDelete(window);
+    if (m_closing == Closing::Keep) {
+        m_kept = window;
+        m_hiding = FrameSettledHide::start(window, FrameSettledHide::Then::Keep);
+        if (m_hiding)
+            connect(m_hiding, &FrameSettledHide::hidden, window, &QQuickWindow::releaseResources);
+        else
+            window->releaseResources();
+        Q_EMIT released();
+        return;
+    }
+    FrameSettledHide::start(window, FrameSettledHide::Then::Delete);
     // The engine goes with the window.
     auto *engine = m_engine.release();
     connect(window, &QObject::destroyed, engine, [engine] { engine->deleteLater(); });
     Q_EMIT released();
+}
+
+void QmlWindowHost::discardKept()
+{
+    if (!m_kept)
+        return;
+    auto *window = m_kept.data();
+    m_kept = nullptr;
+    auto *engine = m_engine.release();
+    connect(window, &QObject::destroyed, engine, [engine] { engine->deleteLater(); });
+    // Deleted once hidden, never while its hide waits for the compositor.
+    if (m_hiding)
+        connect(m_hiding, &FrameSettledHide::hidden, window, &QObject::deleteLater);
+    else
+        window->deleteLater();
 }
 
 } // namespace Tallyglass

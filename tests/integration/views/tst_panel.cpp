@@ -528,14 +528,34 @@ private Q_SLOTS:
         QCoro::waitFor(store.shutdown());
     }
 
-    void hidingReleasesThePanel()
+    // A closed panel keeps its window, emptied, for the next opening: on
+    // Wayland deleting a window right after it hid can crash Qt 6.4. A panel
+    // opened in the other style gets a new window.
+    void closingKeepsAnEmptyWindowForTheNextOpening()
     {
         UsageStore store({});
         PanelController panel(&store);
         QPointer<QQuickWindow> window = open(panel);
         QVERIFY(window);
+        QVERIFY(find(window, "contentScroller"));
+        const auto openHeight = window->height();
+
         panel.hide();
+        QVERIFY(!panel.isShown());
+        QTRY_VERIFY(!window->isVisible());
+        close(panel);
+        QVERIFY(window);
+        QVERIFY(!find(window, "contentScroller"));
+
+        QCOMPARE(open(panel), window.data());
+        QVERIFY(shown(window, "contentScroller"));
+        QCOMPARE(window->height(), openHeight);
+
+        close(panel);
+        QVERIFY(open(panel, QRect(100, 0, 22, 22)));
         QTRY_VERIFY(!window);
+        QVERIFY(panel.window()->flags().testFlag(Qt::FramelessWindowHint));
+        close(panel);
         QCoro::waitFor(store.shutdown());
     }
 };

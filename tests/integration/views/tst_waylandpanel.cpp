@@ -105,6 +105,23 @@ private Q_SLOTS:
         }
         QCOMPARE(m_app->state(), QProcess::Running);
     }
+
+    // The desktop widgets run all day: drawn in software too, they must not
+    // map the GL stack either.
+    void widgetsLoadNoGL()
+    {
+        auto environment = m_sway.environment();
+        environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+        auto widgets = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), QString(), environment);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sway.windowShown(QStringLiteral("Tallyglass widget")), 20000);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(widgets->processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const auto mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Quick"));
+        for (const char *library : { "libEGL_mesa", "libLLVM", "swrast_dri", "libgbm" })
+            QVERIFY2(!mapped.contains(library), library);
+        stop(*widgets);
+    }
 };
 
 QTEST_GUILESS_MAIN(WaylandPanelTest)
