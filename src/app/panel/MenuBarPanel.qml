@@ -13,7 +13,7 @@ Window {
     required property UsageStore store
     property bool popup: true
     property bool wasActive: false
-    // Set before each showing; false once the panel has closed.
+    // False while the panel is closed: its content is released.
     property bool open: true
     // The most the panel may take of its screen's height; none when 0.
     property int heightLimit: 0
@@ -38,12 +38,7 @@ Window {
     color: Theme.background
     flags: popup ? (Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint) : Qt.Window
 
-    onVisibleChanged: {
-        if (visible)
-            return
-        open = false
-        wasActive = false
-    }
+    onVisibleChanged: if (!visible) wasActive = false
     onActiveChanged: {
         if (active)
             wasActive = true

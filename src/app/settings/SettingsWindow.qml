@@ -4,7 +4,7 @@ import Tallyglass.Gauges
 import Tallyglass.Settings
 
 // The settings window: 520 wide and at least 560 tall, the view scrolling
-// when the window is shorter than it.
+// when the window is shorter than it. Closed, it holds no view.
 ApplicationWindow {
     id: window
 
@@ -12,31 +12,41 @@ ApplicationWindow {
     required property QtObject preferences
     property QtObject alerts: null
     property QtObject updater: null
+    // False while the window is closed: its view is released.
+    property bool open: true
 
     objectName: "settingsWindow"
     // The desktop adds the application's name: "Settings — Tallyglass".
     title: qsTr("Settings")
     width: 520
-    height: Math.max(560, Math.min(view.implicitHeight + 16, 760))
+    height: Math.max(560, Math.min((body.item ? body.item.view.implicitHeight : 0) + 16, 760))
     minimumWidth: 520
     maximumWidth: 520
     minimumHeight: 560
-    onActiveChanged: if (active) view.controller.refreshLaunchAtLogin()
+    onActiveChanged: if (active && body.item) body.item.view.controller.refreshLaunchAtLogin()
 
-    ScrollView {
-        id: scroll
+    Loader {
+        id: body
         anchors.fill: parent
-        contentWidth: availableWidth
+        active: window.open
 
-        SettingsView {
-            id: view
-            store: window.store
-            preferences: window.preferences
-            alerts: window.alerts
-            updater: window.updater
-            x: 16
-            y: 8
-            width: scroll.availableWidth - 32
+        sourceComponent: ScrollView {
+            id: scroll
+
+            readonly property alias view: view
+
+            contentWidth: availableWidth
+
+            SettingsView {
+                id: view
+                store: window.store
+                preferences: window.preferences
+                alerts: window.alerts
+                updater: window.updater
+                x: 16
+                y: 8
+                width: scroll.availableWidth - 32
+            }
         }
     }
 }

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Tallyglass.Gauges
 import Tallyglass.Settings
 
-// The welcome window: exactly 520 × 560, not resizable.
+// The welcome window: exactly 520 × 560, not resizable. Closed, it holds no
+// view.
 ApplicationWindow {
     id: window
 
@@ -11,6 +12,8 @@ ApplicationWindow {
     required property QtObject preferences
     property QtObject alerts: null
     property int initialStep: WelcomeController.Connect
+    // False while the window is closed: its view is released.
+    property bool open: true
 
     objectName: "welcomeWindow"
     title: qsTr("Welcome to Tallyglass")
@@ -22,12 +25,16 @@ ApplicationWindow {
     maximumHeight: 560
     flags: Qt.Dialog | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
 
-    WelcomeView {
+    Loader {
         anchors.fill: parent
-        store: window.store
-        preferences: window.preferences
-        alerts: window.alerts
-        initialStep: window.initialStep
-        onCloseRequested: window.close()
+        active: window.open
+
+        sourceComponent: WelcomeView {
+            store: window.store
+            preferences: window.preferences
+            alerts: window.alerts
+            initialStep: window.initialStep
+            onCloseRequested: window.close()
+        }
     }
 }

@@ -13,29 +13,20 @@ namespace {
 // for longer than this.
 constexpr int longestWaitMs = 250;
 
-void hideNow(QWindow *window, FrameSettledHide::Then then)
-{
-    window->hide();
-    // Deleted once the event that hid it is handled.
-    if (then == FrameSettledHide::Then::Delete)
-        window->deleteLater();
-}
-
 } // namespace
 
-FrameSettledHide *FrameSettledHide::start(QWindow *window, Then then)
+FrameSettledHide *FrameSettledHide::start(QWindow *window)
 {
     if (!window->isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
-        hideNow(window, then);
+        window->hide();
         return nullptr;
     }
-    return new FrameSettledHide(window, then);
+    return new FrameSettledHide(window);
 }
 
-FrameSettledHide::FrameSettledHide(QWindow *window, Then then)
+FrameSettledHide::FrameSettledHide(QWindow *window)
     : QObject(window)
     , m_window(window)
-    , m_then(then)
 {
     window->installEventFilter(this);
     QTimer::singleShot(longestWaitMs, this, &FrameSettledHide::finish);
@@ -57,11 +48,9 @@ void FrameSettledHide::finish()
         return;
     m_finished = true;
     m_window->removeEventFilter(this);
-    hideNow(m_window, m_then);
+    m_window->hide();
     Q_EMIT hidden();
-    // A deleted window takes this object with it.
-    if (m_then == Then::Keep)
-        deleteLater();
+    deleteLater();
 }
 
 } // namespace Tallyglass

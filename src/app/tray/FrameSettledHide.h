@@ -6,22 +6,20 @@ class QWindow;
 
 namespace Tallyglass {
 
-// Hides a window, then deletes it or keeps it. On Wayland the window first
-// waits, at most a quarter of a second, until the compositor has answered its
-// last frame: Qt 6.4's Wayland client frees a frame callback twice when the
-// window hides while that answer is being handled, and the app aborts in
-// wl_proxy_unref. Qt delivers an update request only once no frame callback
-// is pending, so that request is the signal to hide.
+// Hides a window. On Wayland the window first waits, at most a quarter of a
+// second, until the compositor has answered its last frame: Qt 6.4's Wayland
+// client frees a frame callback twice when the window hides while that answer
+// is being handled, and the app aborts in wl_proxy_unref. Qt delivers an
+// update request only once no frame callback is pending, so that request is
+// the signal to hide.
 class FrameSettledHide : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Then { Delete, Keep };
-
     // The pending hide, which deleting cancels; null when the window was
     // hidden at once.
-    static FrameSettledHide *start(QWindow *window, Then then);
+    static FrameSettledHide *start(QWindow *window);
 
 Q_SIGNALS:
     void hidden();
@@ -30,11 +28,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FrameSettledHide(QWindow *window, Then then);
+    explicit FrameSettledHide(QWindow *window);
     void finish();
 
     QWindow *m_window;
-    Then m_then;
     bool m_finished = false;
 };
 

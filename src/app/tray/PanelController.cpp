@@ -33,32 +33,32 @@ void forward(QObject *sender, const char *signal, QObject *receiver, const char 
 PanelController::PanelController(UsageStore *store, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_host(new QmlWindowHost(QStringLiteral("Tallyglass.Panel"), QStringLiteral("MenuBarPanel"),
-          QmlWindowHost::Closing::Keep, this))
+    , m_popupHost(new QmlWindowHost(
+          QStringLiteral("Tallyglass.Panel"), QStringLiteral("MenuBarPanel"), this))
+    , m_windowHost(new QmlWindowHost(
+          QStringLiteral("Tallyglass.Panel"), QStringLiteral("MenuBarPanel"), this))
 {
-    connect(m_host, &QmlWindowHost::created, this, &PanelController::connectPanel);
-    connect(m_host, &QmlWindowHost::released, this, [this] { Q_EMIT shownChanged(false); });
+    for (auto *host : { m_popupHost, m_windowHost }) {
+        connect(host, &QmlWindowHost::created, this, &PanelController::connectPanel);
+        connect(host, &QmlWindowHost::released, this, [this] { Q_EMIT shownChanged(false); });
+    }
 }
 
 PanelController::~PanelController() = default;
 
 void PanelController::show(Style style, QRect anchor)
 {
-    if (auto *window = m_host->window()) {
+    if (auto *window = this->window()) {
         window->raise();
         window->requestActivate();
         return;
     }
     const bool popup = style == Style::Popup;
-    // A panel of the other style starts afresh: a window once made a
-    // layer-shell surface stays one.
-    if (const auto *kept = m_host->keptWindow(); kept && kept->property("popup").toBool() != popup)
-        m_host->discardKept();
     m_placedByPosition = false;
     auto *screen = screenFor(anchor);
     auto *window
-        = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
-            { QStringLiteral("popup"), popup }, { QStringLiteral("open"), true },
+        = hostFor(style)->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
+            { QStringLiteral("popup"), popup },
             { QStringLiteral("heightLimit"),
                 screen ? panelHeightLimit(screen->availableGeometry()) : 0 } });
     if (!window)
@@ -75,7 +75,8 @@ void PanelController::show(Style style, QRect anchor)
 
 void PanelController::hide()
 {
-    m_host->release();
+    if (auto *host = openHost())
+        host->release();
 }
 
 void PanelController::toggle(QRect anchor)
@@ -88,12 +89,27 @@ void PanelController::toggle(QRect anchor)
 
 bool PanelController::isShown() const
 {
-    return m_host->window() != nullptr;
+    return openHost() != nullptr;
 }
 
 QQuickWindow *PanelController::window() const
 {
-    return m_host->window();
+    const auto *host = openHost();
+    return host ? host->window() : nullptr;
+}
+
+QmlWindowHost *PanelController::hostFor(Style style) const
+{
+    return style == Style::Popup ? m_popupHost : m_windowHost;
+}
+
+QmlWindowHost *PanelController::openHost() const
+{
+    for (auto *host : { m_popupHost, m_windowHost }) {
+        if (host->window())
+            return host;
+    }
+    return nullptr;
 }
 
 void PanelController::connectPanel(QQuickWindow *window)
@@ -134,7 +150,7 @@ void PanelController::place(QQuickWindow *window, QRect anchor)
 
 void PanelController::keepPlaced()
 {
-    auto *window = m_host->window();
+    auto *window = m_popupHost->window();
     if (!window || !m_placedByPosition)
         return;
     const auto *screen = window->screen();

@@ -51,8 +51,15 @@ private:
     // Moves a popup placed by position back next to its anchor.
     void keepPlaced();
 
+    QmlWindowHost *hostFor(Style style) const;
+    // The host of the open panel, if one is open.
+    QmlWindowHost *openHost() const;
+
     QPointer<UsageStore> m_store;
-    QmlWindowHost *m_host;
+    // A window of each style, each kept once made: a window made a
+    // layer-shell surface stays one.
+    QmlWindowHost *m_popupHost;
+    QmlWindowHost *m_windowHost;
     QRect m_anchor;
     // Whether the open panel is a popup placed by position (not anchored by
     // the compositor, not a window the window manager places).

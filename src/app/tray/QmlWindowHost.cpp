@@ -7,11 +7,10 @@
 
 namespace Tallyglass {
 
-QmlWindowHost::QmlWindowHost(QString module, QString type, Closing closing, QObject *parent)
+QmlWindowHost::QmlWindowHost(QString module, QString type, QObject *parent)
     : QObject(parent)
     , m_module(std::move(module))
     , m_type(std::move(type))
-    , m_closing(closing)
 { }
 
 QmlWindowHost::~QmlWindowHost()
@@ -54,6 +53,7 @@ QQuickWindow *QmlWindowHost::reuseKept(const QVariantMap &properties)
     m_kept = nullptr;
     for (auto it = properties.begin(); it != properties.end(); ++it)
         m_window->setProperty(it.key().toUtf8().constData(), it.value());
+    m_window->setProperty("open", true);
     watch(m_window);
     return m_window;
 }
@@ -73,36 +73,21 @@ void QmlWindowHost::release()
     auto *window = m_window.data();
     m_window = nullptr;
     window->disconnect(this);
-    if (m_closing == Closing::Keep) {
-        m_kept = window;
-        m_hiding = FrameSettledHide::start(window, FrameSettledHide::Then::Keep);
-        if (m_hiding)
-            connect(m_hiding, &FrameSettledHide::hidden, window, &QQuickWindow::releaseResources);
-        else
-            window->releaseResources();
-        Q_EMIT released();
-        return;
-    }
-    FrameSettledHide::start(window, FrameSettledHide::Then::Delete);
-    // The engine goes with the window.
-    auto *engine = m_engine.release();
-    connect(window, &QObject::destroyed, engine, [engine] { engine->deleteLater(); });
+    m_kept = window;
+    m_hiding = FrameSettledHide::start(window);
+    if (m_hiding)
+        connect(m_hiding, &FrameSettledHide::hidden, this, &QmlWindowHost::emptyKept);
+    else
+        emptyKept();
     Q_EMIT released();
 }
 
-void QmlWindowHost::discardKept()
+void QmlWindowHost::emptyKept()
 {
     if (!m_kept)
         return;
-    auto *window = m_kept.data();
-    m_kept = nullptr;
-    auto *engine = m_engine.release();
-    connect(window, &QObject::destroyed, engine, [engine] { engine->deleteLater(); });
-    // Deleted once hidden, never while its hide waits for the compositor.
-    if (m_hiding)
-        connect(m_hiding, &FrameSettledHide::hidden, window, &QObject::deleteLater);
-    else
-        window->deleteLater();
+    m_kept->setProperty("open", false);
+    m_kept->releaseResources();
 }
 
 } // namespace Tallyglass

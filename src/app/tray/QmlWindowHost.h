@@ -13,19 +13,16 @@ namespace Tallyglass {
 
 class FrameSettledHide;
 
-// Creates a window of a QML module when it is shown. A closed window is
-// either released with its engine, so a hidden window holds nothing, or kept
-// hidden for the next showing: a window opened and closed often (the panel)
-// is kept, since on Wayland deleting one right after it hid can crash Qt 6.4.
-// A kept window releases its own content while hidden.
+// Creates a window of a QML module when it is first shown and keeps it,
+// hidden, once it is closed: on Wayland, deleting a window right after it hid
+// can crash Qt 6.4. While hidden, the window's `open` property is false; the
+// window releases its content then, so a hidden window holds no items.
 class QmlWindowHost : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Closing { Release, Keep };
-
-    QmlWindowHost(QString module, QString type, Closing closing, QObject *parent = nullptr);
+    QmlWindowHost(QString module, QString type, QObject *parent = nullptr);
     ~QmlWindowHost() override;
 
     // The window to show: the kept one given these properties, else one
@@ -34,12 +31,8 @@ public:
     QQuickWindow *create(const QVariantMap &properties);
     // The window while it is open.
     QQuickWindow *window() const { return m_window; }
-    // The window kept hidden, if any.
-    QQuickWindow *keptWindow() const { return m_kept; }
-    // Closes the window: hides it, then releases or keeps it.
+    // Closes the window: hides it and keeps it.
     void release();
-    // Deletes the kept window and its engine.
-    void discardKept();
 
 Q_SIGNALS:
     // A window was created, not reused.
@@ -49,10 +42,10 @@ Q_SIGNALS:
 private:
     QQuickWindow *reuseKept(const QVariantMap &properties);
     void watch(QQuickWindow *window);
+    void emptyKept();
 
     QString m_module;
     QString m_type;
-    Closing m_closing;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickWindow> m_kept;

@@ -27,8 +27,8 @@ TallyglassApp::TallyglassApp(UsageStore *store, AppPreferences *preferences, Usa
     , m_notifier(std::move(notifier))
     , m_tray(new TrayIcon(store, preferences, std::move(trayItem), this))
     , m_panel(new PanelController(store, this))
-    , m_settings(new QmlWindowHost(QStringLiteral("Tallyglass.Settings"),
-          QStringLiteral("SettingsWindow"), QmlWindowHost::Closing::Release, this))
+    , m_settings(new QmlWindowHost(
+          QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"), this))
     , m_welcome(new WelcomeWindow(store, preferences, alerts, this))
 {
     connect(m_tray, &TrayIcon::shownChanged, this, &TallyglassApp::trayShownChanged);

@@ -17,8 +17,8 @@ WelcomeWindow::WelcomeWindow(
     , m_store(store)
     , m_preferences(preferences)
     , m_alerts(alerts)
-    , m_host(new QmlWindowHost(QStringLiteral("Tallyglass.Settings"),
-          QStringLiteral("WelcomeDialog"), QmlWindowHost::Closing::Release, this))
+    , m_host(new QmlWindowHost(
+          QStringLiteral("Tallyglass.Settings"), QStringLiteral("WelcomeDialog"), this))
 {
     connect(m_host, &QmlWindowHost::released, this, &WelcomeWindow::markSeen);
 }

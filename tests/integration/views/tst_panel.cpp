@@ -529,8 +529,8 @@ private Q_SLOTS:
     }
 
     // A closed panel keeps its window, emptied, for the next opening: on
-    // Wayland deleting a window right after it hid can crash Qt 6.4. A panel
-    // opened in the other style gets a new window.
+    // Wayland deleting a window right after it hid can crash Qt 6.4. The
+    // popup and the panel-as-window are two windows.
     void closingKeepsAnEmptyWindowForTheNextOpening()
     {
         UsageStore store({});
@@ -550,12 +550,14 @@ private Q_SLOTS:
         QCOMPARE(open(panel), window.data());
         QVERIFY(shown(window, "contentScroller"));
         QCOMPARE(window->height(), openHeight);
+        close(panel);
 
+        QPointer<QQuickWindow> popup = open(panel, QRect(100, 0, 22, 22));
+        QVERIFY(popup && popup != window);
+        QVERIFY(popup->flags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!window->flags().testFlag(Qt::FramelessWindowHint));
         close(panel);
-        QVERIFY(open(panel, QRect(100, 0, 22, 22)));
-        QTRY_VERIFY(!window);
-        QVERIFY(panel.window()->flags().testFlag(Qt::FramelessWindowHint));
-        close(panel);
+        QVERIFY(popup && window);
         QCoro::waitFor(store.shutdown());
     }
 };

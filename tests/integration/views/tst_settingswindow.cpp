@@ -474,6 +474,17 @@ private Q_SLOTS:
         QCOMPARE(first->title(), QStringLiteral("Settings"));
         app->openSettings();
         QCOMPARE(app->settingsWindow()->window(), first);
+        QPointer<QQuickItem> view = item(first, "settingsView");
+        QVERIFY(view);
+
+        // Closed, the window stays without its view; opened again, it gets a
+        // new one.
+        app->settingsWindow()->release();
+        settle();
+        QVERIFY(!view);
+        app->openSettings();
+        QCOMPARE(showWindow(app->settingsWindow()->window()), first);
+        QVERIFY(item(first, "settingsView"));
         app->settingsWindow()->release();
         settle();
         QCoro::waitFor(store.shutdown());

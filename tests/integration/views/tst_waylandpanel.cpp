@@ -113,7 +113,9 @@ private Q_SLOTS:
         auto environment = m_sway.environment();
         environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
         auto widgets = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), QString(), environment);
-        QTRY_VERIFY_WITH_TIMEOUT(m_sway.windowShown(QStringLiteral("Tallyglass widget")), 20000);
+        // Qt adds the application's display name to the window's title.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_sway.windowShown(QStringLiteral("Tallyglass widget — Tallyglass Widgets")), 20000);
         QFile maps(QStringLiteral("/proc/%1/maps").arg(widgets->processId()));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const auto mapped = maps.readAll();
