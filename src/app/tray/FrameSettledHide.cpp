@@ -9,9 +9,9 @@ namespace Tallyglass {
 
 namespace {
 
-// A compositor that stops answering (an output switched off) is not waited
-// for longer than this.
-constexpr int longestWaitMs = 250;
+// A compositor that stops answering (an output switched off, a surface it
+// does not show) is not waited for longer than this.
+constexpr int longestWaitMs = 1000;
 
 } // namespace
 
@@ -35,10 +35,17 @@ FrameSettledHide::FrameSettledHide(QWindow *window)
 
 bool FrameSettledHide::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window || event->type() != QEvent::UpdateRequest)
+    if (watched != m_window)
         return false;
-    // Not passed on: rendering it would ask for another frame callback.
-    finish();
+    // Neither is passed on: drawing now would ask for another frame callback.
+    if (event->type() == QEvent::Expose)
+        return true;
+    if (event->type() != QEvent::UpdateRequest)
+        return false;
+    if (++m_updateRequests < 2)
+        m_window->requestUpdate();
+    else
+        finish();
     return true;
 }
 

@@ -6,12 +6,14 @@ class QWindow;
 
 namespace Tallyglass {
 
-// Hides a window. On Wayland the window first waits, at most a quarter of a
-// second, until the compositor has answered its last frame: Qt 6.4's Wayland
-// client frees a frame callback twice when the window hides while that answer
-// is being handled, and the app aborts in wl_proxy_unref. Qt delivers an
-// update request only once no frame callback is pending, so that request is
-// the signal to hide.
+// Hides a window. On Wayland the window first waits until the compositor has
+// answered its last frame: Qt 6.4's Wayland client frees a frame callback
+// twice when the window hides while that answer is being handled, and the
+// app aborts in wl_proxy_unref. Qt delivers an update request once no frame
+// callback is pending, but one queued before the last frame was drawn can
+// come while that frame's callback is still pending. So the window stops
+// drawing and hides at the second update request: nothing drawn since the
+// first, no callback can be pending by then.
 class FrameSettledHide : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ private:
     void finish();
 
     QWindow *m_window;
+    int m_updateRequests = 0;
     bool m_finished = false;
 };
 
