@@ -19,15 +19,14 @@ QmlWindowHost::~QmlWindowHost()
     if (m_window)
         m_window->disconnect(this);
     delete m_window;
-    delete m_kept;
 }
 
 QQuickWindow *QmlWindowHost::create(const QVariantMap &properties)
 {
+    if (auto *open = window())
+        return open;
     if (m_window)
-        return m_window;
-    if (m_kept)
-        return reuseKept(properties);
+        return reopen(properties);
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(m_engine.get());
@@ -40,17 +39,17 @@ QQuickWindow *QmlWindowHost::create(const QVariantMap &properties)
         m_engine.reset();
         return nullptr;
     }
+    m_open = true;
     watch(m_window);
     Q_EMIT created(m_window);
     return m_window;
 }
 
-QQuickWindow *QmlWindowHost::reuseKept(const QVariantMap &properties)
+QQuickWindow *QmlWindowHost::reopen(const QVariantMap &properties)
 {
     // Closed so recently that it may not have hidden yet: it stays shown.
     delete m_hiding;
-    m_window = m_kept;
-    m_kept = nullptr;
+    m_open = true;
     for (auto it = properties.begin(); it != properties.end(); ++it)
         m_window->setProperty(it.key().toUtf8().constData(), it.value());
     m_window->setProperty("open", true);
@@ -68,26 +67,22 @@ void QmlWindowHost::watch(QQuickWindow *window)
 
 void QmlWindowHost::release()
 {
-    if (!m_window)
+    if (!window())
         return;
-    auto *window = m_window.data();
-    m_window = nullptr;
-    window->disconnect(this);
-    m_kept = window;
-    m_hiding = FrameSettledHide::start(window);
+    m_open = false;
+    m_window->disconnect(this);
+    m_hiding = FrameSettledHide::start(m_window);
     if (m_hiding)
-        connect(m_hiding, &FrameSettledHide::hidden, this, &QmlWindowHost::emptyKept);
+        connect(m_hiding, &FrameSettledHide::hidden, this, &QmlWindowHost::empty);
     else
-        emptyKept();
+        empty();
     Q_EMIT released();
 }
 
-void QmlWindowHost::emptyKept()
+void QmlWindowHost::empty()
 {
-    if (!m_kept)
-        return;
-    m_kept->setProperty("open", false);
-    m_kept->releaseResources();
+    m_window->setProperty("open", false);
+    m_window->releaseResources();
 }
 
 } // namespace Tallyglass

@@ -30,7 +30,7 @@ public:
     // cannot be created.
     QQuickWindow *create(const QVariantMap &properties);
     // The window while it is open.
-    QQuickWindow *window() const { return m_window; }
+    QQuickWindow *window() const { return m_open ? m_window.data() : nullptr; }
     // Closes the window: hides it and keeps it.
     void release();
 
@@ -40,15 +40,16 @@ Q_SIGNALS:
     void released();
 
 private:
-    QQuickWindow *reuseKept(const QVariantMap &properties);
+    QQuickWindow *reopen(const QVariantMap &properties);
     void watch(QQuickWindow *window);
-    void emptyKept();
+    void empty();
 
     QString m_module;
     QString m_type;
     std::unique_ptr<QQmlEngine> m_engine;
+    // Made at the first showing, kept hidden between showings.
     QPointer<QQuickWindow> m_window;
-    QPointer<QQuickWindow> m_kept;
+    bool m_open = false;
     QPointer<FrameSettledHide> m_hiding;
 };
 
