@@ -46,6 +46,23 @@ private:
             || m_sway.drawsIn(QRect(640, 0, 640, 400));
     }
 
+    // The first library of the GL stack the process has mapped; empty when
+    // none is, "unreadable" when its map cannot be read.
+    static QByteArray glMapped(qint64 pid)
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+        if (!maps.open(QIODevice::ReadOnly))
+            return "unreadable";
+        const auto mapped = maps.readAll();
+        if (!mapped.contains("libQt6Quick"))
+            return "unreadable: no libQt6Quick";
+        for (const char *library : { "libEGL_mesa", "libLLVM", "swrast_dri", "libgbm" }) {
+            if (mapped.contains(library))
+                return library;
+        }
+        return {};
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -80,11 +97,7 @@ private Q_SLOTS:
 
         activate();
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app->processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const auto mapped = maps.readAll();
-        for (const char *library : { "libEGL_mesa", "libLLVM", "swrast_dri", "libgbm" })
-            QVERIFY2(!mapped.contains(library), library);
+        QCOMPARE(glMapped(m_app->processId()), QByteArray());
 
         activate();
         QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
@@ -116,12 +129,7 @@ private Q_SLOTS:
         // Qt adds the application's display name to the window's title.
         QTRY_VERIFY_WITH_TIMEOUT(
             m_sway.windowShown(QStringLiteral("Tallyglass widget — Tallyglass Widgets")), 20000);
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(widgets->processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const auto mapped = maps.readAll();
-        QVERIFY(mapped.contains("libQt6Quick"));
-        for (const char *library : { "libEGL_mesa", "libLLVM", "swrast_dri", "libgbm" })
-            QVERIFY2(!mapped.contains(library), library);
+        QCOMPARE(glMapped(widgets->processId()), QByteArray());
         stop(*widgets);
     }
 };
