@@ -72,6 +72,7 @@ test_packages="
   libsecret-tools
   openssl
   nghttp2-proxy
+  python3-h2
   tzdata
   qml6-module-qttest
   clang-format

@@ -41,6 +41,13 @@ public:
     // RateLimited: seconds to wait before asking again (1 to maxRateLimitWait).
     int waitSeconds() const { return m_status; }
 
+    // Cloudflare's rate limit or the network, not the answer of one dataset:
+    // what the other requests of the same refresh got cannot be shown alone.
+    bool failsWholeRefresh() const
+    {
+        return m_kind == Kind::RateLimited || m_kind == Kind::Transport;
+    }
+
     // The text shown to the user.
     QString message() const;
 

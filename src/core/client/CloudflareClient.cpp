@@ -90,20 +90,28 @@ MetricValue metricValue(const MetricSpec &spec, const UsageQueries::Reading &tod
     return value;
 }
 
-// Cloudflare's rate limit voids the whole refresh: what got through would
-// stand beside holes that only say "try later". The longest wait asked wins.
-std::optional<ClientError> rateLimit(const UsageQueries::Figures &figures)
+// What fails a refresh as a whole, or nothing when its figures may stand
+// side by side with their own errors. A reading that the rate limit or the
+// network stopped says nothing about its dataset: shown beside the others it
+// would blank good data with "try later". The longest rate-limit wait asked
+// wins over everything, then the first failure of the network.
+std::optional<ClientError> refreshFailure(const UsageQueries::Figures &figures)
 {
-    std::optional<ClientError> longest;
+    std::optional<ClientError> worst;
     for (const auto &answer : figures) {
         for (const auto &figure : answer) {
-            if (figure || figure.error().kind() != ClientError::Kind::RateLimited)
+            if (figure || !figure.error().failsWholeRefresh())
                 continue;
-            if (!longest || figure.error().waitSeconds() > longest->waitSeconds())
-                longest = figure.error();
+            const auto &error = figure.error();
+            const bool limited = error.kind() == ClientError::Kind::RateLimited;
+            if (!worst
+                || (limited
+                    && (worst->kind() != ClientError::Kind::RateLimited
+                        || error.waitSeconds() > worst->waitSeconds())))
+                worst = error;
         }
     }
-    return longest;
+    return worst;
 }
 
 bool everyReadingFailed(const QList<MetricValue> &values)
@@ -211,8 +219,8 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     // A refresh cut short (the application quits) measured nothing.
     if (NetworkManagers::abortGeneration() != aborts)
         co_return ClientError::cancelled();
-    if (auto limited = rateLimit(figures))
-        co_return std::move(*limited);
+    if (auto failure = refreshFailure(figures))
+        co_return std::move(*failure);
 
     QList<MetricValue> values;
     for (qsizetype index = 0; index < catalog().size(); ++index) {

@@ -6,11 +6,13 @@
 
 #include <QCoreApplication>
 #include <QCoroSignal>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <utility>
 
 namespace Tallyglass {
 
@@ -54,11 +56,11 @@ QNetworkRequest networkRequest(const HttpTransport::Request &request, const QByt
     return result;
 }
 
-QCoro::Task<Result<HttpTransport::Answer>> exchange(
-    HttpTransport::Request request, QByteArray accept)
+// One attempt: the request sent once and its answer read, or its failure.
+QCoro::Task<std::pair<Result<HttpTransport::Answer>, bool>> attempt(
+    HttpTransport::Request request, QNetworkRequest outgoing)
 {
     auto *manager = NetworkManagers::managerFor(request.url);
-    const auto outgoing = networkRequest(request, accept);
     auto *reply = request.method == HttpTransport::Request::Method::Post
         ? manager->post(outgoing, request.body)
         : manager->get(outgoing);
@@ -67,10 +69,33 @@ QCoro::Task<Result<HttpTransport::Answer>> exchange(
     if (!reader->isFinished())
         co_await qCoro(reader.data(), &ReplyReader::finished);
     if (!reader) // the thread's managers went away first
-        co_return ClientError::cancelled();
+        co_return std::pair { Result<HttpTransport::Answer>(ClientError::cancelled()), false };
     auto answer = reader->result();
+    const bool resendable = reader->neverProcessed();
     reader->deleteLater();
-    co_return answer;
+    co_return std::pair { std::move(answer), resendable };
+}
+
+// A request the server never began to process (a stream it refused, or one
+// past the last that its GOAWAY names, or one whose connection was lost before
+// any byte of its answer) is sent once more, on a new connection, within the
+// same deadline. Nothing else is sent twice.
+QCoro::Task<Result<HttpTransport::Answer>> exchange(
+    HttpTransport::Request request, QByteArray accept)
+{
+    const QDeadlineTimer deadline(request.timeout);
+    const auto outgoing = networkRequest(request, accept);
+    auto [answer, resendable] = co_await attempt(request, outgoing);
+    const auto left = std::chrono::milliseconds(deadline.remainingTime());
+    if (!resendable || left.count() <= 0)
+        co_return answer;
+    request.timeout = left;
+    // Over HTTP/1.1, which Qt never carries on its HTTP/2 connection: that
+    // one may be going away, and Qt 6.4 queues new streams on it.
+    auto again = outgoing;
+    again.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    auto second = co_await attempt(std::move(request), again);
+    co_return std::move(second.first);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ReplyReader.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -18,6 +19,10 @@ NetworkManagers::NetworkManagers(QObject *parent)
     // The environment's https_proxy and no_proxy and, through libproxy, the
     // desktop's setting.
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // Qt warns of every HTTP/2 stream that ends in an error; the caller
+    // already gets each as a failure, and a lost connection would print one
+    // line per request. QT_LOGGING_RULES still turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.network.http2.warning=false"));
     m_secure = new QNetworkAccessManager(this);
     addLoopbackManager();
 }

@@ -106,6 +106,26 @@ bool isNetworkFailure(QNetworkReply::NetworkError error)
         || error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
 }
 
+// An HTTP/2 stream the server never processed: one past the last stream its
+// GOAWAY names (Qt: ContentReSendError), or one it reset with REFUSED_STREAM,
+// which Qt 6.4 reports only as a ProtocolFailure with its own untranslated
+// sentence.
+bool isUnprocessed(QNetworkReply::NetworkError error, const QString &text)
+{
+    return error == QNetworkReply::ContentReSendError
+        || (error == QNetworkReply::ProtocolFailure
+            && text == QLatin1String("Server refused a stream"));
+}
+
+// Over HTTP/1.1 Qt itself sends a request again when its kept-alive
+// connection closed before the answer; over HTTP/2 it does not. Qt tells
+// which was used only once an answer began, so this goes by the scheme: only
+// HTTPS is offered HTTP/2.
+bool mayBeHttp2(const QNetworkReply *reply)
+{
+    return reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 ReplyReader::ReplyReader(
@@ -146,6 +166,7 @@ void ReplyReader::checkAnnounced()
 {
     if (isFinished() || !m_reply)
         return;
+    m_answerBegan = true;
     m_reply->setReadBufferSize(readChunkBytes);
     // Qt drops the Content-Length of an answer it decompresses and keeps it
     // as an attribute.
@@ -167,6 +188,7 @@ void ReplyReader::take()
     }
     if (available <= 0)
         return;
+    m_answerBegan = true;
     m_pieces.append(m_reply->read(available));
     m_bodyBytes += m_pieces.constLast().size();
 }
@@ -208,9 +230,13 @@ Result<HttpTransport::Answer> ReplyReader::tooLarge() const
             .arg(sizeText(m_maxBytes)));
 }
 
-Result<HttpTransport::Answer> ReplyReader::failure() const
+Result<HttpTransport::Answer> ReplyReader::failure()
 {
     const auto error = m_reply->error();
+    m_neverProcessed = isUnprocessed(error, m_reply->errorString())
+        || (error == QNetworkReply::RemoteHostClosedError && !m_answerBegan
+            && !m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
+            && mayBeHttp2(m_reply));
     const auto text = oneLine(m_reply->errorString());
     if (isDecompressionStop(error, text, m_reply))
         return tooLarge();
@@ -248,7 +274,9 @@ void ReplyReader::finish(Result<HttpTransport::Answer> result)
     if (auto *reply = m_reply.data()) {
         m_reply = nullptr;
         reply->disconnect(this);
-        if (!reply->isFinished())
+        // A reply that failed already is ending by itself; aborting it too
+        // makes Qt warn of a second error.
+        if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
             reply->abort();
         reply->deleteLater();
     }

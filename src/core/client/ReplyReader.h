@@ -33,6 +33,9 @@ public:
     void abort();
 
     bool isFinished() const { return m_result.has_value(); }
+    // The request failed before the server began to process it: it may be
+    // sent again.
+    bool neverProcessed() const { return m_neverProcessed; }
     Result<HttpTransport::Answer> result() const { return *m_result; }
 
 Q_SIGNALS:
@@ -44,7 +47,7 @@ private:
     void conclude();
     void failed(QNetworkReply::NetworkError error);
     Result<HttpTransport::Answer> tooLarge() const;
-    Result<HttpTransport::Answer> failure() const;
+    Result<HttpTransport::Answer> failure();
     HttpTransport::Answer answer();
     void finish(Result<HttpTransport::Answer> result);
 
@@ -56,6 +59,8 @@ private:
     QList<QByteArray> m_pieces;
     qint64 m_bodyBytes = 0;
     std::optional<Result<HttpTransport::Answer>> m_result;
+    bool m_neverProcessed = false;
+    bool m_answerBegan = false;
 };
 
 } // namespace Tallyglass

@@ -1,9 +1,27 @@
 #include "StoredAnswer.h"
 
+#include "ScopeSnapshots.h"
 #include "SharedStore.h"
 #include "TokenPlace.h"
 
 namespace Tallyglass {
+
+namespace {
+
+// The scope's latest stored snapshot: the current scope's, or one kept for
+// another scope, whichever was fetched last.
+std::optional<UsageSnapshot> latestOf(const QString &scope)
+{
+    auto current = SharedStore::loadSnapshot();
+    if (current && current->source != scope)
+        current.reset();
+    auto other = ScopeSnapshots::load(ScopeSnapshots::suite(), scope);
+    if (other && (!current || other->fetchedAt > current->fetchedAt))
+        return other;
+    return current;
+}
+
+} // namespace
 
 bool StoredAnswer::isFresh(const UsageSnapshot &snapshot, double minimumAge, const QDateTime &now)
 {
@@ -16,9 +34,7 @@ bool StoredAnswer::isFresh(const UsageSnapshot &snapshot, double minimumAge, con
 StoredAnswer StoredAnswer::read(
     const UsageSettings &settings, double minimumAge, const QDateTime &now)
 {
-    auto current = SharedStore::loadSnapshot();
-    if (current && current->source != settings.scopeKey())
-        current.reset();
+    auto current = latestOf(settings.scopeKey());
     if (!settings.isConfigured()) {
         // A keyring that could not be asked is a problem, not a missing connection.
         if (settings.tokenUnavailable())

@@ -11,7 +11,8 @@ namespace Tallyglass {
 // What the stored state says before any fetch, for settings with their token.
 struct StoredAnswer
 {
-    // The stored snapshot when it is of the settings' scope.
+    // The latest stored snapshot of the settings' scope (the current one's,
+    // or one kept for another scope, see ScopeSnapshots).
     std::optional<UsageSnapshot> current;
     // The whole answer when no fetch is needed: nothing connected, a token
     // that could not be read (with current), or current when it is fresh

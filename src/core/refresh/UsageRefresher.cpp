@@ -3,10 +3,83 @@
 #include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "DailyHistory.h"
+#include "NetworkManagers.h"
+#include "RateLimitWait.h"
+#include "RefreshLease.h"
+#include "ScopeSnapshots.h"
+#include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "StoredAnswer.h"
 
 namespace Tallyglass {
+
+namespace {
+
+// What the holder of the lease has that a refresh may wait for beyond its
+// requests' own deadline: storing its snapshot.
+constexpr std::chrono::seconds storeMargin { 10 };
+
+// The stored snapshot with the shared rate-limit wait, while one runs for
+// the account: nothing is sent then, by any program.
+std::optional<RefreshResult> duringRateLimit(const UsageSettings &settings,
+    const std::optional<UsageSnapshot> &current, const QDateTime &now)
+{
+    const auto left
+        = RateLimitWait::secondsLeft(RefreshLease::stateSuite(), settings.accountID, now);
+    if (!left)
+        return std::nullopt;
+    RefreshResult result { current, rateLimitText(*left), false };
+    result.rateLimitWait = *left;
+    return result;
+}
+
+// Stores a new snapshot: the current scope's for every program to show, or
+// one of another scope beside it. Shown even when it could not be stored; the
+// problem says so.
+QCoro::Task<RefreshResult> store(UsageSnapshot fetched, bool otherScope)
+{
+    auto recorded = co_await DailyHistory::record(std::move(fetched));
+    std::optional<StoreError> error;
+    if (otherScope)
+        error = co_await ScopeSnapshots::save(ScopeSnapshots::suite(), recorded.snapshot);
+    else
+        error = co_await SnapshotPublisher::save(recorded.snapshot);
+    if (!error)
+        error = std::move(recorded.error);
+    if (error)
+        co_return RefreshResult { std::move(recorded.snapshot), error->message(), false };
+    co_return RefreshResult { std::move(recorded.snapshot), std::nullopt, true };
+}
+
+QCoro::Task<RefreshResult> fetch(UsageSettings settings, std::optional<UsageSnapshot> current,
+    QDateTime now, UsageRefresher::Options options)
+{
+    CloudflareClient client(settings);
+    client.setTimeout(options.requestTimeout);
+    auto fetched = co_await CloudflareClient::fetchUsage(client, now);
+    if (fetched)
+        co_return co_await store(std::move(*fetched), options.settings.has_value());
+    RefreshResult failed { std::move(current), fetched.error().message(), false };
+    if (fetched.error().kind() == ClientError::Kind::RateLimited) {
+        failed.rateLimitWait = fetched.error().waitSeconds();
+        co_await RateLimitWait::start(
+            RefreshLease::stateSuite(), settings.accountID, now, *failed.rateLimitWait);
+    }
+    co_return failed;
+}
+
+// What another program's refresh of the same scope ended with, while this
+// one waited for its lease.
+RefreshResult sharedOutcome(
+    const UsageSettings &settings, const RefreshLease::Outcome &outcome, const QDateTime &now)
+{
+    auto current = StoredAnswer::read(settings, 0, now).current;
+    if (auto limited = duringRateLimit(settings, current, now))
+        return *limited;
+    return RefreshResult { std::move(current), outcome.problem, false };
+}
+
+} // namespace
 
 QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge)
 {
@@ -24,30 +97,30 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(double minimumAge, O
             co_return Result { std::nullopt, settings.storedProblem, false };
     }
     const auto now = options.clock();
-    const auto stored = StoredAnswer::read(settings, minimumAge, now);
+    auto stored = StoredAnswer::read(settings, minimumAge, now);
     if (stored.result)
-        co_return *stored.result;
-    const auto &current = stored.current;
+        co_return std::move(*stored.result);
+    if (auto limited = duringRateLimit(settings, stored.current, now))
+        co_return std::move(*limited);
 
-    CloudflareClient client(settings);
-    client.setTimeout(options.requestTimeout);
-    const auto fetched = co_await CloudflareClient::fetchUsage(client, now);
-    if (!fetched) {
-        Result failed { current, fetched.error().message(), false };
-        if (fetched.error().kind() == ClientError::Kind::RateLimited)
-            failed.rateLimitWait = fetched.error().waitSeconds();
-        co_return failed;
+    const auto scope = settings.scopeKey();
+    const auto before = RefreshLease::lastOutcome(RefreshLease::stateSuite(), scope);
+    const auto aborts = NetworkManagers::abortGeneration();
+    std::function<bool()> cancelled
+        = [aborts] { return NetworkManagers::abortGeneration() != aborts; };
+    const auto lease
+        = co_await RefreshLease::take(scope, options.requestTimeout + storeMargin, cancelled);
+    if (cancelled())
+        co_return Result { std::move(stored.current), ClientError::cancelled().message(), false };
+    if (lease->waited()) {
+        const auto after = RefreshLease::lastOutcome(RefreshLease::stateSuite(), scope);
+        if (after.mark != before.mark)
+            co_return sharedOutcome(settings, after, now);
     }
-    if (options.settings)
-        co_return Result { *fetched, std::nullopt, true };
-    // Shown even when it could not be stored; the problem says so.
-    auto recorded = co_await DailyHistory::record(*fetched);
-    auto error = co_await SnapshotPublisher::save(recorded.snapshot);
-    if (!error)
-        error = std::move(recorded.error);
-    if (error)
-        co_return Result { recorded.snapshot, error->message(), false };
-    co_return Result { recorded.snapshot, std::nullopt, true };
+    auto result = co_await fetch(settings, std::move(stored.current), now, options);
+    if (lease->held())
+        co_await RefreshLease::noteOutcome(RefreshLease::stateSuite(), scope, result.problem);
+    co_return result;
 }
 
 } // namespace Tallyglass

@@ -24,8 +24,9 @@ public:
         Clock clock = systemClock();
         std::chrono::milliseconds requestTimeout { 20000 };
         // Settings for this refresh only, token included, instead of the
-        // stored ones: a stored snapshot of their scope is still used, but a
-        // fetched one is not stored, so nothing of them is written.
+        // stored ones: a stored snapshot of their scope is used, and a
+        // fetched one is kept beside the current scope's (ScopeSnapshots),
+        // never in its place.
         std::optional<UsageSettings> settings;
     };
 
@@ -36,7 +37,10 @@ public:
     // snapshot; a new snapshot that could not be stored is returned (not
     // fetched) with the write's failure as problem. A stored one comes back
     // with the days DailyHistory keeps for its scope. Cloudflare's rate limit
-    // keeps the stored snapshot and gives the wait it asked for.
+    // keeps the stored snapshot and gives the wait it asked for, which every
+    // program then honours (RateLimitWait) without sending anything. One
+    // refresh of a scope runs at a time across programs (RefreshLease): one
+    // that waited for another's uses what that one stored.
     static QCoro::Task<Result> refresh(double minimumAge);
     static QCoro::Task<Result> refresh(double minimumAge, Options options);
 };

@@ -1,15 +1,15 @@
 #include "SettingsSuite.h"
 
+#include "FileLock.h"
+
 #include <QCoreApplication>
 #include <QCoroTimer>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
-#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,8 +21,7 @@ namespace Tallyglass {
 
 namespace {
 
-constexpr int lockTimeoutMs = 5000;
-constexpr unsigned long lockRetryMicroseconds = 500;
+constexpr std::chrono::milliseconds lockTimeout { 5000 };
 constexpr std::chrono::milliseconds asyncLockRetry { 2 };
 const auto dataKey = QStringLiteral("base64Data");
 
@@ -143,74 +142,6 @@ std::optional<QString> linkAside(const QString &path)
     return std::nullopt;
 }
 
-// An exclusive flock() on a lock file beside the suite, held while it lives.
-// The kernel releases it when its holder exits or crashes, so there are no
-// stale locks to guess about, and the lock file stays in place.
-class SuiteLock
-{
-public:
-    explicit SuiteLock(const QString &path)
-        : m_fd(::open(nativePath(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
-        , m_error(m_fd < 0 ? errno : 0)
-    { }
-    ~SuiteLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    SuiteLock(const SuiteLock &) = delete;
-    SuiteLock &operator=(const SuiteLock &) = delete;
-
-    int error() const { return m_error; }
-
-    // One attempt; false while another holder has it (or on an error).
-    bool tryAcquire()
-    {
-        if (m_fd < 0)
-            return false;
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            m_error = errno;
-        return false;
-    }
-
-    // Waits at most lockTimeoutMs, blocking the thread.
-    bool acquire()
-    {
-        const QDeadlineTimer deadline(lockTimeoutMs);
-        while (!tryAcquire()) {
-            if (m_error != 0 || deadline.hasExpired())
-                return fail();
-            QThread::usleep(lockRetryMicroseconds);
-        }
-        return true;
-    }
-
-    // Waits at most lockTimeoutMs on the event loop; false on time-out.
-    static QCoro::Task<bool> acquireLater(std::shared_ptr<SuiteLock> lock)
-    {
-        const QDeadlineTimer deadline(lockTimeoutMs);
-        while (!lock->tryAcquire()) {
-            if (lock->m_error != 0 || deadline.hasExpired())
-                co_return lock->fail();
-            co_await QCoro::sleepFor(asyncLockRetry);
-        }
-        co_return true;
-    }
-
-private:
-    bool fail()
-    {
-        if (m_error == 0)
-            m_error = EBUSY;
-        return false;
-    }
-
-    int m_fd;
-    int m_error;
-};
-
 // The read-modify-write, with the lock held.
 std::optional<StoreError> changeLocked(const QString &path, const SettingsSuite::Change &change)
 {
@@ -330,8 +261,8 @@ std::optional<StoreError> SettingsSuite::update(const Change &change)
 {
     if (const int error = prepareFolder(QFileInfo(m_filePath).absolutePath()))
         return StoreError::file(error, m_filePath);
-    SuiteLock lock(m_filePath + QStringLiteral(".lock"));
-    if (!lock.acquire())
+    FileLock lock(m_filePath + QStringLiteral(".lock"));
+    if (!lock.acquire(lockTimeout))
         return StoreError::file(lock.error(), m_filePath);
     return changeLocked(m_filePath, change);
 }
@@ -341,8 +272,8 @@ QCoro::Task<std::optional<StoreError>> SettingsSuite::write(SettingsSuite suite,
     const auto path = suite.filePath();
     if (const int error = prepareFolder(QFileInfo(path).absolutePath()))
         co_return StoreError::file(error, path);
-    auto lock = std::make_shared<SuiteLock>(path + QStringLiteral(".lock"));
-    const bool locked = co_await SuiteLock::acquireLater(lock);
+    auto lock = std::make_shared<FileLock>(path + QStringLiteral(".lock"));
+    const bool locked = co_await FileLock::acquireLater(lock, lockTimeout, asyncLockRetry);
     if (!locked)
         co_return StoreError::file(lock->error(), path);
     co_return changeLocked(path, change);

@@ -2,6 +2,7 @@
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
 #include "NetworkManagers.h"
+#include "RefreshLease.h"
 #include "ReplyReader.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
@@ -85,6 +86,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass.test"));
         QVERIFY2(m_fake, qPrintable(error));
         QFile::remove(SharedStore::defaults().filePath());
+        QFile::remove(RefreshLease::stateSuite().filePath());
     }
 
     void cleanup() { m_fake.reset(); }

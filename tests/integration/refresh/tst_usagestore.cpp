@@ -4,6 +4,7 @@
 #include "KeyringDaemon.h"
 #include "KeyringJobs.h"
 #include "Notifier.h"
+#include "RefreshLease.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "SystemClocks.h"
@@ -152,6 +153,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass.test"));
         QVERIFY2(m_fake, qPrintable(error));
         QFile::remove(SharedStore::defaults().filePath());
+        QFile::remove(RefreshLease::stateSuite().filePath());
         m_now = utc("2025-03-14T09:26:53");
         m_clocks = std::make_shared<ManualClocks>();
     }
@@ -463,7 +465,10 @@ private Q_SLOTS:
         const auto sent = m_fake->requests().size();
         QCOMPARE(sent, 42);
 
+        // The wait is shared with other programs on the wall clock, and kept
+        // here on the boot-time clock: both move on.
         m_clocks->boot += wait - 50;
+        m_now = m_now.addSecs(wait - 50);
         QCoro::waitFor(store.refresh(0));
         QCOMPARE(store.problem(), text(1));
         QVERIFY(!store.refreshing());
@@ -472,6 +477,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->setScript(QJsonObject()));
         m_clocks->boot += 50;
         m_clocks->mono = m_clocks->boot;
+        m_now = m_now.addSecs(50);
         QTRY_COMPARE_WITH_TIMEOUT(store.snapshot()->fetchedAt, m_now, 10000);
         QTRY_VERIFY(!store.problem());
         QCOMPARE(m_fake->requests().size(), 2 * sent);

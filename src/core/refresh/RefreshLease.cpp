@@ -1,0 +1,100 @@
+#include "RefreshLease.h"
+
+#include "SharedStore.h"
+
+#include <QCoroTimer>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace Tallyglass {
+
+namespace {
+
+// {"<scope>": {"mark": ms, "problem": "..."}} in the state suite.
+const auto outcomesKey = QStringLiteral("refreshOutcomes");
+const auto markKey = QStringLiteral("mark");
+const auto problemKey = QStringLiteral("problem");
+constexpr int keptOutcomes = 16;
+constexpr std::chrono::milliseconds retry { 50 };
+
+void dropOldest(QJsonObject &outcomes)
+{
+    while (outcomes.size() > keptOutcomes) {
+        auto oldest = outcomes.begin();
+        for (auto it = outcomes.begin(); it != outcomes.end(); ++it) {
+            if (it.value().toObject().value(markKey).toDouble()
+                < oldest.value().toObject().value(markKey).toDouble())
+                oldest = it;
+        }
+        outcomes.erase(oldest);
+    }
+}
+
+} // namespace
+
+SettingsSuite RefreshLease::stateSuite()
+{
+    return SettingsSuite::forGroup(SharedStore::appGroup() + QStringLiteral(".refresh"));
+}
+
+QString RefreshLease::pathFor(const QString &scope)
+{
+    return QDir(SettingsSuite::folder())
+        .filePath(SettingsSuite::safeFileName(SharedStore::appGroup()) + QStringLiteral(".refresh-")
+            + SettingsSuite::safeFileName(scope) + QStringLiteral(".lock"));
+}
+
+QCoro::Task<std::unique_ptr<RefreshLease>> RefreshLease::take(
+    QString scope, std::chrono::milliseconds wait, std::function<bool()> cancelled)
+{
+    std::unique_ptr<RefreshLease> lease(new RefreshLease);
+    if (!SettingsSuite::ensureFolder())
+        co_return lease;
+    lease->m_lock = std::make_shared<FileLock>(pathFor(scope));
+    if (lease->m_lock->tryAcquire()) {
+        lease->m_held = true;
+        co_return lease;
+    }
+    lease->m_waited = true;
+    const QDeadlineTimer deadline(wait);
+    while (!deadline.hasExpired() && !cancelled() && lease->m_lock->error() == 0) {
+        co_await QCoro::sleepFor(retry);
+        if (lease->m_lock->tryAcquire()) {
+            lease->m_held = true;
+            break;
+        }
+    }
+    co_return lease;
+}
+
+RefreshLease::Outcome RefreshLease::lastOutcome(const SettingsSuite &suite, const QString &scope)
+{
+    const auto noted = suite.value(outcomesKey).toObject().value(scope).toObject();
+    Outcome outcome;
+    outcome.mark = qint64(noted.value(markKey).toDouble());
+    if (noted.value(problemKey).isString())
+        outcome.problem = noted.value(problemKey).toString();
+    return outcome;
+}
+
+QCoro::Task<> RefreshLease::noteOutcome(
+    SettingsSuite suite, QString scope, std::optional<QString> problem)
+{
+    SettingsSuite::Change change = [scope, problem](QJsonObject &document) {
+        auto outcomes = document.value(outcomesKey).toObject();
+        const auto previous = qint64(outcomes.value(scope).toObject().value(markKey).toDouble());
+        QJsonObject noted { { markKey,
+            double(std::max(QDateTime::currentMSecsSinceEpoch(), previous + 1)) } };
+        if (problem)
+            noted.insert(problemKey, *problem);
+        outcomes.insert(scope, noted);
+        dropOldest(outcomes);
+        document.insert(outcomesKey, outcomes);
+    };
+    co_await SettingsSuite::write(std::move(suite), std::move(change));
+}
+
+} // namespace Tallyglass
