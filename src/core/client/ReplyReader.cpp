@@ -59,10 +59,15 @@ QString proxySentence(const char *sentence, const QUrl &url)
     return QCoreApplication::translate("ReplyReader", sentence).arg(theProxy(url));
 }
 
+QString cannotReachCloudflare(const QUrl &url)
+{
+    return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 could not reach Cloudflare."), url);
+}
+
 // What a failure of a request through a proxy says, or empty when the failure
 // is not the proxy's. Through a proxy, the client connects to nothing else:
 // a connection that fails is the proxy's.
-QString proxyFailure(QNetworkReply::NetworkError error, const QUrl &url)
+QString proxyFailure(QNetworkReply::NetworkError error, const QString &text, const QUrl &url)
 {
     switch (error) {
     case QNetworkReply::ProxyAuthenticationRequiredError:
@@ -71,13 +76,25 @@ QString proxyFailure(QNetworkReply::NetworkError error, const QUrl &url)
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
         return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 could not be reached."), url);
+    // Qt's answers to a CONNECT that the proxy refused with 503 or 404: the
+    // proxy itself was reached (a proxy that refuses the connection is
+    // "Proxy connection refused").
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
+        if (usesProxy(url))
+            return cannotReachCloudflare(url);
+        return {};
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::UnknownNetworkError: // Qt's "Proxy connection refused"
         if (usesProxy(url))
             return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 could not be reached."), url);
         return {};
+    case QNetworkReply::UnknownNetworkError:
+        if (!usesProxy(url))
+            return {};
+        // Qt 6.4's words for any other refusal of CONNECT, 502 among them.
+        if (text == QLatin1String("Error communicating with HTTP proxy"))
+            return cannotReachCloudflare(url);
+        return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 could not be reached."), url);
     case QNetworkReply::ProxyConnectionClosedError:
         return proxySentence(QT_TRANSLATE_NOOP("ReplyReader", "%1 closed the connection."), url);
     case QNetworkReply::UnknownProxyError:
@@ -240,7 +257,7 @@ Result<HttpTransport::Answer> ReplyReader::failure()
     const auto text = oneLine(m_reply->errorString());
     if (isDecompressionStop(error, text, m_reply))
         return tooLarge();
-    if (const auto proxy = proxyFailure(error, m_reply->url()); !proxy.isEmpty())
+    if (const auto proxy = proxyFailure(error, text, m_reply->url()); !proxy.isEmpty())
         return ClientError::transport(proxy);
     if (error == QNetworkReply::OperationCanceledError)
         return ClientError::cancelled();

@@ -34,17 +34,30 @@ void ConnectProxy::readHead(QTcpSocket *client)
     static const QRegularExpression connectLine(
         QStringLiteral("^CONNECT [^ ]+:(\\d+) HTTP/1\\.[01]\r\n"));
     const auto match = connectLine.match(head);
-    if (m_mode == Mode::AskSignIn || !match.hasMatch()) {
-        client->write(m_mode == Mode::AskSignIn
-                ? "HTTP/1.1 407 Proxy Authentication Required\r\n"
-                  "Proxy-Authenticate: Basic realm=\"test\"\r\n"
-                  "Content-Length: 0\r\nConnection: close\r\n\r\n"
-                : "HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n"
-                  "Connection: close\r\n\r\n");
+    if (m_mode != Mode::Tunnel || !match.hasMatch()) {
+        client->write(refusal());
         client->disconnectFromHost();
         return;
     }
     openTunnel(client, quint16(match.captured(1).toUInt()), buffered.mid(end + 4));
+}
+
+QByteArray ConnectProxy::refusal() const
+{
+    switch (m_mode) {
+    case Mode::AskSignIn:
+        return "HTTP/1.1 407 Proxy Authentication Required\r\n"
+               "Proxy-Authenticate: Basic realm=\"test\"\r\n"
+               "Content-Length: 0\r\nConnection: close\r\n\r\n";
+    case Mode::BadGateway:
+        return "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    case Mode::Unavailable:
+        return "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n"
+               "Connection: close\r\n\r\n";
+    case Mode::Tunnel:
+        break;
+    }
+    return "HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
 void ConnectProxy::openTunnel(QTcpSocket *client, quint16 port, const QByteArray &early)

@@ -6,12 +6,13 @@
 #include <QTcpServer>
 
 // A small HTTP proxy on 127.0.0.1 for tests. It either tunnels CONNECT
-// requests to the asked port of this machine, whatever host they name, or asks
-// every client to sign in (407). It records what clients send.
+// requests to the asked port of this machine, whatever host they name, or
+// refuses each: asks every client to sign in (407), or says it could not
+// reach the host (502, 503). It records what clients send.
 class ConnectProxy : public QObject
 {
 public:
-    enum class Mode { Tunnel, AskSignIn };
+    enum class Mode { Tunnel, AskSignIn, BadGateway, Unavailable };
 
     explicit ConnectProxy(Mode mode);
 
@@ -26,6 +27,7 @@ public:
 private:
     void accept();
     void readHead(class QTcpSocket *client);
+    QByteArray refusal() const;
     void openTunnel(QTcpSocket *client, quint16 port, const QByteArray &early);
 
     Mode m_mode;

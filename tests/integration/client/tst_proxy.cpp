@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(ConnectProxy::Mode)
+
 using namespace Tallyglass;
 using namespace ClientFixture;
 
@@ -118,10 +120,17 @@ private Q_SLOTS:
     void proxyFailures_data()
     {
         QTest::addColumn<bool>("reachable");
+        QTest::addColumn<ConnectProxy::Mode>("mode");
         QTest::addColumn<QString>("error");
-        QTest::newRow("asks for a sign-in")
-            << true << "The proxy at 127.0.0.1:%1 asks for a sign-in.";
-        QTest::newRow("unreachable") << false << "The proxy at 127.0.0.1:%1 could not be reached.";
+        QTest::newRow("asks for a sign-in") << true << ConnectProxy::Mode::AskSignIn
+                                            << "The proxy at 127.0.0.1:%1 asks for a sign-in.";
+        QTest::newRow("unreachable") << false << ConnectProxy::Mode::AskSignIn
+                                     << "The proxy at 127.0.0.1:%1 could not be reached.";
+        // Reached, but it could not reach Cloudflare.
+        QTest::newRow("502 to CONNECT") << true << ConnectProxy::Mode::BadGateway
+                                        << "The proxy at 127.0.0.1:%1 could not reach Cloudflare.";
+        QTest::newRow("503 to CONNECT") << true << ConnectProxy::Mode::Unavailable
+                                        << "The proxy at 127.0.0.1:%1 could not reach Cloudflare.";
     }
 
     // One line that names the proxy, not Cloudflare, and nothing reaches
@@ -129,8 +138,9 @@ private Q_SLOTS:
     void proxyFailures()
     {
         QFETCH(bool, reachable);
+        QFETCH(ConnectProxy::Mode, mode);
         QFETCH(QString, error);
-        ConnectProxy proxy(ConnectProxy::Mode::AskSignIn);
+        ConnectProxy proxy(mode);
         quint16 port = proxy.port();
         if (!reachable) {
             QTcpServer closed;
