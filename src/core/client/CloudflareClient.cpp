@@ -1,5 +1,6 @@
 #include "CloudflareClient.h"
 
+#include "AnswerBudget.h"
 #include "AnswerReader.h"
 #include "AwaitAll.h"
 #include "Catalog.h"
@@ -70,7 +71,7 @@ HttpTransport::Request request(const CloudflareClient &client,
     HttpTransport::Request::Method method, QUrl url, QByteArray body = {})
 {
     return HttpTransport::Request { method, std::move(url), client.settings().apiToken,
-        std::move(body), client.timeout(), client.maxAnswerBytes() };
+        std::move(body), client.timeout(), client.maxAnswerBytes(), client.budget() };
 }
 
 // A row's value from its today and month readings.
@@ -203,6 +204,7 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     if (!isAccountID(client.settings().accountID))
         co_return ClientError::badAccountID();
 
+    client.m_budget = std::make_shared<AnswerBudget>(client.refreshAnswerBytes());
     const auto todayStart = UtcCalendar::startOfDay(now);
     const auto cycle = client.settings().cycle(now);
     const auto monthStart = cycle.start;

@@ -13,8 +13,11 @@
 #include <QStringList>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 
 namespace Tallyglass {
+
+class AnswerBudget;
 
 // The value every request to Cloudflare is made with: the connection settings
 // and the GraphQL endpoint. Holds no connection state; copy it freely.
@@ -67,6 +70,15 @@ public:
     qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
+    // What the answers of one fetchUsage may hold at once, together: room
+    // for several of the largest real answers (a 10,000-row reading is about
+    // 1 MiB), far less than a refresh's answers each at the cap.
+    static constexpr qint64 defaultRefreshAnswerBytes = 24 * 1024 * 1024;
+    qint64 refreshAnswerBytes() const { return m_refreshAnswerBytes; }
+    void setRefreshAnswerBytes(qint64 bytes) { m_refreshAnswerBytes = bytes; }
+    // The budget the client's requests share; fetchUsage sets one.
+    const std::shared_ptr<AnswerBudget> &budget() const { return m_budget; }
+
     // Sends one GraphQL query; gives the answer's "data" object (empty when the
     // answer has none). Fails with RateLimited on HTTP 429 or a rate-limit
     // error, with Http on another status outside 200-299 (the body
@@ -92,7 +104,8 @@ public:
     // or token (NotConfigured), with a malformed account ID (BadAccountID), both before sending
     // anything, or when every reading failed (GraphQL with the first metric's text), or when any
     // answer said Cloudflare's rate limit was reached (RateLimited with the longest wait asked for;
-    // nothing of the others is kept).
+    // nothing of the others is kept), or when the network failed any request (Transport), the
+    // answers together passing refreshAnswerBytes() among the failures.
     static QCoro::Task<Result<UsageSnapshot>> fetchUsage(CloudflareClient client, QDateTime now);
 
     // The accounts the token can see (first page of 50), in the answer's order,
@@ -118,6 +131,8 @@ private:
     QUrl m_endpoint;
     std::chrono::milliseconds m_timeout { 20000 };
     qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
+    qint64 m_refreshAnswerBytes = defaultRefreshAnswerBytes;
+    std::shared_ptr<AnswerBudget> m_budget;
 };
 
 size_t qHash(const CloudflareClient::Account &account, size_t seed = 0);

@@ -64,8 +64,8 @@ QCoro::Task<std::pair<Result<HttpTransport::Answer>, bool>> attempt(
     auto *reply = request.method == HttpTransport::Request::Method::Post
         ? manager->post(outgoing, request.body)
         : manager->get(outgoing);
-    QPointer<ReplyReader> reader
-        = new ReplyReader(reply, request.maxBytes, request.timeout, NetworkManagers::owner());
+    QPointer<ReplyReader> reader = new ReplyReader(
+        reply, request.maxBytes, request.timeout, NetworkManagers::owner(), request.budget);
     if (!reader->isFinished())
         co_await qCoro(reader.data(), &ReplyReader::finished);
     if (!reader) // the thread's managers went away first

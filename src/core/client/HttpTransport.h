@@ -7,8 +7,11 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 
 namespace Tallyglass {
+
+class AnswerBudget;
 
 // One HTTP exchange with the Cloudflare API carrying the bearer token.
 class HttpTransport
@@ -26,6 +29,8 @@ public:
         QByteArray body;
         std::chrono::milliseconds timeout { 20000 };
         qint64 maxBytes = 0;
+        // Shared by the requests of one refresh; null: no bound beyond maxBytes.
+        std::shared_ptr<AnswerBudget> budget = {};
     };
 
     // An HTTP answer, whatever its status.
@@ -49,7 +54,8 @@ public:
     // are kept. Fails with Transport on a network, proxy or TLS failure (one
     // line), when the whole answer has not arrived within the timeout of
     // sending, or as soon as the body announces or passes maxBytes once
-    // decompressed (0: no cap).
+    // decompressed (0: no cap), or when the answers under way on its budget
+    // together pass it.
     static QCoro::Task<Result<Answer>> send(Request request);
 
     // The User-Agent of every request: "Tallyglass/<version>".

@@ -145,12 +145,16 @@ bool mayBeHttp2(const QNetworkReply *reply)
 
 } // namespace
 
-ReplyReader::ReplyReader(
-    QNetworkReply *reply, qint64 maxBytes, std::chrono::milliseconds timeout, QObject *parent)
+ReplyReader::ReplyReader(QNetworkReply *reply, qint64 maxBytes, std::chrono::milliseconds timeout,
+    QObject *parent, std::shared_ptr<AnswerBudget> budget)
     : QObject(parent)
     , m_reply(reply)
     , m_maxBytes(maxBytes)
+    , m_budget(std::move(budget))
 {
+    if (m_budget)
+        connect(
+            m_budget.get(), &AnswerBudget::exhausted, this, [this] { finish(tooLargeInAll()); });
     // Qt's HTTP thread stops reading its socket only when told the buffer
     // size while the exchange is under way; told only before, it buffers the
     // answer without end. So it is told again as soon as the request is out
@@ -206,6 +210,10 @@ void ReplyReader::take()
     if (available <= 0)
         return;
     m_answerBegan = true;
+    if (m_budget && !m_budget->take(available)) {
+        finish(tooLargeInAll());
+        return;
+    }
     m_pieces.append(m_reply->read(available));
     m_bodyBytes += m_pieces.constLast().size();
 }
@@ -245,6 +253,13 @@ Result<HttpTransport::Answer> ReplyReader::tooLarge() const
     return ClientError::transport(
         QCoreApplication::translate("ReplyReader", "The answer from Cloudflare is larger than %1.")
             .arg(sizeText(m_maxBytes)));
+}
+
+Result<HttpTransport::Answer> ReplyReader::tooLargeInAll() const
+{
+    return ClientError::transport(QCoreApplication::translate(
+        "ReplyReader", "The answers from Cloudflare are larger than %1 in all.")
+                                      .arg(sizeText(m_budget ? m_budget->total() : m_maxBytes)));
 }
 
 Result<HttpTransport::Answer> ReplyReader::failure()
@@ -287,6 +302,11 @@ void ReplyReader::finish(Result<HttpTransport::Answer> result)
         return;
     m_result = std::move(result);
     m_pieces.clear();
+    if (m_budget) {
+        m_budget->disconnect(this);
+        m_budget->giveBack(m_bodyBytes);
+        m_budget.reset();
+    }
     m_deadline.stop();
     if (auto *reply = m_reply.data()) {
         m_reply = nullptr;

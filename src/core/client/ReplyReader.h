@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerBudget.h"
 #include "HttpTransport.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace Tallyglass {
@@ -25,9 +27,10 @@ public:
     // waits in the network.
     static constexpr qint64 readChunkBytes = 64 * 1024;
 
-    // reply has just been sent; its manager keeps owning it. maxBytes 0: no cap.
-    ReplyReader(
-        QNetworkReply *reply, qint64 maxBytes, std::chrono::milliseconds timeout, QObject *parent);
+    // reply has just been sent; its manager keeps owning it. maxBytes 0: no
+    // cap. The answer's bytes are taken from budget too, when given.
+    ReplyReader(QNetworkReply *reply, qint64 maxBytes, std::chrono::milliseconds timeout,
+        QObject *parent, std::shared_ptr<AnswerBudget> budget = nullptr);
 
     // Ends the request now with a cancellation.
     void abort();
@@ -47,6 +50,7 @@ private:
     void conclude();
     void failed(QNetworkReply::NetworkError error);
     Result<HttpTransport::Answer> tooLarge() const;
+    Result<HttpTransport::Answer> tooLargeInAll() const;
     Result<HttpTransport::Answer> failure();
     HttpTransport::Answer answer();
     void finish(Result<HttpTransport::Answer> result);
@@ -58,6 +62,7 @@ private:
     // again and leave the heap with room for twice the cap.
     QList<QByteArray> m_pieces;
     qint64 m_bodyBytes = 0;
+    std::shared_ptr<AnswerBudget> m_budget;
     std::optional<Result<HttpTransport::Answer>> m_result;
     bool m_neverProcessed = false;
     bool m_answerBegan = false;

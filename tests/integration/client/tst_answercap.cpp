@@ -110,6 +110,24 @@ private Q_SLOTS:
         QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
         QCOMPARE(result.value().value("pad").toString().size(), cap - 40);
     }
+
+    // Each answer under its own cap, together past the refresh's: the refresh
+    // fails as soon as they pass it, without waiting for any to end.
+    void answersTogetherAreBounded()
+    {
+        HangingServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                             "Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n"
+            + chunk(deflated(QByteArray(2 << 20, ' '))));
+        auto client = CloudflareClient(settings(), server.url());
+        client.setTimeout(std::chrono::seconds(60));
+        client.setRefreshAnswerBytes(16 << 20);
+        const auto result
+            = run(CloudflareClient::fetchUsage(client, QDateTime::currentDateTimeUtc()));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
+        QCOMPARE(result.error().message(),
+            QStringLiteral("The answers from Cloudflare are larger than 16 MiB in all."));
+    }
 };
 
 QTEST_GUILESS_MAIN(AnswerCapTest)
