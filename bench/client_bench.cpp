@@ -21,8 +21,15 @@
 //     requests, every answer oversized, each body dropped as it arrives; the
 //     peak resident memory over it, each case in a process of its own.
 //
+// (6) Dense compressed answers over HTTP/2: a refresh's answers each
+//     deflated about 25:1 from 6 MiB (under the ratio at which Qt stops a
+//     decompression, over the 4 MiB cap), all arriving at once on one
+//     connection through nghttpx; the process's peak resident memory over it,
+//     in a process of its own.
+//
 // Run by hand: tallyglass-bench-client [--transports] [runs]; --transports
-// runs (4) and (5) alone. Prints medians in milliseconds.
+// runs (4) and (5) alone, --dense-http2 runs (6) alone. Prints medians in
+// milliseconds.
 
 #include "AnswerReader.h"
 #include "Catalog.h"
@@ -507,11 +514,64 @@ void benchTransportHostileAnswers(const char *program)
     }
 }
 
+// About 25:1 under deflate: runs of one letter, of random lengths.
+QByteArray denseJson(qint64 bytes)
+{
+    QByteArray body = R"({"data":{"viewer":{"accounts":[{"rows":[]}]}},"pad":")";
+    quint32 state = 12345;
+    while (body.size() < bytes - 4) {
+        state = state * 1664525u + 1013904223u;
+        body.append(qsizetype(1 + (state >> 8) % 96), char('a' + (state >> 20) % 16));
+    }
+    body.truncate(bytes - 3);
+    return body + "\"}";
+}
+
+int runDenseHttp2Case()
+{
+    QTemporaryDir folder;
+    if (const auto error = Test::makeCertificates(folder.path()); !error.isEmpty()) {
+        std::printf("(6) skipped: %s\n", qPrintable(error));
+        return 1;
+    }
+    auto configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(configuration.caCertificates()
+        + QSslCertificate::fromPath(folder.filePath(QStringLiteral("ca.pem"))));
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    FakeCloudflare fake;
+    Test::Http2Front front(fake.port(), folder.filePath(QStringLiteral("server.pem")),
+        folder.filePath(QStringLiteral("server.key")));
+    auto client = benchClient(fake);
+    client = CloudflareClient(client.settings(), front.graphqlUrl());
+    const auto now = Test::utc("2025-03-14T09:26:53");
+    QCoro::waitFor(CloudflareClient::fetchUsage(client, now));
+    const auto plain = denseJson(6 << 20);
+    const auto deflated = qCompress(plain, 9).mid(4);
+    auto answer = FakeCloudflare::Answer::rawBody(deflated);
+    answer.headers.append({ QStringLiteral("Content-Encoding"), QStringLiteral("deflate") });
+    answer.headers.append({ QStringLiteral("Content-Type"), QStringLiteral("application/json") });
+    fake.answerGraphQL({}, answer);
+    fake.holdUntil(42, 5000);
+    const long before = memoryKiB("VmRSS:");
+    resetPeakMemory();
+    const auto result = QCoro::waitFor(CloudflareClient::fetchUsage(client, now));
+    const long peak = memoryKiB("VmHWM:");
+    std::printf("(6) %lld answers of %.1f MiB deflated %.0f:1 at once over HTTP/2: peak %.1f MiB "
+                "resident, %+.1f MiB over the %.1f MiB before\n    %s\n",
+        static_cast<long long>(fake.requests().size() / 2), double(plain.size()) / (1 << 20),
+        double(plain.size()) / double(deflated.size()), double(peak) / 1024,
+        double(peak - before) / 1024, double(before) / 1024,
+        result ? "the refresh succeeded" : qPrintable(result.error().message()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--dense-http2")
+        return runDenseHttp2Case();
     if (argc > 2 && QByteArray(argv[1]) == "--hostile")
         return runHostileCase(std::size_t(QByteArray(argv[2]).toUInt()));
     if (argc > 3 && QByteArray(argv[1]) == "--transport-hostile")

@@ -68,8 +68,11 @@ FakeCloudflare::Answer FakeCloudflare::Answer::withStatus(int code)
 QJsonObject FakeCloudflare::Answer::toJson() const
 {
     QJsonObject rule { { "status", status } };
-    if (raw)
+    // Bytes that are not UTF-8 text (a compressed body) travel in base64.
+    if (raw && QString::fromUtf8(*raw).toUtf8() == *raw)
         rule["raw"] = QString::fromUtf8(*raw);
+    else if (raw)
+        rule["rawBase64"] = QString::fromLatin1(raw->toBase64());
     else if (!body.isUndefined())
         rule["body"] = body;
     else if (rows)

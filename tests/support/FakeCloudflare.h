@@ -56,6 +56,7 @@
 //   "status":        HTTP status, default 200
 //   "body":          any JSON value, sent as the body
 //   "raw":           a string sent as the body as-is (malformed answers)
+//   "rawBase64":     bytes, in base64, sent as the body as-is (compressed answers)
 //   "rows":          graphql shorthand for {"data":{"viewer":{"accounts":[{"rows": rows}]}}}
 //                    (without body/raw/rows: the default answer above)
 //   "headers":       {"Name": "value"} extra answer headers (e.g. Location)

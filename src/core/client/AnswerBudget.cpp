@@ -10,9 +10,16 @@ bool AnswerBudget::take(qint64 bytes)
         m_left -= bytes;
         return true;
     }
+    exhaust();
+    return false;
+}
+
+void AnswerBudget::exhaust()
+{
+    if (m_exhausted)
+        return;
     m_exhausted = true;
     Q_EMIT exhausted();
-    return false;
 }
 
 } // namespace Tallyglass

@@ -73,7 +73,7 @@ public:
     // What the answers of one fetchUsage may hold at once, together: room
     // for several of the largest real answers (a 10,000-row reading is about
     // 1 MiB), far less than a refresh's answers each at the cap.
-    static constexpr qint64 defaultRefreshAnswerBytes = 24 * 1024 * 1024;
+    static constexpr qint64 defaultRefreshAnswerBytes = 16 * 1024 * 1024;
     qint64 refreshAnswerBytes() const { return m_refreshAnswerBytes; }
     void setRefreshAnswerBytes(qint64 bytes) { m_refreshAnswerBytes = bytes; }
     // The budget the client's requests share; fetchUsage sets one.

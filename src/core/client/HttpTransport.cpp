@@ -8,6 +8,7 @@
 #include <QCoroSignal>
 #include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QHttp2Configuration>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,6 +18,9 @@
 namespace Tallyglass {
 
 namespace {
+
+constexpr unsigned http2StreamWindow = 64 * 1024 - 1;
+constexpr unsigned http2SessionWindow = 256 * 1024;
 
 bool isLoopbackHost(const QString &host)
 {
@@ -53,6 +57,14 @@ QNetworkRequest networkRequest(const HttpTransport::Request &request, const QByt
     // passes this; the reader's cap stops any answer at the same size.
     if (request.maxBytes > 0)
         result.setDecompressedSafetyCheckThreshold(request.maxBytes);
+    // What the server may send ahead over HTTP/2 (the protocol's default per
+    // stream, instead of Qt's 21 MB): Qt decompresses whatever arrives, read
+    // or not, so dense compressed answers would fill memory before any cap
+    // could stop them.
+    auto http2 = result.http2Configuration();
+    http2.setStreamReceiveWindowSize(http2StreamWindow);
+    http2.setSessionReceiveWindowSize(http2SessionWindow);
+    result.setHttp2Configuration(http2);
     return result;
 }
 

@@ -250,6 +250,8 @@ void ReplyReader::failed(QNetworkReply::NetworkError error)
 
 Result<HttpTransport::Answer> ReplyReader::tooLarge() const
 {
+    if (m_budget)
+        m_budget->exhaust();
     return ClientError::transport(
         QCoreApplication::translate("ReplyReader", "The answer from Cloudflare is larger than %1.")
             .arg(sizeText(m_maxBytes)));

@@ -99,6 +99,8 @@ std::optional<FakeScript::Rule> FakeScript::ruleFromJson(
     answer.chunkedBytes = qint64(json.value("chunkedBytes").toDouble(0));
     if (json.contains("raw"))
         answer.body = json.value("raw").toString().toUtf8();
+    else if (json.contains("rawBase64"))
+        answer.body = QByteArray::fromBase64(json.value("rawBase64").toString().toLatin1());
     else if (json.contains("body"))
         answer.body = jsonText(json.value("body"));
     else if (json.contains("rows"))
