@@ -46,8 +46,13 @@ PanelController::PanelController(UsageStore *store, QObject *parent)
 
 PanelController::~PanelController() = default;
 
-void PanelController::show(Style style, QRect anchor)
+void PanelController::show(Style style, QRect anchor, const QString &activationToken)
 {
+    // Qt's Wayland shell takes the token from here at the window's next
+    // activation, and clears it.
+    if (!activationToken.isEmpty()
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     if (auto *window = this->window()) {
         window->raise();
         window->requestActivate();
@@ -79,12 +84,12 @@ void PanelController::hide()
         host->release();
 }
 
-void PanelController::toggle(QRect anchor)
+void PanelController::toggle(QRect anchor, const QString &activationToken)
 {
     if (isShown())
         hide();
     else
-        show(Style::Popup, anchor);
+        show(Style::Popup, anchor, activationToken);
 }
 
 bool PanelController::isShown() const

@@ -96,9 +96,11 @@ private:
         const auto reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
         const auto items
             = reply.arguments().value(0).value<QDBusVariant>().variant().toStringList();
-        const auto ours = QStringLiteral("-%1-").arg(m_app->processId());
+        // The app's item is served under its connection's unique name.
+        auto *bus = QDBusConnection::sessionBus().interface();
         for (const auto &item : items) {
-            if (item.contains(ours))
+            if (bus->servicePid(item.section(QLatin1Char('/'), 0, 0)).value()
+                == uint(m_app->processId()))
                 return item;
         }
         return {};
