@@ -65,7 +65,7 @@ void PanelController::show(Style style, QRect anchor, const QString &activationT
         = hostFor(style)->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
             { QStringLiteral("popup"), popup },
             { QStringLiteral("heightLimit"),
-                screen ? panelHeightLimit(screen->availableGeometry()) : 0 } });
+                screen ? panelHeightLimit(screen->geometry(), screen->availableGeometry()) : 0 } });
     if (!window)
         return;
     if (popup && screen) {
@@ -122,7 +122,8 @@ void PanelController::connectPanel(QQuickWindow *window)
     // A window the window manager places may land on another screen.
     connect(window, &QWindow::screenChanged, window, [window](QScreen *screen) {
         if (screen)
-            window->setProperty("heightLimit", panelHeightLimit(screen->availableGeometry()));
+            window->setProperty(
+                "heightLimit", panelHeightLimit(screen->geometry(), screen->availableGeometry()));
     });
     // A panel that grows while open (its first snapshot arriving) stays on
     // the screen.
@@ -145,8 +146,9 @@ QScreen *PanelController::screenFor(QRect anchor)
 void PanelController::place(QQuickWindow *window, QRect anchor)
 {
     const auto *screen = window->screen();
-    if (anchorInCorner(window, panelCorner(anchor, screen->geometry(), screen->availableGeometry()),
-            panelMargin))
+    const auto corner = panelCorner(anchor, screen->geometry(), screen->availableGeometry());
+    if (anchorInCorner(
+            window, corner, panelLayerMargins(window->size(), anchor, screen->geometry())))
         return;
     m_anchor = anchor;
     m_placedByPosition = true;
