@@ -12,7 +12,8 @@
 # release further down.
 set -eu
 
-# Building and running the programs.
+# Building and running the programs, on X11 and on Wayland-only desktops
+# (qt6-wayland: Qt's Wayland platform plug-in).
 packages="
   ca-certificates
   g++
@@ -38,6 +39,7 @@ packages="
   qml6-module-qtquick-window
   qml6-module-qtquick-shapes
   qt6-qpa-plugins
+  qt6-wayland
   qtkeychain-qt6-dev
   qcoro-qt6-dev
   libsecret-1-0
@@ -78,7 +80,6 @@ test_packages="
   clang-format
   clang
   x11-utils
-  qt6-wayland
   sway
   waybar
   dunst
