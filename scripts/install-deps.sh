@@ -64,7 +64,8 @@ package_packages="
 # test's certificates, clang with its sanitizer and fuzzer runtime for the
 # fuzz targets, and the desktops the tray app is tried on: X11's window tools,
 # and a Wayland session of sway, waybar's tray, dunst and the tools to type
-# into it and take its picture.
+# into it and take its picture (libwayland-dev builds the tests' own pointer
+# that clicks in it).
 test_packages="
   desktop-file-utils
   appstream
@@ -85,6 +86,7 @@ test_packages="
   dunst
   wtype
   grim
+  libwayland-dev
 "
 
 case "${1:-}" in
