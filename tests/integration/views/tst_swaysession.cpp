@@ -25,7 +25,7 @@ using namespace Tallyglass::Test;
 namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-constexpr int barHeight = 28;
+constexpr int barHeight = 30;
 
 bool writeFile(const QString &path, const QByteArray &text)
 {
@@ -151,10 +151,11 @@ private:
             && pointer(QByteArray("click ") + button);
     }
 
-    // The middle of the tray icon: the rightmost thing drawn on waybar's bar.
-    QPoint trayIcon() const
+    // The middle of the tray icon, in the output's pixels: the rightmost
+    // thing drawn on waybar's bar.
+    QPoint trayIcon(int scale = 1) const
     {
-        const auto bar = m_sway.screenshot(QRect(0, 0, 1280, barHeight));
+        const auto bar = m_sway.screenshot(QRect(0, 0, 1280 / scale, barHeight));
         if (bar.isNull())
             return {};
         // The bar's middle is empty: its rows are the background.
@@ -168,7 +169,7 @@ private:
                 }
             }
         }
-        return right < 0 ? QPoint() : QPoint((left + right) / 2, barHeight / 2);
+        return right < 0 ? QPoint() : QPoint((left + right) / 2, bar.height() / 2);
     }
 
     // The labels of the menu shown since before was taken, top to bottom:
@@ -387,6 +388,35 @@ private Q_SLOTS:
         QVERIFY(clickMenuEntry(QStringLiteral("Open the Cloudflare dashboard")));
         QTRY_VERIFY_WITH_TIMEOUT(
             notificationHistory().contains("Couldn't open the Cloudflare dashboard"), 10000);
+    }
+
+    // At scale 2 the output is 640x400: Wayland tells the app nothing of the
+    // 30 px bar, and the panel the compositor centres must clear it anyway.
+    void onASmallScreenThePanelClearsTheBar()
+    {
+        // The settings window, open since the menu opened it, goes first.
+        m_sway.message(
+            { QStringLiteral("[title=\"Settings — Tallyglass\"]"), QStringLiteral("kill") });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_sway.windowShown(QStringLiteral("Settings — Tallyglass")), 10000);
+        QVERIFY(!m_sway
+                     .message({ QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
+                         QStringLiteral("scale"), QStringLiteral("2") })
+                     .isEmpty());
+        // The bar drawn anew at the new scale.
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_icon = trayIcon(2)).isNull() && m_icon.x() > 1200, 10000);
+        QVERIFY(clickAt(m_icon));
+        QRect panel;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (panel = m_sway.windowRect(QStringLiteral("Tallyglass"))).isValid(), 10000);
+        const auto where = QStringLiteral("%1,%2 %3x%4")
+                               .arg(panel.x())
+                               .arg(panel.y())
+                               .arg(panel.width())
+                               .arg(panel.height());
+        qInfo("The panel at %s", qPrintable(where));
+        QVERIFY2(panel.top() >= barHeight && panel.bottom() < 400, qPrintable(where));
+        QVERIFY(closeWithEscape());
     }
 };
 
