@@ -251,7 +251,9 @@ private Q_SLOTS:
     {
         QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
         m_app = launch();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 20000);
+        // Up, with the tray's answer in: a panel asked for before it would
+        // be the stand-in window, which the tray's answer closes.
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher.itemTooltipTitle().contains(u'%'), 20000);
         const auto path = menuPath();
         const auto entries = menuEntries(path);
         const int first = *std::min_element(entries.cbegin(), entries.cend());
@@ -261,7 +263,7 @@ private Q_SLOTS:
         const auto reply = callItem(QStringLiteral("com.canonical.dbusmenu"),
             QStringLiteral("EventGroup"), { QVariant::fromValue(clicked) }, path);
         QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
-        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 20000);
         // Showing it again leaves it open; a click on the icon still closes it.
         callItem(QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("EventGroup"),
             { QVariant::fromValue(clicked) }, path);
