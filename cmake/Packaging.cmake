@@ -6,9 +6,10 @@
 #
 # (scripts/package.sh does this.) Depends comes from the libraries the programs
 # link (dpkg-shlibdeps), plus what is loaded at run time rather than linked:
-# the QML modules the views import, the Qt platform plugins, the SVG image and
-# icon plugins, and the Secret Service client library that QtKeychain opens
-# when it needs it.
+# the QML modules the views import, the Qt platform plugins (X11's and
+# Wayland's: a Wayland-only desktop has no X server to fall back on), the SVG
+# image and icon plugins, and the Secret Service client library that
+# QtKeychain opens when it needs it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallyglass)
 set(CPACK_PACKAGE_VENDOR "Tallyglass developers")
@@ -39,6 +40,7 @@ set(tallyglass_runtime_depends
     qml6-module-qtquick-templates
     qml6-module-qtquick-window
     qt6-qpa-plugins
+    qt6-wayland
     libqt6svg6
     libsecret-1-0
     xdg-utils)
@@ -52,6 +54,5 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${tallyglass_runtime_depends})
 # A Secret Service for keyring mode; the tokens can live in a private file
 # without one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | keepassxc")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 
 include(CPack)

@@ -12,7 +12,8 @@
 # release further down.
 set -eu
 
-# Building and running the programs.
+# Building and running the programs, on X11 and on Wayland-only desktops
+# (qt6-wayland: Qt's Wayland platform plug-in).
 packages="
   ca-certificates
   g++
@@ -38,6 +39,7 @@ packages="
   qml6-module-qtquick-window
   qml6-module-qtquick-shapes
   qt6-qpa-plugins
+  qt6-wayland
   qtkeychain-qt6-dev
   qcoro-qt6-dev
   libsecret-1-0
@@ -62,7 +64,8 @@ package_packages="
 # test's certificates, clang with its sanitizer and fuzzer runtime for the
 # fuzz targets, and the desktops the tray app is tried on: X11's window tools,
 # and a Wayland session of sway, waybar's tray, dunst and the tools to type
-# into it and take its picture.
+# into it and take its picture (libwayland-dev builds the tests' own pointer
+# that clicks in it).
 test_packages="
   desktop-file-utils
   appstream
@@ -78,12 +81,12 @@ test_packages="
   clang-format
   clang
   x11-utils
-  qt6-wayland
   sway
   waybar
   dunst
   wtype
   grim
+  libwayland-dev
 "
 
 case "${1:-}" in

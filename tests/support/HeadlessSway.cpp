@@ -30,6 +30,25 @@ bool hasWindow(const QJsonObject &node, const QString &title, bool focused)
     return false;
 }
 
+QRect rectOf(const QJsonObject &node, const QString &title)
+{
+    if (node.value(QLatin1String("name")).toString() == title
+        && node.value(QLatin1String("visible")).toBool()) {
+        const auto rect = node.value(QLatin1String("rect")).toObject();
+        return { rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt(),
+            rect.value(QLatin1String("width")).toInt(),
+            rect.value(QLatin1String("height")).toInt() };
+    }
+    for (const auto *children : { "nodes", "floating_nodes" }) {
+        for (const auto &child : node.value(QLatin1String(children)).toArray()) {
+            const auto found = rectOf(child.toObject(), title);
+            if (found.isValid())
+                return found;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 HeadlessSway::~HeadlessSway()
@@ -148,6 +167,13 @@ bool HeadlessSway::windowShown(const QString &title, bool focused) const
     const auto tree
         = message({ QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree") });
     return hasWindow(QJsonDocument::fromJson(tree).object(), title, focused);
+}
+
+QRect HeadlessSway::windowRect(const QString &title) const
+{
+    const auto tree
+        = message({ QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree") });
+    return rectOf(QJsonDocument::fromJson(tree).object(), title);
 }
 
 QImage HeadlessSway::screenshot(const QRect &area) const

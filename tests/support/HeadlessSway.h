@@ -40,6 +40,9 @@ public:
     // focus, when focused). Sway's tree holds windows only: a layer-shell
     // surface is not found here but in drawsIn().
     bool windowShown(const QString &title, bool focused = false) const;
+    // Where the shown window with this title is, in the output's logical
+    // pixels; empty when there is none.
+    QRect windowRect(const QString &title) const;
     // The output as drawn now (this part of it, when given); null when grim
     // fails.
     QImage screenshot(const QRect &area = {}) const;

@@ -11,7 +11,7 @@ namespace Tallyglass {
 
 #ifdef TALLYGLASS_LAYER_SHELL
 
-bool anchorInCorner(QWindow *window, Qt::Edges corner, int margin)
+bool anchorInCorner(QWindow *window, Qt::Edges corner, QMargins margins)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return false;
@@ -27,7 +27,7 @@ bool anchorInCorner(QWindow *window, Qt::Edges corner, int margin)
     layer->setScope(QStringLiteral("tallyglass-panel"));
     layer->setLayer(Surface::LayerTop);
     layer->setAnchors(anchors);
-    layer->setMargins({ margin, margin, margin, margin });
+    layer->setMargins(margins);
     // Zero: placed clear of the bars' exclusive zones, reserving none itself.
     layer->setExclusiveZone(0);
     // Focused when clicked, so Escape and a click elsewhere close it, without
@@ -38,7 +38,7 @@ bool anchorInCorner(QWindow *window, Qt::Edges corner, int margin)
 
 #else
 
-bool anchorInCorner(QWindow *, Qt::Edges, int)
+bool anchorInCorner(QWindow *, Qt::Edges, QMargins)
 {
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <Qt>
 
 class QWindow;
@@ -8,9 +9,9 @@ namespace Tallyglass {
 
 // Hands window, before it is first shown, to the compositor's layer shell
 // (Wayland), which keeps it in the screen corner where the two edges meet,
-// margin pixels from each and clear of the bars. False where that is not to
+// by margins from them, clear of the bars. False where that is not to
 // be had: built without LayerShellQt, or not on Wayland. A compositor without
 // the layer shell shows the window as an ordinary one.
-bool anchorInCorner(QWindow *window, Qt::Edges corner, int margin);
+bool anchorInCorner(QWindow *window, Qt::Edges corner, QMargins margins);
 
 } // namespace Tallyglass

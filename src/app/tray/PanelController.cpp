@@ -46,8 +46,13 @@ PanelController::PanelController(UsageStore *store, QObject *parent)
 
 PanelController::~PanelController() = default;
 
-void PanelController::show(Style style, QRect anchor)
+void PanelController::show(Style style, QRect anchor, const QString &activationToken)
 {
+    // Qt's Wayland shell takes the token from here at the window's next
+    // activation, and clears it.
+    if (!activationToken.isEmpty()
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     if (auto *window = this->window()) {
         window->raise();
         window->requestActivate();
@@ -60,7 +65,7 @@ void PanelController::show(Style style, QRect anchor)
         = hostFor(style)->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
             { QStringLiteral("popup"), popup },
             { QStringLiteral("heightLimit"),
-                screen ? panelHeightLimit(screen->availableGeometry()) : 0 } });
+                screen ? panelHeightLimit(screen->geometry(), screen->availableGeometry()) : 0 } });
     if (!window)
         return;
     if (popup && screen) {
@@ -79,12 +84,12 @@ void PanelController::hide()
         host->release();
 }
 
-void PanelController::toggle(QRect anchor)
+void PanelController::toggle(QRect anchor, const QString &activationToken)
 {
     if (isShown())
         hide();
     else
-        show(Style::Popup, anchor);
+        show(Style::Popup, anchor, activationToken);
 }
 
 bool PanelController::isShown() const
@@ -117,7 +122,8 @@ void PanelController::connectPanel(QQuickWindow *window)
     // A window the window manager places may land on another screen.
     connect(window, &QWindow::screenChanged, window, [window](QScreen *screen) {
         if (screen)
-            window->setProperty("heightLimit", panelHeightLimit(screen->availableGeometry()));
+            window->setProperty(
+                "heightLimit", panelHeightLimit(screen->geometry(), screen->availableGeometry()));
     });
     // A panel that grows while open (its first snapshot arriving) stays on
     // the screen.
@@ -140,8 +146,9 @@ QScreen *PanelController::screenFor(QRect anchor)
 void PanelController::place(QQuickWindow *window, QRect anchor)
 {
     const auto *screen = window->screen();
-    if (anchorInCorner(window, panelCorner(anchor, screen->geometry(), screen->availableGeometry()),
-            panelMargin))
+    const auto corner = panelCorner(anchor, screen->geometry(), screen->availableGeometry());
+    if (anchorInCorner(
+            window, corner, panelLayerMargins(window->size(), anchor, screen->geometry())))
         return;
     m_anchor = anchor;
     m_placedByPosition = true;

@@ -28,9 +28,11 @@ public:
     explicit PanelController(UsageStore *store, QObject *parent = nullptr);
     ~PanelController() override;
 
-    // anchor: where the tray icon is, when known.
-    void show(Style style, QRect anchor = {});
-    void toggle(QRect anchor);
+    // anchor: where the tray icon is, when known; activationToken: the
+    // tray's xdg-activation token for the click that asks (Wayland), which
+    // lets the panel take the focus.
+    void show(Style style, QRect anchor = {}, const QString &activationToken = {});
+    void toggle(QRect anchor, const QString &activationToken = {});
     bool isShown() const;
     QQuickWindow *window() const;
 

@@ -31,9 +31,21 @@ QPoint panelPosition(QSize panel, QRect anchor, QRect screen, QRect available)
         corner & Qt::BottomEdge ? std::max(top, bottom) : top };
 }
 
-int panelHeightLimit(QRect available)
+int panelHeightLimit(QRect screen, QRect available)
 {
-    return std::max(0, available.height() - 2 * panelMargin);
+    const int bars = available == screen ? 2 * barAllowance : 0;
+    return std::max(0, available.height() - 2 * panelMargin - bars);
+}
+
+QMargins panelLayerMargins(QSize panel, QRect anchor, QRect screen)
+{
+    QMargins margins(panelMargin, panelMargin, panelMargin, panelMargin);
+    if (!anchor.isValid())
+        return margins;
+    const int x = panelPosition(panel, anchor, screen, screen).x();
+    margins.setLeft(x - screen.left());
+    margins.setRight(screen.right() + 1 - x - panel.width());
+    return margins;
 }
 
 Qt::Edges panelCorner(QRect anchor, QRect screen, QRect available)

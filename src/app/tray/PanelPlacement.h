@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,9 +15,18 @@ namespace Tallyglass {
 // inside available, 8 pixels from its edges.
 QPoint panelPosition(QSize panel, QRect anchor, QRect screen, QRect available);
 
-// The tallest the panel may be on a screen with this available area: all of
-// it but the margins.
-int panelHeightLimit(QRect available);
+// The tallest the panel may be on screen with this available area: all of
+// it but the margins. Where the available area is the whole screen, Qt may
+// not know of the bars (Wayland tells clients nothing of them, and the
+// compositor centres the window): then room for a bar of barAllowance pixels
+// is left at the top and at the bottom as well.
+int panelHeightLimit(QRect screen, QRect available);
+
+// The layer shell's margins for the panel (Wayland, anchored in the corner
+// panelCorner() chose): panelMargin from the edges the bars leave, and
+// where anchor is known, the panel's side edges where panelPosition() would
+// put them, so that it opens by the icon.
+QMargins panelLayerMargins(QSize panel, QRect anchor, QRect screen);
 
 // The screen edges the panel is anchored to where the compositor places it
 // in a corner (Wayland's layer shell): the two that meet in the corner
@@ -25,5 +35,8 @@ Qt::Edges panelCorner(QRect anchor, QRect screen, QRect available);
 
 // The distance the panel keeps from the edges of the available area.
 constexpr int panelMargin = 8;
+// The height of a bar Qt may not know of: waybar's default is 30 pixels,
+// GNOME's top bar 32.
+constexpr int barAllowance = 40;
 
 } // namespace Tallyglass

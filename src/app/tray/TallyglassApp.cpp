@@ -33,6 +33,7 @@ TallyglassApp::TallyglassApp(UsageStore *store, AppPreferences *preferences, Usa
 {
     connect(m_tray, &TrayIcon::shownChanged, this, &TallyglassApp::trayShownChanged);
     connect(m_tray, &TrayIcon::activated, this, &TallyglassApp::togglePanel);
+    connect(m_tray, &TrayIcon::showRequested, this, &TallyglassApp::showPanel);
     connect(m_tray, &TrayIcon::refreshRequested, this, [this] { m_store->startRefresh(0); });
     connect(m_tray, &TrayIcon::settingsRequested, this, &TallyglassApp::openSettings);
     connect(m_tray, &TrayIcon::dashboardRequested, this, &TallyglassApp::openDashboard);
@@ -85,14 +86,14 @@ void TallyglassApp::showPanel()
     }
     if (!m_panel->isShown())
         m_panelIsWindow = false;
-    m_panel->show(PanelController::Style::Popup, m_tray->anchor());
+    m_panel->show(PanelController::Style::Popup, m_tray->anchor(), m_tray->takeActivationToken());
 }
 
 void TallyglassApp::togglePanel()
 {
     if (!m_panel->isShown())
         m_panelIsWindow = false;
-    m_panel->toggle(m_tray->anchor());
+    m_panel->toggle(m_tray->anchor(), m_tray->takeActivationToken());
 }
 
 void TallyglassApp::openSettings()

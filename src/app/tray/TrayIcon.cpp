@@ -1,6 +1,7 @@
 #include "TrayIcon.h"
 
 #include "AppPreferences.h"
+#include "DisplayRules.h"
 #include "TrayIconImage.h"
 #include "TrayItem.h"
 #include "UsageStore.h"
@@ -9,6 +10,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 namespace Tallyglass {
 
@@ -36,6 +38,7 @@ TrayIcon::TrayIcon(
     , m_preferences(preferences)
     , m_item(std::move(item))
 {
+    addAction(tr("Show Usage"), &TrayIcon::showRequested);
     addAction(tr("Refresh"), &TrayIcon::refreshRequested);
     addAction(tr("Settings…"), &TrayIcon::settingsRequested);
     addAction(tr("Open the Cloudflare dashboard"), &TrayIcon::dashboardRequested);
@@ -44,6 +47,13 @@ TrayIcon::TrayIcon(
     m_item->setMenu(m_actions);
     connect(m_item.get(), &TrayItem::shownChanged, this, &TrayIcon::shownChanged);
     connect(m_item.get(), &TrayItem::activated, this, &TrayIcon::clicked);
+    connect(m_item.get(), &TrayItem::secondaryActivated, this, &TrayIcon::refreshRequested);
+    connect(m_item.get(), &TrayItem::menuRequested, this, [this](QPoint position) {
+        noteClick(position);
+        Q_EMIT showRequested();
+    });
+    connect(m_item.get(), &TrayItem::activationTokenProvided, this,
+        [this](const QString &token) { m_activationToken = token; });
     connect(store, &UsageStore::snapshotChanged, this, &TrayIcon::redraw);
     connect(preferences, &AppPreferences::menuBarShowsPercentChanged, this, &TrayIcon::redraw);
     redraw();
@@ -76,13 +86,27 @@ TrayLabel TrayIcon::label() const
         !m_preferences || m_preferences->menuBarShowsPercent());
 }
 
+QString TrayIcon::takeActivationToken()
+{
+    return std::exchange(m_activationToken, {});
+}
+
 void TrayIcon::clicked(QPoint position)
 {
-    // Only X11 places windows where the application asks; hosts that do not
-    // say where the icon is send (0, 0).
+    noteClick(position);
+    Q_EMIT activated();
+}
+
+// Hosts that do not say where the icon is send (0, 0). X11 also tells where
+// the pointer is, in its own pixels; on Wayland only the host knows, in the
+// compositor's logical coordinates, Qt's own (Plasma sends the pointer's
+// position there too).
+void TrayIcon::noteClick(QPoint position)
+{
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         m_clickedAt = QRect(position.isNull() ? QCursor::pos() : fromNative(position), QSize(1, 1));
-    Q_EMIT activated();
+    else
+        m_clickedAt = position.isNull() ? QRect() : QRect(position, QSize(1, 1));
 }
 
 void TrayIcon::redraw()
@@ -92,6 +116,9 @@ void TrayIcon::redraw()
     for (int size : { 16, 22, 24, 32, 48, 64 })
         sizes.append(trayIconImage(current, size));
     m_item->setIcon(sizes);
+    // Where the tray draws the label (GNOME's does), the figure is text of
+    // the bar's own font and colour.
+    m_item->setLabel(current.text, current.text.isEmpty() ? QString() : percentText(1));
     m_item->setToolTip(current.tooltip, {});
 }
 

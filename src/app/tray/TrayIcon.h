@@ -16,8 +16,10 @@ class AppPreferences;
 class TrayItem;
 class UsageStore;
 
-// The tray icon: its image and tooltip follow the store, a click asks for
-// the panel, and its menu offers refresh, settings, the dashboard and quit.
+// The tray icon: its image, label and tooltip follow the store, a click asks
+// for the panel, a middle click for a refresh, and its menu offers the panel
+// first (hosts that open the menu on a left click leave the panel one click
+// away), then refresh, settings, the dashboard and quit.
 class TrayIcon : public QObject
 {
     Q_OBJECT
@@ -36,9 +38,12 @@ public:
 
     // What the icon shows now, with the percentage when the preferences say so.
     TrayLabel label() const;
-    // Where the icon was last clicked on X11, in the application's
-    // coordinates; empty when unknown.
+    // Where the icon was last clicked, in the application's coordinates;
+    // empty when unknown.
     QRect anchor() const { return m_clickedAt; }
+    // The token the tray gave for the window its click opens, once: empty
+    // when it gave none since the last call.
+    QString takeActivationToken();
 
 public Q_SLOTS:
     void redraw();
@@ -46,6 +51,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void shownChanged(bool shown);
     void activated();
+    void showRequested();
     void refreshRequested();
     void settingsRequested();
     void dashboardRequested();
@@ -54,12 +60,14 @@ Q_SIGNALS:
 private:
     void addAction(const QString &text, void (TrayIcon::*signal)());
     void clicked(QPoint position);
+    void noteClick(QPoint position);
 
     QPointer<UsageStore> m_store;
     QPointer<AppPreferences> m_preferences;
     std::unique_ptr<TrayItem> m_item;
     QList<QAction *> m_actions;
     QRect m_clickedAt;
+    QString m_activationToken;
 };
 
 } // namespace Tallyglass

@@ -11,7 +11,13 @@ namespace Tallyglass {
 namespace {
 
 const QColor glyphColor(0xfa, 0xfa, 0xfa);
+// From 85%: amber, which stands out from the light glyph on either bar.
+const QColor warningColor(0xff, 0xa8, 0x00);
 const QColor outlineColor(0x14, 0x14, 0x14);
+// The smallest text drawn, in device pixels: its digits stand 6 or more
+// pixels tall. Smaller ones are a smear, and the label beside the icon
+// (where the tray draws one) and the tooltip give the figure.
+constexpr int smallestTextPixels = 9;
 
 QString symbolFile(TrayLabel::Symbol symbol)
 {
@@ -33,6 +39,22 @@ QFont fittingFont(const QString &text, qreal width, qreal height)
     return font;
 }
 
+// The text as drawn at its size: without its per cent sign where the whole
+// would be too small to read, and not at all where even that would be.
+std::pair<QString, QFont> readableText(
+    const QString &text, qreal width, qreal height, qreal devicePixelRatio)
+{
+    auto bare = text;
+    bare.remove(QLatin1Char('%'));
+    for (const auto &candidate : { text, bare.trimmed() }) {
+        const auto font = fittingFont(candidate, width, height);
+        if (font.pixelSize() * devicePixelRatio >= smallestTextPixels
+            && QFontMetricsF(font).horizontalAdvance(candidate) <= width)
+            return { candidate, font };
+    }
+    return {};
+}
+
 QImage blank(int size, qreal devicePixelRatio)
 {
     QImage image(QSize(size, size) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
@@ -44,26 +66,28 @@ QImage blank(int size, qreal devicePixelRatio)
 // The glyph and text in one colour, inset by margin so its outline fits.
 QImage shape(const TrayLabel &label, int size, qreal margin, qreal devicePixelRatio)
 {
+    const auto fill = label.symbol == TrayLabel::Symbol::WarningCloud ? warningColor : glyphColor;
     auto image = blank(size, devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF area(margin, margin, size - 2 * margin, size - 2 * margin);
     QSvgRenderer symbol(symbolFile(label.symbol));
-    if (label.text.isEmpty()) {
+    const qreal textHeight = area.height() * 0.5;
+    const auto [text, font] = readableText(label.text, area.width(), textHeight, devicePixelRatio);
+    if (text.isEmpty()) {
         symbol.render(&painter, area);
     } else {
-        const qreal textHeight = area.height() * 0.5;
         const qreal cloudSide = area.height() - textHeight + 1;
         symbol.render(&painter,
             QRectF(area.center().x() - cloudSide / 2, area.top() - 1, cloudSide, cloudSide));
-        painter.setFont(fittingFont(label.text, area.width(), textHeight));
+        painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(area.left(), area.bottom() - textHeight, area.width(), textHeight),
-            Qt::AlignHCenter | Qt::AlignBottom, label.text);
+            Qt::AlignHCenter | Qt::AlignBottom, text);
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(0, 0, size, size), glyphColor);
+    painter.fillRect(QRectF(0, 0, size, size), fill);
     return image;
 }
 

@@ -16,9 +16,12 @@ fail() {
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # Debian 13 adds t64 to the names of libraries whose ABI changed with 64-bit time.
-for needed in libqt6core6 libqt6quick6 libqt6keychain1 libqcoro6core0 libssl3 qml6-module-qtquick-controls qt6-qpa-plugins libsecret-1-0; do
+for needed in libqt6core6 libqt6quick6 libqt6keychain1 libqcoro6core0 libssl3 qml6-module-qtquick-controls qt6-qpa-plugins qt6-wayland libsecret-1-0; do
     echo "$depends" | grep -Eq "(^|[ ,|])${needed}(t64)?([ ,|(]|\$)" || fail "Depends lacks $needed: $depends"
 done
+# Only a Depends installs it; a Wayland-only desktop cannot start the app without it.
+suggests=$(dpkg-deb -f "$deb" Suggests)
+echo "$suggests" | grep -q qt6-wayland && fail "qt6-wayland is only suggested: $suggests"
 
 for path in ./usr/bin/tallyglass ./usr/bin/tallyglass-widgets ./usr/bin/tallyglass-cli \
     ./usr/share/tallyglass/Info.json \

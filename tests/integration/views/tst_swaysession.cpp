@@ -25,6 +25,7 @@ using namespace Tallyglass::Test;
 namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+constexpr int barHeight = 30;
 
 bool writeFile(const QString &path, const QByteArray &text)
 {
@@ -47,6 +48,9 @@ private:
     QTemporaryDir m_scratch;
     HeadlessSway m_sway;
     QProcess m_dunst;
+    QProcess m_pointer;
+    // The tray icon's middle on the bar.
+    QPoint m_icon;
     QProcess m_waybar;
     std::unique_ptr<QProcess> m_app;
     QProcessEnvironment m_session;
@@ -96,9 +100,11 @@ private:
         const auto reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
         const auto items
             = reply.arguments().value(0).value<QDBusVariant>().variant().toStringList();
-        const auto ours = QStringLiteral("-%1-").arg(m_app->processId());
+        // The app's item is served under its connection's unique name.
+        auto *bus = QDBusConnection::sessionBus().interface();
         for (const auto &item : items) {
-            if (item.contains(ours))
+            if (bus->servicePid(item.section(QLatin1Char('/'), 0, 0)).value()
+                == uint(m_app->processId()))
                 return item;
         }
         return {};
@@ -128,6 +134,110 @@ private:
             == QDBusMessage::ReplyMessage;
     }
 
+    // Has the test's pointer do command; true once sway had it.
+    bool pointer(const QByteArray &command)
+    {
+        m_pointer.write(command + '\n');
+        while (!m_pointer.canReadLine()) {
+            if (!m_pointer.waitForReadyRead(5000))
+                return false;
+        }
+        return m_pointer.readLine().trimmed() == "ok";
+    }
+
+    bool clickAt(QPoint at, const char *button = "left")
+    {
+        return pointer("move " + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()))
+            && pointer(QByteArray("click ") + button);
+    }
+
+    // The middle of the tray icon, in the output's pixels: the rightmost
+    // thing drawn on waybar's bar.
+    QPoint trayIcon(int scale = 1) const
+    {
+        const auto bar = m_sway.screenshot(QRect(0, 0, 1280 / scale, barHeight));
+        if (bar.isNull())
+            return {};
+        // The bar's middle is empty: its rows are the background.
+        int right = -1, left = -1;
+        for (int x = bar.width() - 1; x >= 0 && (right < 0 || left - x < 3); --x) {
+            for (int y = 0; y < bar.height(); ++y) {
+                if (bar.pixel(x, y) != bar.pixel(bar.width() / 2, y)) {
+                    right = right < 0 ? x : right;
+                    left = x;
+                    break;
+                }
+            }
+        }
+        return right < 0 ? QPoint() : QPoint((left + right) / 2, bar.height() / 2);
+    }
+
+    // The labels of the menu shown since before was taken, top to bottom:
+    // the rows of dark text on its light ground (its separator is light).
+    QList<QPoint> menuLabels(const QImage &before) const
+    {
+        const auto after = m_sway.screenshot();
+        QRect menu;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    menu |= QRect(x, y, 1, 1);
+            }
+        }
+        QList<QPoint> labels;
+        int top = -1;
+        for (int y = menu.top(); y <= menu.bottom() + 1; ++y) {
+            bool ink = false;
+            int ground = -1;
+            for (int x = menu.left(); y <= menu.bottom() && x < menu.center().x() && !ink; ++x) {
+                const int gray = qGray(after.pixel(x, y));
+                if (ground < 0 && gray > 230)
+                    ground = x;
+                ink = ground >= 0 && gray < 96;
+            }
+            if (ink && top < 0)
+                top = y;
+            if (!ink && top >= 0) {
+                labels.append(QPoint(menu.center().x(), (top + y - 1) / 2));
+                top = -1;
+            }
+        }
+        return labels;
+    }
+
+    // Right-clicks the icon and clicks the label at index of its menu's
+    // entries (Show Usage, Refresh, Settings…, the dashboard, Quit).
+    bool clickMenuLabel(int index)
+    {
+        if (!pointer(
+                "move " + QByteArray::number(m_icon.x()) + ' ' + QByteArray::number(m_icon.y())))
+            return false;
+        const auto before = m_sway.screenshot();
+        if (!pointer("click right"))
+            return false;
+        QList<QPoint> labels;
+        if (!QTest::qWaitFor([&] { return (labels = menuLabels(before)).size() == 5; }, 10000)) {
+            qWarning("the menu showed %lld labels", qsizetype(labels.size()));
+            return false;
+        }
+        return clickAt(labels.at(index));
+    }
+
+    // Escape goes to the window with the focus, which a loaded machine gives
+    // the panel a moment after mapping it; each wtype is a new keyboard,
+    // whose first key a busy client may take before its keymap.
+    bool closeWithEscape()
+    {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            if (panelHasKeyboard())
+                run(QStringLiteral("wtype"), { QStringLiteral("-k"), QStringLiteral("Escape") });
+            if (QTest::qWaitFor([this] { return !panelShown(); }, 3000))
+                return true;
+        }
+        return false;
+    }
+
     // What dunst showed; those on screen join its history once closed.
     QByteArray notificationHistory()
     {
@@ -153,13 +263,17 @@ private Q_SLOTS:
 
         const auto config = qEnvironmentVariable("XDG_CONFIG_HOME");
         QVERIFY(writeFile(config + QStringLiteral("/waybar/config"),
-            R"({ "layer": "top", "position": "top", "height": 28, "modules-right": ["tray"],
+            R"({ "layer": "top", "position": "top", "height": )" + QByteArray::number(barHeight)
+                + R"(, "modules-right": ["tray"],
                  "tray": { "icon-size": 22, "spacing": 4 } })"));
         // Notifications at the bottom left, clear of the panel's corner.
         QVERIFY(writeFile(config + QStringLiteral("/dunst/dunstrc"),
             "[global]\norigin = bottom-left\noffset = 10x10\n"));
 
         QVERIFY2(m_sway.start(), qPrintable(m_sway.errorString()));
+        QVERIFY2(QFileInfo(QStringLiteral(TALLYGLASS_TEST_POINTER_PATH)).isExecutable(),
+            "the test's pointer was not built: scripts/install-deps.sh --test installs "
+            "libwayland-dev, which it needs");
         m_session = QProcessEnvironment::systemEnvironment();
         m_session.insert(m_sway.environment());
         m_session.insert(QStringLiteral("SWAYSOCK"), m_sway.ipcSocket());
@@ -168,6 +282,12 @@ private Q_SLOTS:
         // Qt's platform for the app only; dunst and waybar are not Qt's.
         m_session.remove(QStringLiteral("QT_QPA_PLATFORM"));
         startInSession(m_dunst, QStringLiteral("dunst"), {});
+        m_pointer.setProcessEnvironment(m_session);
+        m_pointer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_pointer.start(QStringLiteral(TALLYGLASS_TEST_POINTER_PATH),
+            { QStringLiteral("1280"), QStringLiteral("800") });
+        QVERIFY(m_pointer.waitForReadyRead(10000));
+        QCOMPARE(m_pointer.readLine().trimmed(), QByteArray("ok"));
         QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
                                      QStringLiteral("org.freedesktop.Notifications")),
             10000);
@@ -177,6 +297,8 @@ private Q_SLOTS:
     {
         if (m_app)
             stop(*m_app);
+        m_pointer.closeWriteChannel();
+        stop(m_pointer);
         stop(m_waybar);
         stop(m_dunst);
         m_sway.stop();
@@ -208,11 +330,14 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 5000);
     }
 
+    // A left click on the icon, with a pointer as a mouse moves it: waybar
+    // calls Activate.
     void aClickOpensThePanelAndEscapeClosesIt()
     {
         QVERIFY(!registeredItem().isEmpty());
-        callItem(QStringLiteral("/StatusNotifierItem"),
-            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"), { 0, 0 });
+        m_icon = trayIcon();
+        QVERIFY(!m_icon.isNull());
+        QVERIFY(clickAt(m_icon));
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
         const auto shots = qEnvironmentVariable("TALLYGLASS_SCREENSHOT_DIR");
         if (!shots.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty()) {
@@ -233,22 +358,24 @@ private Q_SLOTS:
             m_sway.screenshot().save(file);
             qInfo("%s", qPrintable(file));
         }
-        // The key goes to the window with the focus, which a loaded machine
-        // gives the panel a moment after mapping it; each wtype is a new
-        // keyboard, whose first key a busy client may take before its keymap.
-        QDeadlineTimer deadline(30000);
-        bool closed = false;
-        while (!closed && !deadline.hasExpired()) {
-            if (panelHasKeyboard())
-                run(QStringLiteral("wtype"), { QStringLiteral("-k"), QStringLiteral("Escape") });
-            closed = QTest::qWaitFor([this] { return !panelShown(); }, 3000);
-        }
-        QVERIFY(closed);
+        QVERIFY(closeWithEscape());
     }
 
-    void theMenuOpensTheSettings()
+    // The menu waybar shows on a right click, its entries clicked with the
+    // pointer: waybar sends the clicks with EventGroup.
+    void theMenusEntriesAct()
     {
-        QVERIFY(clickMenuEntry(QStringLiteral("Settings…")));
+        const int before = m_fake->stats().value("requests").toInt();
+        QVERIFY(clickMenuLabel(1)); // Refresh
+        QTRY_VERIFY_WITH_TIMEOUT(m_fake->stats().value("requests").toInt() > before, 10000);
+
+        QVERIFY(clickMenuLabel(0)); // Show Usage
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        // A click on the icon closes it again.
+        QVERIFY(clickAt(m_icon));
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
+
+        QVERIFY(clickMenuLabel(2)); // Settings…
         // The desktop's name once in the title, as the desktop adds it.
         QTRY_VERIFY_WITH_TIMEOUT(
             m_sway.windowShown(QStringLiteral("Settings — Tallyglass")), 10000);
@@ -261,6 +388,35 @@ private Q_SLOTS:
         QVERIFY(clickMenuEntry(QStringLiteral("Open the Cloudflare dashboard")));
         QTRY_VERIFY_WITH_TIMEOUT(
             notificationHistory().contains("Couldn't open the Cloudflare dashboard"), 10000);
+    }
+
+    // At scale 2 the output is 640x400: Wayland tells the app nothing of the
+    // 30 px bar, and the panel the compositor centres must clear it anyway.
+    void onASmallScreenThePanelClearsTheBar()
+    {
+        // The settings window, open since the menu opened it, goes first.
+        m_sway.message(
+            { QStringLiteral("[title=\"Settings — Tallyglass\"]"), QStringLiteral("kill") });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_sway.windowShown(QStringLiteral("Settings — Tallyglass")), 10000);
+        QVERIFY(!m_sway
+                     .message({ QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
+                         QStringLiteral("scale"), QStringLiteral("2") })
+                     .isEmpty());
+        // The bar drawn anew at the new scale.
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_icon = trayIcon(2)).isNull() && m_icon.x() > 1200, 10000);
+        QVERIFY(clickAt(m_icon));
+        QRect panel;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (panel = m_sway.windowRect(QStringLiteral("Tallyglass"))).isValid(), 10000);
+        const auto where = QStringLiteral("%1,%2 %3x%4")
+                               .arg(panel.x())
+                               .arg(panel.y())
+                               .arg(panel.width())
+                               .arg(panel.height());
+        qInfo("The panel at %s", qPrintable(where));
+        QVERIFY2(panel.top() >= barHeight && panel.bottom() < 400, qPrintable(where));
+        QVERIFY(closeWithEscape());
     }
 };
 

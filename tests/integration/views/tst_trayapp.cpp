@@ -1,4 +1,5 @@
 #include "DBusMenuLayout.h"
+#include "DBusMenuTypes.h"
 #include "FakeCloudflare.h"
 #include "StatusNotifierWatcher.h"
 #include "TestProcesses.h"
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace Tallyglass;
@@ -132,6 +134,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(QDBusConnection::sessionBus().isConnected());
+        registerDBusMenuTypes();
         m_display = startXvfb(m_xvfb);
         QVERIFY(!m_display.isEmpty());
         QString error;
@@ -231,8 +234,8 @@ private Q_SLOTS:
         QVERIFY(!path.isEmpty());
         const auto entries = menuEntries(path);
         QCOMPARE(QSet<QString>(entries.keyBegin(), entries.keyEnd()),
-            (QSet<QString> {
-                "Refresh", "Settings…", "Open the Cloudflare dashboard", "", "Quit Tallyglass" }));
+            (QSet<QString> { "Show Usage", "Refresh", "Settings…", "Open the Cloudflare dashboard",
+                "", "Quit Tallyglass" }));
         callItem(QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
             { entries.value(QStringLiteral("Settings…")), QStringLiteral("clicked"),
                 QVariant::fromValue(QDBusVariant(0)), 0u },
@@ -240,6 +243,33 @@ private Q_SLOTS:
         // The desktop's name once in the title, as the desktop adds it.
         QTRY_VERIFY_WITH_TIMEOUT(
             !shownWindow(QStringLiteral("Settings — Tallyglass")).isEmpty(), 10000);
+    }
+
+    // Hosts that open the menu on a left click (GNOME's) leave the panel one
+    // click away: the menu's first entry. Waybar sends its clicks as a group.
+    void theMenusFirstEntryShowsThePanel()
+    {
+        QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
+        m_app = launch();
+        // Up, with the tray's answer in: a panel asked for before it would
+        // be the stand-in window, which the tray's answer closes.
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher.itemTooltipTitle().contains(u'%'), 20000);
+        const auto path = menuPath();
+        const auto entries = menuEntries(path);
+        const int first = *std::min_element(entries.cbegin(), entries.cend());
+        QCOMPARE(entries.key(first), QStringLiteral("Show Usage"));
+        const QList<DBusMenuEvent> clicked { { first, QStringLiteral("clicked"), QDBusVariant(0),
+            0 } };
+        const auto reply = callItem(QStringLiteral("com.canonical.dbusmenu"),
+            QStringLiteral("EventGroup"), { QVariant::fromValue(clicked) }, path);
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 20000);
+        // Showing it again leaves it open; a click on the icon still closes it.
+        callItem(QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("EventGroup"),
+            { QVariant::fromValue(clicked) }, path);
+        QVERIFY(!QTest::qWaitFor([this] { return !panelShown(); }, 1000));
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
     }
 };
 

@@ -28,14 +28,16 @@ private:
     StatusNotifierWatcher m_watcher;
     std::unique_ptr<QProcess> m_app;
 
-    void activate()
+    QDBusMessage callItem(const QString &method, const QVariantList &arguments)
     {
         auto call = QDBusMessage::createMethodCall(m_watcher.itemService(),
             QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
-            QStringLiteral("Activate"));
-        call << 0 << 0;
-        QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+            method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
     }
+
+    void activate() { callItem(QStringLiteral("Activate"), { 0, 0 }); }
 
     // A window in sway's tree, or a layer-shell surface (where the app was
     // built with LayerShellQt) drawn in the otherwise empty corner of the
@@ -116,6 +118,21 @@ private Q_SLOTS:
             activate();
             QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
         }
+        QCOMPARE(m_app->state(), QProcess::Running);
+    }
+
+    // Plasma hands the item an xdg-activation token before each Activate,
+    // for the window the click opens: taken, and the panel opens with it.
+    void theTraysActivationTokenIsTaken()
+    {
+        QVERIFY(m_app);
+        const auto reply = callItem(
+            QStringLiteral("ProvideXdgActivationToken"), { QStringLiteral("tallyglass-test-1") });
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 10000);
         QCOMPARE(m_app->state(), QProcess::Running);
     }
 

@@ -16,6 +16,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QLocale>
+#include <QPainter>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
@@ -101,6 +102,35 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
     return ok;
 }
 
+// The icon at 16, 22 and 32 px, below 85% and from it, on a dark bar and on
+// a light one, each pixel drawn 4 times as large so that the small sizes can
+// be looked at.
+QImage trayIconsOnBars()
+{
+    const QList<TrayLabel> labels { { TrayLabel::Symbol::Cloud, QStringLiteral("72%"), {} },
+        { TrayLabel::Symbol::WarningCloud, QStringLiteral("91%"), {} } };
+    const QList<int> sizes { 16, 22, 32 };
+    const QList<QColor> bars { QColor(0x20, 0x20, 0x20), QColor(0xf2, 0xf2, 0xf2) };
+    constexpr int gap = 8;
+    constexpr int barHeight = 32 + 2 * gap;
+    QImage strip(gap + 2 * (16 + 22 + 32 + 3 * gap) + gap, barHeight * 2, QImage::Format_RGB32);
+    QPainter painter(&strip);
+    for (int row = 0; row < bars.size(); ++row) {
+        painter.fillRect(0, row * barHeight, strip.width(), barHeight, bars.at(row));
+        int x = gap;
+        for (const auto &label : labels) {
+            for (int size : sizes) {
+                painter.drawImage(QPoint(x, row * barHeight + (barHeight - size) / 2),
+                    trayIconImage(label, size));
+                x += size + gap;
+            }
+            x += gap;
+        }
+    }
+    painter.end();
+    return strip.scaled(strip.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 bool renderTrayIcons(const QDir &out)
 {
     const QList<std::pair<const char *, TrayLabel>> labels {
@@ -109,7 +139,7 @@ bool renderTrayIcons(const QDir &out)
         { "warning", { TrayLabel::Symbol::WarningCloud, {}, {} } },
         { "warning-percent", { TrayLabel::Symbol::WarningCloud, QStringLiteral("91%"), {} } },
     };
-    for (int size : { 22, 32 }) {
+    for (int size : { 16, 22, 32 }) {
         for (const auto &[name, label] : labels) {
             const auto file
                 = out.filePath(QStringLiteral("tray-%1-%2.png").arg(QLatin1String(name)).arg(size));
@@ -118,6 +148,10 @@ bool renderTrayIcons(const QDir &out)
             qInfo("%s", qPrintable(file));
         }
     }
+    const auto bars = out.filePath(QStringLiteral("tray-on-bars.png"));
+    if (!trayIconsOnBars().save(bars))
+        return false;
+    qInfo("%s", qPrintable(bars));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace Tallyglass;
@@ -58,6 +59,55 @@ Legibility legibility(const QImage &icon, QColor bar, int top, int bottom)
     return result;
 }
 
+bool covered(QRgb pixel)
+{
+    return qAlpha(pixel) >= 128;
+}
+
+// The rows from the first to the last of the text's part (the lower half)
+// that hold the glyph's own colour (not its outline): the digits' height.
+int digitsHeight(const QImage &icon)
+{
+    const auto image = icon.convertToFormat(QImage::Format_ARGB32);
+    int first = -1, last = -1;
+    for (int y = image.height() / 2 + 1; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 200 && qGray(line[x]) > 128) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The share of the covered pixels whose colour differs clearly between two
+// icons of one size.
+double differing(const QImage &one, const QImage &other)
+{
+    const auto a = one.convertToFormat(QImage::Format_ARGB32);
+    const auto b = other.convertToFormat(QImage::Format_ARGB32);
+    int shown = 0, apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (!covered(p) && !covered(q))
+                continue;
+            ++shown;
+            const int distance
+                = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
+            if (distance >= 96)
+                ++apart;
+        }
+    }
+    return shown ? double(apart) / shown : 0;
+}
+
+const QList<int> traySizes { 16, 22, 24, 32, 48, 64 };
+
 } // namespace
 
 // Bars are black, white or anything between, and hosts show the pixmap as it
@@ -112,6 +162,63 @@ private Q_SLOTS:
                         + QByteArray::number(seen.covered) + " pixels stand out");
             }
         }
+    }
+
+    // Digits a reader can tell apart, or none: a 16 px icon shows the
+    // cloud alone (the label beside it, where the tray draws one, and the
+    // tooltip give the figure).
+    void digitsAreReadableOrLeftOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qreal>("ratio");
+        for (const auto *text : { "72%", "100%" }) {
+            for (int size : traySizes) {
+                for (qreal ratio : { 1.0, 2.0 })
+                    QTest::addRow("%s, %d px at %gx", text, size, ratio)
+                        << QString::fromLatin1(text) << size << ratio;
+            }
+        }
+    }
+
+    void digitsAreReadableOrLeftOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QFETCH(qreal, ratio);
+        const auto icon = trayIconImage({ TrayLabel::Symbol::Cloud, text, {} }, size, ratio);
+        const bool left = icon == trayIconImage({ TrayLabel::Symbol::Cloud, {}, {} }, size, ratio);
+        // Waybar's and GNOME's size has no room for digits; from 32 px there is.
+        if (size * ratio <= 16)
+            QVERIFY(left);
+        if (size * ratio >= 32)
+            QVERIFY(!left);
+        if (!left) {
+            const int height = digitsHeight(icon);
+            QVERIFY2(height >= 6, QByteArray::number(height) + " px tall digits");
+        }
+    }
+
+    // 91% must not look like 30%: the warning's colour fills the glyph, at
+    // every size, with or without the percentage.
+    void theWarningStandsApartAtEverySize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        for (const auto *text : { "", "91%" }) {
+            for (int size : traySizes)
+                QTest::addRow("'%s', %d px", text, size) << QString::fromLatin1(text) << size;
+        }
+    }
+
+    void theWarningStandsApartAtEverySize()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        const auto normal = trayIconImage({ TrayLabel::Symbol::Cloud, text, {} }, size);
+        const auto warning = trayIconImage({ TrayLabel::Symbol::WarningCloud, text, {} }, size);
+        const double apart = differing(normal, warning);
+        QVERIFY2(apart >= 0.3, QByteArray::number(apart * 100, 'f', 0) + "% of the pixels differ");
     }
 };
 

@@ -6,6 +6,7 @@
 #include "TestTypes.h"
 #include "TrayLabel.h"
 
+#include <QMargins>
 #include <QTest>
 
 using namespace Tallyglass;
@@ -181,11 +182,47 @@ private Q_SLOTS:
             panelPosition(QSize(340, 400), anchor, QRect(0, 0, 1920, 1080), available), "position");
     }
 
+    void heightLimit_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("a bar Qt knows of")
+            << QRect(0, 0, 1920, 1080) << QRect(0, 30, 1920, 1050) << 1034;
+        // Wayland, 1280x800 at scale 2: a centred panel clears a 30 px bar.
+        QTest::newRow("no bar known") << QRect(0, 0, 640, 400) << QRect(0, 0, 640, 400) << 304;
+        QTest::newRow("too small") << QRect(0, 0, 640, 10) << QRect(0, 0, 640, 10) << 0;
+    }
+
     void heightLimit()
     {
-        QCOMPARE(panelHeightLimit(QRect(0, 0, 640, 400)), 384);
-        QCOMPARE(panelHeightLimit(QRect(0, 30, 1920, 1050)), 1034);
-        QCOMPARE(panelHeightLimit(QRect(0, 0, 640, 10)), 0);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, available);
+        QFETCH(int, limit);
+        QCOMPARE(panelHeightLimit(screen, available), limit);
+        // Centred on the screen, nothing of it lies under a 30 px bar.
+        if (available == screen && limit > 0)
+            QVERIFY((screen.height() - limit) / 2 >= 30);
+    }
+
+    // On Wayland the layer shell keeps the panel in a corner: by the icon
+    // where the host said where it is (Plasma's Activate does).
+    void layerMargins_data()
+    {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QMargins>("margins");
+        // Plasma's bottom bar, as its Activate says.
+        QTest::newRow("icon near the right edge")
+            << QRect(1118, 772, 1, 1) << QMargins(932, 8, 8, 8);
+        QTest::newRow("icon mid-bar") << QRect(700, 772, 1, 1) << QMargins(530, 8, 410, 8);
+        QTest::newRow("icon top left") << QRect(10, 5, 1, 1) << QMargins(8, 8, 932, 8);
+        QTest::newRow("not known") << QRect() << QMargins(8, 8, 8, 8);
+    }
+
+    void layerMargins()
+    {
+        QFETCH(QRect, anchor);
+        QTEST(panelLayerMargins(QSize(340, 400), anchor, QRect(0, 0, 1280, 800)), "margins");
     }
 
     // The corner a compositor keeps the panel in (Wayland's layer shell).

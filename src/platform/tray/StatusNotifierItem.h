@@ -12,9 +12,12 @@ class StatusNotifierItemAdaptor;
 
 // The tray icon of freedesktop desktops: a StatusNotifierItem on the session
 // bus with its menu over com.canonical.dbusmenu. It registers with the
-// StatusNotifierWatcher (the tray's side) when started, and again whenever a
-// watcher appears, so a tray that starts after the application, or starts
-// again, still gets the icon.
+// StatusNotifierWatcher (the tray's side) under the connection's unique name,
+// which names it from the first message on (a well-known name of its own
+// would be one more thing for the host to look up, and could still be
+// unowned when the host asks for it). It registers again whenever the
+// watcher could have lost it: a watcher appearing (the tray starting, late
+// or again), a host registering, and the watcher saying this item went.
 class StatusNotifierItem : public TrayItem
 {
     Q_OBJECT
@@ -28,20 +31,25 @@ public:
     bool isShown() const override { return m_shown; }
     void setIcon(const QList<QImage> &sizes) override;
     void setToolTip(const QString &title, const QString &text) override;
+    void setLabel(const QString &label, const QString &guide) override;
     void setMenu(const QList<QAction *> &actions) override;
 
-    // The bus name the item is served under.
-    QString serviceName() const { return m_service; }
+    // The bus name the item is served under: the connection's unique name.
+    QString serviceName() const { return m_bus.baseService(); }
+    static QString objectPath();
+    static QString menuPath();
 
 private Q_SLOTS:
     void registerWithWatcher();
     void askForHost();
+    void itemUnregistered(const QString &item);
+    void hostRegistered();
 
 private:
+    void watcherOwnerChanged(const QString &newOwner);
     void setShown(bool shown);
 
     QDBusConnection m_bus;
-    QString m_service;
     QDBusServiceWatcher m_watcher;
     StatusNotifierItemAdaptor *m_adaptor;
     DBusMenuExporter *m_menu;
@@ -50,6 +58,9 @@ private:
     bool m_answered = false;
     // Counts registrations, so that an answer to an older one is ignored.
     int m_attempt = 0;
+    // Registrations the watcher undid in a row; a watcher that keeps undoing
+    // them is let be rather than asked without end.
+    int m_undone = 0;
 };
 
 } // namespace Tallyglass
