@@ -17,10 +17,14 @@ QtObject {
     readonly property color tertiary: faded(0.5)
     readonly property color quaternary: faded(0.24)
     readonly property color background: palette.window
+    // A card on the background.
+    readonly property color surface: Rules.surfaceColor(background, primary)
 
-    readonly property color red: "#e5484d"
-    readonly property color orange: "#f5830b"
-    readonly property color green: "#30a46c"
+    // The level colours of the background's scheme, readable on it and on
+    // its cards (Rules.levelShade).
+    readonly property color red: Rules.levelShade(Rules.Red, background, primary)
+    readonly property color orange: Rules.levelShade(Rules.Orange, background, primary)
+    readonly property color green: Rules.levelShade(Rules.Green, background, primary)
 
     // Type sizes are given in the points of a 13-point body text and grow with
     // a larger desktop font, never shrink below them.
@@ -53,7 +57,7 @@ QtObject {
     }
     // The top of a colour's subtle top-to-bottom gradient.
     function gradientTop(base) {
-        return Qt.lighter(base, 1.18)
+        return Rules.gradientTop(base, background, primary)
     }
 
     // Symbol name -> [freedesktop icon name, the project's own icon].

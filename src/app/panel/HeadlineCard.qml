@@ -14,8 +14,7 @@ Rectangle {
     objectName: "headlineCard"
     implicitHeight: row.implicitHeight + 2 * 12
     radius: 10
-    color: Qt.rgba(Theme.quaternary.r, Theme.quaternary.g, Theme.quaternary.b,
-                   Theme.quaternary.a * 0.5)
+    color: Theme.surface
 
     RowLayout {
         id: row
