@@ -10,7 +10,9 @@ class ColorSchemeSource;
 // Keeps the application's palette on the desktop's colour scheme, live: the
 // desktop's own palette while it matches the preference (or there is none),
 // else the palette of our own for the preferred scheme. The views draw over
-// the application's palette, so they follow it.
+// the application's palette, so they follow it. (Qt Quick Controls give a
+// window made after a change the palette of before it until the window is
+// told of the change: each window is told so as it is shown.)
 class DesktopAppearance : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
 
 Q_SIGNALS:
     void paletteApplied();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void apply();

@@ -159,6 +159,11 @@ void ColorSchemeTest::paletteFollowsLive()
     QCOMPARE(color("primary"), dark.color(QPalette::WindowText));
     QTRY_COMPARE(color("controlWindow"), dark.color(QPalette::Window));
     QVERIFY(readable());
+    // A window made after the change takes the palette too.
+    std::unique_ptr<QObject> later(component.create());
+    QVERIFY(later);
+    later->setProperty("visible", true);
+    QTRY_COMPARE(later->property("controlWindow").value<QColor>(), dark.color(QPalette::Window));
 
     portal.setColorScheme(2);
     QTRY_VERIFY(!follower.isDark());
