@@ -27,6 +27,9 @@ RowLayout {
 
     Text {
         objectName: "planStatusText"
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        elide: Text.ElideRight
         text: status.line.text
         color: status.tint
         font: status.font

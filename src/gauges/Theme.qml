@@ -28,9 +28,9 @@ QtObject {
 
     // Type sizes are given in the points of a 13-point body text and grow with
     // a larger desktop font, never shrink below them.
+    // The desktop's font as drawn, at its font resolution (QT_FONT_DPI, say).
     readonly property real fontScale: Math.max(1, bodyPixels / 13)
-    readonly property real bodyPixels: Qt.application.font.pixelSize > 0
-        ? Qt.application.font.pixelSize : Qt.application.font.pointSize * 4 / 3
+    readonly property real bodyPixels: WindowFit.pixelSize(Qt.application.font)
     readonly property string family: Qt.application.font.family
 
     readonly property real headlineSize: 13
@@ -39,6 +39,10 @@ QtObject {
 
     function pixels(size) {
         return Math.round(size * fontScale * 10) / 10
+    }
+    // A length laid out for the 13-point body text, grown with the font.
+    function scaled(length) {
+        return Math.round(length * fontScale)
     }
     // The font of a figure: the desktop's family in size points (see
     // pixels), with tabular digits where Qt and the font offer them.

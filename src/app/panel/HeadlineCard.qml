@@ -24,8 +24,8 @@ Rectangle {
 
         UsageRing {
             objectName: "headlineRing"
-            Layout.preferredWidth: 64
-            Layout.preferredHeight: 64
+            Layout.preferredWidth: Theme.scaled(64)
+            Layout.preferredHeight: Theme.scaled(64)
             fraction: Rules.fraction(card.value, card.plan)
             lineWidth: 7
             fontSize: 17

@@ -16,8 +16,6 @@ ColumnLayout {
     signal closeRequested
 
     spacing: 0
-    width: 520
-    height: 560
 
     WelcomeController {
         id: welcome
