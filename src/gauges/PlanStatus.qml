@@ -27,7 +27,6 @@ RowLayout {
 
     Text {
         objectName: "planStatusText"
-        Layout.fillWidth: true
         Layout.minimumWidth: 0
         elide: Text.ElideRight
         text: status.line.text

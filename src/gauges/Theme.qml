@@ -25,6 +25,8 @@ QtObject {
     readonly property color red: Rules.levelShade(Rules.Red, background, primary)
     readonly property color orange: Rules.levelShade(Rules.Orange, background, primary)
     readonly property color green: Rules.levelShade(Rules.Green, background, primary)
+    // The application's tile, the same in both schemes: a logo, not a level.
+    readonly property color brand: "#f5830b"
 
     // Type sizes are given in the points of a 13-point body text and grow with
     // a larger desktop font, never shrink below them.

@@ -7,8 +7,8 @@ Rectangle {
     implicitHeight: Theme.scaled(28)
     radius: Theme.scaled(7)
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.gradientTop(Theme.orange) }
-        GradientStop { position: 1; color: Theme.orange }
+        GradientStop { position: 0; color: Qt.lighter(Theme.brand, 1.18) }
+        GradientStop { position: 1; color: Theme.brand }
     }
 
     SymbolIcon {

@@ -32,9 +32,7 @@ ColumnLayout {
         // The texts give way to the buttons on a narrow panel.
         Text {
             objectName: "updatedText"
-            Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.maximumWidth: implicitWidth
             elide: Text.ElideRight
             maximumLineCount: 1
             visible: footer.showsData
@@ -45,9 +43,7 @@ ColumnLayout {
         }
 
         PlanStatus {
-            Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.maximumWidth: implicitWidth
             visible: footer.showsData
             snapshot: footer.store.snapshot
             font: Qt.font({ family: Theme.family, pixelSize: Theme.pixels(Theme.captionSize) })

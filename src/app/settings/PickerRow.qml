@@ -27,7 +27,7 @@ RowLayout {
         textRole: row.textRole
         currentIndex: row.selected
         implicitContentWidthPolicy: ComboBox.WidestText
-        Layout.maximumWidth: 300
+        Layout.maximumWidth: Theme.scaled(300)
         Accessible.name: row.label
         delegate: MenuItem {
             id: entry

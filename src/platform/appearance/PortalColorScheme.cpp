@@ -33,16 +33,27 @@ PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject *parent)
 {
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(portalService, portalPath, settingsInterface, changedSignal, this,
-        SLOT(settingChanged(QString, QString, QDBusVariant)));
+    follow();
     connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
         [this](const QString &, const QString &, const QString &owner) {
-            if (owner.isEmpty())
+            if (owner.isEmpty()) {
                 update({});
-            else
-                read();
+                return;
+            }
+            follow();
+            read();
         });
     read();
+}
+
+void PortalColorScheme::follow()
+{
+    // A signal match names the portal's owner as it was when made: a portal
+    // started later needs a new one.
+    m_bus.disconnect(portalService, portalPath, settingsInterface, changedSignal, this,
+        SLOT(settingChanged(QString, QString, QDBusVariant)));
+    m_bus.connect(portalService, portalPath, settingsInterface, changedSignal, this,
+        SLOT(settingChanged(QString, QString, QDBusVariant)));
 }
 
 PortalColorScheme::~PortalColorScheme()

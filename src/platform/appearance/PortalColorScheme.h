@@ -29,6 +29,7 @@ private Q_SLOTS:
     void settingChanged(const QString &group, const QString &key, const QDBusVariant &value);
 
 private:
+    void follow();
     void readWith(const QString &method);
     void update(const QVariant &value);
 

@@ -5,8 +5,8 @@
 #include "PortalColorScheme.h"
 #include "SchemeColors.h"
 
+#include <QApplication>
 #include <QDBusConnection>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -101,6 +101,10 @@ void ColorSchemeTest::portalComingAndGoing()
     QVERIFY(portal->start());
     QVERIFY(changed.wait());
     QCOMPARE(source.colorScheme(), ColorScheme::Dark);
+    // A portal that came later is followed too.
+    portal->setColorScheme(2);
+    QVERIFY(changed.wait());
+    QCOMPARE(source.colorScheme(), ColorScheme::Light);
     portal.reset();
     QVERIFY(changed.wait());
     QCOMPARE(source.colorScheme(), ColorScheme::NoPreference);
@@ -174,7 +178,8 @@ void ColorSchemeTest::paletteFollowsLive()
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    // As the programs run: a QApplication sets palettes its own way.
+    QApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     ColorSchemeTest test;
     return QTest::qExec(&test, argc, argv);

@@ -260,5 +260,28 @@ int main(int argc, char *argv[])
     ok = captureWindows(fake, scratch.path(), out,
              { QStringLiteral("settings-paid"), QStringLiteral("welcome-connect") }, dark)
         && ok;
+
+    // Back to light, at a 15-point desktop font.
+    portal.setColorScheme(2);
+    if (!QTest::qWaitFor([&] { return !appearance.isDark(); })) {
+        qCritical("The light preference was not followed");
+        return 1;
+    }
+    auto font = QGuiApplication::font();
+    font.setPointSize(15);
+    QGuiApplication::setFont(font);
+    const auto large = QStringLiteral("large-font-");
+    for (const auto &scene : scenes) {
+        const auto name = QLatin1String(scene.name);
+        if (name != QLatin1String("paid-cycle") && name != QLatin1String("small-screen"))
+            continue;
+        if (!capture(scene, fake, scratch.path(), out, large)) {
+            qCritical("Scene %s failed", scene.name);
+            ok = false;
+        }
+    }
+    ok = captureWindows(fake, scratch.path(), out,
+             { QStringLiteral("settings-paid"), QStringLiteral("welcome-connect") }, large)
+        && ok;
     return ok ? 0 : 1;
 }
