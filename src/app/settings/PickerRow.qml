@@ -20,7 +20,7 @@ RowLayout {
         text: row.label
         Layout.fillWidth: true
     }
-    ComboBox {
+    PickerBox {
         id: box
         objectName: row.objectName + "Box"
         model: row.entries

@@ -13,6 +13,7 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
@@ -83,6 +84,15 @@ QStringList layoutFaults(QQuickWindow *window)
     for (const auto &each : drawn) {
         if (!inside.contains(each.seen))
             faults << nameOf(each.item) + QStringLiteral(" lies outside the window");
+        // A picker leaves its font's line room, descenders included.
+        if (each.item->inherits("QQuickComboBox")) {
+            const QFontMetricsF metrics(each.item->property("font").value<QFont>());
+            if (metrics.height() + 4 > each.item->height())
+                faults << nameOf(each.item)
+                        + QStringLiteral(" is %1 tall for lines of %2")
+                              .arg(each.item->height())
+                              .arg(metrics.height());
+        }
         if (each.item->inherits("QQuickText")) {
             const auto width = each.item->property("contentWidth").toReal();
             if (width > each.item->width() + slack)
