@@ -3,7 +3,8 @@
 # the tray icons, the desktop widget in its sizes and states and the widget
 # host's Add Widget gallery to PNG files,
 # offscreen, against the local fake Cloudflare server and a notification
-# server on a private session bus; and, where sway and grim are installed, the
+# server on a private session bus, the panel, windows and widgets again in
+# the dark palette a portal of its own asks for; and, where sway and grim are installed, the
 # panel opened from waybar's tray on a headless sway (panel-sway.png).
 # Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
 set -euo pipefail
@@ -18,7 +19,7 @@ mkdir -p "$out"
 # A large screen and a small one (1280×800 at scale 2) for the panel.
 tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots \
     -platform offscreen:configfile="$PWD/tests/support/screens.json" "$out"
-tests/support/run-isolated.sh -- build/bin/tallyglass-widget-screenshots "$out"
+tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-widget-screenshots "$out"
 tests/support/run-isolated.sh -- build/bin/tallyglass-gallery-screenshot "$out"
 
 if command -v sway >/dev/null && command -v grim >/dev/null; then

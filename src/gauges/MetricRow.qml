@@ -52,7 +52,14 @@ ColumnLayout {
         Text {
             objectName: "rowPercent"
             Layout.alignment: Qt.AlignBaseline
-            Layout.preferredWidth: 34
+            // Room for "100%" in the font it is drawn in: the figures are
+            // placed first, the label takes what is left.
+            Layout.preferredWidth: Math.max(34, Math.ceil(Math.max(implicitWidth,
+                percentWidth.advanceWidth(Rules.percentText(1)))))
+            FontMetrics {
+                id: percentWidth
+                font: Theme.figureFont(row.fontSize, Font.DemiBold)
+            }
             horizontalAlignment: Text.AlignRight
             text: row.hasFraction ? Rules.percentText(row.fraction) : ""
             color: row.hasFraction ? Theme.levelColor(Rules.levelColor(row.fraction))

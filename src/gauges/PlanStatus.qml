@@ -27,6 +27,8 @@ RowLayout {
 
     Text {
         objectName: "planStatusText"
+        Layout.minimumWidth: 0
+        elide: Text.ElideRight
         text: status.line.text
         color: status.tint
         font: status.font

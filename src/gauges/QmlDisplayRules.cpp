@@ -3,6 +3,7 @@
 #include "DisplayRules.h"
 #include "Formatting.h"
 #include "PaceRules.h"
+#include "SchemeColors.h"
 
 namespace Tallyglass {
 
@@ -49,6 +50,25 @@ double QmlDisplayRules::fraction(const MetricView &metric, const QString &plan) 
 QmlDisplayRules::Level QmlDisplayRules::levelColor(double fraction) const
 {
     return levelOf(fraction);
+}
+
+QColor QmlDisplayRules::levelShade(Level level, const QColor &window, const QColor &text) const
+{
+    const auto color = level == Red ? LevelColor::Red
+        : level == Orange           ? LevelColor::Orange
+                                    : LevelColor::Green;
+    return SchemeColors::forBackground(window).level(color, window, text);
+}
+
+QColor QmlDisplayRules::surfaceColor(const QColor &window, const QColor &text) const
+{
+    return SchemeColors::surface(window, text);
+}
+
+QColor QmlDisplayRules::gradientTop(
+    const QColor &base, const QColor &window, const QColor &text) const
+{
+    return SchemeColors::forBackground(window).gradientTop(base, window, text);
 }
 
 QString QmlDisplayRules::percentText(double fraction) const

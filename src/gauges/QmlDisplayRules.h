@@ -4,6 +4,7 @@
 #include "PlanStatusView.h"
 #include "SnapshotView.h"
 
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QVariantList>
@@ -30,6 +31,15 @@ public:
     Q_INVOKABLE double fraction(const Tallyglass::MetricView &metric, const QString &plan) const;
     Q_INVOKABLE Tallyglass::QmlDisplayRules::Level levelColor(double fraction) const;
     Q_INVOKABLE QString percentText(double fraction) const;
+    // The level's colour in the scheme of the window colour, for figures on
+    // the window and on its cards (SchemeColors).
+    Q_INVOKABLE QColor levelShade(
+        Tallyglass::QmlDisplayRules::Level level, const QColor &window, const QColor &text) const;
+    // A card's fill on the window.
+    Q_INVOKABLE QColor surfaceColor(const QColor &window, const QColor &text) const;
+    // The top of base's subtle top-to-bottom gradient on the window.
+    Q_INVOKABLE QColor gradientTop(
+        const QColor &base, const QColor &window, const QColor &text) const;
     Q_INVOKABLE QString usageText(
         const Tallyglass::MetricView &metric, const QString &plan, const QString &separator) const;
     // formatValue of the plan's reading.

@@ -17,16 +17,22 @@ QtObject {
     readonly property color tertiary: faded(0.5)
     readonly property color quaternary: faded(0.24)
     readonly property color background: palette.window
+    // A card on the background.
+    readonly property color surface: Rules.surfaceColor(background, primary)
 
-    readonly property color red: "#e5484d"
-    readonly property color orange: "#f5830b"
-    readonly property color green: "#30a46c"
+    // The level colours of the background's scheme, readable on it and on
+    // its cards (Rules.levelShade).
+    readonly property color red: Rules.levelShade(Rules.Red, background, primary)
+    readonly property color orange: Rules.levelShade(Rules.Orange, background, primary)
+    readonly property color green: Rules.levelShade(Rules.Green, background, primary)
+    // The application's tile, the same in both schemes: a logo, not a level.
+    readonly property color brand: "#f5830b"
 
     // Type sizes are given in the points of a 13-point body text and grow with
     // a larger desktop font, never shrink below them.
+    // The desktop's font as drawn, at its font resolution (QT_FONT_DPI, say).
     readonly property real fontScale: Math.max(1, bodyPixels / 13)
-    readonly property real bodyPixels: Qt.application.font.pixelSize > 0
-        ? Qt.application.font.pixelSize : Qt.application.font.pointSize * 4 / 3
+    readonly property real bodyPixels: WindowFit.pixelSize(Qt.application.font)
     readonly property string family: Qt.application.font.family
 
     readonly property real headlineSize: 13
@@ -35,6 +41,10 @@ QtObject {
 
     function pixels(size) {
         return Math.round(size * fontScale * 10) / 10
+    }
+    // A length laid out for the 13-point body text, grown with the font.
+    function scaled(length) {
+        return Math.round(length * fontScale)
     }
     // The font of a figure: the desktop's family in size points (see
     // pixels), with tabular digits where Qt and the font offer them.
@@ -53,7 +63,7 @@ QtObject {
     }
     // The top of a colour's subtle top-to-bottom gradient.
     function gradientTop(base) {
-        return Qt.lighter(base, 1.18)
+        return Rules.gradientTop(base, background, primary)
     }
 
     // Symbol name -> [freedesktop icon name, the project's own icon].

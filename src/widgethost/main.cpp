@@ -1,3 +1,5 @@
+#include "DesktopAppearance.h"
+#include "DesktopColorScheme.h"
 #include "SingleInstance.h"
 #include "SoftwareRendering.h"
 #include "Translations.h"
@@ -26,6 +28,8 @@ int main(int argc, char *argv[])
     if (!instance.claim())
         return 0;
 
+    DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
+    DesktopAppearance appearance(&colorScheme);
     XdgUrlOpener opener;
     WidgetHost host(&opener);
     if (host.loadPlugins() == 0) {

@@ -13,7 +13,7 @@ AbstractButton {
     signal openSettingsRequested
 
     objectName: "accountMenu"
-    implicitWidth: Math.min(label.implicitWidth + 14, 130)
+    implicitWidth: Math.min(label.implicitWidth + chevron.implicitWidth + 4, Theme.scaled(130))
     implicitHeight: label.implicitHeight + 4
     hoverEnabled: true
     ToolTip.visible: hovered && !menu.visible

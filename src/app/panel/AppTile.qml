@@ -3,12 +3,12 @@ import Tallyglass.Gauges
 
 // The application's tile: a white cloud on an orange rounded square.
 Rectangle {
-    implicitWidth: 28
-    implicitHeight: 28
-    radius: 7
+    implicitWidth: Theme.scaled(28)
+    implicitHeight: Theme.scaled(28)
+    radius: Theme.scaled(7)
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.gradientTop(Theme.orange) }
-        GradientStop { position: 1; color: Theme.orange }
+        GradientStop { position: 0; color: Qt.lighter(Theme.brand, 1.18) }
+        GradientStop { position: 1; color: Theme.brand }
     }
 
     SymbolIcon {

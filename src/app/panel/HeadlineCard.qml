@@ -14,8 +14,7 @@ Rectangle {
     objectName: "headlineCard"
     implicitHeight: row.implicitHeight + 2 * 12
     radius: 10
-    color: Qt.rgba(Theme.quaternary.r, Theme.quaternary.g, Theme.quaternary.b,
-                   Theme.quaternary.a * 0.5)
+    color: Theme.surface
 
     RowLayout {
         id: row
@@ -25,8 +24,8 @@ Rectangle {
 
         UsageRing {
             objectName: "headlineRing"
-            Layout.preferredWidth: 64
-            Layout.preferredHeight: 64
+            Layout.preferredWidth: Theme.scaled(64)
+            Layout.preferredHeight: Theme.scaled(64)
             fraction: Rules.fraction(card.value, card.plan)
             lineWidth: 7
             fontSize: 17

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Tallyglass.Gauges
 
-// A borderless 20×20 button showing a symbol, with help as its tooltip.
+// A borderless 20×20 button (grown with the font) showing a symbol, with help as its tooltip.
 AbstractButton {
     id: button
 
     required property string symbol
     required property string help
 
-    implicitWidth: 20
-    implicitHeight: 20
+    implicitWidth: Theme.scaled(20)
+    implicitHeight: Theme.scaled(20)
     hoverEnabled: true
     ToolTip.visible: hovered
     ToolTip.text: help
@@ -19,7 +19,7 @@ AbstractButton {
         SymbolIcon {
             anchors.centerIn: parent
             symbol: button.symbol
-            size: 15
+            size: Theme.scaled(15)
             color: button.hovered ? Theme.primary : Theme.secondary
         }
     }

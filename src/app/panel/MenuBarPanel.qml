@@ -4,7 +4,8 @@ import Tallyglass.Gauges
 import Tallyglass.Panel
 
 // The panel the tray icon opens: header, content, a divider and the footer,
-// exactly 340 wide. As a popup it closes when it loses focus or on Escape.
+// 340 wide at the 13-point body text, wider with a larger desktop font, never
+// wider than its screen's room. As a popup it closes when it loses focus or on Escape.
 // Never taller than heightLimit: the content scrolls between the header and
 // the footer instead.
 Window {
@@ -25,14 +26,19 @@ Window {
 
     objectName: "menuBarPanel"
     title: qsTr("Tallyglass")
-    width: 340
+    readonly property size room: {
+        panel.screen
+        return WindowFit.room(panel)
+    }
+    readonly property int fittingWidth: WindowFit.fit(Theme.scaled(340), 0, room.width - 2 * 8)
+    width: fittingWidth
     // The window follows its content. The limits are bound to the content as
     // well, not to height: from Qt 6.8 setting a limit resizes the window,
     // and a limit bound to height makes a loop that Qt breaks.
     readonly property int fittingHeight: (body.item ? body.item.height : 0) + 2 * 14
     height: fittingHeight
-    minimumWidth: 340
-    maximumWidth: 340
+    minimumWidth: fittingWidth
+    maximumWidth: fittingWidth
     minimumHeight: fittingHeight
     maximumHeight: fittingHeight
     color: Theme.background

@@ -29,8 +29,12 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
 
+        // The texts give way to the buttons on a narrow panel.
         Text {
             objectName: "updatedText"
+            Layout.minimumWidth: 0
+            elide: Text.ElideRight
+            maximumLineCount: 1
             visible: footer.showsData
             text: PanelRules.updatedText(footer.store.snapshot.fetchedAt, footer.now)
             color: Theme.secondary
@@ -39,6 +43,7 @@ ColumnLayout {
         }
 
         PlanStatus {
+            Layout.minimumWidth: 0
             visible: footer.showsData
             snapshot: footer.store.snapshot
             font: Qt.font({ family: Theme.family, pixelSize: Theme.pixels(Theme.captionSize) })

@@ -10,8 +10,8 @@ AbstractButton {
     required property UsageStore store
 
     objectName: "refreshButton"
-    implicitWidth: 20
-    implicitHeight: 20
+    implicitWidth: Theme.scaled(20)
+    implicitHeight: Theme.scaled(20)
     hoverEnabled: true
     ToolTip.visible: hovered
     ToolTip.text: store.refreshing ? qsTr("Refreshing…") : qsTr("Refresh now")

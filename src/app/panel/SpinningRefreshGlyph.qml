@@ -16,7 +16,7 @@ Item {
         id: icon
         anchors.centerIn: parent
         symbol: "arrow.clockwise"
-        size: 14
+        size: Theme.scaled(14)
         color: Theme.secondary
 
         NumberAnimation on rotation {

@@ -33,7 +33,7 @@ FormSection {
         visible: alerts.enabled
         Layout.fillWidth: true
         Label { text: qsTr("Warn at"); Layout.fillWidth: true }
-        ComboBox {
+        PickerBox {
             objectName: "thresholdPicker"
             model: alerts.thresholdLabels
             currentIndex: alerts.thresholdIndex
@@ -47,7 +47,7 @@ FormSection {
         visible: alerts.enabled && alerts.showsBudget
         Layout.fillWidth: true
         Label { text: qsTr("Warn when estimated charges pass"); Layout.fillWidth: true }
-        ComboBox {
+        PickerBox {
             objectName: "budgetPicker"
             model: alerts.budgetLabels
             currentIndex: alerts.budgetIndex

@@ -20,14 +20,14 @@ RowLayout {
         text: row.label
         Layout.fillWidth: true
     }
-    ComboBox {
+    PickerBox {
         id: box
         objectName: row.objectName + "Box"
         model: row.entries
         textRole: row.textRole
         currentIndex: row.selected
         implicitContentWidthPolicy: ComboBox.WidestText
-        Layout.maximumWidth: 300
+        Layout.maximumWidth: Theme.scaled(300)
         Accessible.name: row.label
         delegate: MenuItem {
             id: entry

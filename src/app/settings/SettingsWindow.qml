@@ -3,8 +3,10 @@ import QtQuick.Controls
 import Tallyglass.Gauges
 import Tallyglass.Settings
 
-// The settings window: 520 wide and at least 560 tall, the view scrolling
-// when the window is shorter than it. Closed, it holds no view.
+// The settings window: 520 wide and at least 560 tall at the 13-point body
+// text, larger with a larger desktop font, never larger than the room its
+// screen leaves; the view scrolls when the window is shorter than it.
+// Closed, it holds no view.
 ApplicationWindow {
     id: window
 
@@ -18,11 +20,18 @@ ApplicationWindow {
     objectName: "settingsWindow"
     // The desktop adds the application's name: "Settings — Tallyglass".
     title: qsTr("Settings")
-    width: 520
-    height: Math.max(560, Math.min((body.item ? body.item.view.implicitHeight : 0) + 16, 760))
-    minimumWidth: 520
-    maximumWidth: 520
-    minimumHeight: 560
+    readonly property size room: {
+        window.screen
+        return WindowFit.room(window)
+    }
+    readonly property int fittingWidth: WindowFit.fit(Theme.scaled(520), 0, room.width)
+    readonly property int fittingMinimumHeight: WindowFit.fit(560, 0, room.height)
+    width: fittingWidth
+    height: WindowFit.fit(Math.min((body.item ? body.item.view.implicitHeight : 0) + 16,
+                                   Theme.scaled(760)), 560, room.height)
+    minimumWidth: fittingWidth
+    maximumWidth: fittingWidth
+    minimumHeight: fittingMinimumHeight
     onActiveChanged: if (active && body.item) body.item.view.controller.refreshLaunchAtLogin()
 
     Loader {

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Tallyglass.Gauges
 import Tallyglass.Settings
 
-// The welcome window: exactly 520 × 560, not resizable. Closed, it holds no
-// view.
+// The welcome window: 520 × 560 at the 13-point body text, larger with a
+// larger desktop font, not resizable; never larger than the room its screen
+// leaves, the view then scrolling. Closed, it holds no view.
 ApplicationWindow {
     id: window
 
@@ -17,24 +18,46 @@ ApplicationWindow {
 
     objectName: "welcomeWindow"
     title: qsTr("Welcome to Tallyglass")
-    width: 520
-    height: 560
-    minimumWidth: 520
-    maximumWidth: 520
-    minimumHeight: 560
-    maximumHeight: 560
+    readonly property size room: {
+        window.screen
+        return WindowFit.room(window)
+    }
+    readonly property int fittingWidth: WindowFit.fit(Theme.scaled(520), 0, room.width)
+    readonly property int fittingHeight: WindowFit.fit(Theme.scaled(560), 0, room.height)
+    width: fittingWidth
+    height: fittingHeight
+    minimumWidth: fittingWidth
+    maximumWidth: fittingWidth
+    minimumHeight: fittingHeight
+    maximumHeight: fittingHeight
     flags: Qt.Dialog | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
 
     Loader {
         anchors.fill: parent
         active: window.open
 
-        sourceComponent: WelcomeView {
-            store: window.store
-            preferences: window.preferences
-            alerts: window.alerts
-            initialStep: window.initialStep
-            onCloseRequested: window.close()
+        sourceComponent: Flickable {
+            id: scroller
+            objectName: "welcomeScroller"
+            contentWidth: width
+            contentHeight: Math.max(view.implicitHeight, height)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
+                                                                 : ScrollBar.AlwaysOff
+            }
+
+            WelcomeView {
+                id: view
+                width: scroller.width
+                height: scroller.contentHeight
+                store: window.store
+                preferences: window.preferences
+                alerts: window.alerts
+                initialStep: window.initialStep
+                onCloseRequested: window.close()
+            }
         }
     }
 }

@@ -16,8 +16,6 @@ ColumnLayout {
     signal closeRequested
 
     spacing: 0
-    width: 520
-    height: 560
 
     WelcomeController {
         id: welcome
@@ -41,8 +39,8 @@ ColumnLayout {
             radius: 12
             Layout.alignment: Qt.AlignHCenter
             gradient: Gradient {
-                GradientStop { position: 0; color: Theme.gradientTop(Theme.orange) }
-                GradientStop { position: 1; color: Theme.orange }
+                GradientStop { position: 0; color: Qt.lighter(Theme.brand, 1.18) }
+                GradientStop { position: 1; color: Theme.brand }
             }
             SymbolIcon {
                 anchors.centerIn: parent

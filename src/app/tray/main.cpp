@@ -1,5 +1,7 @@
 #include "AppPreferences.h"
 #include "AppUpdater.h"
+#include "DesktopAppearance.h"
+#include "DesktopColorScheme.h"
 #include "FreedesktopNotifier.h"
 #include "SingleInstance.h"
 #include "SoftwareRendering.h"
@@ -66,6 +68,8 @@ int main(int argc, char *argv[])
         return 0;
 
     const auto bus = QDBusConnection::sessionBus();
+    DesktopColorScheme colorScheme(bus);
+    DesktopAppearance appearance(&colorScheme);
     AppPreferences preferences;
     UsageAlerts alerts(preferences.suite(), std::make_unique<FreedesktopNotifier>(bus),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);

@@ -72,9 +72,10 @@ void fitContent(QQuickWindow *window)
         window->setHeight(std::max(560, int(view->implicitHeight()) + 24));
 }
 
-bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root, const QDir &out)
+bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root, const QDir &out,
+    const QString &prefix)
 {
-    const auto home = root + QStringLiteral("/window-") + QLatin1String(scene.name);
+    const auto home = root + QStringLiteral("/window-") + prefix + QLatin1String(scene.name);
     QDir().mkpath(home);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
     if (!fake.reset() || !scene.prepare(fake))
@@ -114,7 +115,8 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
         ok = QQuickTest::qWaitForPolish(window);
     }
     if (ok) {
-        const auto file = out.filePath(QStringLiteral("%1.png").arg(QLatin1String(scene.name)));
+        const auto file
+            = out.filePath(QStringLiteral("%1%2.png").arg(prefix, QLatin1String(scene.name)));
         ok = window->grabWindow().save(file);
         qInfo("%s", qPrintable(file));
     }
@@ -127,7 +129,8 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
 
 } // namespace
 
-bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out)
+bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out,
+    const QStringList &names, const QString &prefix)
 {
     const auto nothing = [](FakeCloudflare &) { return true; };
     const QList<WindowScene> scenes {
@@ -175,7 +178,9 @@ bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out)
     };
     bool ok = true;
     for (const auto &scene : scenes) {
-        if (!capture(scene, fake, root, out)) {
+        if (!names.isEmpty() && !names.contains(QLatin1String(scene.name)))
+            continue;
+        if (!capture(scene, fake, root, out, prefix)) {
             qCritical("Scene %s failed", scene.name);
             ok = false;
         }

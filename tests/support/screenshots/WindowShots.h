@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 namespace Tallyglass::Test {
 
@@ -9,7 +10,9 @@ class FakeCloudflare;
 
 // Renders the settings window (not connected, each plan, a Worker filter, a
 // failure message, alerts without a notification server) and the welcome
-// window at each step. Each scene gets its own folder under root.
-bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out);
+// window at each step. Each scene gets its own folder under root. With
+// names, only those scenes, their files' names starting with prefix.
+bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out,
+    const QStringList &names = {}, const QString &prefix = {});
 
 } // namespace Tallyglass::Test

@@ -3,7 +3,10 @@
 // Cloudflare server and a notification server on the session bus.
 // Usage: tallyglass-screenshots OUTPUT_FOLDER
 
+#include "DesktopAppearance.h"
+#include "DesktopColorScheme.h"
 #include "FakeCloudflare.h"
+#include "FakePortal.h"
 #include "KeyringDaemon.h"
 #include "PanelController.h"
 #include "TrayIconImage.h"
@@ -68,9 +71,10 @@ bool waitUntil(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, 20000);
 }
 
-bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, const QDir &out)
+bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, const QDir &out,
+    const QString &prefix = {})
 {
-    const auto home = root + QLatin1Char('/') + QLatin1String(scene.name);
+    const auto home = root + QLatin1Char('/') + prefix + QLatin1String(scene.name);
     QDir().mkpath(home);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
     if (!fake.reset() || !scene.prepare(fake))
@@ -91,7 +95,7 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
     QTest::qWait(100);
     if (ok) {
         const auto file
-            = out.filePath(QStringLiteral("panel-%1.png").arg(QLatin1String(scene.name)));
+            = out.filePath(QStringLiteral("panel-%1%2.png").arg(prefix, QLatin1String(scene.name)));
         ok = window->grabWindow().save(file);
         qInfo("%s", qPrintable(file));
     }
@@ -171,6 +175,10 @@ int main(int argc, char *argv[])
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
+    // The desktop's palette until the portal states a dark preference.
+    FakePortal portal(1);
+    DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
+    DesktopAppearance appearance(&colorScheme);
 
     FakeCloudflare fake;
     if (!fake.isRunning()
@@ -265,5 +273,49 @@ int main(int argc, char *argv[])
     keyring.stop();
     ok = fake.useResourceFolder(resources, QStringLiteral("dev.tallyglass"), QString()) && ok;
     ok = captureWindows(fake, scratch.path(), out) && ok;
-    return ok && renderTrayIcons(out) ? 0 : 1;
+    ok = ok && renderTrayIcons(out);
+
+    // A dark preference: the panel and the windows in the dark palette.
+    if (!portal.start() || !QTest::qWaitFor([&] { return appearance.isDark(); })) {
+        qCritical("The dark preference was not followed");
+        return 1;
+    }
+    const auto dark = QStringLiteral("dark-");
+    for (const auto &scene : scenes) {
+        const auto name = QLatin1String(scene.name);
+        if (name != QLatin1String("free-plan") && name != QLatin1String("paid-cycle")
+            && name != QLatin1String("refresh-failed"))
+            continue;
+        if (!capture(scene, fake, scratch.path(), out, dark)) {
+            qCritical("Scene %s failed", scene.name);
+            ok = false;
+        }
+    }
+    ok = captureWindows(fake, scratch.path(), out,
+             { QStringLiteral("settings-paid"), QStringLiteral("welcome-connect") }, dark)
+        && ok;
+
+    // Back to light, at a 15-point desktop font.
+    portal.setColorScheme(2);
+    if (!QTest::qWaitFor([&] { return !appearance.isDark(); })) {
+        qCritical("The light preference was not followed");
+        return 1;
+    }
+    auto font = QGuiApplication::font();
+    font.setPointSize(15);
+    QGuiApplication::setFont(font);
+    const auto large = QStringLiteral("large-font-");
+    for (const auto &scene : scenes) {
+        const auto name = QLatin1String(scene.name);
+        if (name != QLatin1String("paid-cycle") && name != QLatin1String("small-screen"))
+            continue;
+        if (!capture(scene, fake, scratch.path(), out, large)) {
+            qCritical("Scene %s failed", scene.name);
+            ok = false;
+        }
+    }
+    ok = captureWindows(fake, scratch.path(), out,
+             { QStringLiteral("settings-paid"), QStringLiteral("welcome-connect") }, large)
+        && ok;
+    return ok ? 0 : 1;
 }

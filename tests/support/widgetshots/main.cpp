@@ -2,8 +2,11 @@
 // and against the fake Cloudflare server.
 // Usage: tallyglass-widget-screenshots OUTPUT_FOLDER
 
+#include "DesktopAppearance.h"
+#include "DesktopColorScheme.h"
 #include "EntryView.h"
 #include "FakeCloudflare.h"
+#include "FakePortal.h"
 #include "UsageProvider.h"
 #include "UsageScenes.h"
 
@@ -86,6 +89,10 @@ int main(int argc, char *argv[])
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
+    // The desktop's palette until the portal states a dark preference.
+    FakePortal portal(1);
+    DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
+    DesktopAppearance appearance(&colorScheme);
     FakeCloudflare fake;
     if (!fake.isRunning()
         || !fake.useResourceFolder(scratch.filePath(QStringLiteral("resources")),
@@ -144,7 +151,7 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     bool ok = true;
-    for (const auto &scene : scenes) {
+    const auto renderScene = [&](const Scene &scene, const QString &prefix) {
         const auto home = scratch.filePath(scene.name);
         QDir().mkpath(home);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
@@ -152,7 +159,7 @@ int main(int argc, char *argv[])
         if (scene.prepare) {
             if (!fake.reset() || !scene.prepare(fake)) {
                 ok = false;
-                continue;
+                return;
             }
             // A problem with data: the refresh button's fetch failed.
             entry = scene.name == QLatin1String("problem-with-data")
@@ -162,9 +169,20 @@ int main(int argc, char *argv[])
         }
         for (const auto &size : scene.sizes) {
             const auto file
-                = out.filePath(QStringLiteral("widget-%1-%2.png").arg(size, scene.name));
+                = out.filePath(QStringLiteral("widget-%1-%2%3.png").arg(size, prefix, scene.name));
             ok = render(engine, entry, size, file) && ok;
         }
+    };
+    for (const auto &scene : scenes)
+        renderScene(scene, {});
+    // A dark preference: the widgets in the dark palette.
+    if (!portal.start() || !QTest::qWaitFor([&] { return appearance.isDark(); })) {
+        qCritical("The dark preference was not followed");
+        return 1;
+    }
+    for (const auto &scene : scenes) {
+        if (scene.name == QLatin1String("free-plan") || scene.name == QLatin1String("paid-cycle"))
+            renderScene(scene, QStringLiteral("dark-"));
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,28 @@
+#include "WindowFit.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+namespace Tallyglass {
+
+QSize WindowFit::room(QWindow *window) const
+{
+    auto *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+int WindowFit::fit(int wanted, int minimum, int room) const
+{
+    const int size = std::max(wanted, minimum);
+    return room > 0 ? std::min(size, room) : size;
+}
+
+qreal WindowFit::pixelSize(const QFont &font) const
+{
+    return QFontInfo(font).pixelSize();
+}
+
+} // namespace Tallyglass

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QWindow>
+#include <QtQml/qqml.h>
+
+namespace Tallyglass {
+
+// How big a window may be, for QML as the singleton WindowFit: never larger
+// than the room its screen leaves for windows, so that its content scrolls
+// instead of running off the screen.
+class WindowFit : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The size of the window's screen's available geometry (the primary
+    // screen's when it has none yet).
+    Q_INVOKABLE QSize room(QWindow *window) const;
+    // wanted, raised to minimum, and lowered to room when room is smaller.
+    Q_INVOKABLE int fit(int wanted, int minimum, int room) const;
+    // The pixel size a font is drawn at on this desktop: its point size at the
+    // desktop's font resolution, or its pixel size.
+    Q_INVOKABLE qreal pixelSize(const QFont &font) const;
+};
+
+} // namespace Tallyglass
