@@ -41,6 +41,9 @@ QString pricedAmount(double per, MetricSpec::Unit unit)
         return QCoreApplication::translate("LimitsCommand", "%1 neurons").arg(text);
     if (unit == MetricSpec::Unit::GbSeconds)
         return text + QStringLiteral(" GB-s");
+    if (unit == MetricSpec::Unit::Hours)
+        return per == 1 ? QCoreApplication::translate("LimitsCommand", "hour")
+                        : QCoreApplication::translate("LimitsCommand", "%1 hours").arg(text);
     return text;
 }
 
@@ -59,7 +62,7 @@ QString storageNote()
 {
     QStringList labels;
     for (const auto &spec : catalog()) {
-        if (spec.unit == MetricSpec::Unit::Bytes)
+        if (spec.unit == MetricSpec::Unit::Bytes && isStoredAmount(spec))
             labels.append(spec.label);
     }
     const auto last = labels.isEmpty() ? QString() : labels.takeLast();

@@ -66,7 +66,7 @@ QString label(const char *name, const QString &value)
     return QLatin1String(name) + QStringLiteral("=\"") + escaped(value) + QLatin1Char('"');
 }
 
-// Readings in base units: milliseconds become seconds; counts stay bare.
+// Readings in base units: milliseconds and hours become seconds; counts stay bare.
 struct BaseUnit
 {
     QString suffix;
@@ -79,6 +79,8 @@ BaseUnit baseUnit(const QString &unit)
         return { QStringLiteral("_seconds"), 0.001 };
     if (unit == QLatin1String("bytes"))
         return { QStringLiteral("_bytes"), 1 };
+    if (unit == QLatin1String("hours"))
+        return { QStringLiteral("_seconds"), 3600 };
     return { QString(), 1 };
 }
 

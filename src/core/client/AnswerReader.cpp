@@ -170,6 +170,7 @@ class Combiner
 public:
     explicit Combiner(const MetricSpec &spec)
         : m_takeMax(spec.aggregate == QLatin1String("max"))
+        , m_peakDay(spec.peakDay)
     { }
 
     void add(const QString &day, const QString &group, double value)
@@ -185,15 +186,17 @@ public:
     {
         MetricReading result;
         Groups window;
+        double peak = 0;
         result.daily.reserve(m_days.size());
         for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
             for (auto group = it->cbegin(); group != it->cend(); ++group)
                 combineInto(window, group.key(), group.value());
+            peak = std::max(peak, added(it.value()));
             const auto date = QDate::fromString(it.key(), Qt::ISODate);
             if (date.isValid())
                 result.daily.append({ date, added(it.value()) * scale });
         }
-        result.total = added(window) * scale;
+        result.total = (m_peakDay ? peak : added(window)) * scale;
         return result;
     }
 
@@ -218,6 +221,7 @@ private:
     }
 
     bool m_takeMax;
+    bool m_peakDay;
     QMap<QString, Groups> m_days; // ISO dates sort as dates; "" holds rows without one
     QString m_currentDay;
     Groups *m_current = nullptr;

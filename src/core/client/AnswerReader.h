@@ -46,7 +46,8 @@ struct MetricReading
 // there (else GraphQL "Unexpected response for <dataset>"); rows are filtered
 // by action type, combined by the catalog row's aggregate (with groupBy: per
 // value of that dimension, the groups then added) and scaled. The days are
-// combined alike, each on its own.
+// combined alike, each on its own; with peakDay the window's figure is its
+// largest day's.
 Result<MetricReading> metricReading(const MetricSpec &spec, const QJsonObject &data);
 
 // listWorkers' lenient walk: the rows' dimensions.scriptName strings in order,

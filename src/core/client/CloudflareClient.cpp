@@ -60,6 +60,16 @@ QString dimensionsBlock(const MetricSpec &spec)
         + QStringLiteral(" }");
 }
 
+// "stepCount storageRate": the row's field and those it is queried with,
+// sorted, so that every row of one dataset asks the same text.
+QString fieldsOf(const MetricSpec &spec)
+{
+    auto fields = spec.queriedWith;
+    fields.append(spec.field);
+    fields.sort();
+    return fields.join(QLatin1Char(' '));
+}
+
 bool isAccountID(const QString &text)
 {
     static const QRegularExpression pattern(
@@ -286,7 +296,7 @@ QString CloudflareClient::metricQuery(
         conditions << QStringLiteral("scriptName: ") + graphQLString(m_settings.workerScript);
     return accountPrefix(m_settings.accountID) + spec.dataset
         + QStringLiteral("(limit: 10000, filter: { ") + conditions.join(QStringLiteral(", "))
-        + QStringLiteral(" }) { ") + spec.aggregate + QStringLiteral(" { ") + spec.field
+        + QStringLiteral(" }) { ") + spec.aggregate + QStringLiteral(" { ") + fieldsOf(spec)
         + QStringLiteral(" }") + dimensionsBlock(spec) + QStringLiteral(" } } } }");
 }
 

@@ -97,7 +97,7 @@ public:
     // Every catalog metric for today and the settings' billing cycle so far
     // (UTC days; the month readings with their daily figures), then projected
     // to the cycle's end (Pace::project): one request per
-    // distinct query text (42 without a Worker filter, 40 with one; fewer on
+    // distinct query text (48 without a Worker filter, 46 with one; fewer on
     // the 1st of a month), all at once; returns when all have finished. Values are in catalog
     // order. A reading adds up the figures of its queries; when one of them failed its text is the
     // metric's error, and the reading is absent only when all failed. Fails only without account ID

@@ -19,7 +19,7 @@ struct MetricValue
     std::optional<double> month; // current UTC month so far, scaled; absent when that query failed
     std::optional<QString> error; // the today failure, else the month failure
     std::optional<double> limit; // the plan's limit at fetch time
-    QString unit; // "count", "bytes", "neurons", "ms" or "GB-s"
+    QString unit; // "count", "bytes", "neurons", "ms", "GB-s" or "hours"
     // The limit is a monthly allowance on the free plan too (R2, Vectorize):
     // free then judges the month's reading.
     bool monthlyLimit = false;

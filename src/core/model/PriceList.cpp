@@ -27,7 +27,8 @@ std::optional<PriceList::Entry> entryFromJson(const QJsonValue &json)
         || !optionalNumber(object, QStringLiteral("paidIncluded"), entry.paidIncluded)
         || !optionalString(object, QStringLiteral("paidIncludedPer"), entry.paidIncludedPer)
         || !optionalNumber(object, QStringLiteral("paidPriceUSD"), entry.paidPriceUSD)
-        || !optionalNumber(object, QStringLiteral("paidPricePer"), entry.paidPricePer))
+        || !optionalNumber(object, QStringLiteral("paidPricePer"), entry.paidPricePer)
+        || !optionalString(object, QStringLiteral("source"), entry.source))
         return std::nullopt;
     // A negative amount or price would turn charges into credits.
     for (const auto &number : { entry.freeDaily, entry.freeMonthly, entry.paidIncluded,

@@ -28,6 +28,7 @@ struct PriceList
         std::optional<QString> paidIncludedPer; // "day": a daily allowance
         std::optional<double> paidPriceUSD; // per block of paidPricePer units
         std::optional<double> paidPricePer;
+        std::optional<QString> source; // the pricing page the figures are from
 
         friend bool operator==(const Entry &, const Entry &) = default;
     };

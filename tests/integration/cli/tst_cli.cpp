@@ -151,7 +151,7 @@ private:
     // the month's windows are the same.
     static int requestsPerRefresh()
     {
-        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 21 : 42;
+        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 24 : 48;
     }
 
     void connectTwoAccounts()
@@ -1024,10 +1024,9 @@ private Q_SLOTS:
         for (const auto &spec : catalog())
             QVERIFY2(limits.out.contains(spec.label), qPrintable(spec.label));
         QVERIFY2(limits.out.contains(QStringLiteral(
-                     "DO storage, KV storage, D1 storage and R2 storage are measured as the "
-                     "largest size seen;\nCloudflare bills the average over the month, so their "
-                     "overage is an "
-                     "upper bound.\n")),
+                     "DO storage, KV storage, D1 storage, R2 storage and Workflows storage are "
+                     "measured as the largest size seen;\nCloudflare bills the average over the "
+                     "month, so their overage is an upper bound.\n")),
             qPrintable(limits.out));
     }
 
