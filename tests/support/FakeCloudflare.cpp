@@ -239,6 +239,14 @@ bool FakeCloudflare::answerAccounts(const Answer &answer, const QString &queryCo
     return sendScript();
 }
 
+bool FakeCloudflare::answerBilling(const Answer &answer)
+{
+    auto rules = m_script.value("billing").toArray();
+    rules.append(answer.toJson());
+    m_script["billing"] = rules;
+    return sendScript();
+}
+
 bool FakeCloudflare::setDefaultDelay(int ms)
 {
     m_script["defaultDelayMs"] = ms;

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimeZone>
 #include <algorithm>
 #include <optional>
 
@@ -353,6 +354,84 @@ Result<QList<CloudflareClient::Account>> accounts(
         return ClientError::transport(QCoreApplication::translate(
             "AnswerReader", "Cloudflare's answer listed no account with a valid ID."));
     return result;
+}
+
+namespace {
+
+constexpr int forbidden = 403;
+
+// 9109 "Unauthorized to access requested resource", 10000 "Authentication
+// error": the token lacks Billing Read.
+bool saysNotPermitted(const std::optional<QJsonArray> &errors)
+{
+    if (!errors)
+        return false;
+    return std::any_of(errors->begin(), errors->end(), [](const QJsonValue &error) {
+        const auto code = error.toObject().value(key("code")).toInt();
+        return code == 9109 || code == 10000;
+    });
+}
+
+QDateTime isoMoment(const QJsonValue &value)
+{
+    auto moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (!moment.isValid())
+        moment = QDateTime(
+            QDate::fromString(value.toString(), Qt::ISODate), QTime(0, 0), QTimeZone::utc());
+    return moment.toUTC();
+}
+
+ClientError unknownBillingShape()
+{
+    return ClientError::transport(QCoreApplication::translate(
+        "AnswerReader", "Cloudflare's billing answer was not in a known shape."));
+}
+
+} // namespace
+
+Result<std::optional<BillableUsage>> billableUsage(const HttpTransport::Answer &answer)
+{
+    if (answer.status == tooManyRequests)
+        return rateLimited(answer);
+    const auto parsed = parse(answer.body);
+    const auto top = parsed ? parsed->toObject() : QJsonObject();
+    const auto errors = objectList(top.value(key("errors")));
+    if (answer.status == forbidden || saysNotPermitted(errors))
+        return std::optional<BillableUsage>();
+    if (errors && !errors->isEmpty()) {
+        const auto message = messageOf(errors->first().toObject());
+        return ClientError::graphQL(message.isEmpty() ? QCoreApplication::translate(
+                                        "AnswerReader", "Cloudflare's billing answer was an error.")
+                                                      : message);
+    }
+    if (!isSuccess(answer.status))
+        return ClientError::http(answer.status);
+    if (!parsed)
+        return notJson(answer);
+    const auto records = objectList(top.value(key("result")));
+    if (!records)
+        return unknownBillingShape();
+    BillableUsage usage;
+    for (const auto &element : *records) {
+        const auto record = element.toObject();
+        const auto service = record.value(key("ServiceName"));
+        const auto quantity = record.value(key("ConsumedQuantity"));
+        const auto cost = record.value(key("BilledCost"));
+        const auto start = isoMoment(record.value(key("BillingPeriodStart")));
+        if (!service.isString() || !quantity.isDouble() || !cost.isDouble() || !start.isValid())
+            return unknownBillingShape();
+        const auto end = isoMoment(record.value(key("BillingPeriodEnd")));
+        const auto chargeEnd = isoMoment(record.value(key("ChargePeriodEnd")));
+        if (!usage.periodStart.isValid() || start < usage.periodStart)
+            usage.periodStart = start;
+        for (const auto &until : { end, chargeEnd }) {
+            if (until.isValid() && (!usage.periodEnd.isValid() || until > usage.periodEnd))
+                usage.periodEnd = until;
+        }
+        usage.records.append(
+            { displayLine(service.toString()), quantity.toDouble(), cost.toDouble() });
+    }
+    return std::optional<BillableUsage>(std::move(usage));
 }
 
 } // namespace Tallyglass::AnswerReader

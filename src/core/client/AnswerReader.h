@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillableUsage.h"
 #include "CloudflareClient.h"
 #include "DailyFigure.h"
 #include "HttpTransport.h"
@@ -65,5 +66,12 @@ QStringList workerNames(const QJsonObject &data);
 // were all skipped is a failure, not an empty listing.
 Result<QList<CloudflareClient::Account>> accounts(
     const HttpTransport::Answer &answer, qsizetype pageSize);
+
+// The billing API's answer: nothing when the token may not read billing
+// (HTTP 403, or an error with code 9109 or 10000); a failure for any other
+// error, status or a "result" that is not a list of records each with a
+// ServiceName, a numeric ConsumedQuantity and BilledCost and an ISO 8601
+// BillingPeriodStart. Fields not named here are ignored.
+Result<std::optional<BillableUsage>> billableUsage(const HttpTransport::Answer &answer);
 
 } // namespace Tallyglass::AnswerReader

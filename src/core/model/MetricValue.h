@@ -30,6 +30,10 @@ struct MetricValue
     // daily pace; absent when the row is not judged by the month, is a stored
     // amount, or has under two complete days to go by.
     std::optional<double> projected = {};
+    // Cloudflare's own figure for the billing period, from its billing API,
+    // in the row's unit; absent where the token may not read billing or
+    // Cloudflare reports nothing for the row.
+    std::optional<double> billed = {};
 
     friend bool operator==(const MetricValue &, const MetricValue &) = default;
 

@@ -1,10 +1,13 @@
 #include "Catalog.h"
 #include "ClientFixture.h"
+#include "DisplayRules.h"
 #include "PriceList.h"
 #include "ProcessMemory.h"
 #include "TestClock.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QTest>
 #include <QVariant>
@@ -42,6 +45,16 @@ MetricValue valueOf(const UsageSnapshot &snapshot, const QString &id)
 {
     return *std::find_if(snapshot.values.begin(), snapshot.values.end(),
         [&id](const MetricValue &value) { return value.id == id; });
+}
+
+// A billing answer built from Cloudflare's documented one (its source is
+// named inside).
+QJsonObject billingSample()
+{
+    QFile file(QFINDTESTDATA("data/billable-usage.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 QStringList sentQueries(const QList<FakeCloudflare::Request> &requests)
@@ -483,6 +496,117 @@ private Q_SLOTS:
         QVERIFY(qFuzzyCompare(*snapshot.estimatedOverageUSD, 0.8));
         QCOMPARE(
             sentQueries(m_fake->requests()).filter("rows: workflowsAdaptiveGroups(").size(), 2);
+    }
+
+    // Cloudflare's billed figures, read once beside the queries on the paid
+    // plan. A token without Billing Read, an answer of an unknown shape or
+    // an error leave the estimate standing alone; fields not read are
+    // ignored.
+    void billedFigures_data()
+    {
+        QTest::addColumn<FakeCloudflare::Answer>("answer");
+        QTest::addColumn<bool>("billed");
+        using A = FakeCloudflare::Answer;
+        const auto sample = billingSample();
+        auto extended = sample;
+        auto records = extended.value("result").toArray();
+        auto record = records.first().toObject();
+        record.insert("SkuPriceDetails", QJsonObject { { "tier", 2 } });
+        records.replace(0, record);
+        extended.insert("result", records);
+        extended.insert("result_info", QJsonObject { { "count", 2 } });
+        auto unnamed = sample;
+        records = unnamed.value("result").toArray();
+        record = records.first().toObject();
+        record.remove("ServiceName");
+        records.replace(0, record);
+        unnamed.insert("result", records);
+        QTest::newRow("token without Billing Read") << A::withStatus(403) << false;
+        QTest::newRow("error 9109 with HTTP 200") << A::json(QJsonObject { { "success", false },
+            { "errors",
+                QJsonArray { QJsonObject { { "code", 9109 },
+                    { "message", "Unauthorized to access requested resource" } } } },
+            { "result", QJsonValue::Null } }) << false;
+        QTest::newRow("documented answer") << A::json(sample) << true;
+        QTest::newRow("unknown fields") << A::json(extended) << true;
+        QTest::newRow("result not a list")
+            << A::json(QJsonObject { { "success", true }, { "result", QJsonObject() } }) << false;
+        QTest::newRow("record without ServiceName") << A::json(unnamed) << false;
+        QTest::newRow("server error") << A::withStatus(500) << false;
+        QTest::newRow("not JSON") << A::rawBody("<html>") << false;
+    }
+
+    void billedFigures()
+    {
+        QFETCH(FakeCloudflare::Answer, answer);
+        QFETCH(bool, billed);
+        QVERIFY(m_fake->answerBilling(answer));
+        const auto result = fetch(settings(Plan::Paid));
+        QVERIFY(result.ok());
+        const auto &snapshot = result.value();
+        QVERIFY(snapshot.estimatedOverageUSD);
+        QCOMPARE(valueOf(snapshot, "workerRequests").month, 0.0);
+        QVERIFY(!valueOf(snapshot, "workerRequests").error);
+        const auto sent = m_fake->requests();
+        const auto billing
+            = std::count_if(sent.begin(), sent.end(), [](const FakeCloudflare::Request &request) {
+                  return request.path
+                      == "/client/v4/accounts/" + accountID.toLower() + "/billable-usage";
+              });
+        QCOMPARE(billing, 1);
+        QCOMPARE(bool(snapshot.billedUSD), billed);
+        QCOMPARE(bool(valueOf(snapshot, "workerRequests").billed), billed);
+        if (!billed) {
+            for (const auto &value : snapshot.values)
+                QCOMPARE(value.billed, std::nullopt);
+            QCOMPARE(billedText(snapshot), QString());
+            return;
+        }
+        QVERIFY(qFuzzyCompare(*snapshot.billedUSD, 1.4));
+        QCOMPARE(snapshot.billedFrom, utc("2025-03-01T00:00:00"));
+        QCOMPARE(snapshot.billedUntil, utc("2025-04-01T00:00:00"));
+        QCOMPARE(valueOf(snapshot, "workerRequests").billed, 12e6);
+        QCOMPARE(valueOf(snapshot, "workflowSteps").billed, 6e5);
+        // Rows Cloudflare reported nothing for carry no billed figure.
+        QCOMPARE(valueOf(snapshot, "kvReads").billed, std::nullopt);
+        QCOMPARE(billedText(snapshot),
+            QStringLiteral("Cloudflare billed $1.40 for Mar 1 \u2013 Mar 31"));
+        const auto stored = UsageSnapshot::fromJson(snapshot.toJson());
+        QVERIFY(stored);
+        QCOMPARE(*stored, snapshot);
+    }
+
+    // A billed figure more than 10 % off the estimate says so on its row;
+    // one within 10 % says nothing.
+    void billedFigureDiffers()
+    {
+        const auto sum = [](const char *field, double amount) {
+            return QJsonObject { { "sum", QJsonObject { { field, amount } } },
+                { "dimensions", QJsonObject { { "date", "2025-03-14" } } } };
+        };
+        using A = FakeCloudflare::Answer;
+        QVERIFY(m_fake->answerGraphQL(
+            "workersInvocationsAdaptive", A::withRows({ sum("requests", 10e6) })));
+        QVERIFY(m_fake->answerGraphQL(
+            "workflowsAdaptiveGroups", A::withRows({ sum("stepCount", 570000) })));
+        QVERIFY(m_fake->answerBilling(A::json(billingSample())));
+        const auto result = fetch(settings(Plan::Paid));
+        QVERIFY(result.ok());
+        QCOMPARE(billedDifferenceText(valueOf(result.value(), "workerRequests")),
+            QStringLiteral("Cloudflare billed 12.0M, 20% above this estimate."));
+        QCOMPARE(billedDifferenceText(valueOf(result.value(), "workflowSteps")), QString());
+        QCOMPARE(billedDifferenceText(valueOf(result.value(), "kvReads")), QString());
+    }
+
+    // The free plan has no bill: its refresh never asks for one.
+    void noBillingOnTheFreePlan()
+    {
+        QVERIFY(m_fake->answerBilling(FakeCloudflare::Answer::json(billingSample())));
+        const auto result = fetch(settings(Plan::Free));
+        QVERIFY(result.ok());
+        QCOMPARE(result.value().billedUSD, std::nullopt);
+        for (const auto &request : m_fake->requests())
+            QVERIFY2(!request.path.endsWith("/billable-usage"), qPrintable(request.path));
     }
 
     // An account without R2, Queues or Vectorize gets empty answers: its rows
