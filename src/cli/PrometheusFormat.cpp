@@ -127,12 +127,22 @@ QString prometheusStatus(const RefreshResult &result, const StatusContext &conte
                 QStringLiteral("Share of the plan's limit the month reaches by the billing "
                                "cycle's end at the recent daily pace."),
                 judgedLabels, *value.projected / *value.limit);
+        if (value.billed)
+            exposition.add(QStringLiteral("tallyglass_billed") + unit.suffix,
+                QStringLiteral("Cloudflare's own billed usage for the billing period, from its "
+                               "billing API."),
+                metric, *value.billed * unit.factor);
     }
     if (snapshot.estimatedOverageUSD)
         exposition.add(QStringLiteral("tallyglass_estimated_overage_dollars"),
             QStringLiteral(
                 "Estimated month-to-date charges past the included usage, in US dollars."),
             scope, *snapshot.estimatedOverageUSD);
+    if (snapshot.billedUSD)
+        exposition.add(QStringLiteral("tallyglass_billed_dollars"),
+            QStringLiteral("What Cloudflare's billing API reports as billed for the billing "
+                           "period so far, in US dollars."),
+            scope, *snapshot.billedUSD);
     if (const auto bill = projectedBillUSD(snapshot))
         exposition.add(QStringLiteral("tallyglass_projected_bill_usd"),
             QStringLiteral("The paid plan's bill at the billing cycle's end at the recent daily "

@@ -169,6 +169,12 @@ QString jsonStatus(const RefreshResult &result)
     if (result.snapshot)
         json.insert(
             QStringLiteral("updated"), result.snapshot->fetchedAt.toUTC().toString(Qt::ISODate));
+    if (result.snapshot && result.snapshot->billedUSD && result.snapshot->billedFrom.isValid())
+        json.insert(QStringLiteral("billedPeriod"),
+            QJsonObject { { QStringLiteral("from"),
+                              result.snapshot->billedFrom.toUTC().toString(Qt::ISODate) },
+                { QStringLiteral("until"),
+                    result.snapshot->billedUntil.toUTC().toString(Qt::ISODate) } });
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
 }
 
