@@ -247,6 +247,14 @@ bool FakeCloudflare::answerBilling(const Answer &answer)
     return sendScript();
 }
 
+QJsonObject FakeCloudflare::documentedBillingAnswer()
+{
+    QFile file(QStringLiteral(TALLYGLASS_BILLING_SAMPLE));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
 bool FakeCloudflare::setDefaultDelay(int ms)
 {
     m_script["defaultDelayMs"] = ms;

@@ -191,6 +191,11 @@ public:
     bool answerAccounts(const Answer &answer, const QString &queryContains = {});
     // A billing rule (GET /client/v4/accounts/<id>/billable-usage).
     bool answerBilling(const Answer &answer);
+    // The billing answer of fakecloudflare/billable-usage.json, built from
+    // the one Cloudflare documents (its source is named inside): $1.40 billed
+    // from March 1 to April 1 2025, 12 million Worker requests and 600,000
+    // Workflows steps among it.
+    static QJsonObject documentedBillingAnswer();
     bool setDefaultDelay(int ms);
     // Holds API answers until count requests arrived, capMs at most.
     bool holdUntil(int count, int capMs);

@@ -5,7 +5,6 @@
 #include "ProcessMemory.h"
 #include "TestClock.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -45,16 +44,6 @@ MetricValue valueOf(const UsageSnapshot &snapshot, const QString &id)
 {
     return *std::find_if(snapshot.values.begin(), snapshot.values.end(),
         [&id](const MetricValue &value) { return value.id == id; });
-}
-
-// A billing answer built from Cloudflare's documented one (its source is
-// named inside).
-QJsonObject billingSample()
-{
-    QFile file(QFINDTESTDATA("data/billable-usage.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 QStringList sentQueries(const QList<FakeCloudflare::Request> &requests)
@@ -507,7 +496,7 @@ private Q_SLOTS:
         QTest::addColumn<FakeCloudflare::Answer>("answer");
         QTest::addColumn<bool>("billed");
         using A = FakeCloudflare::Answer;
-        const auto sample = billingSample();
+        const auto sample = FakeCloudflare::documentedBillingAnswer();
         auto extended = sample;
         auto records = extended.value("result").toArray();
         auto record = records.first().toObject();
@@ -589,7 +578,7 @@ private Q_SLOTS:
             "workersInvocationsAdaptive", A::withRows({ sum("requests", 10e6) })));
         QVERIFY(m_fake->answerGraphQL(
             "workflowsAdaptiveGroups", A::withRows({ sum("stepCount", 570000) })));
-        QVERIFY(m_fake->answerBilling(A::json(billingSample())));
+        QVERIFY(m_fake->answerBilling(A::json(FakeCloudflare::documentedBillingAnswer())));
         const auto result = fetch(settings(Plan::Paid));
         QVERIFY(result.ok());
         QCOMPARE(billedDifferenceText(valueOf(result.value(), "workerRequests")),
@@ -601,7 +590,8 @@ private Q_SLOTS:
     // The free plan has no bill: its refresh never asks for one.
     void noBillingOnTheFreePlan()
     {
-        QVERIFY(m_fake->answerBilling(FakeCloudflare::Answer::json(billingSample())));
+        QVERIFY(m_fake->answerBilling(
+            FakeCloudflare::Answer::json(FakeCloudflare::documentedBillingAnswer())));
         const auto result = fetch(settings(Plan::Free));
         QVERIFY(result.ok());
         QCOMPARE(result.value().billedUSD, std::nullopt);
