@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QVariant>
@@ -585,6 +586,17 @@ private Q_SLOTS:
             QStringLiteral("Cloudflare billed 12.0M, 20% above this estimate."));
         QCOMPARE(billedDifferenceText(valueOf(result.value(), "workflowSteps")), QString());
         QCOMPARE(billedDifferenceText(valueOf(result.value(), "kvReads")), QString());
+    }
+
+    // A failing billing API is logged once, not at every refresh.
+    void billingProblemNotedOnce()
+    {
+        QVERIFY(m_fake->answerBilling(FakeCloudflare::Answer::withStatus(502)));
+        QTest::ignoreMessage(QtWarningMsg,
+            "Cloudflare's billed figures are left out: Cloudflare answered HTTP 502.");
+        QVERIFY(fetch(settings(Plan::Paid)).ok());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("billed figures")));
+        QVERIFY(fetch(settings(Plan::Paid)).ok());
     }
 
     // The free plan has no bill: its refresh never asks for one.
