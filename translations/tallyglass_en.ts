@@ -1139,6 +1139,14 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
         <source>The answer from Cloudflare is larger than %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not reach Cloudflare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers from Cloudflare are larger than %1 in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>

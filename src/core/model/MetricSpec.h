@@ -51,7 +51,7 @@ struct MetricSpec
     QList<Addend> addends;
     // Further fields of the same dataset the query asks for, so that rows
     // reading one dataset over one window share one request.
-    QStringList queriedWith;
+    QStringList queriedWith = {};
     // The window's figure is its largest day's, the day's rows added: a
     // stored amount the dataset reports per day as a sum.
     bool peakDay = false;
