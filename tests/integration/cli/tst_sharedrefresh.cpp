@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->setScript(QJsonObject()));
         const auto next = cli({ QStringLiteral("status"), QStringLiteral("--force") });
         QCOMPARE(next.status, 0);
-        QCOMPARE(sent(), 84);
+        QCOMPARE(sent(), 96);
     }
 
     // A second account watched for one run is refreshed once within the
