@@ -999,6 +999,10 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
         <source>%1 hours</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>From Cloudflare&apos;s pricing pages:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBarPanel</name>

@@ -5,6 +5,7 @@
 #include "PriceList.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -75,6 +76,29 @@ QString storageNote()
         .arg(named);
 }
 
+// The pricing pages the table names, each with the rows read from it.
+QString sourcesNote(const PriceList &table)
+{
+    QStringList pages;
+    QHash<QString, QStringList> labels;
+    for (const auto &spec : catalog()) {
+        const auto entry = table.entryFor(spec.id);
+        if (!entry || !entry->source)
+            continue;
+        if (!labels.contains(*entry->source))
+            pages.append(*entry->source);
+        labels[*entry->source].append(spec.label);
+    }
+    if (pages.isEmpty())
+        return {};
+    auto text = QCoreApplication::translate("LimitsCommand", "From Cloudflare's pricing pages:")
+        + QLatin1Char('\n');
+    for (const auto &page : pages)
+        text += QStringLiteral("  ") + labels.value(page).join(QStringLiteral(", "))
+            + QStringLiteral(": ") + page + QLatin1Char('\n');
+    return text;
+}
+
 } // namespace
 
 int printLimits(QTextStream &out, const QDateTime &now)
@@ -103,6 +127,8 @@ int printLimits(QTextStream &out, const QDateTime &now)
     out << QCoreApplication::translate("LimitsCommand", "%1: the free allowance is per month.")
                .arg(perMonth)
         << '\n';
+    if (const auto sources = sourcesNote(table); !sources.isEmpty())
+        out << sources;
     return 0;
 }
 

@@ -1076,6 +1076,14 @@ private Q_SLOTS:
     {
         const auto limits = cli({ "limits" });
         QCOMPARE(limits.status, 0);
+        QVERIFY2(limits.out.contains(QStringLiteral(
+                     "From Cloudflare's pricing pages:\n  Workflows steps, Workflows storage: "
+                     "https://developers.cloudflare.com/workflows/reference/pricing/\n")),
+            qPrintable(limits.out));
+        QVERIFY2(
+            limits.out.contains(QStringLiteral(
+                "  Containers egress: https://developers.cloudflare.com/containers/pricing/\n")),
+            qPrintable(limits.out));
         for (const auto &spec : catalog())
             QVERIFY2(limits.out.contains(spec.label), qPrintable(spec.label));
         QVERIFY2(limits.out.contains(QStringLiteral(
