@@ -416,7 +416,10 @@ Result<std::optional<BillableUsage>> billableUsage(const HttpTransport::Answer &
         const auto record = element.toObject();
         const auto service = record.value(key("ServiceName"));
         const auto quantity = record.value(key("ConsumedQuantity"));
-        const auto cost = record.value(key("BilledCost"));
+        // The first published shape had only ContractedCost.
+        auto cost = record.value(key("BilledCost"));
+        if (cost.isUndefined())
+            cost = record.value(key("ContractedCost"));
         const auto start = isoMoment(record.value(key("BillingPeriodStart")));
         if (!service.isString() || !quantity.isDouble() || !cost.isDouble() || !start.isValid())
             return unknownBillingShape();

@@ -70,8 +70,9 @@ Result<QList<CloudflareClient::Account>> accounts(
 // The billing API's answer: nothing when the token may not read billing
 // (HTTP 403, or an error with code 9109 or 10000); a failure for any other
 // error, status or a "result" that is not a list of records each with a
-// ServiceName, a numeric ConsumedQuantity and BilledCost and an ISO 8601
-// BillingPeriodStart. Fields not named here are ignored.
+// ServiceName, a numeric ConsumedQuantity and BilledCost (ContractedCost in
+// the first published shape) and an ISO 8601 BillingPeriodStart. Fields not
+// named here are ignored.
 Result<std::optional<BillableUsage>> billableUsage(const HttpTransport::Answer &answer);
 
 } // namespace Tallyglass::AnswerReader

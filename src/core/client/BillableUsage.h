@@ -11,7 +11,7 @@ struct BillableRecord
 {
     QString service; // ServiceName
     double quantity = 0; // ConsumedQuantity
-    double costUSD = 0; // BilledCost
+    double costUSD = 0; // BilledCost, or ContractedCost without it
 };
 
 // The billing period's records, and the period they cover.

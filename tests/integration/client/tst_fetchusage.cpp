@@ -1,6 +1,7 @@
 #include "Catalog.h"
 #include "ClientFixture.h"
 #include "DisplayRules.h"
+#include "Formatting.h"
 #include "PriceList.h"
 #include "ProcessMemory.h"
 #include "TestClock.h"
@@ -496,6 +497,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<FakeCloudflare::Answer>("answer");
         QTest::addColumn<bool>("billed");
+        // The period's end: BillingPeriodEnd, else the last ChargePeriodEnd.
+        QTest::addColumn<QDateTime>("until");
+        const auto periodEnd = utc("2025-04-01T00:00:00");
+        const QDateTime none;
         using A = FakeCloudflare::Answer;
         const auto sample = FakeCloudflare::documentedBillingAnswer();
         auto extended = sample;
@@ -511,25 +516,39 @@ private Q_SLOTS:
         record.remove("ServiceName");
         records.replace(0, record);
         unnamed.insert("result", records);
-        QTest::newRow("token without Billing Read") << A::withStatus(403) << false;
+        auto older = sample;
+        records = older.value("result").toArray();
+        for (qsizetype index = 0; index < records.size(); ++index) {
+            auto first = records.at(index).toObject();
+            first.remove("BilledCost");
+            first.remove("BillingPeriodEnd");
+            records.replace(index, first);
+        }
+        older.insert("result", records);
+        QTest::newRow("token without Billing Read") << A::withStatus(403) << false << none;
+        QTest::newRow("first published shape, ContractedCost")
+            << A::json(older) << true << utc("2025-03-14T00:00:00");
         QTest::newRow("error 9109 with HTTP 200") << A::json(QJsonObject { { "success", false },
             { "errors",
                 QJsonArray { QJsonObject { { "code", 9109 },
                     { "message", "Unauthorized to access requested resource" } } } },
-            { "result", QJsonValue::Null } }) << false;
-        QTest::newRow("documented answer") << A::json(sample) << true;
-        QTest::newRow("unknown fields") << A::json(extended) << true;
+            { "result", QJsonValue::Null } }) << false
+                                                  << none;
+        QTest::newRow("documented answer") << A::json(sample) << true << periodEnd;
+        QTest::newRow("unknown fields") << A::json(extended) << true << periodEnd;
         QTest::newRow("result not a list")
-            << A::json(QJsonObject { { "success", true }, { "result", QJsonObject() } }) << false;
-        QTest::newRow("record without ServiceName") << A::json(unnamed) << false;
-        QTest::newRow("server error") << A::withStatus(500) << false;
-        QTest::newRow("not JSON") << A::rawBody("<html>") << false;
+            << A::json(QJsonObject { { "success", true }, { "result", QJsonObject() } }) << false
+            << none;
+        QTest::newRow("record without ServiceName") << A::json(unnamed) << false << none;
+        QTest::newRow("server error") << A::withStatus(500) << false << none;
+        QTest::newRow("not JSON") << A::rawBody("<html>") << false << none;
     }
 
     void billedFigures()
     {
         QFETCH(FakeCloudflare::Answer, answer);
         QFETCH(bool, billed);
+        QFETCH(QDateTime, until);
         QVERIFY(m_fake->answerBilling(answer));
         const auto result = fetch(settings(Plan::Paid));
         QVERIFY(result.ok());
@@ -554,13 +573,15 @@ private Q_SLOTS:
         }
         QVERIFY(qFuzzyCompare(*snapshot.billedUSD, 1.4));
         QCOMPARE(snapshot.billedFrom, utc("2025-03-01T00:00:00"));
-        QCOMPARE(snapshot.billedUntil, utc("2025-04-01T00:00:00"));
+        QCOMPARE(snapshot.billedUntil, until);
         QCOMPARE(valueOf(snapshot, "workerRequests").billed, 12e6);
         QCOMPARE(valueOf(snapshot, "workflowSteps").billed, 6e5);
         // Rows Cloudflare reported nothing for carry no billed figure.
         QCOMPARE(valueOf(snapshot, "kvReads").billed, std::nullopt);
+        // The period's end is exclusive: its last day is the one before.
         QCOMPARE(billedText(snapshot),
-            QStringLiteral("Cloudflare billed $1.40 for Mar 1 \u2013 Mar 31"));
+            QStringLiteral("Cloudflare billed $1.40 for Mar 1 \u2013 ")
+                + formatShortDate(until.addDays(-1).date()));
         const auto stored = UsageSnapshot::fromJson(snapshot.toJson());
         QVERIFY(stored);
         QCOMPARE(*stored, snapshot);
