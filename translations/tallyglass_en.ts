@@ -191,6 +191,10 @@
         <source>At this pace, charges pass your %1 budget around %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AlertsSection</name>
@@ -259,6 +263,14 @@
     </message>
     <message>
         <source>Cloudflare&apos;s answer listed no account with a valid ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was not in a known shape.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was an error.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -354,6 +366,22 @@
     </message>
     <message>
         <source>Vector dims stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workflows steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workflows storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser Run hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Containers egress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -480,13 +508,6 @@ paid the plan stays as it is.
     </message>
     <message>
         <source>the Account ID, or a dashboard URL that contains it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
-accounts it can see and remembers them. A token that cannot list its accounts needs
---account-id with the Account ID, or any dashboard URL that contains it.
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -647,6 +668,14 @@ folder holding Info.json and Limits.json.
         <source>Unknown command &apos;%1&apos;. Run &apos;tallyglass-cli --help&apos; for the list.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
+accounts it can see and remembers them. A token that cannot list its accounts needs
+--account-id with the Account ID, or any dashboard URL that contains it. Billing, read
+is optional: with it, the paid plan&apos;s status shows what Cloudflare has billed too.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -737,10 +766,6 @@ folder holding Info.json and Limits.json.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Create Token…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -784,6 +809,10 @@ folder holding Info.json and Limits.json.
         <source>Find it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -805,6 +834,26 @@ folder holding Info.json and Limits.json.
     </message>
     <message>
         <source>Limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1 for %2 – %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1; this estimate is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 above this estimate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 below this estimate.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -940,6 +989,18 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>%1: the free allowance is per month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Cloudflare&apos;s pricing pages:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1080,6 +1141,14 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>The answer from Cloudflare is larger than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not reach Cloudflare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers from Cloudflare are larger than %1 in all.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,7 +24,7 @@ _tallyglass_cli()
         --min-age | --worker) return ;;
         esac
         # The metric catalog's row ids.
-        local rows="workerRequests workerCPUTime workerErrors doRequests doDuration doRowsRead doRowsWritten doStorage kvReads kvWrites kvDeletes kvLists kvStorage d1RowsRead d1RowsWritten d1Storage aiNeurons r2Storage r2ClassA r2ClassB queueOperations vectorizeQueried vectorizeStored"
+        local rows="workerRequests workerCPUTime workerErrors doRequests doDuration doRowsRead doRowsWritten doStorage kvReads kvWrites kvDeletes kvLists kvStorage d1RowsRead d1RowsWritten d1Storage aiNeurons r2Storage r2ClassA r2ClassB queueOperations vectorizeQueried vectorizeStored workflowSteps workflowStorage browserHours containerEgress"
         COMPREPLY=($(compgen -W "$rows --force --min-age --json --plan --worker --help" -- "$cur"))
         ;;
     connect)

@@ -26,7 +26,7 @@ complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l min-age -
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l json -d 'the days as JSON'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l plan -x -a 'free paid' -d 'judge against this plan'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -l worker -x -d 'measure this Worker'
-complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -a 'workerRequests workerCPUTime workerErrors doRequests doDuration doRowsRead doRowsWritten doStorage kvReads kvWrites kvDeletes kvLists kvStorage d1RowsRead d1RowsWritten d1Storage aiNeurons r2Storage r2ClassA r2ClassB queueOperations vectorizeQueried vectorizeStored'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from history" -a 'workerRequests workerCPUTime workerErrors doRequests doDuration doRowsRead doRowsWritten doStorage kvReads kvWrites kvDeletes kvLists kvStorage d1RowsRead d1RowsWritten d1Storage aiNeurons r2Storage r2ClassA r2ClassB queueOperations vectorizeQueried vectorizeStored workflowSteps workflowStorage browserHours containerEgress'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from connect" -l account-id -x -d 'the Account ID or a dashboard URL'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from accounts; and not __fish_seen_subcommand_from switch remove" -a 'switch remove'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from switch remove" -a '(tallyglass-cli accounts 2>/dev/null | string match -ar "[0-9a-f]{32}")'

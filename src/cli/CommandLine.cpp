@@ -167,7 +167,10 @@ QList<CommandDeclaration> declarations()
                 "finds the\n"
                 "accounts it can see and remembers them. A token that cannot list its accounts "
                 "needs\n"
-                "--account-id with the Account ID, or any dashboard URL that contains it.\n"),
+                "--account-id with the Account ID, or any dashboard URL that contains it. "
+                "Billing, read\n"
+                "is optional: with it, the paid plan's status shows what Cloudflare has "
+                "billed too.\n"),
             {} },
         { QStringLiteral("accounts"),
             QCoreApplication::translate(

@@ -5,6 +5,7 @@
 #include "PriceList.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -41,6 +42,9 @@ QString pricedAmount(double per, MetricSpec::Unit unit)
         return QCoreApplication::translate("LimitsCommand", "%1 neurons").arg(text);
     if (unit == MetricSpec::Unit::GbSeconds)
         return text + QStringLiteral(" GB-s");
+    if (unit == MetricSpec::Unit::Hours)
+        return per == 1 ? QCoreApplication::translate("LimitsCommand", "hour")
+                        : QCoreApplication::translate("LimitsCommand", "%1 hours").arg(text);
     return text;
 }
 
@@ -59,7 +63,7 @@ QString storageNote()
 {
     QStringList labels;
     for (const auto &spec : catalog()) {
-        if (spec.unit == MetricSpec::Unit::Bytes)
+        if (spec.unit == MetricSpec::Unit::Bytes && isStoredAmount(spec))
             labels.append(spec.label);
     }
     const auto last = labels.isEmpty() ? QString() : labels.takeLast();
@@ -70,6 +74,29 @@ QString storageNote()
         "%1 are measured as the largest size seen;\nCloudflare bills the average over the month, "
         "so their overage is an upper bound.")
         .arg(named);
+}
+
+// The pricing pages the table names, each with the rows read from it.
+QString sourcesNote(const PriceList &table)
+{
+    QStringList pages;
+    QHash<QString, QStringList> labels;
+    for (const auto &spec : catalog()) {
+        const auto entry = table.entryFor(spec.id);
+        if (!entry || !entry->source)
+            continue;
+        if (!labels.contains(*entry->source))
+            pages.append(*entry->source);
+        labels[*entry->source].append(spec.label);
+    }
+    if (pages.isEmpty())
+        return {};
+    auto text = QCoreApplication::translate("LimitsCommand", "From Cloudflare's pricing pages:")
+        + QLatin1Char('\n');
+    for (const auto &page : pages)
+        text += QStringLiteral("  ") + labels.value(page).join(QStringLiteral(", "))
+            + QStringLiteral(": ") + page + QLatin1Char('\n');
+    return text;
 }
 
 } // namespace
@@ -100,6 +127,8 @@ int printLimits(QTextStream &out, const QDateTime &now)
     out << QCoreApplication::translate("LimitsCommand", "%1: the free allowance is per month.")
                .arg(perMonth)
         << '\n';
+    if (const auto sources = sourcesNote(table); !sources.isEmpty())
+        out << sources;
     return 0;
 }
 

@@ -66,7 +66,7 @@ QString label(const char *name, const QString &value)
     return QLatin1String(name) + QStringLiteral("=\"") + escaped(value) + QLatin1Char('"');
 }
 
-// Readings in base units: milliseconds become seconds; counts stay bare.
+// Readings in base units: milliseconds and hours become seconds; counts stay bare.
 struct BaseUnit
 {
     QString suffix;
@@ -79,6 +79,8 @@ BaseUnit baseUnit(const QString &unit)
         return { QStringLiteral("_seconds"), 0.001 };
     if (unit == QLatin1String("bytes"))
         return { QStringLiteral("_bytes"), 1 };
+    if (unit == QLatin1String("hours"))
+        return { QStringLiteral("_seconds"), 3600 };
     return { QString(), 1 };
 }
 
@@ -125,12 +127,22 @@ QString prometheusStatus(const RefreshResult &result, const StatusContext &conte
                 QStringLiteral("Share of the plan's limit the month reaches by the billing "
                                "cycle's end at the recent daily pace."),
                 judgedLabels, *value.projected / *value.limit);
+        if (value.billed)
+            exposition.add(QStringLiteral("tallyglass_billed") + unit.suffix,
+                QStringLiteral("Cloudflare's own billed usage for the billing period, from its "
+                               "billing API."),
+                metric, *value.billed * unit.factor);
     }
     if (snapshot.estimatedOverageUSD)
         exposition.add(QStringLiteral("tallyglass_estimated_overage_dollars"),
             QStringLiteral(
                 "Estimated month-to-date charges past the included usage, in US dollars."),
             scope, *snapshot.estimatedOverageUSD);
+    if (snapshot.billedUSD)
+        exposition.add(QStringLiteral("tallyglass_billed_dollars"),
+            QStringLiteral("What Cloudflare's billing API reports as billed for the billing "
+                           "period so far, in US dollars."),
+            scope, *snapshot.billedUSD);
     if (const auto bill = projectedBillUSD(snapshot))
         exposition.add(QStringLiteral("tallyglass_projected_bill_usd"),
             QStringLiteral("The paid plan's bill at the billing cycle's end at the recent daily "

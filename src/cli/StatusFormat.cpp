@@ -71,6 +71,8 @@ QString metricTable(const UsageSnapshot &snapshot)
         else if (const auto failure = partialFailure(value))
             out += QStringLiteral("  ") + partialFailureNote(displayLine(*failure))
                 + QLatin1Char('\n');
+        if (const auto differs = billedDifferenceText(value); !differs.isEmpty())
+            out += QStringLiteral("  ") + differs + QLatin1Char('\n');
     }
     return out;
 }
@@ -152,6 +154,8 @@ QString humanStatus(const RefreshResult &result, const StatusContext &context)
         const auto pace = context.now < snapshot->cycle().end ? paceText(*snapshot) : QString();
         if (!pace.isEmpty())
             out += pace + QLatin1Char('\n');
+        if (const auto billed = billedText(*snapshot); !billed.isEmpty())
+            out += billed + QLatin1Char('\n');
         out += updatedLine(*snapshot, context.now);
     }
     if (result.problem)
@@ -165,6 +169,12 @@ QString jsonStatus(const RefreshResult &result)
     if (result.snapshot)
         json.insert(
             QStringLiteral("updated"), result.snapshot->fetchedAt.toUTC().toString(Qt::ISODate));
+    if (result.snapshot && result.snapshot->billedUSD && result.snapshot->billedFrom.isValid())
+        json.insert(QStringLiteral("billedPeriod"),
+            QJsonObject { { QStringLiteral("from"),
+                              result.snapshot->billedFrom.toUTC().toString(Qt::ISODate) },
+                { QStringLiteral("until"),
+                    result.snapshot->billedUntil.toUTC().toString(Qt::ISODate) } });
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
 }
 

@@ -4,7 +4,9 @@ import Tallyglass.Gauges
 
 // One metric: its label, reading (and limit), percentage and a bar; given
 // the snapshot it belongs to, a sparkline of its recent days beside the bar
-// and, where the projection changes its verdict, its pace below.
+// and, where the projection changes its verdict, its pace below; where
+// Cloudflare's billed figure is more than 10 % off the estimate, a line
+// saying so.
 ColumnLayout {
     id: row
 
@@ -98,6 +100,18 @@ ColumnLayout {
         visible: text !== ""
         text: row.pace
         color: Theme.levelColor(Rules.paceLevel(row.value))
+        font.family: Theme.family
+        font.pixelSize: Theme.pixels(Theme.captionSize)
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
+    Text {
+        objectName: "rowBilled"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: Rules.billedNote(row.value)
+        color: Theme.orange
         font.family: Theme.family
         font.pixelSize: Theme.pixels(Theme.captionSize)
         elide: Text.ElideRight

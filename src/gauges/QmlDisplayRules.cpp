@@ -153,6 +153,16 @@ QString QmlDisplayRules::billPaceText(const SnapshotView &snapshot) const
     return Tallyglass::billPaceText(*snapshot.snapshot()).value_or(QString());
 }
 
+QString QmlDisplayRules::billedText(const SnapshotView &snapshot) const
+{
+    return snapshot.isValid() ? Tallyglass::billedText(*snapshot.snapshot()) : QString();
+}
+
+QString QmlDisplayRules::billedNote(const MetricView &metric) const
+{
+    return metric.isValid() ? billedDifferenceText(metric.value()) : QString();
+}
+
 QVariantList QmlDisplayRules::sparkline(
     const MetricView &metric, const SnapshotView &snapshot) const
 {

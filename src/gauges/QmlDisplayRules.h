@@ -70,6 +70,12 @@ public:
         const Tallyglass::MetricView &metric) const;
     // The paid bill's pace text; empty when there is none.
     Q_INVOKABLE QString billPaceText(const Tallyglass::SnapshotView &snapshot) const;
+    // Cloudflare's billed figure beside the estimate (billedText); empty
+    // without one.
+    Q_INVOKABLE QString billedText(const Tallyglass::SnapshotView &snapshot) const;
+    // The row's line when Cloudflare's billed figure and the estimate differ
+    // by more than 10 % (billedDifferenceText); empty otherwise.
+    Q_INVOKABLE QString billedNote(const Tallyglass::MetricView &metric) const;
     // The metric's sparkline as of the snapshot's fetch: sparklineDays numbers
     // from 0 to 1, oldest first; empty without daily figures or a snapshot.
     Q_INVOKABLE QVariantList sparkline(

@@ -279,6 +279,17 @@ Rectangle {
             Item {
                 Layout.fillHeight: true
             }
+            Text {
+                objectName: "widgetBilled"
+                visible: text !== ""
+                text: Rules.billedText(view.snapshot)
+                color: Theme.secondary
+                font.family: Theme.family
+                font.pixelSize: Theme.pixels(10)
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Layout.fillWidth: true
+            }
             Footer {
                 snapshot: view.snapshot
                 fullest: view.fullest

@@ -239,6 +239,22 @@ bool FakeCloudflare::answerAccounts(const Answer &answer, const QString &queryCo
     return sendScript();
 }
 
+bool FakeCloudflare::answerBilling(const Answer &answer)
+{
+    auto rules = m_script.value("billing").toArray();
+    rules.append(answer.toJson());
+    m_script["billing"] = rules;
+    return sendScript();
+}
+
+QJsonObject FakeCloudflare::documentedBillingAnswer()
+{
+    QFile file(QStringLiteral(TALLYGLASS_BILLING_SAMPLE));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
 bool FakeCloudflare::setDefaultDelay(int ms)
 {
     m_script["defaultDelayMs"] = ms;

@@ -17,10 +17,13 @@
 // THE API IT FAKES
 //   POST /client/v4/graphql   body {"query": "..."}; answered by "graphql" rules
 //   GET  /client/v4/accounts  answered by "accounts" rules
+//   GET  /client/v4/accounts/<id>/billable-usage  answered by "billing" rules,
+//                             never held nor counted in the stats' requests
 // Any other path answers 404, a wrong method 405 (both recorded, never held).
 // Unmatched graphql requests get 200 {"data":{"viewer":{"accounts":[{"rows":[]}]}},
 // "errors":null}; unmatched accounts requests get 200 with "result" holding one
-// account {"id": defaultAccountID(), "name": "Fake Account"}.
+// account {"id": defaultAccountID(), "name": "Fake Account"}; unmatched billing
+// requests get 403 with error 9109, as a token without Billing Read does.
 //
 // THE CONTROL INTERFACE (same port; never recorded)
 //   POST /__fake/script    replace the script (JSON below); also releases held
@@ -46,6 +49,7 @@
 //   {
 //     "graphql":  [rule, ...],   first matching rule wins
 //     "accounts": [rule, ...],   first matching rule wins
+//     "billing":  [rule, ...],   first matching rule wins
 //     "defaultDelayMs": 0,       delay of every answer without its own
 //     "hold": {"count": 24, "capMs": 5000}
 //   }
@@ -185,6 +189,13 @@ public:
         const QString &dataset, const Answer &answer, const QString &queryContains = {});
     // An accounts rule; queryContains matches the URL query.
     bool answerAccounts(const Answer &answer, const QString &queryContains = {});
+    // A billing rule (GET /client/v4/accounts/<id>/billable-usage).
+    bool answerBilling(const Answer &answer);
+    // The billing answer of fakecloudflare/billable-usage.json, built from
+    // the one Cloudflare documents (its source is named inside): $1.40 billed
+    // from March 1 to April 1 2025, 12 million Worker requests and 600,000
+    // Workflows steps among it.
+    static QJsonObject documentedBillingAnswer();
     bool setDefaultDelay(int ms);
     // Holds API answers until count requests arrived, capMs at most.
     bool holdUntil(int count, int capMs);

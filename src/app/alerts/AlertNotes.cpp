@@ -57,7 +57,7 @@ QString thresholdSequel(const MetricSpec &row, Plan plan, bool reached, const QD
                 : QCoreApplication::translate("AlertNotes", " Past it, Cloudflare bills %1."))
             .arg(*price);
     }
-    if (row.aggregate != QLatin1String("sum"))
+    if (isStoredAmount(row))
         return {};
     const auto resetText = formatDuration(secondsBetween(fetchedAt, nextReset(fetchedAt)));
     return (reached
@@ -175,6 +175,9 @@ std::optional<QString> priceText(const MetricSpec &row)
     const auto entry = entryFor(row.id);
     if (!entry || !entry->paidPriceUSD || !entry->paidPricePer || *entry->paidPricePer <= 0)
         return std::nullopt;
+    if (row.unit == MetricSpec::Unit::Hours)
+        return QCoreApplication::translate("AlertNotes", "%1 per hour")
+            .arg(formatUSD(*entry->paidPriceUSD / *entry->paidPricePer, 2, 3));
     const bool neurons = row.unit == MetricSpec::Unit::Neurons;
     const double block = neurons ? 1000 : 1000000;
     const double price = *entry->paidPriceUSD / *entry->paidPricePer * block;

@@ -261,7 +261,7 @@ QList<UsageAlerts::Note> UsageAlerts::spikeNotes(
     const auto period = periodOf(snapshot);
     QList<Note> notes;
     for (const auto &row : catalog()) {
-        if (row.aggregate != QLatin1String("sum"))
+        if (isStoredAmount(row))
             continue;
         const auto *value = firstValue(snapshot, row.id);
         const auto older = last.older->month.constFind(row.id);

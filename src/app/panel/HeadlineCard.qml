@@ -73,6 +73,17 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
+            Text {
+                objectName: "headlineBilled"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: Rules.billedNote(card.value)
+                color: Theme.orange
+                font.family: Theme.family
+                font.pixelSize: Theme.pixels(Theme.captionSize)
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
         }
     }
 }

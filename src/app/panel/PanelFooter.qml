@@ -4,7 +4,8 @@ import Tallyglass.Gauges
 import Tallyglass.Panel
 
 // When the snapshot was fetched, the plan status, and the dashboard, settings
-// and quit buttons; below them, on the paid plan, where the bill is heading.
+// and quit buttons; below them, on the paid plan, where the bill is heading
+// and what Cloudflare itself has billed so far, where the token may read it.
 ColumnLayout {
     id: footer
 
@@ -79,6 +80,18 @@ ColumnLayout {
         visible: footer.showsData && text !== ""
         text: Rules.billPaceText(footer.store.snapshot)
         color: Theme.orange
+        font.family: Theme.family
+        font.pixelSize: Theme.pixels(Theme.captionSize)
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
+    Text {
+        objectName: "billedText"
+        Layout.fillWidth: true
+        visible: footer.showsData && text !== ""
+        text: Rules.billedText(footer.store.snapshot)
+        color: Theme.secondary
         font.family: Theme.family
         font.pixelSize: Theme.pixels(Theme.captionSize)
         elide: Text.ElideRight

@@ -29,7 +29,7 @@ FormSection {
         StepLabel {
             n: 1
             title: qsTr("Create a read-only token")
-            detail: qsTr("Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.")
+            detail: qsTr("Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.")
             Layout.fillWidth: true
         }
         Button {

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimeZone>
 #include <algorithm>
 #include <optional>
 
@@ -170,6 +171,7 @@ class Combiner
 public:
     explicit Combiner(const MetricSpec &spec)
         : m_takeMax(spec.aggregate == QLatin1String("max"))
+        , m_peakDay(spec.peakDay)
     { }
 
     void add(const QString &day, const QString &group, double value)
@@ -185,15 +187,17 @@ public:
     {
         MetricReading result;
         Groups window;
+        double peak = 0;
         result.daily.reserve(m_days.size());
         for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
             for (auto group = it->cbegin(); group != it->cend(); ++group)
                 combineInto(window, group.key(), group.value());
+            peak = std::max(peak, added(it.value()));
             const auto date = QDate::fromString(it.key(), Qt::ISODate);
             if (date.isValid())
                 result.daily.append({ date, added(it.value()) * scale });
         }
-        result.total = added(window) * scale;
+        result.total = (m_peakDay ? peak : added(window)) * scale;
         return result;
     }
 
@@ -218,6 +222,7 @@ private:
     }
 
     bool m_takeMax;
+    bool m_peakDay;
     QMap<QString, Groups> m_days; // ISO dates sort as dates; "" holds rows without one
     QString m_currentDay;
     Groups *m_current = nullptr;
@@ -349,6 +354,87 @@ Result<QList<CloudflareClient::Account>> accounts(
         return ClientError::transport(QCoreApplication::translate(
             "AnswerReader", "Cloudflare's answer listed no account with a valid ID."));
     return result;
+}
+
+namespace {
+
+constexpr int forbidden = 403;
+
+// 9109 "Unauthorized to access requested resource", 10000 "Authentication
+// error": the token lacks Billing Read.
+bool saysNotPermitted(const std::optional<QJsonArray> &errors)
+{
+    if (!errors)
+        return false;
+    return std::any_of(errors->begin(), errors->end(), [](const QJsonValue &error) {
+        const auto code = error.toObject().value(key("code")).toInt();
+        return code == 9109 || code == 10000;
+    });
+}
+
+QDateTime isoMoment(const QJsonValue &value)
+{
+    auto moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (!moment.isValid())
+        moment = QDateTime(
+            QDate::fromString(value.toString(), Qt::ISODate), QTime(0, 0), QTimeZone::utc());
+    return moment.toUTC();
+}
+
+ClientError unknownBillingShape()
+{
+    return ClientError::transport(QCoreApplication::translate(
+        "AnswerReader", "Cloudflare's billing answer was not in a known shape."));
+}
+
+} // namespace
+
+Result<std::optional<BillableUsage>> billableUsage(const HttpTransport::Answer &answer)
+{
+    if (answer.status == tooManyRequests)
+        return rateLimited(answer);
+    const auto parsed = parse(answer.body);
+    const auto top = parsed ? parsed->toObject() : QJsonObject();
+    const auto errors = objectList(top.value(key("errors")));
+    if (answer.status == forbidden || saysNotPermitted(errors))
+        return std::optional<BillableUsage>();
+    if (errors && !errors->isEmpty()) {
+        const auto message = messageOf(errors->first().toObject());
+        return ClientError::graphQL(message.isEmpty() ? QCoreApplication::translate(
+                                        "AnswerReader", "Cloudflare's billing answer was an error.")
+                                                      : message);
+    }
+    if (!isSuccess(answer.status))
+        return ClientError::http(answer.status);
+    if (!parsed)
+        return notJson(answer);
+    const auto records = objectList(top.value(key("result")));
+    if (!records)
+        return unknownBillingShape();
+    BillableUsage usage;
+    for (const auto &element : *records) {
+        const auto record = element.toObject();
+        const auto service = record.value(key("ServiceName"));
+        const auto quantity = record.value(key("ConsumedQuantity"));
+        // The first published shape had only ContractedCost.
+        auto cost = record.value(key("BilledCost"));
+        if (cost.isUndefined())
+            cost = record.value(key("ContractedCost"));
+        const auto start = isoMoment(record.value(key("BillingPeriodStart")));
+        if (!service.isString() || !quantity.isDouble() || !cost.isDouble() || !start.isValid())
+            return unknownBillingShape();
+        const auto end = isoMoment(record.value(key("BillingPeriodEnd")));
+        const auto chargeEnd = isoMoment(record.value(key("ChargePeriodEnd")));
+        if (!usage.periodStart.isValid() || start < usage.periodStart)
+            usage.periodStart = start;
+        for (const auto &until : { end, chargeEnd }) {
+            if (until.isValid() && (!usage.periodEnd.isValid() || until > usage.periodEnd))
+                usage.periodEnd = until;
+        }
+        usage.records.append(
+            { displayLine(service.toString()), quantity.toDouble(), cost.toDouble() });
+    }
+    return std::optional<BillableUsage>(std::move(usage));
 }
 
 } // namespace Tallyglass::AnswerReader

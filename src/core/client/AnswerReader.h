@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillableUsage.h"
 #include "CloudflareClient.h"
 #include "DailyFigure.h"
 #include "HttpTransport.h"
@@ -46,7 +47,8 @@ struct MetricReading
 // there (else GraphQL "Unexpected response for <dataset>"); rows are filtered
 // by action type, combined by the catalog row's aggregate (with groupBy: per
 // value of that dimension, the groups then added) and scaled. The days are
-// combined alike, each on its own.
+// combined alike, each on its own; with peakDay the window's figure is its
+// largest day's.
 Result<MetricReading> metricReading(const MetricSpec &spec, const QJsonObject &data);
 
 // listWorkers' lenient walk: the rows' dimensions.scriptName strings in order,
@@ -64,5 +66,13 @@ QStringList workerNames(const QJsonObject &data);
 // were all skipped is a failure, not an empty listing.
 Result<QList<CloudflareClient::Account>> accounts(
     const HttpTransport::Answer &answer, qsizetype pageSize);
+
+// The billing API's answer: nothing when the token may not read billing
+// (HTTP 403, or an error with code 9109 or 10000); a failure for any other
+// error, status or a "result" that is not a list of records each with a
+// ServiceName, a numeric ConsumedQuantity and BilledCost (ContractedCost in
+// the first published shape) and an ISO 8601 BillingPeriodStart. Fields not
+// named here are ignored.
+Result<std::optional<BillableUsage>> billableUsage(const HttpTransport::Answer &answer);
 
 } // namespace Tallyglass::AnswerReader

@@ -3,6 +3,7 @@
 #include "AnswerBudget.h"
 #include "AnswerReader.h"
 #include "AwaitAll.h"
+#include "BilledFigures.h"
 #include "Catalog.h"
 #include "GraphQLString.h"
 #include "HttpTransport.h"
@@ -58,6 +59,16 @@ QString dimensionsBlock(const MetricSpec &spec)
     dimensions << QStringLiteral("date");
     return QStringLiteral(" dimensions { ") + dimensions.join(QLatin1Char(' '))
         + QStringLiteral(" }");
+}
+
+// "stepCount storageRate": the row's field and those it is queried with,
+// sorted, so that every row of one dataset asks the same text.
+QString fieldsOf(const MetricSpec &spec)
+{
+    auto fields = spec.queriedWith;
+    fields.append(spec.field);
+    fields.sort();
+    return fields.join(QLatin1Char(' '));
 }
 
 bool isAccountID(const QString &text)
@@ -156,6 +167,15 @@ QUrl CloudflareClient::accountsURL() const
     return url;
 }
 
+QUrl CloudflareClient::billingURL() const
+{
+    auto url = accountsURL();
+    url.setPath(url.path() + QLatin1Char('/') + m_settings.accountID.toLower()
+        + QStringLiteral("/billable-usage"));
+    url.setQuery(QString());
+    return url;
+}
+
 QCoro::Task<Result<QJsonObject>> CloudflareClient::runQuery(CloudflareClient client, QString query)
 {
     const QJsonObject body { { QStringLiteral("query"), query } };
@@ -214,10 +234,19 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
         windows.append({ queries.add(spec, todayStart, now), queries.add(spec, monthStart, now) });
 
     const auto aborts = NetworkManagers::abortGeneration();
+    // Started now, so that it runs beside the queries.
+    std::optional<QCoro::Task<Result<std::optional<AnswerReader::BillableUsage>>>> billing;
+    if (client.settings().plan == Plan::Paid)
+        billing.emplace(fetchBilling(client));
     std::vector<QCoro::Task<std::vector<Result<AnswerReader::MetricReading>>>> tasks;
     for (qsizetype text = 0; text < queries.texts().size(); ++text)
         tasks.push_back(readFigures(client, queries.texts().at(text), queries.readers().at(text)));
     const auto figures = co_await awaitAll(std::move(tasks));
+    // Awaited in a statement of its own: GCC 12 mishandles a co_await inside
+    // a conditional expression.
+    std::optional<Result<std::optional<AnswerReader::BillableUsage>>> billed;
+    if (billing)
+        billed = co_await std::move(*billing);
     // A refresh cut short (the application quits) measured nothing.
     if (NetworkManagers::abortGeneration() != aborts)
         co_return ClientError::cancelled();
@@ -242,6 +271,10 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     snapshot.source = client.settings().scopeKey();
     snapshot.cycleStart = cycle.start;
     Pace::project(snapshot);
+    if (billed && !*billed)
+        BilledFigures::noteProblem(billed->error().message());
+    else if (billed && **billed)
+        BilledFigures::apply(snapshot, ***billed);
     co_return snapshot;
 }
 
@@ -253,6 +286,16 @@ QCoro::Task<Result<QList<CloudflareClient::Account>>> CloudflareClient::listAcco
     if (!answer)
         co_return answer.error();
     co_return AnswerReader::accounts(*answer, accountsPageSize);
+}
+
+QCoro::Task<Result<std::optional<AnswerReader::BillableUsage>>> CloudflareClient::fetchBilling(
+    CloudflareClient client)
+{
+    const auto answer = co_await HttpTransport::send(
+        request(client, HttpTransport::Request::Method::Get, client.billingURL()));
+    if (!answer)
+        co_return answer.error();
+    co_return AnswerReader::billableUsage(*answer);
 }
 
 QCoro::Task<Result<QStringList>> CloudflareClient::listWorkers(
@@ -286,7 +329,7 @@ QString CloudflareClient::metricQuery(
         conditions << QStringLiteral("scriptName: ") + graphQLString(m_settings.workerScript);
     return accountPrefix(m_settings.accountID) + spec.dataset
         + QStringLiteral("(limit: 10000, filter: { ") + conditions.join(QStringLiteral(", "))
-        + QStringLiteral(" }) { ") + spec.aggregate + QStringLiteral(" { ") + spec.field
+        + QStringLiteral(" }) { ") + spec.aggregate + QStringLiteral(" { ") + fieldsOf(spec)
         + QStringLiteral(" }") + dimensionsBlock(spec) + QStringLiteral(" } } } }");
 }
 

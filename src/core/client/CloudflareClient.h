@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillableUsage.h"
 #include "MetricSpec.h"
 #include "Result.h"
 #include "UsageSettings.h"
@@ -61,6 +62,9 @@ public:
 
     // The accounts listing on the endpoint's host: /client/v4/accounts?per_page=50.
     QUrl accountsURL() const;
+    // The account's billed usage of the current billing period:
+    // /client/v4/accounts/<account ID>/billable-usage.
+    QUrl billingURL() const;
 
     // Per-request time-out, 20 seconds unless a test shortens it.
     std::chrono::milliseconds timeout() const { return m_timeout; }
@@ -97,7 +101,7 @@ public:
     // Every catalog metric for today and the settings' billing cycle so far
     // (UTC days; the month readings with their daily figures), then projected
     // to the cycle's end (Pace::project): one request per
-    // distinct query text (42 without a Worker filter, 40 with one; fewer on
+    // distinct query text (48 without a Worker filter, 46 with one; fewer on
     // the 1st of a month), all at once; returns when all have finished. Values are in catalog
     // order. A reading adds up the figures of its queries; when one of them failed its text is the
     // metric's error, and the reading is absent only when all failed. Fails only without account ID
@@ -106,7 +110,15 @@ public:
     // answer said Cloudflare's rate limit was reached (RateLimited with the longest wait asked for;
     // nothing of the others is kept), or when the network failed any request (Transport), the
     // answers together passing refreshAnswerBytes() among the failures.
+    // On the paid plan the billing API is read once beside the queries
+    // (BilledFigures::apply); a token without Billing Read changes nothing,
+    // and any other failure of it is only noted (BilledFigures::noteProblem).
     static QCoro::Task<Result<UsageSnapshot>> fetchUsage(CloudflareClient client, QDateTime now);
+
+    // The billing API's answer (AnswerReader::billableUsage); nothing when
+    // the token may not read billing.
+    static QCoro::Task<Result<std::optional<AnswerReader::BillableUsage>>> fetchBilling(
+        CloudflareClient client);
 
     // The accounts the token can see (first page of 50), in the answer's order,
     // read as AnswerReader::accounts says: only well-formed account IDs, at

@@ -3,8 +3,10 @@
 #include "Currency.h"
 #include "Formatting.h"
 #include "PriceList.h"
+#include "UtcCalendar.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace Tallyglass {
 
@@ -103,6 +105,42 @@ PlanStatusLine planStatus(const UsageSnapshot &snapshot)
         }
     }
     return line;
+}
+
+QString billedText(const UsageSnapshot &snapshot)
+{
+    if (!snapshot.billedUSD)
+        return {};
+    const auto amount = formatUSD(*snapshot.billedUSD, 2, 2);
+    if (!snapshot.billedFrom.isValid() || !snapshot.billedUntil.isValid())
+        return QCoreApplication::translate("DisplayRules", "Cloudflare billed %1").arg(amount);
+    // The period's end is exclusive: the last day it covers is the one before.
+    const auto last = UtcCalendar::date(snapshot.billedUntil.addSecs(-1));
+    return QCoreApplication::translate("DisplayRules", "Cloudflare billed %1 for %2 \u2013 %3")
+        .arg(
+            amount, formatShortDate(UtcCalendar::date(snapshot.billedFrom)), formatShortDate(last));
+}
+
+QString billedDifferenceText(const MetricValue &value)
+{
+    constexpr double tolerance = 0.1;
+    if (!value.billed || !value.month)
+        return {};
+    const double estimate = *value.month;
+    const double billed = *value.billed;
+    if (estimate == 0 ? billed == 0 : std::fabs(billed - estimate) <= tolerance * estimate)
+        return {};
+    const auto figure = formatValue(billed, value.unit);
+    if (estimate == 0)
+        return QCoreApplication::translate(
+            "DisplayRules", "Cloudflare billed %1; this estimate is 0.")
+            .arg(figure);
+    const auto share = percentText(std::fabs(billed - estimate) / estimate);
+    return (billed > estimate ? QCoreApplication::translate(
+                "DisplayRules", "Cloudflare billed %1, %2 above this estimate.")
+                              : QCoreApplication::translate(
+                                  "DisplayRules", "Cloudflare billed %1, %2 below this estimate."))
+        .arg(figure, share);
 }
 
 } // namespace Tallyglass

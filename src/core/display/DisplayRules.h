@@ -30,6 +30,15 @@ std::optional<QString> partialFailure(const MetricValue &value);
 // "Part of this figure could not be read: " followed by the failure.
 QString partialFailureNote(const QString &failure);
 
+// "Cloudflare billed $4.10 for Dec 1 – Dec 18": the billing API's figure
+// beside the estimate; empty without one.
+QString billedText(const UsageSnapshot &snapshot);
+
+// "Cloudflare billed 1.3M, 30% above this estimate.": when the row's billed
+// figure and its month reading differ by more than 10 % of the reading;
+// empty otherwise.
+QString billedDifferenceText(const MetricValue &value);
+
 // Ranked values at 1% of their limit or more, fullest first.
 QList<MetricValue> prominentValues(const UsageSnapshot &snapshot);
 

@@ -46,6 +46,19 @@ MetricSpec unlistedUnused(MetricSpec spec)
     return spec;
 }
 
+// Two rows read from one answer: each query asks for the other's field too.
+MetricSpec queriedWith(MetricSpec spec, const char *field)
+{
+    spec.queriedWith.append(QString::fromLatin1(field));
+    return spec;
+}
+
+MetricSpec peakDay(MetricSpec spec)
+{
+    spec.peakDay = true;
+    return spec;
+}
+
 // R2's operation classes as its pricing page lists them, lower-cased (action
 // types are compared lower-cased). DeleteObject, DeleteBucket and
 // AbortMultipartUpload are free and in neither.
@@ -78,6 +91,8 @@ QList<MetricSpec> buildCatalog()
     const char *kv = "kvOperationsAdaptiveGroups";
     const char *d1 = "d1AnalyticsAdaptiveGroups";
     const char *r2Operations = "r2OperationsAdaptiveGroups";
+    const char *workflows = "workflowsAdaptiveGroups";
+    constexpr double msPerHour = 60 * 60 * 1000;
     // Pages Functions requests are billed as Worker requests; they have no
     // Worker of their own, so a Worker filter leaves them out.
     const auto pagesRequests = addend(
@@ -87,9 +102,10 @@ QList<MetricSpec> buildCatalog()
     const auto sqliteStorage
         = addend("durableObjectsSqlStorageGroups", "max", "storedBytes", F::Date, "namespaceId");
     // The D1, Durable Object periodic and Vectorize query datasets only take
-    // hour-granular datetime filters; Vectorize storage takes dates. All KV
-    // operation rows send the same query, and so do the two R2 operation
-    // rows; a refresh sends each once.
+    // hour-granular datetime filters, and so do the Workflows, Browser Run
+    // and Containers ones; Vectorize storage takes dates. All KV operation
+    // rows send the same query, and so do the two R2 operation rows and the
+    // two Workflows rows; a refresh sends each once.
     return {
         withAddend(row("workerRequests", QT_TRANSLATE_NOOP("Catalog", "Worker requests"), workers,
                        "sum", "requests", F::Datetime, true, none, U::Count),
@@ -154,6 +170,24 @@ QList<MetricSpec> buildCatalog()
                           "vectorizeStorageAdaptiveGroups", "max", "storedVectorDimensions",
                           F::Date, false, none, U::Count),
                 "vectorizeIndexId")),
+        unlistedUnused(
+            queriedWith(row("workflowSteps", QT_TRANSLATE_NOOP("Catalog", "Workflows steps"),
+                            workflows, "sum", "stepCount", F::DatetimeHour, false, none, U::Count),
+                "storageRate")),
+        // The dataset has no stored-bytes level, only the state each day's
+        // instances keep; Cloudflare bills the daily peaks averaged, so the
+        // row, like the other storage rows, reads the largest day.
+        unlistedUnused(peakDay(queriedWith(
+            row("workflowStorage", QT_TRANSLATE_NOOP("Catalog", "Workflows storage"), workflows,
+                "sum", "storageRate", F::DatetimeHour, false, none, U::Bytes),
+            "stepCount"))),
+        unlistedUnused(row("browserHours", QT_TRANSLATE_NOOP("Catalog", "Browser Run hours"),
+            "browserRenderingBrowserTimeUsageAdaptiveGroups", "sum", "totalSessionDurationMs",
+            F::DatetimeHour, false, none, U::Hours, 1 / msPerHour)),
+        // Bytes sent out of the account's containers; what they receive is free.
+        unlistedUnused(row("containerEgress", QT_TRANSLATE_NOOP("Catalog", "Containers egress"),
+            "containersMetricsAdaptiveGroups", "sum", "txBytes", F::DatetimeHour, false, none,
+            U::Bytes)),
     };
 }
 

@@ -54,6 +54,18 @@ QString formatCount(double v)
     return QString::asprintf("%.0f", v);
 }
 
+// Hours keep a tenth below 100 ("0.4", "12.5", "250"): a few hours are a
+// month's whole allowance.
+QString formatHours(double v)
+{
+    if (std::fabs(v) >= 100)
+        return formatCount(v);
+    auto number = QString::asprintf("%.1f", v);
+    if (number.endsWith(QLatin1String(".0")))
+        number.chop(2);
+    return number;
+}
+
 } // namespace
 
 QString formatValue(std::optional<double> value, const QString &unit)
@@ -62,6 +74,8 @@ QString formatValue(std::optional<double> value, const QString &unit)
         return QStringLiteral("\u2014");
     if (unit == QLatin1String("bytes"))
         return formatBytes(*value);
+    if (unit == QLatin1String("hours"))
+        return formatHours(*value);
     return formatCount(*value);
 }
 

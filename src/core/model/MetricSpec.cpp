@@ -15,8 +15,15 @@ QString unitName(MetricSpec::Unit unit)
         return QStringLiteral("ms");
     case MetricSpec::Unit::GbSeconds:
         return QStringLiteral("GB-s");
+    case MetricSpec::Unit::Hours:
+        return QStringLiteral("hours");
     }
     return QStringLiteral("count");
+}
+
+bool isStoredAmount(const MetricSpec &spec)
+{
+    return spec.aggregate != QLatin1String("sum") || spec.peakDay;
 }
 
 QList<MetricSpec> queryParts(const MetricSpec &spec, bool workerFiltered)
@@ -35,6 +42,7 @@ QList<MetricSpec> queryParts(const MetricSpec &spec, bool workerFiltered)
         part.byScript = false;
         part.actionTypes = std::nullopt;
         part.groupBy = addend.groupBy;
+        part.queriedWith.clear();
         parts.append(part);
     }
     return parts;
@@ -50,7 +58,7 @@ size_t qHash(const MetricSpec &spec, size_t seed)
 {
     seed = qHashMulti(seed, spec.id, spec.label, spec.dataset, spec.aggregate, spec.field,
         int(spec.timeFilter), spec.byScript, int(spec.unit), spec.scale, spec.groupBy,
-        spec.listedUnused);
+        spec.listedUnused, spec.queriedWith, spec.peakDay);
     for (const auto &addend : spec.addends)
         seed = qHash(addend, seed);
     seed = qHashMulti(seed, spec.actionTypes.has_value());

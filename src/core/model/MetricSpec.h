@@ -12,7 +12,7 @@ namespace Tallyglass {
 // combined, scaled and matched with its limits.
 struct MetricSpec
 {
-    enum class Unit { Count, Bytes, Neurons, Milliseconds, GbSeconds };
+    enum class Unit { Count, Bytes, Neurons, Milliseconds, GbSeconds, Hours };
 
     // Which window filter keys the dataset takes.
     enum class TimeFilter {
@@ -49,6 +49,12 @@ struct MetricSpec
     // groups are added (the largest stored bytes of each namespace, summed).
     QString groupBy;
     QList<Addend> addends;
+    // Further fields of the same dataset the query asks for, so that rows
+    // reading one dataset over one window share one request.
+    QStringList queriedWith = {};
+    // The window's figure is its largest day's, the day's rows added: a
+    // stored amount the dataset reports per day as a sum.
+    bool peakDay = false;
     // False for a product many accounts never use: its row is listed only
     // once either window has usage (isListed).
     bool listedUnused = true;
@@ -56,8 +62,12 @@ struct MetricSpec
     friend bool operator==(const MetricSpec &, const MetricSpec &) = default;
 };
 
-// "count", "bytes", "neurons", "ms" or "GB-s".
+// "count", "bytes", "neurons", "ms", "GB-s" or "hours".
 QString unitName(MetricSpec::Unit unit);
+
+// Whether the row measures an amount held (storage) rather than one used up:
+// its window's figure is a peak, not a total, so it has no pace.
+bool isStoredAmount(const MetricSpec &spec);
 
 // The queries a row needs for one window, as rows of their own: the row
 // without its addends first, then each addend that applies (with or without a

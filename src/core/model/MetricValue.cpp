@@ -17,6 +17,7 @@ QJsonObject MetricValue::toJson() const
     if (!daily.isEmpty())
         json.insert(QStringLiteral("daily"), dailyToJson(daily));
     JsonFields::insertIfPresent(json, QStringLiteral("projected"), projected);
+    JsonFields::insertIfPresent(json, QStringLiteral("billed"), billed);
     return json;
 }
 
@@ -34,7 +35,8 @@ std::optional<MetricValue> MetricValue::fromJson(const QJsonValue &json)
         || !optionalNumber(object, QStringLiteral("month"), value.month)
         || !optionalString(object, QStringLiteral("error"), value.error)
         || !optionalNumber(object, QStringLiteral("limit"), value.limit)
-        || !optionalNumber(object, QStringLiteral("projected"), value.projected))
+        || !optionalNumber(object, QStringLiteral("projected"), value.projected)
+        || !optionalNumber(object, QStringLiteral("billed"), value.billed))
         return std::nullopt;
     const auto monthly = object.value(QStringLiteral("monthlyLimit"));
     if (!monthly.isUndefined() && !monthly.isBool())
@@ -74,6 +76,7 @@ size_t qHash(const MetricValue &value, size_t seed)
     for (const auto &figure : value.daily)
         seed = qHash(figure, seed);
     seed = qHash(value.projected, seed);
+    seed = qHash(value.billed, seed);
     return value.error ? qHashMulti(seed, true, *value.error) : qHashMulti(seed, false);
 }
 

@@ -19,7 +19,7 @@ struct MetricValue
     std::optional<double> month; // current UTC month so far, scaled; absent when that query failed
     std::optional<QString> error; // the today failure, else the month failure
     std::optional<double> limit; // the plan's limit at fetch time
-    QString unit; // "count", "bytes", "neurons", "ms" or "GB-s"
+    QString unit; // "count", "bytes", "neurons", "ms", "GB-s" or "hours"
     // The limit is a monthly allowance on the free plan too (R2, Vectorize):
     // free then judges the month's reading.
     bool monthlyLimit = false;
@@ -30,6 +30,10 @@ struct MetricValue
     // daily pace; absent when the row is not judged by the month, is a stored
     // amount, or has under two complete days to go by.
     std::optional<double> projected = {};
+    // Cloudflare's own figure for the billing period, from its billing API,
+    // in the row's unit; absent where the token may not read billing or
+    // Cloudflare reports nothing for the row.
+    std::optional<double> billed = {};
 
     friend bool operator==(const MetricValue &, const MetricValue &) = default;
 

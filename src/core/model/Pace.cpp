@@ -15,7 +15,7 @@ constexpr double secondsPerDay = 24 * 60 * 60;
 bool isSummed(const MetricValue &value)
 {
     const auto *spec = catalogSpec(value.id);
-    return spec && spec->aggregate == QLatin1String("sum");
+    return spec && !isStoredAmount(*spec);
 }
 
 bool judgedByMonth(const MetricValue &value, Plan plan)

@@ -27,7 +27,10 @@ std::optional<PriceList::Entry> entryFromJson(const QJsonValue &json)
         || !optionalNumber(object, QStringLiteral("paidIncluded"), entry.paidIncluded)
         || !optionalString(object, QStringLiteral("paidIncludedPer"), entry.paidIncludedPer)
         || !optionalNumber(object, QStringLiteral("paidPriceUSD"), entry.paidPriceUSD)
-        || !optionalNumber(object, QStringLiteral("paidPricePer"), entry.paidPricePer))
+        || !optionalNumber(object, QStringLiteral("paidPricePer"), entry.paidPricePer)
+        || !optionalString(object, QStringLiteral("source"), entry.source)
+        || !optionalString(object, QStringLiteral("billedAs"), entry.billedAs)
+        || !optionalNumber(object, QStringLiteral("billedScale"), entry.billedScale))
         return std::nullopt;
     // A negative amount or price would turn charges into credits.
     for (const auto &number : { entry.freeDaily, entry.freeMonthly, entry.paidIncluded,

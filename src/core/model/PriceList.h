@@ -28,6 +28,11 @@ struct PriceList
         std::optional<QString> paidIncludedPer; // "day": a daily allowance
         std::optional<double> paidPriceUSD; // per block of paidPricePer units
         std::optional<double> paidPricePer;
+        std::optional<QString> source; // the pricing page the figures are from
+        // The ServiceName Cloudflare's billing API reports the row's usage
+        // under, and the factor from its ConsumedQuantity to the row's unit.
+        std::optional<QString> billedAs;
+        std::optional<double> billedScale;
 
         friend bool operator==(const Entry &, const Entry &) = default;
     };

@@ -29,6 +29,11 @@ QJsonObject UsageSnapshot::toJson() const
     if (cycleStart.isValid())
         json.insert(QStringLiteral("cycleStart"), toReferenceSeconds(cycleStart));
     JsonFields::insertIfPresent(json, QStringLiteral("projectedOverageUSD"), projectedOverageUSD);
+    JsonFields::insertIfPresent(json, QStringLiteral("billedUSD"), billedUSD);
+    if (billedFrom.isValid())
+        json.insert(QStringLiteral("billedFrom"), toReferenceSeconds(billedFrom));
+    if (billedUntil.isValid())
+        json.insert(QStringLiteral("billedUntil"), toReferenceSeconds(billedUntil));
     return json;
 }
 
@@ -73,8 +78,18 @@ std::optional<UsageSnapshot> UsageSnapshot::fromJson(const QJsonValue &json)
     if (!optionalNumber(object, QStringLiteral("estimatedOverageUSD"), snapshot.estimatedOverageUSD)
         || !optionalString(object, QStringLiteral("source"), snapshot.source)
         || !optionalNumber(
-            object, QStringLiteral("projectedOverageUSD"), snapshot.projectedOverageUSD))
+            object, QStringLiteral("projectedOverageUSD"), snapshot.projectedOverageUSD)
+        || !optionalNumber(object, QStringLiteral("billedUSD"), snapshot.billedUSD))
         return std::nullopt;
+    for (const auto &[key, moment] :
+        { std::pair { QStringLiteral("billedFrom"), &snapshot.billedFrom },
+            std::pair { QStringLiteral("billedUntil"), &snapshot.billedUntil } }) {
+        std::optional<double> at;
+        if (!optionalNumber(object, key, at))
+            return std::nullopt;
+        if (at)
+            *moment = fromReferenceSeconds(*at);
+    }
     std::optional<double> cycleSeconds;
     if (!optionalNumber(object, QStringLiteral("cycleStart"), cycleSeconds))
         return std::nullopt;
@@ -131,6 +146,8 @@ size_t qHash(const UsageSnapshot &snapshot, size_t seed)
         seed = qHash(value, seed);
     seed = qHash(snapshot.estimatedOverageUSD, seed);
     seed = qHash(snapshot.projectedOverageUSD, seed);
+    seed = qHash(snapshot.billedUSD, seed);
+    seed = qHashMulti(seed, snapshot.billedFrom, snapshot.billedUntil);
     seed = qHashMulti(seed, snapshot.cycleStart);
     return snapshot.source ? qHashMulti(seed, true, *snapshot.source) : qHashMulti(seed, false);
 }

@@ -26,6 +26,12 @@ struct UsageSnapshot
     // The overage the paid plan's bill reaches at the cycle's end at the
     // recent pace; absent on free and without a projection.
     std::optional<double> projectedOverageUSD = {};
+    // What Cloudflare's billing API reports as billed so far, in US dollars,
+    // and the billing period it covers; absent where the token may not read
+    // billing, on free, or when the billing answer could not be read.
+    std::optional<double> billedUSD = {};
+    QDateTime billedFrom = {};
+    QDateTime billedUntil = {};
 
     friend bool operator==(const UsageSnapshot &, const UsageSnapshot &) = default;
 

@@ -151,7 +151,7 @@ private:
     // the month's windows are the same.
     static int requestsPerRefresh()
     {
-        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 21 : 42;
+        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 24 : 48;
     }
 
     void connectTwoAccounts()
@@ -559,6 +559,61 @@ private Q_SLOTS:
         QVERIFY(samples.size() > 24);
         QCOMPARE(graphqlRequests(), requestsPerRefresh());
         QCOMPARE(statusJson().value("fetched").toBool(), false);
+    }
+
+    // The new rows and Cloudflare's billed figures, end to end: a token that
+    // may read billing sees them in every form of status.
+    void billedFiguresInEveryForm()
+    {
+        connectTwoAccounts();
+        QCOMPARE(cli({ "plan", "paid" }).status, 0);
+        using A = FakeCloudflare::Answer;
+        QVERIFY(m_fake->answerGraphQL("workflowsAdaptiveGroups",
+            A::withRows({ QJsonObject {
+                { "sum", QJsonObject { { "stepCount", 600000 }, { "storageRate", 2e8 } } } } })));
+        QVERIFY(m_fake->answerBilling(A::json(FakeCloudflare::documentedBillingAnswer())));
+        const auto json = statusJson({ "--force" });
+        QCOMPARE(json.value("billedPeriod").toObject().value("from").toString(),
+            QStringLiteral("2025-03-01T00:00:00Z"));
+        const auto snapshot = UsageSnapshot::fromJson(json.value("snapshot"));
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->billedUSD, std::optional(1.4));
+        const auto steps = std::find_if(snapshot->values.begin(), snapshot->values.end(),
+            [](const MetricValue &value) { return value.id == QLatin1String("workflowSteps"); });
+        QVERIFY(steps != snapshot->values.end());
+        QCOMPARE(steps->month, std::optional(600000.0));
+        QCOMPARE(steps->billed, std::optional(600000.0));
+        const auto requests = m_fake->requests();
+        const auto billing = std::count_if(
+            requests.begin(), requests.end(), [](const FakeCloudflare::Request &request) {
+                return request.path.endsWith(QLatin1String("/billable-usage"));
+            });
+        QCOMPARE(billing, 1);
+
+        const auto human = cli({ "status" });
+        QCOMPARE(human.status, 0);
+        QVERIFY2(
+            human.out.contains(QRegularExpression(QStringLiteral("Workflows steps +\\S+ +600k"))),
+            qPrintable(human.out));
+        QVERIFY2(
+            human.out.contains(QStringLiteral("Cloudflare billed $1.40 for Mar 1 \u2013 Mar 31\n")),
+            qPrintable(human.out));
+        const auto prometheus = cli({ "status", "--prometheus" });
+        QCOMPARE(prometheus.status, 0);
+        QList<Test::PrometheusSample> samples;
+        QString error;
+        QVERIFY2(Test::parsePrometheus(prometheus.out, samples, error), qPrintable(error));
+        QStringList names;
+        for (const auto &sample : samples) {
+            if (sample.labels.value("metric") == QLatin1String("workflowSteps")
+                || sample.name == QLatin1String("tallyglass_billed_dollars"))
+                names.append(sample.name + QLatin1Char(' ') + sample.labels.value("window"));
+        }
+        names.sort();
+        QCOMPARE(names,
+            (QStringList { "tallyglass_billed ", "tallyglass_billed_dollars ",
+                "tallyglass_limit month", "tallyglass_limit_used_ratio month",
+                "tallyglass_usage month", "tallyglass_usage today" }));
     }
 
     void failingServer()
@@ -1021,13 +1076,20 @@ private Q_SLOTS:
     {
         const auto limits = cli({ "limits" });
         QCOMPARE(limits.status, 0);
+        QVERIFY2(limits.out.contains(QStringLiteral(
+                     "From Cloudflare's pricing pages:\n  Workflows steps, Workflows storage: "
+                     "https://developers.cloudflare.com/workflows/reference/pricing/\n")),
+            qPrintable(limits.out));
+        QVERIFY2(
+            limits.out.contains(QStringLiteral(
+                "  Containers egress: https://developers.cloudflare.com/containers/pricing/\n")),
+            qPrintable(limits.out));
         for (const auto &spec : catalog())
             QVERIFY2(limits.out.contains(spec.label), qPrintable(spec.label));
         QVERIFY2(limits.out.contains(QStringLiteral(
-                     "DO storage, KV storage, D1 storage and R2 storage are measured as the "
-                     "largest size seen;\nCloudflare bills the average over the month, so their "
-                     "overage is an "
-                     "upper bound.\n")),
+                     "DO storage, KV storage, D1 storage, R2 storage and Workflows storage are "
+                     "measured as the largest size seen;\nCloudflare bills the average over the "
+                     "month, so their overage is an upper bound.\n")),
             qPrintable(limits.out));
     }
 

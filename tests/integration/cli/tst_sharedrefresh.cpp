@@ -94,7 +94,7 @@ private Q_SLOTS:
             QCOMPARE(run.status, 0);
             QVERIFY2(run.out.contains(QLatin1String("\"class\"")), qPrintable(run.out));
         }
-        QCOMPARE(sent(), 42);
+        QCOMPARE(sent(), 48);
     }
 
     void rateLimitIsHonouredByEveryProgram()
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->answerGraphQL({}, limited));
         const auto first = cli({ QStringLiteral("status"), QStringLiteral("--force") });
         QCOMPARE(first.status, 1);
-        QCOMPARE(sent(), 42);
+        QCOMPARE(sent(), 48);
 
         QVERIFY(m_fake->setScript(QJsonObject()));
         const QString waitLine
@@ -115,7 +115,7 @@ private Q_SLOTS:
             qPrintable(forced.out + forced.err));
         const auto json = cli({ QStringLiteral("status"), QStringLiteral("--json") });
         QVERIFY2(json.out.contains(QLatin1String("\"retryAfter\"")), qPrintable(json.out));
-        QCOMPARE(sent(), 42);
+        QCOMPARE(sent(), 48);
     }
 
     // The kernel drops a killed holder's lease: the next refresh goes ahead.
@@ -123,14 +123,14 @@ private Q_SLOTS:
     {
         QVERIFY(m_fake->setDefaultDelay(60000));
         auto holder = start({ QStringLiteral("status"), QStringLiteral("--force") });
-        QTRY_COMPARE_WITH_TIMEOUT(sent(), 42, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(sent(), 48, 20000);
         holder->kill();
         QVERIFY(holder->waitForFinished(10000));
 
         QVERIFY(m_fake->setScript(QJsonObject()));
         const auto next = cli({ QStringLiteral("status"), QStringLiteral("--force") });
         QCOMPARE(next.status, 0);
-        QCOMPARE(sent(), 84);
+        QCOMPARE(sent(), 96);
     }
 
     // A second account watched for one run is refreshed once within the
@@ -161,8 +161,8 @@ private Q_SLOTS:
                 environment);
             QVERIFY2(run.status == 0, qPrintable(run.err));
         }
-        QVERIFY2(sent() - before <= 42, qPrintable(QString::number(sent() - before)));
-        QVERIFY(sent() - before >= 40);
+        QVERIFY2(sent() - before <= 48, qPrintable(QString::number(sent() - before)));
+        QVERIFY(sent() - before >= 46);
         QCOMPARE(SharedStore::loadSnapshot(), current);
     }
 };

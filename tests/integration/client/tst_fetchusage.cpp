@@ -1,10 +1,14 @@
 #include "Catalog.h"
 #include "ClientFixture.h"
+#include "DisplayRules.h"
+#include "Formatting.h"
 #include "PriceList.h"
 #include "ProcessMemory.h"
 #include "TestClock.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QVariant>
@@ -47,8 +51,10 @@ MetricValue valueOf(const UsageSnapshot &snapshot, const QString &id)
 QStringList sentQueries(const QList<FakeCloudflare::Request> &requests)
 {
     QStringList queries;
-    for (const auto &request : requests)
-        queries.append(request.graphqlQuery());
+    for (const auto &request : requests) {
+        if (request.path.endsWith(QLatin1String("/graphql")))
+            queries.append(request.graphqlQuery());
+    }
     queries.sort();
     return queries;
 }
@@ -112,19 +118,19 @@ private Q_SLOTS:
         auto usageSettings = settings();
         usageSettings.accountID = accountID.toUpper();
         QVERIFY(fetch(usageSettings).ok());
-        QCOMPARE(m_fake->requests().size(), 42);
+        QCOMPARE(m_fake->requests().size(), 48);
     }
 
-    // The fake holds every answer until 42 requests have arrived; had the
+    // The fake holds every answer until 48 requests have arrived; had the
     // client queued any request behind another, the cap would release them.
     void allRequestsInFlightAtOnce()
     {
-        QVERIFY(m_fake->holdUntil(42, 5000));
+        QVERIFY(m_fake->holdUntil(48, 5000));
         QVERIFY(fetch().ok());
         const auto stats = m_fake->stats();
         QCOMPARE(stats.value("holdReleasedBy").toString(), QStringLiteral("count"));
-        QCOMPARE(stats.value("maxInFlight").toInt(), 42);
-        QCOMPARE(stats.value("requests").toInt(), 42);
+        QCOMPARE(stats.value("maxInFlight").toInt(), 48);
+        QCOMPARE(stats.value("requests").toInt(), 48);
     }
 
     // Rows that read the same answer share its request: the four KV operation
@@ -135,8 +141,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("worker");
         QTest::addColumn<int>("requests");
-        QTest::newRow("all Workers") << "" << 42;
-        QTest::newRow("one Worker") << "api" << 40;
+        QTest::newRow("all Workers") << "" << 48;
+        QTest::newRow("one Worker") << "api" << 46;
     }
 
     void oneRequestPerDistinctQuery()
@@ -177,8 +183,8 @@ private Q_SLOTS:
         QVERIFY(run(CloudflareClient::fetchUsage(client(*m_fake), now)).ok());
         // Today and month are the same window: one request serves both.
         const auto sent = sentQueries(m_fake->requests());
-        QCOMPARE(sent.size(), 21);
-        QCOMPARE(QSet<QString>(sent.begin(), sent.end()).size(), 21);
+        QCOMPARE(sent.size(), 24);
+        QCOMPARE(QSet<QString>(sent.begin(), sent.end()).size(), 24);
         for (const auto &query : sent) {
             QVERIFY2(query.contains("_geq: \"2025-04-01T00:00:00Z\"")
                     || query.contains("date_geq: \"2025-04-01\", date_leq: \"2025-04-01\""),
@@ -261,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(snapshot.cycle().end, utc("2025-04-17T00:00:00"));
 
         const auto sent = sentQueries(m_fake->requests());
-        QCOMPARE(sent.size(), 42);
+        QCOMPARE(sent.size(), 48);
         QCOMPARE(sent.filter(QStringLiteral("2025-03-01")).size(), 0);
         QCOMPARE(sent.filter(QStringLiteral("date_geq: \"2025-03-17\", date_leq: \"2025-03-20\""))
                      .size(),
@@ -296,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind(), ClientError::Kind::GraphQL);
         QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 403."));
-        QCOMPARE(m_fake->requests().size(), 42); // none cancelled, none retried
+        QCOMPARE(m_fake->requests().size(), 48); // none cancelled, none retried
     }
 
     void firstMetricSpeaksForAllFailures()
@@ -346,10 +352,9 @@ private Q_SLOTS:
     void catalogOrderWhenTheLastMetricAnswersFirst()
     {
         QVERIFY(m_fake->setDefaultDelay(300));
-        QVERIFY(m_fake->answerGraphQL("vectorizeStorageAdaptiveGroups",
+        QVERIFY(m_fake->answerGraphQL("containersMetricsAdaptiveGroups",
             FakeCloudflare::Answer::withRows(
-                { QJsonObject { { "max", QJsonObject { { "storedVectorDimensions", 7 } } } } },
-                0)));
+                { QJsonObject { { "sum", QJsonObject { { "txBytes", 7 } } } } }, 0)));
         const auto result = fetch();
         QVERIFY(result.ok());
         QCOMPARE(ids(result.value().values), catalogIDs());
@@ -359,7 +364,7 @@ private Q_SLOTS:
         const auto requests = m_fake->requests();
         const auto firstAnswered = std::min_element(requests.begin(), requests.end(),
             [](const auto &a, const auto &b) { return *a.answeredMs < *b.answeredMs; });
-        QCOMPARE(firstAnswered->dataset(), QStringLiteral("vectorizeStorageAdaptiveGroups"));
+        QCOMPARE(firstAnswered->dataset(), QStringLiteral("containersMetricsAdaptiveGroups"));
     }
 
     // Writes, deletes and lists each have their own allowance: 800 writes and
@@ -443,6 +448,190 @@ private Q_SLOTS:
         QCOMPARE(valueOf(result.value(), "doDuration").unit, QStringLiteral("GB-s"));
     }
 
+    // Workflows steps and storage from one answer per window (storage the
+    // largest day's state, steps every day's added), Browser Run's session
+    // time in hours and the bytes the account's containers sent.
+    void workersPlatformRows()
+    {
+        const auto day = [](const char *date, QJsonObject sum) {
+            return QJsonObject { { "sum", sum },
+                { "dimensions", QJsonObject { { "date", date } } } };
+        };
+        using A = FakeCloudflare::Answer;
+        QVERIFY(m_fake->answerGraphQL("workflowsAdaptiveGroups",
+            A::withRows({ day("2025-03-12", { { "stepCount", 200000 }, { "storageRate", 3e8 } }),
+                day("2025-03-12", { { "stepCount", 100000 }, { "storageRate", 2e8 } }),
+                day("2025-03-13", { { "stepCount", 250000 }, { "storageRate", 4e8 } }),
+                day("2025-03-14", { { "stepCount", 50000 }, { "storageRate", 1e8 } }) })));
+        QVERIFY(m_fake->answerGraphQL("browserRenderingBrowserTimeUsageAdaptiveGroups",
+            A::withRows({ day("2025-03-13", { { "totalSessionDurationMs", 5.4e6 } }),
+                day("2025-03-14", { { "totalSessionDurationMs", 1.8e6 } }) })));
+        QVERIFY(m_fake->answerGraphQL("containersMetricsAdaptiveGroups",
+            A::withRows({ day("2025-03-14", { { "txBytes", 2e11 }, { "rxBytes", 9e12 } }) })));
+        const auto result = fetch(settings(Plan::Paid));
+        QVERIFY(result.ok());
+        const auto &snapshot = result.value();
+        const QList<std::pair<QString, double>> expected { { "workflowSteps", 600000 },
+            { "workflowStorage", 5e8 }, { "browserHours", 2 }, { "containerEgress", 2e11 } };
+        for (const auto &[id, amount] : expected) {
+            const auto &value = valueOf(snapshot, id);
+            QVERIFY(!value.error);
+            QVERIFY(value.month);
+            QVERIFY(qFuzzyCompare(*value.month, amount));
+            QCOMPARE(value.limit, limitFor(*catalogSpec(id), Plan::Paid, m_now));
+        }
+        QCOMPARE(valueOf(snapshot, "browserHours").unit, QStringLiteral("hours"));
+        QCOMPARE(valueOf(snapshot, "workflowStorage").projected, std::nullopt);
+        QVERIFY(valueOf(snapshot, "workflowSteps").projected);
+        // 100,000 steps past the 500,000 included, at $0.80 per 100,000.
+        QVERIFY(qFuzzyCompare(*snapshot.estimatedOverageUSD, 0.8));
+        QCOMPARE(
+            sentQueries(m_fake->requests()).filter("rows: workflowsAdaptiveGroups(").size(), 2);
+    }
+
+    // Cloudflare's billed figures, read once beside the queries on the paid
+    // plan. A token without Billing Read, an answer of an unknown shape or
+    // an error leave the estimate standing alone; fields not read are
+    // ignored.
+    void billedFigures_data()
+    {
+        QTest::addColumn<FakeCloudflare::Answer>("answer");
+        QTest::addColumn<bool>("billed");
+        // The period's end: BillingPeriodEnd, else the last ChargePeriodEnd.
+        QTest::addColumn<QDateTime>("until");
+        const auto periodEnd = utc("2025-04-01T00:00:00");
+        const QDateTime none;
+        using A = FakeCloudflare::Answer;
+        const auto sample = FakeCloudflare::documentedBillingAnswer();
+        auto extended = sample;
+        auto records = extended.value("result").toArray();
+        auto record = records.first().toObject();
+        record.insert("SkuPriceDetails", QJsonObject { { "tier", 2 } });
+        records.replace(0, record);
+        extended.insert("result", records);
+        extended.insert("result_info", QJsonObject { { "count", 2 } });
+        auto unnamed = sample;
+        records = unnamed.value("result").toArray();
+        record = records.first().toObject();
+        record.remove("ServiceName");
+        records.replace(0, record);
+        unnamed.insert("result", records);
+        auto older = sample;
+        records = older.value("result").toArray();
+        for (qsizetype index = 0; index < records.size(); ++index) {
+            auto first = records.at(index).toObject();
+            first.remove("BilledCost");
+            first.remove("BillingPeriodEnd");
+            records.replace(index, first);
+        }
+        older.insert("result", records);
+        QTest::newRow("token without Billing Read") << A::withStatus(403) << false << none;
+        QTest::newRow("first published shape, ContractedCost")
+            << A::json(older) << true << utc("2025-03-14T00:00:00");
+        QTest::newRow("error 9109 with HTTP 200") << A::json(QJsonObject { { "success", false },
+            { "errors",
+                QJsonArray { QJsonObject { { "code", 9109 },
+                    { "message", "Unauthorized to access requested resource" } } } },
+            { "result", QJsonValue::Null } }) << false
+                                                  << none;
+        QTest::newRow("documented answer") << A::json(sample) << true << periodEnd;
+        QTest::newRow("unknown fields") << A::json(extended) << true << periodEnd;
+        QTest::newRow("result not a list")
+            << A::json(QJsonObject { { "success", true }, { "result", QJsonObject() } }) << false
+            << none;
+        QTest::newRow("record without ServiceName") << A::json(unnamed) << false << none;
+        QTest::newRow("server error") << A::withStatus(500) << false << none;
+        QTest::newRow("not JSON") << A::rawBody("<html>") << false << none;
+    }
+
+    void billedFigures()
+    {
+        QFETCH(FakeCloudflare::Answer, answer);
+        QFETCH(bool, billed);
+        QFETCH(QDateTime, until);
+        QVERIFY(m_fake->answerBilling(answer));
+        const auto result = fetch(settings(Plan::Paid));
+        QVERIFY(result.ok());
+        const auto &snapshot = result.value();
+        QVERIFY(snapshot.estimatedOverageUSD);
+        QCOMPARE(valueOf(snapshot, "workerRequests").month, 0.0);
+        QVERIFY(!valueOf(snapshot, "workerRequests").error);
+        const auto sent = m_fake->requests();
+        const auto billing
+            = std::count_if(sent.begin(), sent.end(), [](const FakeCloudflare::Request &request) {
+                  return request.path
+                      == "/client/v4/accounts/" + accountID.toLower() + "/billable-usage";
+              });
+        QCOMPARE(billing, 1);
+        QCOMPARE(bool(snapshot.billedUSD), billed);
+        QCOMPARE(bool(valueOf(snapshot, "workerRequests").billed), billed);
+        if (!billed) {
+            for (const auto &value : snapshot.values)
+                QCOMPARE(value.billed, std::nullopt);
+            QCOMPARE(billedText(snapshot), QString());
+            return;
+        }
+        QVERIFY(qFuzzyCompare(*snapshot.billedUSD, 1.4));
+        QCOMPARE(snapshot.billedFrom, utc("2025-03-01T00:00:00"));
+        QCOMPARE(snapshot.billedUntil, until);
+        QCOMPARE(valueOf(snapshot, "workerRequests").billed, 12e6);
+        QCOMPARE(valueOf(snapshot, "workflowSteps").billed, 6e5);
+        // Rows Cloudflare reported nothing for carry no billed figure.
+        QCOMPARE(valueOf(snapshot, "kvReads").billed, std::nullopt);
+        // The period's end is exclusive: its last day is the one before.
+        QCOMPARE(billedText(snapshot),
+            QStringLiteral("Cloudflare billed $1.40 for Mar 1 \u2013 ")
+                + formatShortDate(until.addDays(-1).date()));
+        const auto stored = UsageSnapshot::fromJson(snapshot.toJson());
+        QVERIFY(stored);
+        QCOMPARE(*stored, snapshot);
+    }
+
+    // A billed figure more than 10 % off the estimate says so on its row;
+    // one within 10 % says nothing.
+    void billedFigureDiffers()
+    {
+        const auto sum = [](const char *field, double amount) {
+            return QJsonObject { { "sum", QJsonObject { { field, amount } } },
+                { "dimensions", QJsonObject { { "date", "2025-03-14" } } } };
+        };
+        using A = FakeCloudflare::Answer;
+        QVERIFY(m_fake->answerGraphQL(
+            "workersInvocationsAdaptive", A::withRows({ sum("requests", 10e6) })));
+        QVERIFY(m_fake->answerGraphQL(
+            "workflowsAdaptiveGroups", A::withRows({ sum("stepCount", 570000) })));
+        QVERIFY(m_fake->answerBilling(A::json(FakeCloudflare::documentedBillingAnswer())));
+        const auto result = fetch(settings(Plan::Paid));
+        QVERIFY(result.ok());
+        QCOMPARE(billedDifferenceText(valueOf(result.value(), "workerRequests")),
+            QStringLiteral("Cloudflare billed 12.0M, 20% above this estimate."));
+        QCOMPARE(billedDifferenceText(valueOf(result.value(), "workflowSteps")), QString());
+        QCOMPARE(billedDifferenceText(valueOf(result.value(), "kvReads")), QString());
+    }
+
+    // A failing billing API is logged once, not at every refresh.
+    void billingProblemNotedOnce()
+    {
+        QVERIFY(m_fake->answerBilling(FakeCloudflare::Answer::withStatus(502)));
+        QTest::ignoreMessage(QtWarningMsg,
+            "Cloudflare's billed figures are left out: Cloudflare answered HTTP 502.");
+        QVERIFY(fetch(settings(Plan::Paid)).ok());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("billed figures")));
+        QVERIFY(fetch(settings(Plan::Paid)).ok());
+    }
+
+    // The free plan has no bill: its refresh never asks for one.
+    void noBillingOnTheFreePlan()
+    {
+        QVERIFY(m_fake->answerBilling(
+            FakeCloudflare::Answer::json(FakeCloudflare::documentedBillingAnswer())));
+        const auto result = fetch(settings(Plan::Free));
+        QVERIFY(result.ok());
+        QCOMPARE(result.value().billedUSD, std::nullopt);
+        for (const auto &request : m_fake->requests())
+            QVERIFY2(!request.path.endsWith("/billable-usage"), qPrintable(request.path));
+    }
+
     // An account without R2, Queues or Vectorize gets empty answers: its rows
     // read 0 without an error, and the refresh stands. On the free plan R2
     // and Vectorize carry their monthly allowance and are judged by the month.
@@ -451,7 +640,8 @@ private Q_SLOTS:
         const auto result = fetch(settings(Plan::Free));
         QVERIFY(result.ok());
         for (const char *id : { "doDuration", "r2Storage", "r2ClassA", "r2ClassB",
-                 "queueOperations", "vectorizeQueried", "vectorizeStored" }) {
+                 "queueOperations", "vectorizeQueried", "vectorizeStored", "workflowSteps",
+                 "workflowStorage", "browserHours" }) {
             const auto &value = valueOf(result.value(), id);
             QCOMPARE(value.today, 0.0);
             QCOMPARE(value.month, 0.0);
@@ -505,7 +695,7 @@ private Q_SLOTS:
         QCOMPARE(result.error().kind(), ClientError::Kind::RateLimited);
         QTEST(result.error().waitSeconds(), "wait");
         QTEST(result.error().message(), "message");
-        QCOMPARE(m_fake->requests().size(), 42); // none retried
+        QCOMPARE(m_fake->requests().size(), 48); // none retried
     }
 
     // "DO storage" is the key-value-backed figure plus the largest SQLite

@@ -51,20 +51,20 @@ private Q_SLOTS:
         QSslConfiguration::setDefaultConfiguration(m_systemDefault);
     }
 
-    // A refresh from cold: its 42 requests go out at once on one HTTP/2
+    // A refresh from cold: its 48 requests go out at once on one HTTP/2
     // connection (Qt may open a second while the first negotiates), each
     // naming the program and offering the encodings Qt decodes.
     void refreshSharesOneConnection()
     {
         NetworkManagers::releaseThreadSet();
-        QVERIFY(m_fake->holdUntil(42, 5000));
+        QVERIFY(m_fake->holdUntil(48, 5000));
         const auto result = run(CloudflareClient::fetchUsage(
             CloudflareClient(settings(), m_front->graphqlUrl()), Test::utc("2025-03-14T09:26:53")));
         QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
         QCOMPARE(m_fake->stats().value("holdReleasedBy").toString(), QStringLiteral("count"));
 
         const auto log = m_front->log();
-        QCOMPARE(log.size(), 42);
+        QCOMPARE(log.size(), 48);
         for (const auto &logged : log) {
             QCOMPARE(logged.protocol, QStringLiteral("h2"));
             QCOMPARE(logged.userAgent, QStringLiteral("Tallyglass/" TALLYGLASS_VERSION));

@@ -92,7 +92,7 @@ private Q_SLOTS:
             CloudflareClient::fetchUsage(tlsClient(apiHost), Test::utc("2025-03-14T09:26:53")));
         QVERIFY2(result.ok(), qPrintable(failureOf(result)));
         const auto requests = m_fake->requests();
-        QCOMPARE(requests.size(), 42);
+        QCOMPARE(requests.size(), 48);
         for (const auto &request : requests)
             QCOMPARE(request.header(QStringLiteral("Authorization")), "Bearer " + token);
         const auto tunnel = QStringLiteral("CONNECT %1:%2 HTTP/1.1\r\n")

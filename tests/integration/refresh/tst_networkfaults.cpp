@@ -143,7 +143,7 @@ private Q_SLOTS:
             for (const auto &value : result.snapshot->values)
                 QVERIFY2(!value.error, qPrintable(value.id + QLatin1Char(' ') + *value.error));
             if (eachSentOnce)
-                QCOMPARE(m_fake->requests().size(), 42);
+                QCOMPARE(m_fake->requests().size(), 48);
             return;
         }
         QVERIFY(result.problem);

@@ -127,7 +127,7 @@ private Q_SLOTS:
         const auto result = refresh(minimumAge);
         QCOMPARE(result.fetched, fetches);
         QVERIFY(!result.problem);
-        QCOMPARE(graphqlRequests(), fetches ? 42 : 0);
+        QCOMPARE(graphqlRequests(), fetches ? 48 : 0);
         if (!fetches) {
             QCOMPARE(result.snapshot, stored);
             return;
@@ -206,7 +206,7 @@ private Q_SLOTS:
         UsageRefresher::Options options;
         options.clock = [] { return now; };
         auto task = UsageRefresher::refresh(0, options);
-        QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 42);
+        QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 48);
         // The client has read every answer but the ones held back.
         int held = 0;
         for (const auto &request : m_fake->requests())

@@ -203,7 +203,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountA), 4, 10000);
         waitIdle(store);
         QCOMPARE(fetchesFor(accountA), 4);
-        QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 42);
+        QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 48);
         stop(store);
     }
 
@@ -463,7 +463,7 @@ private Q_SLOTS:
         waitIdle(store);
         QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-3600));
         const auto sent = m_fake->requests().size();
-        QCOMPARE(sent, 42);
+        QCOMPARE(sent, 48);
 
         // The wait is shared with other programs on the wall clock, and kept
         // here on the boot-time clock: both move on.
@@ -490,7 +490,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->setDefaultDelay(30000));
         auto store = std::make_unique<UsageStore>(options());
         QTRY_VERIFY(store->refreshing());
-        QTRY_COMPARE(m_fake->requests().size(), 42);
+        QTRY_COMPARE(m_fake->requests().size(), 48);
         bool stopped = false;
         store->shutdown().then([&stopped] { stopped = true; });
         QTRY_VERIFY_WITH_TIMEOUT(stopped, 5000);

@@ -253,6 +253,10 @@ private Q_SLOTS:
             QVERIFY2(visibleItemsNamed(window, name).isEmpty(), name);
         if (scene != Scene::Paid)
             QVERIFY(!shown(window, "billPace"));
+        // The fake's token may not read billing: no billed figure anywhere.
+        QVERIFY(!shown(window, "billedText"));
+        QVERIFY(visibleItemsNamed(window, "rowBilled").isEmpty());
+        QVERIFY(!shown(window, "headlineBilled"));
         if (scene == Scene::FirstRefreshFailed)
             QCOMPARE(textOf(window, "firstProblemText"), *store.problem());
         if (scene == Scene::Free) {
@@ -471,6 +475,33 @@ private Q_SLOTS:
         QVERIFY(shown(window, "billPace"));
         QCOMPARE(textOf(window, "billPace"), QStringLiteral("On pace for about $21 by Jan 1"));
         QVERIFY(!find(window, "billPace")->property("truncated").toBool());
+        close(panel);
+        QCoro::waitFor(store.shutdown());
+    }
+
+    // A token that may read billing: Cloudflare's figure in the footer, and
+    // on a row it differs from by more than 10 %, a line saying so.
+    void billedFigureInTheFooter()
+    {
+        prepare(Scene::Paid);
+        QVERIFY(m_fake->answerBilling(
+            FakeCloudflare::Answer::json(FakeCloudflare::documentedBillingAnswer())));
+        UsageStore store({});
+        waitIdle(store);
+        QVERIFY(!store.problem());
+        PanelController panel(&store);
+        auto *window = open(panel);
+        QVERIFY(window);
+        QVERIFY(shown(window, "billedText"));
+        QCOMPARE(textOf(window, "billedText"),
+            QStringLiteral("Cloudflare billed $1.40 for Mar 1 \u2013 Mar 31"));
+        QVERIFY(!find(window, "billedText")->property("truncated").toBool());
+        // Worker requests, the fullest, is 14.2 million in the scene; Cloudflare
+        // billed 12 million. The rows Cloudflare reported nothing for say nothing.
+        QCOMPARE(textOf(window, "headlineLabel"), QStringLiteral("Worker requests"));
+        QCOMPARE(textOf(window, "headlineBilled"),
+            QStringLiteral("Cloudflare billed 12.0M, 15% below this estimate."));
+        QVERIFY(visibleItemsNamed(window, "rowBilled").isEmpty());
         close(panel);
         QCoro::waitFor(store.shutdown());
     }

@@ -495,6 +495,37 @@ private Q_SLOTS:
         }
     }
 
+    // The large widget shows Cloudflare's billed figure above its footer,
+    // and a row whose billed figure is more than 10 % off the estimate
+    // says so; without one, neither shows.
+    void largeShowsTheBilledFigure()
+    {
+        auto snapshot = sixRanked(40);
+        snapshot.plan = Plan::Paid;
+        snapshot.estimatedOverageUSD = 0.0;
+        snapshot.values[1].month = 80;
+        snapshot.values[1].billed = 100;
+        snapshot.values[2].month = 70;
+        snapshot.values[2].billed = 72;
+        auto plain = snapshot;
+        snapshot.billedUSD = 3.25;
+        snapshot.billedFrom = utc("2025-03-01T00:00:00");
+        snapshot.billedUntil = utc("2025-04-01T00:00:00");
+        auto *view = show(entryOf(snapshot), QStringLiteral("large"));
+        QVERIFY(view);
+        QCOMPARE(texts(view, "widgetBilled"),
+            QStringList { QStringLiteral("Cloudflare billed $3.25 for Mar 1 \u2013 Mar 31") });
+        QCOMPARE(texts(view, "rowBilled"),
+            QStringList { QStringLiteral("Cloudflare billed 100, 25% above this estimate.") });
+        QCOMPARE(outside(view), QStringList());
+        for (auto &value : plain.values)
+            value.billed = std::nullopt;
+        view = show(entryOf(plain), QStringLiteral("large"));
+        QVERIFY(view);
+        QCOMPARE(texts(view, "widgetBilled"), QStringList());
+        QCOMPARE(texts(view, "rowBilled"), QStringList());
+    }
+
     // The large widget draws the fullest metric's last 30 days beside it.
     void largeShowsTheFullestSparkline()
     {

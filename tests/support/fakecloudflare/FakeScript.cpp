@@ -50,6 +50,14 @@ QByteArray FakeScript::defaultAccountsBody()
                 { "page", 1 }, { "per_page", 50 }, { "count", 1 }, { "total_count", 1 } } } });
 }
 
+QByteArray FakeScript::defaultBillingBody()
+{
+    const QJsonObject error { { "code", 9109 },
+        { "message", "Unauthorized to access requested resource" } };
+    return jsonText(QJsonObject { { "success", false }, { "errors", QJsonArray { error } },
+        { "messages", QJsonArray() }, { "result", QJsonValue::Null } });
+}
+
 std::optional<FakeScript> FakeScript::fromJson(const QJsonObject &json, QString *error)
 {
     FakeScript script;
@@ -59,10 +67,12 @@ std::optional<FakeScript> FakeScript::fromJson(const QJsonObject &json, QString 
     script.m_holdCapMs = hold.value("capMs").toInt(5000);
     auto graphql = rulesFromJson(json.value("graphql"), true, script.m_defaultDelayMs, error);
     auto accounts = rulesFromJson(json.value("accounts"), false, script.m_defaultDelayMs, error);
-    if (!graphql || !accounts)
+    auto billing = rulesFromJson(json.value("billing"), false, script.m_defaultDelayMs, error);
+    if (!graphql || !accounts || !billing)
         return std::nullopt;
     script.m_graphql = *graphql;
     script.m_accounts = *accounts;
+    script.m_billing = *billing;
     return script;
 }
 
@@ -135,6 +145,15 @@ FakeAnswer FakeScript::accountsAnswer(const QString &urlQuery) const
             return rule.answer;
     }
     return FakeAnswer { 200, defaultAccountsBody(), {}, m_defaultDelayMs, false, 0, 0 };
+}
+
+FakeAnswer FakeScript::billingAnswer(const QString &urlQuery) const
+{
+    for (const auto &rule : m_billing) {
+        if (matches(urlQuery, rule.contains))
+            return rule.answer;
+    }
+    return FakeAnswer { 403, defaultBillingBody(), {}, m_defaultDelayMs, false, 0, 0 };
 }
 
 } // namespace Tallyglass::Fake

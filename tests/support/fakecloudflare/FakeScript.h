@@ -38,6 +38,10 @@ public:
     // with one account.
     FakeAnswer accountsAnswer(const QString &urlQuery) const;
 
+    // The first billing rule whose substring matches the URL query, else 403
+    // with error 9109: a token without Billing Read.
+    FakeAnswer billingAnswer(const QString &urlQuery) const;
+
     // Hold API answers until this many API requests arrived (0: no hold), but
     // no longer than holdCapMs after the first one.
     int holdCount() const { return m_holdCount; }
@@ -45,6 +49,7 @@ public:
 
     static QByteArray defaultGraphQLBody();
     static QByteArray defaultAccountsBody();
+    static QByteArray defaultBillingBody();
 
 private:
     struct Rule
@@ -61,6 +66,7 @@ private:
 
     QList<Rule> m_graphql;
     QList<Rule> m_accounts;
+    QList<Rule> m_billing;
     int m_defaultDelayMs = 0;
     int m_holdCount = 0;
     int m_holdCapMs = 0;

@@ -120,6 +120,17 @@ void FakeServer::handleControl(HttpConnection *connection, const HttpRequest &re
     }
 }
 
+namespace {
+
+// /client/v4/accounts/<id>/billable-usage
+bool isBillingPath(const QString &path)
+{
+    return path.startsWith(QLatin1String("/client/v4/accounts/"))
+        && path.endsWith(QLatin1String("/billable-usage"));
+}
+
+} // namespace
+
 void FakeServer::handleApi(HttpConnection *connection, const HttpRequest &request)
 {
     m_record.append(Entry { request, connection->id(), nowMs(), {}, {} });
@@ -131,6 +142,11 @@ void FakeServer::handleApi(HttpConnection *connection, const HttpRequest &reques
         pending.answer = m_script.graphqlAnswer(query);
     } else if (accounts && request.method == "GET") {
         pending.answer = m_script.accountsAnswer(request.query);
+    } else if (isBillingPath(request.path) && request.method == "GET") {
+        // Answered beside the usage queries, never held nor counted with them.
+        pending.answer = m_script.billingAnswer(request.query);
+        schedule(pending);
+        return;
     } else {
         const int status = graphql || accounts ? 405 : 404;
         pending.answer

@@ -40,7 +40,9 @@ void useAlertResources()
             { "id": "kvWrites", "freeDaily": 1000, "paidIncluded": 1000000,
               "paidPriceUSD": 5.0 },
             { "id": "aiNeurons", "freeDaily": 10000, "paidIncluded": 10000, "paidIncludedPer": "day",
-              "paidPriceUSD": 0.011, "paidPricePer": 1000 }
+              "paidPriceUSD": 0.011, "paidPricePer": 1000 },
+            { "id": "browserHours", "freeDaily": 0.1667, "paidIncluded": 10,
+              "paidPriceUSD": 0.09, "paidPricePer": 1 }
         ]
     })");
     writeFile(folder.filePath(QStringLiteral("Info.json")), R"({

@@ -154,6 +154,8 @@ private Q_SLOTS:
                                     << "$0.15 per million";
         QTest::newRow("neurons per thousand") << "aiNeurons"
                                               << "$0.011 per thousand";
+        QTest::newRow("browser time per hour") << "browserHours"
+                                               << "$0.09 per hour";
         QTest::newRow("no entry") << "workerErrors"
                                   << "";
         QTest::newRow("no price") << "doStorage"

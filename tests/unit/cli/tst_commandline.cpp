@@ -215,7 +215,8 @@ private Q_SLOTS:
                "workerErrors, doRequests, doDuration, doRowsRead, doRowsWritten, doStorage, "
                "kvReads, kvWrites, kvDeletes, kvLists, kvStorage, d1RowsRead, d1RowsWritten, "
                "d1Storage, aiNeurons, r2Storage, r2ClassA, r2ClassB, queueOperations, "
-               "vectorizeQueried, vectorizeStored.";
+               "vectorizeQueried, vectorizeStored, workflowSteps, workflowStorage, browserHours, "
+               "containerEgress.";
         QTest::newRow("token") << QStringList { "connect", "secret-token" }
                                << "connect: the only option is --account-id; the token is read "
                                   "from standard input.";

@@ -420,6 +420,63 @@ private Q_SLOTS:
         QVERIFY(named(free, "tallyglass_projected_bill_usd").isEmpty());
     }
 
+    // Cloudflare's billed figure beside the estimate: the period and its
+    // dollars under the table, a row off by more than 10 % says so on a line
+    // of its own; JSON carries "billed" per row and the period; Prometheus
+    // the same in base units.
+    void billedFigures()
+    {
+        auto requests = value("workerRequests", "count", 400000, 10000000, 10000000);
+        requests.billed = 12000000;
+        auto browser = value("browserHours", "hours", 0.5, 12, 10);
+        browser.billed = 12.5;
+        auto snapshot = ::snapshot(Plan::Paid, { requests, browser });
+        snapshot.billedUSD = 1.4;
+        snapshot.billedFrom = utc("2025-03-01T00:00:00");
+        snapshot.billedUntil = utc("2025-04-01T00:00:00");
+        const RefreshResult result { snapshot, std::nullopt, true };
+
+        const auto text = humanStatus(result, context(Plan::Paid));
+        QVERIFY2(text.contains(QRegularExpression(
+                     QStringLiteral("workerRequests +400k +10\\.0M +10\\.0M +100%\n"
+                                    "  Cloudflare billed 12\\.0M, 20% above this estimate\\.\n"
+                                    "browserHours +0\\.5 +12 +10 +120%\n"))),
+            qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Cloudflare billed $1.40 for Mar 1 \u2013 Mar 31\n")),
+            qPrintable(text));
+
+        const auto json = QJsonDocument::fromJson(jsonStatus(result).toUtf8()).object();
+        QCOMPARE(json.value("billedPeriod").toObject(),
+            (QJsonObject {
+                { "from", "2025-03-01T00:00:00Z" }, { "until", "2025-04-01T00:00:00Z" } }));
+        const auto stored = json.value("snapshot").toObject();
+        QCOMPARE(stored.value("billedUSD").toDouble(), 1.4);
+        QCOMPARE(
+            stored.value("values").toArray().at(0).toObject().value("billed").toDouble(), 12e6);
+        QCOMPARE(
+            stored.value("values").toArray().at(1).toObject().value("billed").toDouble(), 12.5);
+
+        const auto samples = samplesOf(prometheusStatus(result, context(Plan::Paid)));
+        QVERIFY(!samples.isEmpty());
+        QMap<QString, double> billed;
+        for (const auto &sample : samples) {
+            if (sample.name.startsWith(QLatin1String("tallyglass_billed")))
+                billed.insert(
+                    sample.name + QLatin1Char(':') + sample.labels.value("metric"), sample.value);
+        }
+        QCOMPARE(billed,
+            (QMap<QString, double> { { "tallyglass_billed:workerRequests", 12e6 },
+                { "tallyglass_billed_seconds:browserHours", 45000 },
+                { "tallyglass_billed_dollars:", 1.4 } }));
+
+        // Without Billing Read nothing of it shows.
+        const RefreshResult plain { ::snapshot(Plan::Paid, { requests }), std::nullopt, true };
+        auto unbilled = plain;
+        unbilled.snapshot->values[0].billed = std::nullopt;
+        QVERIFY(!humanStatus(unbilled, context(Plan::Paid)).contains(QStringLiteral("billed")));
+        QVERIFY(!jsonStatus(unbilled).contains(QStringLiteral("billed")));
+    }
+
     // Every day of the cycle so far (and the stored days before it) in the
     // table, a day without usage as 0; the share of the daily limit on free.
     void historyTable_data()

@@ -119,6 +119,17 @@ private Q_SLOTS:
             << "vectorizeStored" << 0 << month
             << prefix + "vectorizeStorageAdaptiveGroups(limit: 10000, " + dates
                 + "{ max { storedVectorDimensions } dimensions { vectorizeIndexId date } } } } }";
+        QTest::newRow("Workflows steps, month") << "workflowSteps" << 0 << month
+                                                << prefix + "workflowsAdaptiveGroups(limit: 10000, "
+                + hours + "{ sum { stepCount storageRate } dimensions { date } } } } }";
+        QTest::newRow("Browser Run hours, month")
+            << "browserHours" << 0 << month
+            << prefix + "browserRenderingBrowserTimeUsageAdaptiveGroups(limit: 10000, " + hours
+                + "{ sum { totalSessionDurationMs } dimensions { date } } } } }";
+        QTest::newRow("Containers egress, month")
+            << "containerEgress" << 0 << month
+            << prefix + "containersMetricsAdaptiveGroups(limit: 10000, " + hours
+                + "{ sum { txBytes } dimensions { date } } } } }";
     }
 
     void partTexts()
@@ -138,6 +149,12 @@ private Q_SLOTS:
         const auto text = query("kvReads", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53"));
         for (const char *id : { "kvWrites", "kvDeletes", "kvLists" })
             QCOMPARE(query(id, utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")), text);
+    }
+
+    void workflowsRowsShareOneText()
+    {
+        QCOMPARE(query("workflowStorage", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")),
+            query("workflowSteps", utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")));
     }
 
     void r2OperationRowsShareOneText()

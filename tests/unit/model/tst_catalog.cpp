@@ -23,7 +23,8 @@ private Q_SLOTS:
                 "doDuration", "doRowsRead", "doRowsWritten", "doStorage", "kvReads", "kvWrites",
                 "kvDeletes", "kvLists", "kvStorage", "d1RowsRead", "d1RowsWritten", "d1Storage",
                 "aiNeurons", "r2Storage", "r2ClassA", "r2ClassB", "queueOperations",
-                "vectorizeQueried", "vectorizeStored" }));
+                "vectorizeQueried", "vectorizeStored", "workflowSteps", "workflowStorage",
+                "browserHours", "containerEgress" }));
         QCOMPARE(catalogSpec("kvDeletes")->label, QStringLiteral("KV deletes"));
         QCOMPARE(catalogSpec("kvLists")->label, QStringLiteral("KV lists"));
         QCOMPARE(catalogSpec("kvStorage")->label, QStringLiteral("KV storage"));
@@ -103,6 +104,14 @@ private Q_SLOTS:
             "queriedVectorDimensions", F::DatetimeHour, false, all, U::Count, 1);
         row("vectorizeStored", "Vector dims stored", "vectorizeStorageAdaptiveGroups", "max",
             "storedVectorDimensions", F::Date, false, all, U::Count, 1);
+        row("workflowSteps", "Workflows steps", "workflowsAdaptiveGroups", "sum", "stepCount",
+            F::DatetimeHour, false, all, U::Count, 1);
+        row("workflowStorage", "Workflows storage", "workflowsAdaptiveGroups", "sum", "storageRate",
+            F::DatetimeHour, false, all, U::Bytes, 1);
+        row("browserHours", "Browser Run hours", "browserRenderingBrowserTimeUsageAdaptiveGroups",
+            "sum", "totalSessionDurationMs", F::DatetimeHour, false, all, U::Hours, 1 / 3600000.0);
+        row("containerEgress", "Containers egress", "containersMetricsAdaptiveGroups", "sum",
+            "txBytes", F::DatetimeHour, false, all, U::Bytes, 1);
     }
 
     // Products many accounts never use are listed only with usage; the
@@ -116,8 +125,10 @@ private Q_SLOTS:
         }
         QCOMPARE(unlisted,
             QStringList({ "doDuration", "r2Storage", "r2ClassA", "r2ClassB", "queueOperations",
-                "vectorizeQueried", "vectorizeStored" }));
+                "vectorizeQueried", "vectorizeStored", "workflowSteps", "workflowStorage",
+                "browserHours", "containerEgress" }));
         QCOMPARE(unitName(MetricSpec::Unit::GbSeconds), QStringLiteral("GB-s"));
+        QCOMPARE(unitName(MetricSpec::Unit::Hours), QStringLiteral("hours"));
     }
 
     void rows()
@@ -137,6 +148,22 @@ private Q_SLOTS:
         QCOMPARE(unitName(spec.unit), unitName(expected.unit));
         QCOMPARE(spec.scale, expected.scale);
         QCOMPARE(catalogSpec(expected.id), &spec);
+    }
+
+    // The two Workflows rows ask one query for both fields; storage is a
+    // level, read as its largest day and never paced.
+    void workflowsRowsShareOneQuery()
+    {
+        const auto *steps = catalogSpec(QStringLiteral("workflowSteps"));
+        const auto *storage = catalogSpec(QStringLiteral("workflowStorage"));
+        QCOMPARE(steps->queriedWith, QStringList { "storageRate" });
+        QCOMPARE(storage->queriedWith, QStringList { "stepCount" });
+        QVERIFY(!steps->peakDay);
+        QVERIFY(storage->peakDay);
+        QVERIFY(!isStoredAmount(*steps));
+        QVERIFY(isStoredAmount(*storage));
+        QVERIFY(isStoredAmount(*catalogSpec(QStringLiteral("kvStorage"))));
+        QVERIFY(!isStoredAmount(*catalogSpec(QStringLiteral("containerEgress"))));
     }
 
     void kvActionTypes()

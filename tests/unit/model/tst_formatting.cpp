@@ -47,6 +47,10 @@ private Q_SLOTS:
         row("near a megabyte", 999999, "bytes", "1 MB");
         row("terabytes", 2.5e12, "bytes", "2.5 TB");
         row("huge bytes saturate", 1e30, "bytes", "9.2 EB");
+        row("a tenth of an hour", 0.1666, "hours", "0.2");
+        row("whole hours", 10, "hours", "10");
+        row("hours with a tenth", 12.46, "hours", "12.5");
+        row("many hours", 1234, "hours", "1.2k");
     }
 
     void formatValue()

@@ -108,6 +108,29 @@ private Q_SLOTS:
             << "vectorizeQueried" << 30e6 << 50e6 << 350e6 << 3.0;
         QTest::newRow("stored vector dimensions past")
             << "vectorizeStored" << 5e6 << 10e6 << 210e6 << 0.1;
+        // Workflows and Browser Run from their pricing pages: free by the day,
+        // paid by the month.
+        QTest::newRow("Workflows steps past") << "workflowSteps" << 3e3 << 5e5 << 9e5 << 3.2;
+        QTest::newRow("Workflows storage past") << "workflowStorage" << 1e9 << 1e9 << 3.5e9 << 0.5;
+        QTest::newRow("Browser Run hours past") << "browserHours" << 1 / 6.0 << 10.0 << 50.0 << 3.6;
+    }
+
+    // Containers have no free tier; paid includes 1 TB of egress a month
+    // (North America and Europe's rate, the lowest).
+    void shippedContainerEgress()
+    {
+        QFile file(QStringLiteral(TALLYGLASS_SOURCE_RESOURCE_DIR "/Limits.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto table = *PriceList::fromJson(file.readAll());
+        const auto now = utc("2026-12-16T12:00:00");
+        const auto &row = *catalogSpec(QStringLiteral("containerEgress"));
+        QCOMPARE(limitFor(row, Plan::Free, now, table), std::nullopt);
+        QCOMPARE(limitFor(row, Plan::Paid, now, table), std::optional(1e12));
+        auto value = monthValue("", 1.2e12);
+        value.id = row.id;
+        QCOMPARE(estimateOverage({ value }, now, table), 5.0);
+        QCOMPARE(table.entryFor(row.id)->source,
+            std::optional<QString>("https://developers.cloudflare.com/containers/pricing/"));
     }
 
     // R2's and Vectorize's free allowances are monthly: on the free plan those
