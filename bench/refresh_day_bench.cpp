@@ -128,6 +128,8 @@ int main(int argc, char **argv)
     // Each account's first refresh into the limit meets it; every other
     // request answered 429 is one the wait should have stopped.
     const auto record = fake->requests();
+    // The start fetches each of the two accounts once.
+    const auto perRefresh = perWindow[0] / 2;
     const auto limitedAnswers = std::count_if(record.cbegin(), record.cend(),
         [](const FakeCloudflare::Request &request) { return request.status == 429; });
     qsizetype peak = 0;
@@ -138,8 +140,9 @@ int main(int argc, char **argv)
         peak = std::max(peak, count);
     }
     std::printf("peak %lld, mean %.1f per five minutes; %lld in all; %lld answered 429 (a "
-                "refresh's 42 for each of the 2 accounts: %lld sent into the wait)\n",
+                "refresh's %lld for each of the 2 accounts: %lld sent into the wait)\n",
         qlonglong(peak), double(sent) / double(perWindow.size()), qlonglong(sent),
-        qlonglong(limitedAnswers), qlonglong(limitedAnswers - 2 * 42));
+        qlonglong(limitedAnswers), qlonglong(perRefresh),
+        qlonglong(limitedAnswers - 2 * perRefresh));
     return 0;
 }
