@@ -65,7 +65,8 @@ package_packages="
 # fuzz targets, and the desktops the tray app is tried on: X11's window tools,
 # and a Wayland session of sway, waybar's tray, dunst and the tools to type
 # into it and take its picture (libwayland-dev builds the tests' own pointer
-# that clicks in it).
+# that clicks in it); the accessibility bus and its Python client, which read
+# the views as a screen reader does.
 test_packages="
   desktop-file-utils
   appstream
@@ -87,6 +88,8 @@ test_packages="
   wtype
   grim
   libwayland-dev
+  at-spi2-core
+  python3-pyatspi
 "
 
 case "${1:-}" in

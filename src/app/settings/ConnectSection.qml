@@ -62,7 +62,10 @@ FormSection {
             Layout.fillWidth: true
             echoMode: TextInput.Password
             placeholderText: qsTr("Or paste the token into this field")
-            Accessible.name: qsTr("Token")
+            // Assistive tools read this name and nothing of the text
+            // (SecretTextAccessible).
+            property string secretName: qsTr("Token")
+            Accessible.name: secretName
             text: connection.tokenDraft
             onTextEdited: connection.tokenDraft = text
             onAccepted: connection.connectAccount()

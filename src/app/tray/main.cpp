@@ -3,6 +3,7 @@
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
 #include "FreedesktopNotifier.h"
+#include "SecretTextAccessible.h"
 #include "SingleInstance.h"
 #include "SoftwareRendering.h"
 #include "StatusNotifierItem.h"
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("dev.tallyglass.Tallyglass"));
     QApplication::setQuitOnLastWindowClosed(false);
     Translations::install();
+    SecretTextAccessible::install();
     useDesktopStyle();
 
     SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::trayName());
