@@ -23,6 +23,8 @@ GridLayout {
             required property metricView modelData
 
             objectName: "compactCell"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: Rules.spokenText(cell.modelData, grid.plan)
             spacing: 4
             Layout.fillWidth: true
             Layout.preferredWidth: (grid.width - grid.columnSpacing) / 2

@@ -21,6 +21,9 @@ ColumnLayout {
     readonly property string pace: Rules.paceText(value, snapshot)
 
     spacing: 4
+    // One item for a screen reader: the row's texts, said once.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: Rules.spokenText(row.value, row.plan, row.snapshot)
 
     RowLayout {
         Layout.fillWidth: true

@@ -16,6 +16,9 @@ RowLayout {
                                 : line.kind === "limitReached" ? Theme.red : Theme.secondary
 
     spacing: 3
+    Accessible.role: Accessible.StaticText
+    Accessible.name: line.text
+    Accessible.description: line.tooltip
 
     SymbolIcon {
         symbol: status.line.kind === "over" ? "dollarsign.circle.fill"

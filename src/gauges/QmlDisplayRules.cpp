@@ -107,6 +107,16 @@ bool QmlDisplayRules::flagsReading(const MetricView &metric, const QString &plan
     return metric.id() == QLatin1String("workerErrors") && reading && *reading > 0;
 }
 
+QString QmlDisplayRules::spokenText(
+    const MetricView &metric, const QString &plan, const SnapshotView &snapshot) const
+{
+    if (!metric.isValid())
+        return {};
+    return Tallyglass::spokenText(metric.value(), planOf(plan),
+        snapshot.isValid() ? Tallyglass::paceText(metric.value(), *snapshot.snapshot())
+                           : std::nullopt);
+}
+
 MetricView QmlDisplayRules::fullestValue(const SnapshotView &snapshot) const
 {
     if (!snapshot.isValid())

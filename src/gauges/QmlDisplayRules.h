@@ -54,6 +54,9 @@ public:
     Q_INVOKABLE QString partialNote(const Tallyglass::MetricView &metric) const;
     // A positive "workerErrors" reading, which the compact list shows in orange.
     Q_INVOKABLE bool flagsReading(const Tallyglass::MetricView &metric, const QString &plan) const;
+    // spokenText of the metric, with its pace in the snapshot when one is given.
+    Q_INVOKABLE QString spokenText(const Tallyglass::MetricView &metric, const QString &plan,
+        const Tallyglass::SnapshotView &snapshot = {}) const;
     // The snapshot's fullest metric; an invalid view when there is none.
     Q_INVOKABLE Tallyglass::MetricView fullestValue(const Tallyglass::SnapshotView &snapshot) const;
     // MetricView lists.

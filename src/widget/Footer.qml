@@ -26,6 +26,9 @@ RowLayout {
 
     Text {
         objectName: "footerTime"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: footer.hasProblem ? qsTr("%1. Couldn't refresh: %2").arg(text).arg(footer.problem)
+                                           : text
         text: WidgetRules.fetchTime(footer.snapshot)
         color: Theme.secondary
         font: footer.captionFont

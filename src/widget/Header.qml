@@ -23,6 +23,11 @@ RowLayout {
 
     Text {
         objectName: "headerTitle"
+        // With the subtitle, one item for a screen reader.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: header.entry.hasSnapshot
+            ? qsTr("%1, %2").arg(text).arg(WidgetRules.subtitle(header.entry, header.compact))
+            : text
         text: WidgetRules.title(header.entry, header.compact)
         color: Theme.primary
         font.family: Theme.family

@@ -13,6 +13,8 @@ RowLayout {
     property real ring: 58
 
     spacing: 12
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("Fullest: %1").arg(Rules.spokenText(hero.value, hero.plan))
 
     UsageRing {
         id: heroRing

@@ -10,6 +10,8 @@ Text {
     required property metricView fullest
 
     objectName: "widgetPace"
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     visible: text !== ""
     text: WidgetRules.paceLine(snapshot)
     color: WidgetRules.paceLineIsBill(snapshot) ? Theme.orange

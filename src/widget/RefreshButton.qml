@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tallyglass.Gauges
 import Tallyglass.Widget
 
 // The widget's refresh control: its host runs the refresh intent on a click.
@@ -13,7 +14,13 @@ AbstractButton {
     implicitHeight: 18
     hoverEnabled: true
     ToolTip.visible: hovered
-    ToolTip.text: qsTr("Refresh")
+    ToolTip.text: text
+    // Named as its tooltip; the face shows no text.
+    text: qsTr("Refresh")
+
+    FocusMark {
+        shown: button.visualFocus
+    }
 
     contentItem: RefreshGlyph {
         turns: button.turns

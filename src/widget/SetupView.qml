@@ -24,6 +24,8 @@ ColumnLayout {
     }
     Text {
         objectName: "setupMessage"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         text: setup.message
         textFormat: Text.PlainText
         color: Theme.secondary

@@ -33,6 +33,8 @@ Rectangle {
 
     color: Theme.background
     radius: 14
+    Accessible.role: Accessible.Grouping
+    Accessible.name: WidgetRules.spokenName(view.family)
 
     MouseArea {
         anchors.fill: parent
@@ -84,6 +86,9 @@ Rectangle {
             UsageRing {
                 objectName: "smallRing"
                 visible: view.fullest.valid
+                // With the label and usage below it, one item for a screen reader.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Fullest: %1").arg(Rules.spokenText(view.fullest, view.plan))
                 fraction: Rules.fraction(view.fullest, view.plan)
                 lineWidth: 7
                 fontSize: 19
@@ -134,6 +139,8 @@ Rectangle {
                 objectName: "noLimits"
                 visible: !view.fullest.valid
                 text: qsTr("No limits measured")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: Theme.secondary
                 font.family: Theme.family
                 font.pixelSize: Theme.pixels(Theme.captionSize)
@@ -160,6 +167,8 @@ Rectangle {
                 ColumnLayout {
                     visible: view.fullest.valid
                     spacing: 4
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Fullest: %1").arg(Rules.spokenText(view.fullest, view.plan))
                     Layout.preferredWidth: 92
                     Layout.maximumWidth: 92
 
@@ -268,6 +277,8 @@ Rectangle {
 
                 SectionTitle {
                     text: qsTr("Under 1% of plan")
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 CompactMetrics {
                     values: large.minor

@@ -44,6 +44,19 @@ QString WidgetRules::title(const EntryView &entry, bool compact)
         snapshot->fetchedAt.toLocalTime().date().month(), QLocale::ShortFormat);
 }
 
+QString WidgetRules::spokenName(Family family)
+{
+    switch (family) {
+    case Small:
+        return tr("Tallyglass, small widget");
+    case Medium:
+        return tr("Tallyglass, medium widget");
+    case Large:
+        break;
+    }
+    return tr("Tallyglass, large widget");
+}
+
 QString WidgetRules::subtitle(const EntryView &entry, bool compact)
 {
     const auto &snapshot = entry.entry().snapshot;

@@ -44,6 +44,8 @@ public:
     // footer has it; otherwise, or without one, the fullest value's pace
     // text. Empty when neither applies.
     Q_INVOKABLE static QString paceLine(const Tallyglass::SnapshotView &snapshot);
+    // What a screen reader calls the widget: "Tallyglass, small widget".
+    Q_INVOKABLE static QString spokenName(Tallyglass::WidgetRules::Family family);
     // Whether paceLine is the bill's.
     Q_INVOKABLE static bool paceLineIsBill(const Tallyglass::SnapshotView &snapshot);
 };

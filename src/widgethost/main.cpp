@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
 #include "SingleInstance.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyglass Widgets"));
     QApplication::setQuitOnLastWindowClosed(false);
     Translations::install();
+    ButtonKeys buttonKeys;
+    app.installEventFilter(&buttonKeys);
 
     // Launched again (from the application menu, say): the running host opens
     // its gallery instead of a second set of the same widgets appearing.

@@ -18,7 +18,15 @@ AbstractButton {
     hoverEnabled: true
     ToolTip.visible: hovered && !menu.visible
     ToolTip.text: qsTr("Switch account")
+    // A screen reader says the current account and what the button does.
+    text: qsTr("Account: %1").arg(store.settings.accountName)
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.description: ToolTip.text
     onClicked: menu.open()
+
+    FocusMark {
+        shown: button.visualFocus
+    }
 
     contentItem: Item {
         Text {

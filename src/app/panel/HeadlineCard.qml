@@ -12,6 +12,9 @@ Rectangle {
     required property snapshotView snapshot
 
     objectName: "headlineCard"
+    // One item for a screen reader: the card's texts, said once.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("Fullest: %1").arg(Rules.spokenText(card.value, card.plan, card.snapshot))
     implicitHeight: row.implicitHeight + 2 * 12
     radius: 10
     color: Theme.surface

@@ -11,9 +11,15 @@ AbstractButton {
 
     implicitWidth: Theme.scaled(20)
     implicitHeight: Theme.scaled(20)
+    // Named as its tooltip; the face shows no text.
+    text: help
     hoverEnabled: true
     ToolTip.visible: hovered
     ToolTip.text: help
+
+    FocusMark {
+        shown: button.visualFocus
+    }
 
     contentItem: Item {
         SymbolIcon {

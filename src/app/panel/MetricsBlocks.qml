@@ -52,6 +52,8 @@ Column {
 
         SectionTitle {
             text: qsTr("Under 1% of plan")
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         CompactMetrics {
             width: parent.width
@@ -64,6 +66,9 @@ Column {
     RowLayout {
         objectName: "problemLine"
         visible: blocks.store.hasProblem
+        // An alert: a screen reader says it as it appears.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: problemText.text
         width: parent.width
         spacing: 4
 
@@ -74,6 +79,7 @@ Column {
             color: Theme.orange
         }
         Text {
+            id: problemText
             objectName: "problemText"
             Layout.fillWidth: true
             text: qsTr("Couldn't refresh: %1").arg(blocks.store.problem)

@@ -27,6 +27,8 @@ Column {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Connect your Cloudflare account")
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: Theme.primary
             font.family: Theme.family
             font.pixelSize: Theme.pixels(Theme.calloutSize)
@@ -35,6 +37,8 @@ Column {
         Text {
             width: parent.width
             text: qsTr("Create a read-only token and paste it: two steps.")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Theme.secondary
             font.family: Theme.family
             font.pixelSize: Theme.pixels(Theme.captionSize)
@@ -58,6 +62,8 @@ Column {
     Item {
         objectName: "firstProblem"
         visible: content.configured && !content.hasSnapshot && content.store.hasProblem
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: content.store.problem
         width: parent.width
         height: Math.max(80, problemRow.implicitHeight)
 
@@ -94,6 +100,7 @@ Column {
         height: 80
 
         BusyIndicator {
+            Accessible.name: qsTr("Refreshing…")
             anchors.centerIn: parent
             width: 24
             height: 24

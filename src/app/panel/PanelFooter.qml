@@ -36,6 +36,8 @@ ColumnLayout {
             Layout.minimumWidth: 0
             elide: Text.ElideRight
             maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             visible: footer.showsData
             text: PanelRules.updatedText(footer.store.snapshot.fetchedAt, footer.now)
             color: Theme.secondary
@@ -76,6 +78,8 @@ ColumnLayout {
 
     Text {
         objectName: "billPace"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         Layout.fillWidth: true
         visible: footer.showsData && text !== ""
         text: Rules.billPaceText(footer.store.snapshot)

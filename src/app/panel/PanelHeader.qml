@@ -33,6 +33,8 @@ RowLayout {
         }
         Text {
             objectName: "subtitle"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             visible: header.configured && header.store.snapshot.valid
             text: PanelRules.subtitle(header.store.snapshot, PanelRules.currentTime())

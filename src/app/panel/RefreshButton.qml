@@ -14,8 +14,14 @@ AbstractButton {
     implicitHeight: Theme.scaled(20)
     hoverEnabled: true
     ToolTip.visible: hovered
-    ToolTip.text: store.refreshing ? qsTr("Refreshing…") : qsTr("Refresh now")
+    ToolTip.text: text
+    // Named as its tooltip; the face shows no text.
+    text: store.refreshing ? qsTr("Refreshing…") : qsTr("Refresh now")
     onClicked: store.startRefresh(0)
+
+    FocusMark {
+        shown: button.visualFocus
+    }
 
     contentItem: SpinningRefreshGlyph {
         spinning: button.store.refreshing

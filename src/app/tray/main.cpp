@@ -1,5 +1,6 @@
 #include "AppPreferences.h"
 #include "AppUpdater.h"
+#include "ButtonKeys.h"
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
 #include "FreedesktopNotifier.h"
@@ -63,6 +64,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     Translations::install();
     SecretTextAccessible::install();
+    ButtonKeys buttonKeys;
+    app.installEventFilter(&buttonKeys);
     useDesktopStyle();
 
     SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::trayName());

@@ -49,6 +49,37 @@ QString usageText(const MetricValue &value, Plan plan, const QString &separator)
     return text;
 }
 
+QString spokenText(const MetricValue &value, Plan plan, const std::optional<QString> &pace)
+{
+    const auto reading = formatValue(value.planValue(plan), value.unit);
+    const auto share = fraction(value, plan);
+    QString text;
+    if (!value.limit) {
+        text = QCoreApplication::translate("DisplayRules", "%1: %2").arg(value.label, reading);
+    } else if (!share) {
+        text = QCoreApplication::translate("DisplayRules", "%1: not read, limit %2")
+                   .arg(value.label, formatValue(value.limit, value.unit));
+    } else {
+        // "<1%" reads badly aloud.
+        const auto percent = *share > 0 && *share < 0.01
+            ? QCoreApplication::translate("DisplayRules", "under 1%")
+            : percentText(*share);
+        const char *sentence = plan == Plan::Paid
+            ? QT_TRANSLATE_NOOP("DisplayRules", "%1: %2 of this month's included amount, %3 of %4")
+            : value.monthlyLimit
+            ? QT_TRANSLATE_NOOP("DisplayRules", "%1: %2 of this month's limit, %3 of %4")
+            : QT_TRANSLATE_NOOP("DisplayRules", "%1: %2 of today's limit, %3 of %4");
+        text = QCoreApplication::translate("DisplayRules", sentence)
+                   .arg(value.label, percent, reading, formatValue(value.limit, value.unit));
+    }
+    if (pace && !pace->isEmpty())
+        text = QCoreApplication::translate("DisplayRules", "%1. %2").arg(text, *pace);
+    if (const auto failure = partialFailure(value))
+        text = QCoreApplication::translate("DisplayRules", "%1. %2")
+                   .arg(text, partialFailureNote(*failure));
+    return text;
+}
+
 QList<MetricValue> prominentValues(const UsageSnapshot &snapshot)
 {
     QList<MetricValue> kept;

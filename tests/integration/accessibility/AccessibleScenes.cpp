@@ -6,10 +6,12 @@
 //   forget      empties the connect controller's token draft, as connecting does
 //   key NAME    presses a key (Tab, Return, Escape)
 //   title TEXT  renames the window, an event that follows the ones before it
+//   fail        starts a refresh that fails, so that the panel shows a problem
 // SCENE: welcome (not connected), panel (the free plan's busy day, with a
-// half-failed row and a problem), widget-small, widget-medium, widget-large.
+// half-failed row), widget-small, widget-medium, widget-large.
 
 #include "AppPreferences.h"
+#include "ButtonKeys.h"
 #include "EntryView.h"
 #include "FakeCloudflare.h"
 #include "PanelController.h"
@@ -120,6 +122,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyglass-accessible-scenes"));
     SecretTextAccessible::install();
+    ButtonKeys buttonKeys;
+    app.installEventFilter(&buttonKeys);
     const auto scene = app.arguments().value(1);
 
     QTemporaryDir scratch;
@@ -150,11 +154,6 @@ int main(int argc, char *argv[])
             || !connectScene(Plan::Free))
             return fail(QStringLiteral("The scene could not be set up"));
         store = std::make_unique<UsageStore>(UsageStore::Options {});
-        waitIdle(*store);
-        // A later refresh that fails: the problem line under the metrics.
-        if (!fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)))
-            return fail(QStringLiteral("The failing answer could not be scripted"));
-        store->startRefresh(0);
         waitIdle(*store);
         panel = std::make_unique<PanelController>(store.get());
         panel->show(PanelController::Style::Window);
@@ -200,6 +199,10 @@ int main(int argc, char *argv[])
                 if (auto *connect
                     = window->findChild<QObject *>(QStringLiteral("connectController")))
                     connect->setProperty("tokenDraft", QString());
+            } else if (verb == QLatin1String("fail")) {
+                if (fake->reset()
+                    && fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)))
+                    store->startRefresh(0);
             } else if (verb == QLatin1String("key")) {
                 QTest::keyClick(window, keyNamed(rest));
             } else if (verb == QLatin1String("title")) {

@@ -61,11 +61,12 @@ def nodes(root):
 
 
 def spoken(root):
-    """(role, name, description) of every node with a name, in tree order."""
+    """(role, name) of every node on screen with a name, below the window, in
+    tree order: what a screen reader's review of the window says."""
     said = []
     for node in nodes(root):
-        if node.name:
-            said.append((node.getRoleName(), node.name, node.description))
+        if node != root and node.name and node.getState().contains(pyatspi.STATE_SHOWING):
+            said.append((node.getRoleName(), node.name))
     return said
 
 
@@ -168,6 +169,73 @@ class AccessibilityTest(unittest.TestCase):
         finally:
             scene.close()
             events.close()
+
+
+    def assert_said_once(self, said):
+        """No words are exposed twice: no name repeats, none lies inside another."""
+        names = [name for _, name in said]
+        for index, name in enumerate(names):
+            others = names[:index] + names[index + 1:]
+            self.assertFalse([other for other in others if name in other],
+                             "%r is said again in %r" % (name, others))
+
+    def test_panel_names_every_figure_and_control(self):
+        events = Events()
+        scene = Scene("panel")
+        try:
+            said = spoken(scene.window)
+            names = [name for _, name in said]
+            for button in ("Refresh now", "Open the Cloudflare dashboard", "Settings",
+                           "Quit Tallyglass"):
+                self.assertIn(("push button", button), said)
+            picker = [node for node in nodes(scene.window)
+                      if node.name == "Account: Acme Production"]
+            self.assertEqual(len(picker), 1, said)
+            self.assertEqual(picker[0].description, "Switch account")
+            self.assertEqual(picker[0].getRoleName(), "push button")
+            self.assertIn(("label", "Fullest: KV writes: 91% of today's limit, 912 of 1.0k"), said)
+            self.assertIn(("label", "Worker requests: 72% of today's limit, 72k of 100k. "
+                           "Part of this figure could not be read: Cloudflare answered HTTP 500."),
+                          said)
+            self.assertIn(("heading", "Under 1% of plan"), said)
+            self.assertIn(("label", "Worker errors: 37"), said)
+            self.assertIn(("label", "Within plan"), said)
+            self.assertIn(("label", "Updated now"), said)
+            self.assertTrue(any(name.startswith("Today · resets in ") for name in names))
+            self.assert_said_once(said)
+            self.assertFalse([n for n in nodes(scene.window) if n.getRoleName() == "push button"
+                              and n.getState().contains(pyatspi.STATE_SHOWING) and not n.name])
+
+            # A problem is an alert, said as it appears.
+            scene.send("fail")
+            self.assertTrue(pump_until(lambda: any(
+                e[0] == "object:state-changed:showing" and e[2] == 1
+                and e[4].startswith("Couldn't refresh: ") for e in events.seen)), events.seen)
+            alerts = [name for role, name in spoken(scene.window) if role == "alert"]
+            self.assertEqual(len(alerts), 1, spoken(scene.window))
+            self.assertTrue(alerts[0].startswith("Couldn't refresh: Cloudflare"), alerts)
+            self.assert_said_once(spoken(scene.window))
+        finally:
+            scene.close()
+            events.close()
+
+    def test_widget_names_its_size_and_figures(self):
+        fullest = ("label", "Fullest: Workers AI neurons: 36% of this month's included amount, "
+                   "109k of 300k")
+        for size, rows in (("small", 0), ("medium", 3), ("large", 4)):
+            with self.subTest(size=size):
+                scene = Scene("widget-" + size)
+                try:
+                    said = spoken(scene.window)
+                    self.assertEqual(said[0], ("panel", "Tallyglass, %s widget" % size))
+                    self.assertIn(("push button", "Refresh"), said)
+                    self.assertIn(fullest, said)
+                    figures = [name for role, name in said if role == "label"
+                               and "of this month's included amount" in name]
+                    self.assertGreaterEqual(len(figures), 1 + rows, said)
+                    self.assert_said_once(said)
+                finally:
+                    scene.close()
 
 
 if __name__ == "__main__":

@@ -87,6 +87,51 @@ private Q_SLOTS:
         QTEST(Tallyglass::usageText(metric, Plan::Free, QStringLiteral(" / ")), "expected");
     }
 
+    void spokenText_data()
+    {
+        QTest::addColumn<MetricValue>("metric");
+        QTest::addColumn<int>("plan");
+        QTest::addColumn<QString>("pace");
+        QTest::addColumn<QString>("expected");
+        auto requests = value("requests", 72000, 100000);
+        requests.label = QStringLiteral("Worker requests");
+        QTest::newRow("free day") << requests << int(Plan::Free) << QString()
+                                  << "Worker requests: 72% of today's limit, 72k of 100k";
+        QTest::newRow("paid month")
+            << requests << int(Plan::Paid) << QString()
+            << "Worker requests: 72% of this month's included amount, 72k of 100k";
+        auto storage = value("R2 storage", 4, 10);
+        storage.monthlyLimit = true;
+        QTest::newRow("monthly limit on free") << storage << int(Plan::Free) << QString()
+                                               << "R2 storage: 40% of this month's limit, 4 of 10";
+        QTest::newRow("under one percent") << value("a", 3, 1000) << int(Plan::Free) << QString()
+                                           << "a: under 1% of today's limit, 3 of 1.0k";
+        QTest::newRow("over the limit") << value("a", 1500, 1000) << int(Plan::Free) << QString()
+                                        << "a: 150% of today's limit, 1.5k of 1.0k";
+        QTest::newRow("no reading") << value("a", std::nullopt, 1000) << int(Plan::Free)
+                                    << QString() << "a: not read, limit 1.0k";
+        QTest::newRow("no limit") << value("a", 12, std::nullopt) << int(Plan::Free) << QString()
+                                  << "a: 12";
+        QTest::newRow("with pace")
+            << requests << int(Plan::Paid) << QStringLiteral("On pace for 130k by Apr 1")
+            << "Worker requests: 72% of this month's included amount, 72k of 100k. "
+               "On pace for 130k by Apr 1";
+        auto partial = requests;
+        partial.error = QStringLiteral("HTTP 500");
+        QTest::newRow("half failed") << partial << int(Plan::Free) << QString()
+                                     << "Worker requests: 72% of today's limit, 72k of 100k. "
+                                        "Part of this figure could not be read: HTTP 500";
+    }
+
+    void spokenText()
+    {
+        QFETCH(MetricValue, metric);
+        QFETCH(int, plan);
+        QFETCH(QString, pace);
+        const auto given = pace.isEmpty() ? std::nullopt : std::optional<QString>(pace);
+        QTEST(Tallyglass::spokenText(metric, Plan(plan), given), "expected");
+    }
+
     void selections()
     {
         const auto snapshot = freeSnapshot({

@@ -1,0 +1,53 @@
+#include "ButtonKeys.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+
+namespace Tallyglass {
+
+namespace {
+
+bool isActivation(const QKeyEvent *key)
+{
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && modifiers == Qt::NoModifier;
+}
+
+// The focused button, when the event is meant for it.
+QQuickItem *focusedButton(QObject *watched)
+{
+    auto *item = qobject_cast<QQuickItem *>(watched);
+    if (!item || item != QGuiApplication::focusObject() || !item->isEnabled())
+        return nullptr;
+    // Menu items answer Return themselves.
+    if (!item->inherits("QQuickAbstractButton") || item->inherits("QQuickMenuItem"))
+        return nullptr;
+    return item;
+}
+
+} // namespace
+
+bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (!isActivation(key))
+        return false;
+    auto *button = focusedButton(watched);
+    if (!button)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // The key goes to the button, not to a shortcut.
+        event->accept();
+        return true;
+    }
+    if (!key->isAutoRepeat())
+        QMetaObject::invokeMethod(button, "click");
+    return true;
+}
+
+} // namespace Tallyglass
