@@ -1,5 +1,6 @@
 #include "WidgetWindow.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 
@@ -8,8 +9,8 @@ namespace Tallyglass {
 WidgetWindow::WidgetWindow(QQuickItem *view, QSize size)
     : m_view(view)
 {
-    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
-        | Qt::WindowDoesNotAcceptFocus);
+    // It takes the keyboard's focus, for its refresh button and its menu.
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
     setTitle(tr("Tallyglass widget"));
     setColor(Qt::transparent);
     setMinimumSize(size);
@@ -27,6 +28,18 @@ void WidgetWindow::startMoving()
 {
     m_moving = true;
     setCursor(Qt::SizeAllCursor);
+}
+
+void WidgetWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && !m_moving) {
+        Q_EMIT contextMenuRequested(mapToGlobal(QPoint(width() / 2, height() / 2)));
+        event->accept();
+        return;
+    }
+    QQuickWindow::keyPressEvent(event);
 }
 
 void WidgetWindow::mousePressEvent(QMouseEvent *event)

@@ -6,7 +6,8 @@ namespace Tallyglass {
 
 // A widget on the desktop: frameless, kept below other windows, out of the
 // taskbar and pager. A right click asks for the context menu; while moving, a
-// drag moves the window.
+// drag moves the window. It takes the keyboard's focus: Tab reaches the
+// refresh button, and the Menu key or Shift+F10 asks for the context menu.
 class WidgetWindow : public QQuickWindow
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ Q_SIGNALS:
     void moved(QPoint position);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

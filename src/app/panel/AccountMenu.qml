@@ -57,6 +57,8 @@ AbstractButton {
         id: menu
         objectName: "accountMenuItems"
         y: button.height
+        // The focus goes back to the button that opened the menu.
+        onClosed: button.forceActiveFocus(Qt.PopupFocusReason)
 
         Instantiator {
             model: button.store.settings.accounts

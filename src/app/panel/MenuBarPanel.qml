@@ -69,6 +69,13 @@ Window {
         sourceComponent: Column {
             id: column
             spacing: 12
+            Keys.onPressed: event => event.accepted = keys.handle(event)
+
+            KeyScrolling {
+                id: keys
+                flickable: scroller
+                focused: panel.activeFocusItem
+            }
 
             PanelHeader {
                 id: header

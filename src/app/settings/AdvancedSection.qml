@@ -14,7 +14,13 @@ FormSection {
         objectName: "advancedToggle"
         text: (section.expanded ? "▾ " : "▸ ") + qsTr("Advanced")
         flat: true
-        onClicked: section.expanded = !section.expanded
+        // A toggle, pressed while expanded: Qt Quick 6.4 has no expanded
+        // state to give assistive tools, so the description says it too.
+        checkable: true
+        checked: section.expanded
+        onToggled: section.expanded = checked
+        Accessible.name: qsTr("Advanced")
+        Accessible.description: section.expanded ? qsTr("Expanded") : qsTr("Collapsed")
     }
     RowLayout {
         visible: section.expanded

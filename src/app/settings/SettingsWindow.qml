@@ -34,6 +34,11 @@ ApplicationWindow {
     minimumHeight: fittingMinimumHeight
     onActiveChanged: if (active && body.item) body.item.view.controller.refreshLaunchAtLogin()
 
+    Shortcut {
+        sequences: [StandardKey.Close, "Ctrl+W", "Escape"]
+        onActivated: window.close()
+    }
+
     Loader {
         id: body
         anchors.fill: parent
@@ -45,6 +50,15 @@ ApplicationWindow {
             readonly property alias view: view
 
             contentWidth: availableWidth
+            // Holds the focus until a control takes it, for the scrolling keys.
+            focus: true
+            Keys.onPressed: event => event.accepted = keys.handle(event)
+
+            KeyScrolling {
+                id: keys
+                flickable: scroll.contentItem
+                focused: window.activeFocusItem
+            }
 
             SettingsView {
                 id: view

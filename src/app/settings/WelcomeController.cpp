@@ -79,6 +79,11 @@ QString WelcomeController::title() const
     return m_step == Connect ? tr("Welcome to Tallyglass") : tr("You're all set");
 }
 
+QString WelcomeController::stepText() const
+{
+    return tr("Step %1 of %2").arg(int(m_step) + 1).arg(stepCount());
+}
+
 QString WelcomeController::paragraph() const
 {
     if (m_step == Connect) {

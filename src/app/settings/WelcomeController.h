@@ -27,6 +27,8 @@ class WelcomeController : public QObject
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     Q_PROPERTY(QString title READ title NOTIFY stepChanged)
     Q_PROPERTY(QString paragraph READ paragraph NOTIFY stepChanged)
+    // "Step 1 of 2".
+    Q_PROPERTY(QString stepText READ stepText NOTIFY stepChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged)
     Q_PROPERTY(
         bool alertsEnabled READ alertsEnabled WRITE setAlertsEnabled NOTIFY alertsEnabledChanged)
@@ -51,6 +53,7 @@ public:
     bool connected() const;
     QString title() const;
     QString paragraph() const;
+    QString stepText() const;
     bool launchAtLogin() const { return m_launchAtLogin; }
     bool alertsEnabled() const;
     // Saves the option; turned on at the done step, it asks for permission.

@@ -32,6 +32,11 @@ ApplicationWindow {
     maximumHeight: fittingHeight
     flags: Qt.Dialog | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
 
+    Shortcut {
+        sequences: [StandardKey.Close, "Ctrl+W", "Escape"]
+        onActivated: window.close()
+    }
+
     Loader {
         anchors.fill: parent
         active: window.open
@@ -50,6 +55,7 @@ ApplicationWindow {
 
             WelcomeView {
                 id: view
+                focused: window.activeFocusItem
                 width: scroller.width
                 height: scroller.contentHeight
                 store: window.store

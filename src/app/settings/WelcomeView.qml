@@ -12,6 +12,8 @@ ColumnLayout {
     required property QtObject preferences
     property QtObject alerts: null
     property int initialStep: WelcomeController.Connect
+    // The window's focused item, which the view scrolls into sight.
+    property Item focused: null
     readonly property alias controller: welcome
     signal closeRequested
 
@@ -90,9 +92,21 @@ ColumnLayout {
         Layout.fillHeight: true
         Layout.topMargin: 16
         contentWidth: availableWidth
+        focus: true
+        Keys.onPressed: event => event.accepted = keys.handle(event)
+
+        KeyScrolling {
+            id: keys
+            flickable: scroll.contentItem
+            focused: view.focused
+        }
 
         ConnectSection {
+            id: connectStep
             objectName: "welcomeConnect"
+            // A screen reader says "Step 1 of 2" as the focus enters the step.
+            Accessible.role: Accessible.Grouping
+            Accessible.name: welcome.stepText
             visible: welcome.step === WelcomeController.Connect
             store: view.store
             title: qsTr("Connect Cloudflare")
@@ -100,7 +114,10 @@ ColumnLayout {
             width: scroll.availableWidth - 32
         }
         WelcomeDoneStep {
+            id: doneStep
             objectName: "welcomeDone"
+            Accessible.role: Accessible.Grouping
+            Accessible.name: welcome.stepText
             visible: welcome.step === WelcomeController.Done
             controller: welcome
             x: 16
@@ -143,6 +160,17 @@ ColumnLayout {
             highlighted: true
             text: qsTr("Done")
             onClicked: view.closeRequested()
+        }
+    }
+    // A step that changes takes the focus to its first control, whose step
+    // ("Step 2 of 2") a screen reader says with it.
+    Connections {
+        target: welcome
+        function onStepChanged() {
+            const first = (welcome.step === WelcomeController.Done ? doneStep : connectStep)
+                .nextItemInFocusChain(true)
+            if (first)
+                first.forceActiveFocus(Qt.TabFocusReason)
         }
     }
     Shortcut {

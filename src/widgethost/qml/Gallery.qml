@@ -59,12 +59,44 @@ Rectangle {
 
                             required property var modelData
 
+                            readonly property bool lit: pointer.containsMouse || activeFocus
+
+                            function choose() {
+                                gallery.chosen(section.modelData.kind, tile.modelData.size)
+                            }
+
                             objectName: "galleryTile"
                             Layout.alignment: Qt.AlignTop
                             implicitWidth: tileContent.implicitWidth + 16
                             implicitHeight: tileContent.implicitHeight + 16
                             radius: 8
-                            color: pointer.containsMouse ? palette.highlight : "transparent"
+                            color: lit ? palette.highlight : "transparent"
+                            // A button for the keyboard and screen readers:
+                            // Tab reaches it, Return or Space chooses it.
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.Button
+                            Accessible.name: qsTr("Add %1, %2").arg(section.modelData.name)
+                                .arg(tile.modelData.sizeName)
+                            Accessible.focusable: true
+                            Accessible.onPressAction: choose()
+                            Keys.onPressed: event => {
+                                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                        || event.key === Qt.Key_Space) {
+                                    event.accepted = true
+                                    tile.choose()
+                                }
+                            }
+
+                            Rectangle {
+                                objectName: "focusMark"
+                                anchors.fill: parent
+                                anchors.margins: -2
+                                radius: 10
+                                color: "transparent"
+                                border.width: 2
+                                border.color: palette.windowText
+                                visible: tile.activeFocus
+                            }
 
                             ColumnLayout {
                                 id: tileContent
@@ -73,6 +105,9 @@ Rectangle {
 
                                 // A piece of desktop behind the preview.
                                 Rectangle {
+                                    // The sample view is a picture: its
+                                    // controls take no focus or clicks.
+                                    enabled: false
                                     implicitWidth: preview.implicitWidth + 20
                                     implicitHeight: preview.implicitHeight + 20
                                     radius: 10
@@ -95,7 +130,7 @@ Rectangle {
                                     Layout.alignment: Qt.AlignHCenter
                                     text: tile.modelData.sizeName
                                     font.pixelSize: 13
-                                    color: pointer.containsMouse ? palette.highlightedText
+                                    color: tile.lit ? palette.highlightedText
                                                                  : palette.windowText
                                 }
                             }
@@ -105,7 +140,7 @@ Rectangle {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 cursorShape: Qt.PointingHandCursor
-                                onClicked: gallery.chosen(section.modelData.kind, tile.modelData.size)
+                                onClicked: tile.choose()
                             }
                         }
                     }
