@@ -45,8 +45,14 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
-    if (!key->isAutoRepeat())
-        QMetaObject::invokeMethod(button, "click");
+    if (!key->isAutoRepeat()) {
+        // A press and release of Space: the button's own way to be clicked
+        // from the keyboard (its click() is not callable from C++ in Qt 6.4).
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(button, &press);
+        QCoreApplication::sendEvent(button, &release);
+    }
     return true;
 }
 

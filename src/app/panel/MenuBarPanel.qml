@@ -63,12 +63,15 @@ Window {
         y: 14
         width: panel.width - 2 * 14
         active: panel.open
+        focus: true
 
         // Columns, not layouts, stack the blocks: they follow a block that
         // appears or goes while the panel is open.
         sourceComponent: Column {
             id: column
             spacing: 12
+            // Holds the focus until a control takes it, for the scrolling keys.
+            focus: true
             Keys.onPressed: event => event.accepted = keys.handle(event)
 
             KeyScrolling {

@@ -20,6 +20,8 @@ FormSection {
         checked: section.expanded
         onToggled: section.expanded = checked
         Accessible.name: qsTr("Advanced")
+        Accessible.checkable: true
+        Accessible.checked: section.expanded
         Accessible.description: section.expanded ? qsTr("Expanded") : qsTr("Collapsed")
     }
     RowLayout {

@@ -35,7 +35,7 @@ ApplicationWindow {
     onActiveChanged: if (active && body.item) body.item.view.controller.refreshLaunchAtLogin()
 
     Shortcut {
-        sequences: [StandardKey.Close, "Ctrl+W", "Escape"]
+        sequences: ["Ctrl+W", "Escape"]
         onActivated: window.close()
     }
 
@@ -43,6 +43,7 @@ ApplicationWindow {
         id: body
         anchors.fill: parent
         active: window.open
+        focus: true
 
         sourceComponent: ScrollView {
             id: scroll

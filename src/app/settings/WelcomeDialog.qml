@@ -33,13 +33,14 @@ ApplicationWindow {
     flags: Qt.Dialog | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
 
     Shortcut {
-        sequences: [StandardKey.Close, "Ctrl+W", "Escape"]
+        sequences: ["Ctrl+W", "Escape"]
         onActivated: window.close()
     }
 
     Loader {
         anchors.fill: parent
         active: window.open
+        focus: true
 
         sourceComponent: Flickable {
             id: scroller

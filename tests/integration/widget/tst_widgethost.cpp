@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "FakeCloudflare.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
@@ -13,7 +14,9 @@
 #include "WidgetWindow.h"
 #include "XdgAutostart.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QDir>
@@ -370,6 +373,80 @@ private Q_SLOTS:
         QCOMPARE(added.size, QStringLiteral("medium"));
         QCOMPARE(added.position, QPoint(300, 200));
         QVERIFY(host.window(added.id));
+        QTRY_VERIFY(!gallery);
+    }
+
+    // A widget takes the keyboard's focus: Tab reaches its refresh button,
+    // marked, which Return presses; the Menu key and Shift+F10 ask for the menu.
+    void widgetTakesTheKeyboard()
+    {
+        WidgetHost host(&m_opener);
+        QCOMPARE(host.loadPlugins(), 1);
+        QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
+        const auto id = host.add(QStringLiteral("Tallyglass"), QStringLiteral("medium"), {});
+        QVERIFY(loaded(timelines, 1));
+        auto *window = host.window(id);
+        QVERIFY(!window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(QQuickTest::qWaitForPolish(window));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // As the host's main installs it.
+        ButtonKeys buttonKeys;
+        qApp->installEventFilter(&buttonKeys);
+        QTest::keyClick(window, Qt::Key_Tab);
+        auto *button = window->activeFocusItem();
+        QVERIFY(button);
+        QCOMPARE(button->objectName(), QStringLiteral("refreshButton"));
+        const auto marks = itemsNamed(button, QStringLiteral("focusMark"));
+        QCOMPARE(marks.size(), 1);
+        QVERIFY(marks.first()->isVisible());
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(loaded(timelines, 2));
+
+        QSignalSpy menus(window, &WidgetWindow::contextMenuRequested);
+        // The menu runs its own loop: closed as soon as it shows.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        closer.start(10);
+        QTest::keyClick(window, Qt::Key_Menu);
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(menus.size(), 2);
+        QVERIFY(window->geometry().contains(menus.first().first().toPoint()));
+    }
+
+    // The gallery's tiles are buttons: Tab reaches them, Return chooses one.
+    void galleryByKeyboard()
+    {
+        WidgetHost host(&m_opener);
+        QCOMPARE(host.loadPlugins(), 1);
+        const auto first = host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), {});
+        const std::unique_ptr<QMenu> menu(host.contextMenu(first, { 300, 200 }));
+        menu->findChild<QAction *>(QStringLiteral("addWidget"))->trigger();
+        QPointer<WidgetGallery> gallery = host.gallery();
+        QVERIFY(gallery);
+        QVERIFY(QTest::qWaitForWindowExposed(gallery));
+        QVERIFY(QQuickTest::qWaitForPolish(gallery));
+        gallery->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(gallery));
+        const QStringList sizes { "Small", "Medium" };
+        for (const auto &size : sizes) {
+            QTest::keyClick(gallery, Qt::Key_Tab);
+            auto *tile = gallery->activeFocusItem();
+            QVERIFY(tile);
+            QCOMPARE(tile->objectName(), QStringLiteral("galleryTile"));
+            auto *face = QAccessible::queryAccessibleInterface(tile);
+            QVERIFY(face);
+            QCOMPARE(face->role(), QAccessible::Button);
+            QVERIFY2(face->text(QAccessible::Name).endsWith(QStringLiteral(", ") + size),
+                qPrintable(face->text(QAccessible::Name)));
+            QVERIFY(itemsNamed(tile, QStringLiteral("focusMark")).first()->isVisible());
+        }
+        QTest::keyClick(gallery, Qt::Key_Return);
+        QCOMPARE(host.placements().size(), 2);
+        QCOMPARE(host.placements().constLast().size, QStringLiteral("medium"));
         QTRY_VERIFY(!gallery);
     }
 
