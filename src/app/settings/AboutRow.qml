@@ -9,6 +9,9 @@ FormSection {
 
     required property QtObject controller
 
+    // Each line only with its link; nothing without either.
+    visible: controller.hasSourcePage || controller.hasSponsorPage
+
     RowLayout {
         spacing: 10
         Layout.fillWidth: true
@@ -17,11 +20,15 @@ FormSection {
             spacing: 1
             Layout.fillWidth: true
             Label {
+                objectName: "sourceLine"
+                visible: section.controller.hasSourcePage
                 text: qsTr("Tallyglass is free and open source")
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
             }
             Label {
+                objectName: "sponsorLine"
+                visible: section.controller.hasSponsorPage
                 text: qsTr("If it saves you a surprise bill, you can sponsor its development.")
                 color: Theme.secondary
                 font.pixelSize: Theme.captionSize * Theme.fontScale

@@ -3,6 +3,7 @@
 #include "ConnectFlow.h"
 #include "DesktopServices.h"
 #include "Resources.h"
+#include "TokenPlace.h"
 #include "TokenStore.h"
 #include "UrlOpener.h"
 #include "UsageStore.h"
@@ -46,11 +47,19 @@ QString ConnectController::privacyLine()
     return where;
 }
 
-void ConnectController::setState(bool connecting, const QString &error, bool needsAccountID)
+QString ConnectController::fileOffer()
+{
+    return tr("You can keep the token in a settings file only you can read instead. Anyone who "
+              "signs in as you, or reads your backups, can read it there.");
+}
+
+void ConnectController::setState(
+    bool connecting, const QString &error, bool needsAccountID, bool keyringRefused)
 {
     m_connecting = connecting;
     m_connectError = error;
     m_needsAccountID = needsAccountID;
+    m_keyringRefused = keyringRefused;
     Q_EMIT stateChanged();
 }
 
@@ -70,7 +79,8 @@ QCoro::Task<> ConnectController::attempt(QPointer<ConnectController> self, QStri
     if (!self)
         co_return;
     if (!outcome.connected()) {
-        self->setState(false, outcome.error.value_or(QString()), outcome.needsAccountID);
+        self->setState(false, outcome.error.value_or(QString()), outcome.needsAccountID,
+            outcome.keyringRefused);
         co_return;
     }
     if (self->m_store)
@@ -84,6 +94,27 @@ QCoro::Task<> ConnectController::attempt(QPointer<ConnectController> self, QStri
     Q_EMIT self->connected();
     if (self)
         self->setState(false, {}, false);
+}
+
+void ConnectController::keepInFile()
+{
+    const auto token = m_tokenDraft.trimmed();
+    if (token.isEmpty() || m_connecting || !m_keyringRefused)
+        return;
+    setState(true, {}, m_needsAccountID);
+    [[maybe_unused]] auto task = chooseFileThenAttempt(this, token);
+}
+
+QCoro::Task<> ConnectController::chooseFileThenAttempt(
+    QPointer<ConnectController> self, QString token)
+{
+    if (const auto error = co_await TokenPlace::chooseFile(true)) {
+        if (self)
+            self->setState(false, error->message(), self->m_needsAccountID, true);
+        co_return;
+    }
+    if (self)
+        co_await attempt(self, token);
 }
 
 void ConnectController::paste()

@@ -25,7 +25,11 @@ class ConnectController : public QObject
     Q_PROPERTY(bool connecting READ connecting NOTIFY stateChanged)
     Q_PROPERTY(QString connectError READ connectError NOTIFY stateChanged)
     Q_PROPERTY(bool needsAccountID READ needsAccountID NOTIFY stateChanged)
-    Q_PROPERTY(QString privacyLine READ privacyLine CONSTANT)
+    Q_PROPERTY(QString privacyLine READ privacyLine NOTIFY stateChanged)
+    // The last attempt failed because the keyring could not take the token:
+    // the file only the user can read is offered instead, with what that means.
+    Q_PROPERTY(bool keyringRefused READ keyringRefused NOTIFY stateChanged)
+    Q_PROPERTY(QString fileOffer READ fileOffer CONSTANT)
 
 public:
     explicit ConnectController(QObject *parent = nullptr);
@@ -38,11 +42,16 @@ public:
     bool connecting() const { return m_connecting; }
     QString connectError() const { return m_connectError; }
     bool needsAccountID() const { return m_needsAccountID; }
+    bool keyringRefused() const { return m_keyringRefused; }
     static QString privacyLine();
+    static QString fileOffer();
 
     // Starts an attempt with the trimmed token draft; nothing while one runs
     // or when the draft is empty.
     Q_INVOKABLE void connectAccount();
+    // Keeps tokens in the file only the user can read from now on (the
+    // command line's "tokens file"), then connects again with the draft.
+    Q_INVOKABLE void keepInFile();
     // Takes the clipboard's text as the token (trimmed) and connects.
     Q_INVOKABLE void paste();
     // The dashboard page that creates a read-only token.
@@ -60,7 +69,9 @@ Q_SIGNALS:
 
 private:
     static QCoro::Task<> attempt(QPointer<ConnectController> self, QString token);
-    void setState(bool connecting, const QString &error, bool needsAccountID);
+    static QCoro::Task<> chooseFileThenAttempt(QPointer<ConnectController> self, QString token);
+    void setState(
+        bool connecting, const QString &error, bool needsAccountID, bool keyringRefused = false);
 
     QPointer<UsageStore> m_store;
     QString m_tokenDraft;
@@ -68,6 +79,7 @@ private:
     bool m_connecting = false;
     QString m_connectError;
     bool m_needsAccountID = false;
+    bool m_keyringRefused = false;
 };
 
 } // namespace Tallyglass

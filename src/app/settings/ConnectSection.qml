@@ -11,6 +11,10 @@ FormSection {
 
     required property QtObject store
     property alias title: section.header
+    // Whether a token the keyring refuses may go to the file only the user
+    // can read instead: only where no account's token is in the keyring yet
+    // (the welcome window), as the file then serves every account.
+    property bool offersFile: false
     readonly property alias controller: connection
     signal connected
 
@@ -137,6 +141,28 @@ FormSection {
             font.pixelSize: Theme.captionSize * Theme.fontScale
             wrapMode: Text.Wrap
             Layout.fillWidth: true
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+    }
+    RowLayout {
+        objectName: "fileOffer"
+        visible: section.offersFile && connection.keyringRefused && !connection.connecting
+        spacing: 10
+        Layout.fillWidth: true
+
+        Label {
+            objectName: "fileOfferText"
+            text: connection.fileOffer
+            color: Theme.secondary
+            font.pixelSize: Theme.captionSize * Theme.fontScale
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Button {
+            objectName: "keepInFileButton"
+            text: qsTr("Keep It in a File")
+            onClicked: connection.keepInFile()
         }
     }
 }

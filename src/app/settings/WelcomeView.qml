@@ -109,6 +109,7 @@ ColumnLayout {
             Accessible.name: welcome.stepText
             visible: welcome.step === WelcomeController.Connect
             store: view.store
+            offersFile: true
             title: qsTr("Connect Cloudflare")
             x: 16
             width: scroll.availableWidth - 32

@@ -75,8 +75,13 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
     if (current.stored == UsageSettings::Stored::Unreadable)
         co_return couldNotConnect(current.storedProblem, needsAccountID);
     auto change = co_await AccountStore::addAccounts(std::move(current), accounts, token);
-    if (change.error)
-        co_return couldNotConnect(change.error->message(), needsAccountID);
+    if (change.error) {
+        auto outcome = couldNotConnect(change.error->message(), needsAccountID);
+        const auto kind = change.error->kind();
+        outcome.keyringRefused
+            = kind == StoreError::Kind::Keyring || kind == StoreError::Kind::NoSecretService;
+        co_return outcome;
+    }
     if (const auto error = co_await AccountStore::save(change.settings))
         co_return couldNotConnect(error->message(), needsAccountID);
     co_return Outcome { accounts, std::nullopt, false };

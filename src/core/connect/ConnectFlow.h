@@ -23,6 +23,9 @@ public:
         QList<CloudflareClient::Account> accounts; // connected; empty on failure
         std::optional<QString> error; // one line for the user
         bool needsAccountID = false; // the token lists no account: ask for an ID
+        // The keyring could not take the token (refused, or none reachable):
+        // the plain file may be offered instead.
+        bool keyringRefused = false;
 
         bool connected() const { return !accounts.isEmpty(); }
     };

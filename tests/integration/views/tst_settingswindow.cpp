@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -155,6 +157,41 @@ private Q_SLOTS:
         m_store.reset();
         m_alerts.reset();
         m_fake.reset();
+    }
+
+    // The about row's sentences come only with their links: no sponsor
+    // sentence without a sponsor page, no row without either page.
+    void aboutLinesFollowTheirLinks_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("sponsor");
+        QTest::newRow("neither") << QString() << QString();
+        QTest::newRow("source only") << "https://example.org/tallyglass" << QString();
+        QTest::newRow("both") << "https://example.org/tallyglass"
+                              << "https://example.org/sponsor";
+    }
+
+    void aboutLinesFollowTheirLinks()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, sponsor);
+        QFile info(m_scratch.filePath(QStringLiteral("resources/Info.json")));
+        QVERIFY(info.open(QIODevice::ReadOnly));
+        auto document = QJsonDocument::fromJson(info.readAll()).object();
+        info.close();
+        if (!source.isEmpty())
+            document.insert(QStringLiteral("CFUSourceURL"), source);
+        if (!sponsor.isEmpty())
+            document.insert(QStringLiteral("CFUSponsorURL"), sponsor);
+        QVERIFY(info.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        info.write(QJsonDocument(document).toJson());
+        info.close();
+        auto *window = open();
+        QVERIFY(window);
+        QCOMPARE(shown(window, "sourceLine"), !source.isEmpty());
+        QCOMPARE(shown(window, "sourceButton"), !source.isEmpty());
+        QCOMPARE(shown(window, "sponsorLine"), !sponsor.isEmpty());
+        QCOMPARE(shown(window, "sponsorButton"), !sponsor.isEmpty());
     }
 
     void connect_data()

@@ -4,6 +4,8 @@
 #include "KeyringDaemon.h"
 #include "LaunchAtLogin.h"
 #include "SettingsSuite.h"
+#include "TokenFile.h"
+#include "TokenPlace.h"
 #include "UsageScenes.h"
 #include "UsageStore.h"
 #include "WelcomeWindow.h"
@@ -141,6 +143,51 @@ private Q_SLOTS:
         QVERIFY(seen());
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());
+    }
+
+    // A session whose keyring cannot take the token: the window says why in
+    // one line and offers the file only the user can read, which connects.
+    void keyringRefusalOffersTheFile()
+    {
+        QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
+        QCOMPARE(TokenPlace::location(), TokenPlace::Location::Keyring);
+        startStore();
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
+        welcome.show();
+        auto *window = showWindow(welcome.host()->window());
+        QVERIFY(window);
+        QVERIFY(!shown(window, "fileOffer"));
+        auto *connection = object(window, "connectController");
+        connection->setProperty("tokenDraft", QStringLiteral("welcome-token"));
+        QMetaObject::invokeMethod(connection, "connectAccount");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(window, "connectError"), 15000);
+        const auto why = item(window, "connectErrorText")->property("text").toString();
+        QVERIFY2(why.startsWith(QStringLiteral("Couldn't connect: ")), qPrintable(why));
+        QVERIFY(!why.contains(QLatin1Char('\n')));
+        QVERIFY(shown(window, "fileOffer"));
+        QVERIFY(item(window, "fileOfferText")
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("only you can read")));
+        QVERIFY(!item(window, "continueButton")->isEnabled());
+
+        auto *keep = item(window, "keepInFileButton");
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            keep->mapToScene(QPointF(keep->width() / 2, keep->height() / 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(item(window, "continueButton")->isEnabled(), 15000);
+        QVERIFY(!shown(window, "fileOffer"));
+        QVERIFY(!shown(window, "connectError"));
+        QVERIFY(TokenPlace::fileChosen());
+        QCOMPARE(TokenPlace::location(), TokenPlace::Location::File);
+        const auto stored = TokenFile::read(TokenPlace::accountKey(sceneAccountID()));
+        QCOMPARE(stored.status, TokenRead::Status::Found);
+        QCOMPARE(stored.token, QStringLiteral("welcome-token"));
+        // The privacy line now says where the token is.
+        QVERIFY(object(window, "connectController")
+                    ->property("privacyLine")
+                    .toString()
+                    .contains(QStringLiteral("stays on this computer")));
     }
 
     void laterClosesAndIsRemembered()
