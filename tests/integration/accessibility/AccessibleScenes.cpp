@@ -7,7 +7,7 @@
 //   key NAME    presses a key (Tab, Return, Escape)
 //   title TEXT  renames the window, an event that follows the ones before it
 //   fail        starts a refresh that fails, so that the panel shows a problem
-// SCENE: welcome (not connected), panel (the free plan's busy day, with a
+// SCENE: welcome, settings (both not connected), panel (the free plan's busy day, with a
 // half-failed row), widget-small, widget-medium, widget-large.
 
 #include "AppPreferences.h"
@@ -140,6 +140,7 @@ int main(int argc, char *argv[])
     AppPreferences preferences;
     std::unique_ptr<WelcomeWindow> welcome;
     std::unique_ptr<PanelController> panel;
+    std::unique_ptr<QmlWindowHost> settings;
     std::unique_ptr<QQuickWindow> widget;
     QQuickWindow *window = nullptr;
 
@@ -149,6 +150,15 @@ int main(int argc, char *argv[])
         welcome = std::make_unique<WelcomeWindow>(store.get(), &preferences, nullptr);
         welcome->show();
         window = welcome->host()->window();
+    } else if (scene == QLatin1String("settings")) {
+        store = std::make_unique<UsageStore>(UsageStore::Options {});
+        waitIdle(*store);
+        settings = std::make_unique<QmlWindowHost>(
+            QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"));
+        window = settings->create({ { QStringLiteral("store"), QVariant::fromValue(store.get()) },
+            { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(&preferences) } });
+        if (window)
+            window->show();
     } else if (scene == QLatin1String("panel")) {
         if (!failPagesFunctions(*fake) || !answerReadings(*fake, freePlanDay())
             || !connectScene(Plan::Free))
@@ -218,6 +228,7 @@ int main(int argc, char *argv[])
     const int status = QCoreApplication::exec();
     panel.reset();
     welcome.reset();
+    settings.reset();
     widget.reset();
     if (store)
         QCoro::waitFor(store->shutdown());

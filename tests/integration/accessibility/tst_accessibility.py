@@ -135,8 +135,13 @@ class Events:
 
 class AccessibilityTest(unittest.TestCase):
     def test_token_is_never_exposed(self):
+        for name in ("welcome", "settings"):
+            with self.subTest(window=name):
+                self.check_token_hidden(name)
+
+    def check_token_hidden(self, name):
         events = Events()
-        scene = Scene("welcome")
+        scene = Scene(name)
         try:
             field = [n for n in nodes(scene.window) if n.getRoleName() == "password text"]
             self.assertEqual(len(field), 1, spoken(scene.window))
