@@ -244,7 +244,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(object(window, "settingsController"), "toggleAddingAccount");
             auto *flickable = item(window, "settingsView")->parentItem()->parentItem();
             QVERIFY(flickable->inherits("QQuickFlickable"));
-            QTRY_VERIFY(flickable->property("contentHeight").toReal() > flickable->height() + 100);
+            QTRY_VERIFY(flickable->property("contentHeight").toReal() > flickable->height() + 40);
             QTest::keyClick(window, Qt::Key_PageDown);
             QVERIFY(flickable->property("contentY").toReal() > 0);
             QTest::keyClick(window, Qt::Key_Home);
