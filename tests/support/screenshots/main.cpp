@@ -52,6 +52,8 @@ struct Scene
     // Opened from an icon on the small screen (1280×800 at scale 2) of
     // screens.json rather than on the primary one.
     bool smallScreen = false;
+    // Tab presses before the picture: the focus mark on a control.
+    int tabs = 0;
 };
 
 // Where a tray icon in the top right corner of the small screen would be;
@@ -88,6 +90,12 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
     if (ok && scene.after) {
         scene.after(fake, store);
         ok = waitUntil([&] { return scene.readyAfter(store); });
+    }
+    if (ok && scene.tabs > 0) {
+        window->requestActivate();
+        ok = QTest::qWaitForWindowActive(window);
+        for (int i = 0; i < scene.tabs; ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
     }
     // The window follows its content's height a few events later.
     QTest::qWait(300);
@@ -249,6 +257,12 @@ int main(int argc, char *argv[])
                 return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
             },
             hasSnapshot, {}, {}, true },
+        // The focus mark, on the settings button.
+        { "keyboard-focus",
+            [](FakeCloudflare &fake) {
+                return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
+            },
+            hasSnapshot, {}, {}, false, 4 },
         // Tokens in the keyring, which was locked after the last reading. Last:
         // the keyring stays locked for the scenes after it.
         { "locked-keyring",
