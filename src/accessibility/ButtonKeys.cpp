@@ -21,9 +21,15 @@ QQuickItem *focusedButton(QObject *watched)
     auto *item = qobject_cast<QQuickItem *>(watched);
     if (!item || item != QGuiApplication::focusObject() || !item->isEnabled())
         return nullptr;
-    // Menu items answer Return themselves.
-    if (!item->inherits("QQuickAbstractButton") || item->inherits("QQuickMenuItem"))
+    if (!item->inherits("QQuickAbstractButton"))
         return nullptr;
+    // Menu items answer Return themselves; switches, check boxes and radio
+    // buttons leave it to the window's default action, as in Qt's widgets.
+    for (const char *own : { "QQuickMenuItem", "QQuickSwitch", "QQuickCheckBox",
+             "QQuickRadioButton", "QQuickSwitchDelegate", "QQuickCheckDelegate" }) {
+        if (item->inherits(own))
+            return nullptr;
+    }
     return item;
 }
 

@@ -302,6 +302,16 @@ private Q_SLOTS:
             QCOMPARE(accessibleName(doneStep), QStringLiteral("Step 2 of 2"));
             QMetaObject::invokeMethod(controller, "back");
             QVERIFY(isInside(window->activeFocusItem(), connectStep));
+            // Return on the done step's first control (a switch) still answers Done.
+            QMetaObject::invokeMethod(controller, "next");
+            const auto alerts = SettingsSuite::standard().value(QStringLiteral("alertsEnabled"));
+            QTest::keyClick(window, Qt::Key_Return);
+            QTRY_VERIFY(!welcome.host()->window());
+            QCOMPARE(SettingsSuite::standard().value(QStringLiteral("alertsEnabled")), alerts);
+
+            welcome.show();
+            window = showWindow(welcome.host()->window());
+            QVERIFY(window);
             QTest::keyClick(window, Qt::Key_Escape);
             QTRY_VERIFY(!welcome.host()->window());
         }
