@@ -211,6 +211,16 @@ class AccessibilityTest(unittest.TestCase):
             self.assertFalse([n for n in nodes(scene.window) if n.getRoleName() == "push button"
                               and n.getState().contains(pyatspi.STATE_SHOWING) and not n.name])
 
+            # Tab walks the controls in reading order, from the first one.
+            for _ in range(5):
+                scene.send("key Tab")
+            self.assertTrue(events.wait_for_title(scene, "tabbed"))
+            focused = [e[4] for e in events.seen
+                       if e[0] == "object:state-changed:focused" and e[2] == 1]
+            self.assertEqual(focused, ["Account: Acme Production", "Refresh now",
+                                       "Open the Cloudflare dashboard", "Settings",
+                                       "Quit Tallyglass"])
+
             # A problem is an alert, said as it appears.
             scene.send("fail")
             self.assertTrue(pump_until(lambda: any(
