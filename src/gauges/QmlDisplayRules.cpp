@@ -60,6 +60,11 @@ QColor QmlDisplayRules::levelShade(Level level, const QColor &window, const QCol
     return SchemeColors::forBackground(window).level(color, window, text);
 }
 
+QColor QmlDisplayRules::focusMarkColor(const QColor &window, const QColor &text) const
+{
+    return SchemeColors::forBackground(window).focusMark(window, text);
+}
+
 QColor QmlDisplayRules::surfaceColor(const QColor &window, const QColor &text) const
 {
     return SchemeColors::surface(window, text);

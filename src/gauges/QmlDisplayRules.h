@@ -35,6 +35,8 @@ public:
     // the window and on its cards (SchemeColors).
     Q_INVOKABLE QColor levelShade(
         Tallyglass::QmlDisplayRules::Level level, const QColor &window, const QColor &text) const;
+    // The keyboard focus mark in the scheme of the window colour.
+    Q_INVOKABLE QColor focusMarkColor(const QColor &window, const QColor &text) const;
     // A card's fill on the window.
     Q_INVOKABLE QColor surfaceColor(const QColor &window, const QColor &text) const;
     // The top of base's subtle top-to-bottom gradient on the window.

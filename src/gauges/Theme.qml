@@ -20,7 +20,7 @@ QtObject {
     // A card on the background.
     readonly property color surface: Rules.surfaceColor(background, primary)
     // The keyboard focus mark: 3:1 or more against a light or a dark window.
-    readonly property color focusMark: background.hslLightness < 0.5 ? "#99c1f1" : "#1a5fb4"
+    readonly property color focusMark: Rules.focusMarkColor(background, primary)
 
     // The level colours of the background's scheme, readable on it and on
     // its cards (Rules.levelShade).

@@ -112,6 +112,12 @@ QColor SchemeColors::gradientTop(const QColor &base, const QColor &window, const
     return readable(base.lighter(118), { window, surface(window, text) }, graphicContrast);
 }
 
+QColor SchemeColors::focusMark(const QColor &window, const QColor &text) const
+{
+    const QColor blue = m_dark ? QColor(0x99, 0xc1, 0xf1) : QColor(0x1a, 0x5f, 0xb4);
+    return readable(blue, { window, surface(window, text) }, graphicContrast);
+}
+
 QColor SchemeColors::readable(
     QColor base, std::initializer_list<QColor> backgrounds, double ratio) const
 {

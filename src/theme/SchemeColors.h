@@ -37,6 +37,10 @@ public:
     // cards: lighter than base, yet still a bar's contrast against them.
     QColor gradientTop(const QColor &base, const QColor &window, const QColor &text) const;
 
+    // The keyboard focus mark on window and its cards: a blue at a
+    // graphic's contrast against both.
+    QColor focusMark(const QColor &window, const QColor &text) const;
+
 private:
     explicit SchemeColors(bool dark);
     // base, moved towards the scheme's text end until it reaches ratio

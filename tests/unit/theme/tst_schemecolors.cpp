@@ -36,6 +36,8 @@ private Q_SLOTS:
     void ownPalettesRead();
     void levelColorsRead_data();
     void levelColorsRead();
+    void focusMarkStandsOut_data();
+    void focusMarkStandsOut();
     void schemeOfBackground_data();
     void schemeOfBackground();
 };
@@ -143,6 +145,26 @@ void SchemeColorsTest::levelColorsRead()
     for (auto other : { LevelColor::Green, LevelColor::Orange, LevelColor::Red }) {
         if (other != level)
             QVERIFY(scheme.level(other, window, text) != color);
+    }
+}
+
+void SchemeColorsTest::focusMarkStandsOut_data()
+{
+    levelColorsRead_data();
+}
+
+// The focus mark reaches a graphic's contrast on the window and its cards.
+void SchemeColorsTest::focusMarkStandsOut()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    const auto mark = SchemeColors::forBackground(window).focusMark(window, text);
+    for (const auto &background : { window, SchemeColors::surface(window, text) }) {
+        const auto ratio = Tallyglass::contrastRatio(mark, background);
+        QVERIFY2(ratio >= SchemeColors::graphicContrast,
+            qPrintable(QStringLiteral("%1 on %2: %3:1")
+                           .arg(mark.name(), background.name())
+                           .arg(ratio, 0, 'f', 2)));
     }
 }
 
