@@ -30,6 +30,10 @@
         <source>Add Account…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Account: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountSection</name>
@@ -94,6 +98,14 @@
     </message>
     <message>
         <source>Open the Cloudflare dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -813,6 +825,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
         <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keep It in a File</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -856,6 +872,48 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
         <source>Cloudflare billed %1, %2 below this estimate.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not read, limit %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under 1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s included amount, %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s limit, %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of today&apos;s limit, %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>%1. Couldn&apos;t refresh: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Add %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -881,6 +939,13 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     </message>
 </context>
 <context>
+    <name>Header</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HeadlineCard</name>
     <message>
         <source>Fullest</source>
@@ -888,6 +953,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     </message>
     <message>
         <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -899,6 +968,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     </message>
     <message>
         <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1047,6 +1120,10 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>Connect…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1399,6 +1476,10 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
         <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::FreedesktopNotifier</name>
@@ -1617,6 +1698,10 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
         <source>Quit Tallyglass</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::WelcomeController</name>
@@ -1634,6 +1719,10 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or a bill catches you out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1675,6 +1764,18 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyglass, small widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyglass, medium widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyglass, large widget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1759,6 +1860,10 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>Under 1% of plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
