@@ -292,6 +292,8 @@ Rectangle {
             }
             Text {
                 objectName: "widgetBilled"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 visible: text !== ""
                 text: Rules.billedText(view.snapshot)
                 color: Theme.secondary

@@ -92,6 +92,8 @@ ColumnLayout {
 
     Text {
         objectName: "billedText"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         Layout.fillWidth: true
         visible: footer.showsData && text !== ""
         text: Rules.billedText(footer.store.snapshot)

@@ -77,6 +77,8 @@ QString spokenText(const MetricValue &value, Plan plan, const std::optional<QStr
     if (const auto failure = partialFailure(value))
         text = QCoreApplication::translate("DisplayRules", "%1. %2")
                    .arg(text, partialFailureNote(*failure));
+    if (const auto billed = billedDifferenceText(value); !billed.isEmpty())
+        text = QCoreApplication::translate("DisplayRules", "%1. %2").arg(text, billed);
     return text;
 }
 

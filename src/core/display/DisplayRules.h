@@ -42,7 +42,8 @@ QString billedDifferenceText(const MetricValue &value);
 // What a screen reader says of a metric, in one sentence: its label, the
 // share of the plan's limit and the figures ("Worker requests: 72% of
 // today's limit, 72k of 100k"), or the reading alone without a limit; then
-// the pace and the partial-failure note where they are given or recorded.
+// the pace, the partial-failure note and the billed difference where they
+// are given or recorded.
 QString spokenText(
     const MetricValue &value, Plan plan, const std::optional<QString> &pace = std::nullopt);
 

@@ -118,6 +118,12 @@ private Q_SLOTS:
                "On pace for 130k by Apr 1";
         auto partial = requests;
         partial.error = QStringLiteral("HTTP 500");
+        auto billed = requests;
+        billed.billed = 100000;
+        QTest::newRow("billed apart")
+            << billed << int(Plan::Paid) << QString()
+            << "Worker requests: 72% of this month's included amount, 72k of 100k. "
+               "Cloudflare billed 100k, 39% above this estimate.";
         QTest::newRow("half failed") << partial << int(Plan::Free) << QString()
                                      << "Worker requests: 72% of today's limit, 72k of 100k. "
                                         "Part of this figure could not be read: HTTP 500";
