@@ -214,6 +214,21 @@ QList<CommandDeclaration> declarations()
                 "default), or a file in the settings folder that only you can read, for machines\n"
                 "without a keyring. No token moves; connect again after a change.\n"),
             {} },
+        { QStringLiteral("serve"),
+            QCoreApplication::translate("CommandLine", "serve many accounts' usage to Prometheus"),
+            { { { QStringLiteral("config") }, QStringLiteral("FILE"),
+                  QCoreApplication::translate("CommandLine", "the accounts to measure (JSON)"), {},
+                  0 },
+                { { QStringLiteral("listen") }, QStringLiteral("HOST:PORT"),
+                    QCoreApplication::translate(
+                        "CommandLine", "where to listen (default 127.0.0.1:10150)"),
+                    {}, 0 } },
+            {}, {},
+            QCoreApplication::translate("CommandLine",
+                "Serves the usage of the configuration's accounts at /metrics for Prometheus,\n"
+                "refreshing each in the background at the configured interval. A scrape never\n"
+                "queries Cloudflare. See the README's section for teams for the file's keys.\n"),
+            {} },
     };
     for (auto &command : commands)
         command.options.append(helpOption());
@@ -654,6 +669,24 @@ Result parseTokens(const CommandDeclaration &declaration, const QStringList &arg
     return command;
 }
 
+Result parseServe(const CommandDeclaration &declaration, const QStringList &words)
+{
+    ParsedWords parsed(declaration);
+    if (auto error = parsed.parse(words, needsValue))
+        return *error;
+    if (!parsed.positional().isEmpty())
+        return unexpected(declaration.name, parsed.positional().first());
+    if (parsed.value("config").isEmpty())
+        return UsageError { QCoreApplication::translate(
+            "CommandLine", "serve: give the configuration with --config FILE.") };
+    Command command;
+    command.kind = Command::Kind::Serve;
+    command.configFile = parsed.value("config");
+    command.listen
+        = parsed.isSet("listen") ? parsed.value("listen") : QStringLiteral("127.0.0.1:10150");
+    return command;
+}
+
 Result parseBare(
     Command::Kind kind, const CommandDeclaration &declaration, const QStringList &arguments)
 {
@@ -761,6 +794,8 @@ std::variant<Command, UsageError> parseCommandLine(const QStringList &arguments)
         return parseWorker(*declaration, words);
     if (name == QLatin1String("tokens"))
         return parseTokens(*declaration, words);
+    if (name == QLatin1String("serve"))
+        return parseServe(*declaration, words);
     return parseBare(
         name == QLatin1String("workers") ? K::Workers : K::Limits, *declaration, words);
 }

@@ -36,6 +36,7 @@ struct Command
         Workers,
         Limits,
         Tokens,
+        Serve,
     };
 
     Kind kind = Kind::Help;
@@ -49,6 +50,8 @@ struct Command
     std::optional<int> cycleDay; // SetPlan: --cycle-day
     std::optional<Plan> runPlan; // Status, History: --plan, for this run only
     std::optional<QString> runWorker; // Status, History: --worker, for this run only
+    QString configFile; // Serve: --config
+    QString listen; // Serve: --listen, HOST:PORT
 };
 
 // What went wrong with the words of a command: one line, exit status 64.

@@ -9,6 +9,7 @@
 #include "LimitsCommand.h"
 #include "Resources.h"
 #include "RunSettings.h"
+#include "ServeCommand.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "StatusFormat.h"
@@ -341,7 +342,7 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
     // Damaged or unreadable stored settings are said in one line; connect
     // keeps such a file aside before it writes a new one.
     if (command.kind != K::Help && command.kind != K::Version && command.kind != K::Limits
-        && command.kind != K::Connect) {
+        && command.kind != K::Connect && command.kind != K::Serve) {
         const auto stored = UsageSettings::loadDocument();
         if (stored.stored != UsageSettings::Stored::Fine)
             co_return statusFailure(command, stored.storedProblem, ExitFailure, terminal);
@@ -375,6 +376,9 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
         co_return printLimits(*terminal.out, QDateTime::currentDateTimeUtc());
     case K::Tokens:
         co_return co_await tokensCommand(std::move(command), terminal.out, terminal.err);
+    case K::Serve:
+        co_return co_await Exporter::serve(
+            command.configFile, command.listen, terminal.out, terminal.err);
     }
     co_return ExitUsage;
 }

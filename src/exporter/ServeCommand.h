@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QHostAddress>
+#include <QString>
+#include <QTextStream>
+#include <optional>
+
+namespace Tallyglass::Exporter {
+
+// Where the exporter listens unless told: loopback only. The port lies
+// outside Prometheus's registry of exporter ports (9100 to 9999), which has
+// no free port left.
+constexpr quint16 defaultPort = 10150;
+
+struct ListenAddress
+{
+    QHostAddress address;
+    quint16 port = 0;
+
+    // "HOST:PORT", "[IPv6]:PORT" or ":PORT" (loopback); nothing when it is neither.
+    static std::optional<ListenAddress> parse(const QString &text);
+};
+
+// tallyglass-cli serve: the exporter, until the process ends. Gives an exit
+// status only when it cannot start (one line on err).
+QCoro::Task<int> serve(QString configPath, QString listen, QTextStream *out, QTextStream *err);
+
+} // namespace Tallyglass::Exporter
