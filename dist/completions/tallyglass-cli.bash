@@ -5,7 +5,7 @@ _tallyglass_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="status history connect accounts plan worker workers limits tokens"
+    local commands="status history connect accounts plan worker workers limits tokens serve"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -50,6 +50,13 @@ _tallyglass_cli()
         ;;
     tokens)
         [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "keyring file --help" -- "$cur"))
+        ;;
+    serve)
+        case $prev in
+        --config) _filedir json; return ;;
+        --listen) return ;;
+        esac
+        COMPREPLY=($(compgen -W "--config --listen --help" -- "$cur"))
         ;;
     *)
         COMPREPLY=($(compgen -W "--help" -- "$cur"))

@@ -1,6 +1,6 @@
 # fish completion for tallyglass-cli
 
-set -l commands status history connect accounts plan worker workers limits tokens
+set -l commands status history connect accounts plan worker workers limits tokens serve
 complete -c tallyglass-cli -f
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -l help -d 'show the commands'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'show the version'
@@ -13,6 +13,7 @@ complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a wor
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a workers -d 'list the Workers of the last seven days'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a limits -d 'show the limits and prices'
 complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a tokens -d 'keep API tokens in the keyring or in a file'
+complete -c tallyglass-cli -n "not __fish_seen_subcommand_from $commands" -a serve -d "serve many accounts' usage to Prometheus"
 
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from status" -l force -d 'always ask Cloudflare'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from status" -l min-age -x -d 'show a stored reading younger than SECONDS'
@@ -34,4 +35,6 @@ complete -c tallyglass-cli -n "__fish_seen_subcommand_from plan" -a 'free paid'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from plan" -l cycle-day -x -d 'the day of the month the billing cycle starts on, 1 to 28'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from worker" -l all -d 'all Workers again'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from tokens" -a 'keyring file'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from serve" -l config -r -F -d 'the accounts to measure (JSON)'
+complete -c tallyglass-cli -n "__fish_seen_subcommand_from serve" -l listen -x -d 'where to listen, HOST:PORT'
 complete -c tallyglass-cli -n "__fish_seen_subcommand_from $commands" -l help -d 'show the options'

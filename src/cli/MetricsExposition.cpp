@@ -128,7 +128,7 @@ private:
                     Exposition::Type::Gauge,
                     QStringLiteral("Usage so far in the UTC day or the billing cycle."),
                     windowLabels(window), *amount * unit.factor);
-            else if (value.error)
+            else
                 gauge("tallyglass_usage_fetch_failed",
                     "1 for a metric and window whose reading failed, which is then absent.",
                     windowLabels(window), 1);

@@ -937,14 +937,14 @@ private Q_SLOTS:
         int ratios = 0;
         bool bill = false;
         for (const auto &sample : std::as_const(samples)) {
-            if (sample.name == QLatin1String("tallyglass_projected_ratio")) {
+            if (sample.name == QLatin1String("tallyglass_limit_projected_ratio")) {
                 ++ratios;
                 QCOMPARE(sample.value, 0.0);
-                QCOMPARE(sample.labels.value("window"), QStringLiteral("month"));
+                QCOMPARE(sample.labels.value("window"), QStringLiteral("cycle"));
             }
-            if (sample.name == QLatin1String("tallyglass_projected_bill_usd")) {
+            if (sample.name == QLatin1String("tallyglass_projected_overage_dollars")) {
                 bill = true;
-                QCOMPARE(sample.value, 5.0);
+                QCOMPARE(sample.value, *snapshot->projectedOverageUSD);
             }
         }
         QCOMPARE(ratios, projected);
@@ -1243,7 +1243,7 @@ private Q_SLOTS:
         if (setup == QLatin1String("pace"))
             QVERIFY2(fullOut.contains(QRegularExpression(QStringLiteral(
                          "On pace for about|projectedOverageUSD|tallyglass_projected_"
-                         "bill_usd"))),
+                         "overage_dollars"))),
                 qPrintable(fullOut));
         if (quick) {
             QCOMPARE(*quickStatus, fullStatus);

@@ -264,20 +264,30 @@ private Q_SLOTS:
             }
             return std::optional<Test::PrometheusSample>();
         };
-        QCOMPARE(find("tallyglass_usage_seconds", "workerCPUTime", "month")->value, 2.5);
-        QCOMPARE(find("tallyglass_limit_seconds", "workerCPUTime", "month")->value, 30000.0);
-        QVERIFY(!find("tallyglass_limit_seconds", "workerCPUTime", "today"));
-        QCOMPARE(find("tallyglass_usage_bytes", "doStorage", "today")->value, 10.0);
-        QCOMPARE(find("tallyglass_limit_used_ratio", "doStorage", "month")->value, 20 / 5e9);
-        QVERIFY(!find("tallyglass_usage", "kvReads", "today"));
-        QCOMPARE(find("tallyglass_usage", "kvReads", "month")->value, 7.0);
-        const auto usage = *find("tallyglass_usage", "kvReads", "month");
+        QCOMPARE(find("tallyglass_usage_seconds", "workerCPUTime", "cycle")->value, 2.5);
+        QCOMPARE(find("tallyglass_limit_seconds", "workerCPUTime", "cycle")->value, 30000.0);
+        QVERIFY(!find("tallyglass_limit_seconds", "workerCPUTime", "day"));
+        QCOMPARE(find("tallyglass_usage_bytes", "doStorage", "day")->value, 10.0);
+        QCOMPARE(find("tallyglass_limit_used_ratio", "doStorage", "cycle")->value, 20 / 5e9);
+        // A reading that failed is absent, beside a series saying so.
+        QVERIFY(!find("tallyglass_usage", "kvReads", "day"));
+        QCOMPARE(find("tallyglass_usage_fetch_failed", "kvReads", "day")->value, 1.0);
+        QVERIFY(!find("tallyglass_usage_fetch_failed", "kvReads", "cycle"));
+        QCOMPARE(find("tallyglass_usage", "kvReads", "cycle")->value, 7.0);
+        const auto usage = *find("tallyglass_usage", "kvReads", "cycle");
         QCOMPARE(usage.labels.value(QStringLiteral("worker")), ctx.workerScript);
         QCOMPARE(usage.labels.value(QStringLiteral("account_id")), account);
-        QCOMPARE(usage.labels.value(QStringLiteral("plan")), QStringLiteral("paid"));
+        QCOMPARE(find("tallyglass_account_info", {}, {})->labels.value(QStringLiteral("plan")),
+            QStringLiteral("paid"));
         QCOMPARE(find("tallyglass_estimated_overage_dollars", {}, {})->value, 12.5);
-        QCOMPARE(find("tallyglass_problem", {}, {})->value, 1.0);
-        QCOMPARE(find("tallyglass_last_fetch_timestamp_seconds", {}, {})->value,
+        QCOMPARE(find("tallyglass_last_refresh_success", {}, {})->value, 0.0);
+        QCOMPARE(find("tallyglass_rate_limited", {}, {})->value, 0.0);
+        QVERIFY(!find("tallyglass_cloudflare_queries_total", {}, {}));
+        QCOMPARE(find("tallyglass_cycle_start_timestamp_seconds", {}, {})->value,
+            double(result.snapshot->cycle().start.toSecsSinceEpoch()));
+        QCOMPARE(find("tallyglass_cycle_end_timestamp_seconds", {}, {})->value,
+            double(result.snapshot->cycle().end.toSecsSinceEpoch()));
+        QCOMPARE(find("tallyglass_last_success_timestamp_seconds", {}, {})->value,
             double(utc("2025-03-14T09:26:53").toSecsSinceEpoch()));
     }
 
@@ -302,10 +312,11 @@ private Q_SLOTS:
                     && s.value == amount;
             });
         };
-        QVERIFY2(has("tallyglass_limit_used_ratio", "r2ClassA", "month", 0.5), qPrintable(text));
-        QVERIFY2(has("tallyglass_limit", "r2ClassA", "month", 1e6), qPrintable(text));
-        QVERIFY2(has("tallyglass_limit", "doDuration", "today", 13000), qPrintable(text));
-        QVERIFY2(has("tallyglass_usage", "doDuration", "month", 0), qPrintable(text));
+        QVERIFY2(has("tallyglass_limit_used_ratio", "r2ClassA", "cycle", 0.5), qPrintable(text));
+        QVERIFY2(has("tallyglass_limit", "r2ClassA", "cycle", 1e6), qPrintable(text));
+        QVERIFY2(has("tallyglass_limit_byte_seconds", "doDuration", "day", 13000 * 1073741824.0),
+            qPrintable(text));
+        QVERIFY2(has("tallyglass_usage_byte_seconds", "doDuration", "cycle", 0), qPrintable(text));
     }
 
     void prometheusWithoutSnapshot()
@@ -315,8 +326,27 @@ private Q_SLOTS:
         QList<Test::PrometheusSample> samples;
         QString error;
         QVERIFY2(Test::parsePrometheus(text, samples, error), qPrintable(error));
-        QCOMPARE(samples.size(), 1);
-        QCOMPARE(samples.first().name, QStringLiteral("tallyglass_problem"));
+        QStringList names;
+        for (const auto &sample : std::as_const(samples))
+            names << sample.name;
+        QCOMPARE(names,
+            (QStringList { "tallyglass_account_info", "tallyglass_last_refresh_success",
+                "tallyglass_rate_limited" }));
+        QCOMPARE(samples.at(1).value, 0.0);
+    }
+
+    // Cloudflare's rate limit shows with the moment it ends.
+    void prometheusRateLimit()
+    {
+        RefreshResult result { std::nullopt, QStringLiteral("rate limited"), false, 90 };
+        const auto ctx = context(Plan::Free);
+        const auto samples = samplesOf(prometheusStatus(result, ctx));
+        QMap<QString, double> values;
+        for (const auto &sample : samples)
+            values.insert(sample.name, sample.value);
+        QCOMPARE(values.value("tallyglass_rate_limited"), 1.0);
+        QCOMPARE(values.value("tallyglass_rate_limit_until_timestamp_seconds"),
+            double(ctx.now.addSecs(90).toSecsSinceEpoch()));
     }
 
     // One pace line under the plan status, naming the cycle's end: the bill
@@ -399,25 +429,24 @@ private Q_SLOTS:
             }
             return found;
         };
-        const auto ratios = named(paid, "tallyglass_projected_ratio");
+        const auto ratios = named(paid, "tallyglass_limit_projected_ratio");
         QCOMPARE(ratios.size(), 1);
         QCOMPARE(ratios.first().value, 1.35);
         // The labels of the ratio used so far.
         const auto used = named(paid, "tallyglass_limit_used_ratio");
         QCOMPARE(ratios.first().labels, used.first().labels);
-        QCOMPARE(ratios.first().labels.value("window"), QStringLiteral("month"));
-        const auto bill = named(paid, "tallyglass_projected_bill_usd");
-        QCOMPARE(bill.size(), 1);
-        QCOMPARE(bill.first().value, 14.2);
-        QCOMPARE(bill.first().labels.value("plan"), QStringLiteral("paid"));
+        QCOMPARE(ratios.first().labels.value("window"), QStringLiteral("cycle"));
+        const auto overage = named(paid, "tallyglass_projected_overage_dollars");
+        QCOMPARE(overage.size(), 1);
+        QCOMPARE(overage.first().value, 9.2);
 
         const auto free = samplesOf(prometheusStatus(
             { snapshot(Plan::Free, { value("workerRequests", "count", 1, 1, 100000) }),
                 std::nullopt, false },
             context(Plan::Free)));
         QVERIFY(!free.isEmpty());
-        QVERIFY(named(free, "tallyglass_projected_ratio").isEmpty());
-        QVERIFY(named(free, "tallyglass_projected_bill_usd").isEmpty());
+        QVERIFY(named(free, "tallyglass_limit_projected_ratio").isEmpty());
+        QVERIFY(named(free, "tallyglass_projected_overage_dollars").isEmpty());
     }
 
     // Cloudflare's billed figure beside the estimate: the period and its
