@@ -9,7 +9,8 @@
 # the QML modules the views import, the Qt platform plugins (X11's and
 # Wayland's: a Wayland-only desktop has no X server to fall back on), the SVG
 # image and icon plugins, and the Secret Service client library that
-# QtKeychain opens when it needs it.
+# QtKeychain opens when it needs it; and Qt's HTTP server, which the exporter
+# is built on, named here too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallyglass)
 set(CPACK_PACKAGE_VENDOR "Tallyglass developers")
@@ -43,6 +44,7 @@ set(tallyglass_runtime_depends
     qt6-wayland
     libqt6svg6
     libsecret-1-0
+    libqt6httpserver6
     xdg-utils)
 # Debian 13 keeps Qt's SVG image plug-in (the icons) in a package of its own.
 execute_process(COMMAND dpkg-query -W -f=\${Status} qt6-svg-plugins

@@ -41,6 +41,8 @@ packages="
   qt6-qpa-plugins
   qt6-wayland
   qtkeychain-qt6-dev
+  qt6-httpserver-dev
+  libqt6httpserver6
   qcoro-qt6-dev
   libsecret-1-0
   dbus
@@ -66,7 +68,9 @@ package_packages="
 # and a Wayland session of sway, waybar's tray, dunst and the tools to type
 # into it and take its picture (libwayland-dev builds the tests' own pointer
 # that clicks in it); the accessibility bus and its Python client, which read
-# the views as a screen reader does.
+# the views as a screen reader does; Prometheus, which the exporter's tests run
+# and whose promtool checks its series and rules, and systemd-analyze for its
+# unit.
 test_packages="
   desktop-file-utils
   appstream
@@ -90,6 +94,8 @@ test_packages="
   libwayland-dev
   at-spi2-core
   python3-pyatspi
+  prometheus
+  systemd
 "
 
 case "${1:-}" in

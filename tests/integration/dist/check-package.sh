@@ -16,7 +16,7 @@ fail() {
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # Debian 13 adds t64 to the names of libraries whose ABI changed with 64-bit time.
-for needed in libqt6core6 libqt6quick6 libqt6keychain1 libqcoro6core0 libssl3 qml6-module-qtquick-controls qt6-qpa-plugins qt6-wayland libsecret-1-0; do
+for needed in libqt6core6 libqt6quick6 libqt6keychain1 libqcoro6core0 libssl3 qml6-module-qtquick-controls qt6-qpa-plugins qt6-wayland libsecret-1-0 libqt6httpserver6; do
     echo "$depends" | grep -Eq "(^|[ ,|])${needed}(t64)?([ ,|(]|\$)" || fail "Depends lacks $needed: $depends"
 done
 # Only a Depends installs it; a Wayland-only desktop cannot start the app without it.
@@ -27,7 +27,10 @@ for path in ./usr/bin/tallyglass ./usr/bin/tallyglass-widgets ./usr/bin/tallygla
     ./usr/share/tallyglass/Info.json \
     ./usr/share/tallyglass/Limits.json ./usr/share/tallyglass/autostart/dev.tallyglass.desktop \
     ./usr/share/applications/dev.tallyglass.Tallyglass.desktop \
-    ./usr/share/man/man1/tallyglass-cli.1.gz ./usr/share/doc/tallyglass/copyright; do
+    ./usr/share/man/man1/tallyglass-cli.1.gz ./usr/share/doc/tallyglass/copyright \
+    ./usr/lib/systemd/system/tallyglass-exporter.service \
+    ./usr/share/tallyglass/prometheus/tallyglass-rules.yml \
+    ./usr/share/tallyglass/grafana/tallyglass-dashboard.json; do
     dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -qx "$path" || fail "the package lacks $path"
 done
 dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -q '^./usr/lib/[^/]*/tallyglass/widgets/TallyglassWidget\.so$' \
