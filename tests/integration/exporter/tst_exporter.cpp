@@ -55,7 +55,7 @@ QJsonArray requestRows(const QList<std::pair<int, int>> &days)
         const auto date = QDateTime::currentDateTimeUtc().date().addDays(day);
         rows.append(QJsonObject { { "sum",
                                       QJsonObject { { "requests", requests },
-                                          { "cpuTimeUs", 2000 * requests }, { "errors", 0 } } },
+                                          { "cpuTimeUs", 2000.0 * requests }, { "errors", 0 } } },
             { "dimensions", QJsonObject { { "date", date.toString(Qt::ISODate) } } } });
     }
     return rows;
@@ -324,6 +324,7 @@ private:
     QList<Test::PrometheusSample> statusSeries(
         const QString &id, const QString &token, const QString &plan, const QStringList &format)
     {
+        const int sentBefore = graphqlRequestsFor(id);
         QProcess status;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CLOUDFLARE_API_TOKEN"), token);
@@ -333,6 +334,7 @@ private:
             QStringList { "status", "--force", "--plan", plan } + format);
         status.waitForFinished(60000);
         m_lastStatusOutput = status.readAllStandardOutput();
+        m_sentByStatus[id] += graphqlRequestsFor(id) - sentBefore;
         QList<Test::PrometheusSample> samples;
         QString error;
         if (format.contains(QStringLiteral("--prometheus")))
@@ -340,6 +342,8 @@ private:
         return samples;
     }
     QByteArray m_lastStatusOutput;
+    QMap<QString, int> m_sentByStatus; // the status commands' own requests, by account
+    QMap<QString, int> m_firstRefreshes; // the exporter's requests once every account refreshed
 
 private Q_SLOTS:
     void initTestCase()
@@ -395,6 +399,8 @@ private Q_SLOTS:
             60000);
         QVERIFY(refreshed);
         QVERIFY2(longestScrape < 5000, qPrintable(QString::number(longestScrape)));
+        for (const auto &id : { freeID, paidID, refusedID })
+            m_firstRefreshes.insert(id, graphqlRequestsFor(id));
         QCOMPARE(m_exporter.state(), QProcess::Running);
     }
 
@@ -435,7 +441,13 @@ private Q_SLOTS:
                 continue; // fetched at another moment
             const auto found = inPrometheus.find(key(sample.name, sample.labels));
             QVERIFY2(found != inPrometheus.end(), qPrintable(key(sample.name, sample.labels)));
-            QCOMPARE(*found, sample.value);
+            // A projection moves with the moment it was made at.
+            if (sample.name == QLatin1String("tallyglass_limit_projected_ratio")
+                || sample.name == QLatin1String("tallyglass_projected_overage_dollars"))
+                QVERIFY2(std::abs(*found - sample.value) <= 1e-4 * std::abs(sample.value),
+                    qPrintable(key(sample.name, sample.labels)));
+            else
+                QVERIFY2(*found == sample.value, qPrintable(key(sample.name, sample.labels)));
         }
 
         statusSeries(id, token, plan, { "--json" });
@@ -540,6 +552,7 @@ private Q_SLOTS:
         QCOMPARE(head->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         QVERIFY(head->readAll().isEmpty());
         QVERIFY(head->header(QNetworkRequest::ContentLengthHeader).toLongLong() > 0);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain"));
         std::unique_ptr<QNetworkReply> post(m_network.post(request, QByteArray("x")));
         QVERIFY(QTest::qWaitFor([&] { return post->isFinished(); }, 10000));
         QCOMPARE(post->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 405);
@@ -608,8 +621,8 @@ private Q_SLOTS:
     // fails a scrape and keeps the exporter's memory in its bound.
     void scrapingForAMinuteSendsNoQueries()
     {
-        const QMap<QString, int> before { { freeID, graphqlRequestsFor(freeID) },
-            { paidID, graphqlRequestsFor(paidID) }, { refusedID, graphqlRequestsFor(refusedID) } };
+        const auto &before = m_firstRefreshes;
+        QCOMPARE(before.size(), 3);
         for (auto it = before.begin(); it != before.end(); ++it)
             QVERIFY2(*it > 0 && *it <= requestsPerRefresh(), qPrintable(it.key()));
         const auto counters = query(QStringLiteral("tallyglass_cloudflare_queries_total"));
@@ -639,7 +652,7 @@ private Q_SLOTS:
         QVERIFY2(scrapes->first().value >= 55, qPrintable(QString::number(scrapes->first().value)));
 
         for (auto it = before.begin(); it != before.end(); ++it)
-            QCOMPARE(graphqlRequestsFor(it.key()), *it);
+            QCOMPARE(graphqlRequestsFor(it.key()), *it + m_sentByStatus.value(it.key()));
         QVERIFY(m_slowBytes > 0);
         const long memoryAfter = Test::memoryKiB(m_exporter.processId(), "VmRSS:");
         QVERIFY(memoryBefore > 0 && memoryAfter > 0);

@@ -22,8 +22,8 @@ private Q_SLOTS:
   ]
 })",
             QStringLiteral("/etc/tallyglass/exporter.json"));
-        QVERIFY2(
-            std::holds_alternative<ExporterConfig>(parsed), qPrintable(std::get<QString>(parsed)));
+        if (const auto *fault = std::get_if<QString>(&parsed))
+            QFAIL(qPrintable(*fault));
         const auto &config = std::get<ExporterConfig>(parsed);
         QCOMPARE(config.intervalSeconds, 600.0);
         QCOMPARE(config.accounts.size(), 3);
