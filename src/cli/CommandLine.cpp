@@ -682,8 +682,7 @@ Result parseServe(const CommandDeclaration &declaration, const QStringList &word
     Command command;
     command.kind = Command::Kind::Serve;
     command.configFile = parsed.value("config");
-    command.listen
-        = parsed.isSet("listen") ? parsed.value("listen") : QStringLiteral("127.0.0.1:10150");
+    command.listen = parsed.value("listen");
     return command;
 }
 

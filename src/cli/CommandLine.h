@@ -51,7 +51,7 @@ struct Command
     std::optional<Plan> runPlan; // Status, History: --plan, for this run only
     std::optional<QString> runWorker; // Status, History: --worker, for this run only
     QString configFile; // Serve: --config
-    QString listen; // Serve: --listen, HOST:PORT
+    QString listen; // Serve: --listen, HOST:PORT; empty: the exporter's default
 };
 
 // What went wrong with the words of a command: one line, exit status 64.

@@ -21,11 +21,6 @@ namespace {
 // A configuration larger than this is not one.
 constexpr qint64 maxFileBytes = 1024 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExporterConfig", text);
-}
-
 // A fault at a value: the file, the value's line, its path and what is wrong.
 class Faults
 {
@@ -73,19 +68,24 @@ public:
     std::variant<ExporterAccount, QString> read(const QJsonValue &value)
     {
         if (!value.isObject())
-            return m_faults.at(m_path, tr("%1 is not an object.").arg(shown(m_path)));
+            return m_faults.at(m_path,
+                QCoreApplication::translate("ExporterConfig", "%1 is not an object.")
+                    .arg(shown(m_path)));
         const auto object = value.toObject();
         if (object.contains(QLatin1String("token")))
             return fault(QStringLiteral("token"),
-                tr("%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring "
-                   "instead."));
+                QCoreApplication::translate("ExporterConfig",
+                    "%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring "
+                    "instead."));
         static const QSet<QString> known { QStringLiteral("id"), QStringLiteral("name"),
             QStringLiteral("plan"), QStringLiteral("worker"), QStringLiteral("cycleDay"),
             QStringLiteral("budgetUSD"), QStringLiteral("tokenFile"),
             QStringLiteral("tokenCredential"), QStringLiteral("tokenKeyring") };
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!known.contains(it.key()))
-                return fault(it.key(), tr("%1 is not a key of an account."));
+                return fault(it.key(),
+                    QCoreApplication::translate(
+                        "ExporterConfig", "%1 is not a key of an account."));
         }
         ExporterAccount account;
         if (auto error = readID(object, account))
@@ -108,10 +108,14 @@ private:
     {
         const auto id = object.value(QLatin1String("id"));
         if (id.isUndefined())
-            return fault(QStringLiteral("id"), tr("%1 is missing: give the account ID."));
+            return fault(QStringLiteral("id"),
+                QCoreApplication::translate(
+                    "ExporterConfig", "%1 is missing: give the account ID."));
         const auto extracted = extractAccountID(id.toString());
         if (!id.isString() || !extracted || *extracted != id.toString().toLower())
-            return fault(QStringLiteral("id"), tr("%1 is not a 32-character account ID."));
+            return fault(QStringLiteral("id"),
+                QCoreApplication::translate(
+                    "ExporterConfig", "%1 is not a 32-character account ID."));
         account.id = *extracted;
         return std::nullopt;
     }
@@ -121,30 +125,36 @@ private:
         for (const auto *key : { "name", "worker", "plan" }) {
             const auto value = object.value(QLatin1String(key));
             if (!value.isUndefined() && !value.isString())
-                return fault(QLatin1String(key), tr("%1 is not a string."));
+                return fault(QLatin1String(key),
+                    QCoreApplication::translate("ExporterConfig", "%1 is not a string."));
         }
         account.name = object.value(QLatin1String("name")).toString(account.id);
         if (account.name.trimmed().isEmpty())
-            return fault(QStringLiteral("name"), tr("%1 is empty."));
+            return fault(QStringLiteral("name"),
+                QCoreApplication::translate("ExporterConfig", "%1 is empty."));
         account.worker = object.value(QLatin1String("worker")).toString();
         const auto plan = object.value(QLatin1String("plan")).toString(QStringLiteral("free"));
         if (const auto known = planFromRawValue(plan))
             account.plan = *known;
         else
-            return fault(QStringLiteral("plan"), tr("%1 is not free or paid."));
+            return fault(QStringLiteral("plan"),
+                QCoreApplication::translate("ExporterConfig", "%1 is not free or paid."));
         const auto cycleDay = object.value(QLatin1String("cycleDay"));
         if (!cycleDay.isUndefined()) {
             const double day = cycleDay.toDouble(-1);
             if (!cycleDay.isDouble() || day != std::floor(day)
                 || BillingCycle::validStartDay(int(day)) != day)
-                return fault(
-                    QStringLiteral("cycleDay"), tr("%1 is not a day of the month from 1 to 28."));
+                return fault(QStringLiteral("cycleDay"),
+                    QCoreApplication::translate(
+                        "ExporterConfig", "%1 is not a day of the month from 1 to 28."));
             account.cycleDay = int(day);
         }
         const auto budget = object.value(QLatin1String("budgetUSD"));
         if (!budget.isUndefined()) {
             if (!budget.isDouble() || budget.toDouble() < 0)
-                return fault(QStringLiteral("budgetUSD"), tr("%1 is not an amount of US dollars."));
+                return fault(QStringLiteral("budgetUSD"),
+                    QCoreApplication::translate(
+                        "ExporterConfig", "%1 is not an amount of US dollars."));
             account.budgetUSD = budget.toDouble();
         }
         return std::nullopt;
@@ -159,23 +169,27 @@ private:
             + int(!keyring.isUndefined());
         if (given != 1)
             return m_faults.at(m_path,
-                tr("%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.")
+                QCoreApplication::translate("ExporterConfig",
+                    "%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.")
                     .arg(shown(m_path)));
         if (!file.isUndefined()) {
             if (!file.isString() || file.toString().isEmpty())
-                return fault(QStringLiteral("tokenFile"), tr("%1 is not a file's path."));
+                return fault(QStringLiteral("tokenFile"),
+                    QCoreApplication::translate("ExporterConfig", "%1 is not a file's path."));
             account.token = { TokenSource::Kind::File,
                 QDir::cleanPath(m_base.absoluteFilePath(file.toString())) };
         } else if (!credential.isUndefined()) {
             const auto name = credential.toString();
             if (!credential.isString() || name.isEmpty() || name.contains(QLatin1Char('/'))
                 || name == QLatin1String(".") || name == QLatin1String(".."))
-                return fault(
-                    QStringLiteral("tokenCredential"), tr("%1 is not a credential's name."));
+                return fault(QStringLiteral("tokenCredential"),
+                    QCoreApplication::translate(
+                        "ExporterConfig", "%1 is not a credential's name."));
             account.token = { TokenSource::Kind::Credential, name };
         } else {
             if (keyring != QJsonValue(true))
-                return fault(QStringLiteral("tokenKeyring"), tr("%1 can only be true."));
+                return fault(QStringLiteral("tokenKeyring"),
+                    QCoreApplication::translate("ExporterConfig", "%1 can only be true."));
             account.token = { TokenSource::Kind::Keyring, {} };
         }
         return std::nullopt;
@@ -192,10 +206,14 @@ std::variant<ExporterConfig, QString> ExporterConfig::load(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("%1: cannot read the configuration: %2").arg(path, file.errorString());
+        return QCoreApplication::translate(
+            "ExporterConfig", "%1: cannot read the configuration: %2")
+            .arg(path, file.errorString());
     const auto text = file.read(maxFileBytes + 1);
     if (text.size() > maxFileBytes)
-        return tr("%1: the configuration is larger than 1 MiB.").arg(path);
+        return QCoreApplication::translate(
+            "ExporterConfig", "%1: the configuration is larger than 1 MiB.")
+            .arg(path);
     return parse(text, path);
 }
 
@@ -208,33 +226,42 @@ std::variant<ExporterConfig, QString> ExporterConfig::parse(
         return QStringLiteral("%1:%2: %3")
             .arg(path)
             .arg(JsonLines::lineAt(text, error.offset))
-            .arg(tr("not JSON: %1.").arg(error.errorString()));
+            .arg(QCoreApplication::translate("ExporterConfig", "not JSON: %1.")
+                     .arg(error.errorString()));
     const Faults faults(text, path);
     if (!document.isObject())
-        return faults.at({}, tr("the configuration is not a JSON object."));
+        return faults.at({},
+            QCoreApplication::translate(
+                "ExporterConfig", "the configuration is not a JSON object."));
     const auto root = document.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (it.key() != QLatin1String("intervalSeconds") && it.key() != QLatin1String("accounts"))
-            return faults.at(it.key(), tr("%1 is not a key of the configuration.").arg(it.key()));
+            return faults.at(it.key(),
+                QCoreApplication::translate(
+                    "ExporterConfig", "%1 is not a key of the configuration.")
+                    .arg(it.key()));
     }
     ExporterConfig config;
     const auto interval = root.value(QLatin1String("intervalSeconds"));
     if (!interval.isUndefined()) {
         if (!interval.isDouble() || !std::isfinite(interval.toDouble()))
-            return faults.at(
-                QStringLiteral("intervalSeconds"), tr("intervalSeconds is not a number."));
+            return faults.at(QStringLiteral("intervalSeconds"),
+                QCoreApplication::translate("ExporterConfig", "intervalSeconds is not a number."));
         config.intervalSeconds = interval.toDouble();
         if (config.intervalSeconds < minimumIntervalSeconds)
             return faults.at(QStringLiteral("intervalSeconds"),
-                tr("intervalSeconds is below %1, the app's shortest refresh interval.")
+                QCoreApplication::translate("ExporterConfig",
+                    "intervalSeconds is below %1, the app's shortest refresh interval.")
                     .arg(minimumIntervalSeconds));
     }
     const auto accounts = root.value(QLatin1String("accounts"));
     if (!accounts.isArray() || accounts.toArray().isEmpty())
-        return faults.at(QStringLiteral("accounts"), tr("accounts is not a list of accounts."));
+        return faults.at(QStringLiteral("accounts"),
+            QCoreApplication::translate("ExporterConfig", "accounts is not a list of accounts."));
     if (accounts.toArray().size() > maxAccounts)
         return faults.at(QStringLiteral("accounts"),
-            tr("accounts lists more than %1 accounts.").arg(maxAccounts));
+            QCoreApplication::translate("ExporterConfig", "accounts lists more than %1 accounts.")
+                .arg(maxAccounts));
     const QDir base = QFileInfo(path).absoluteDir();
     QSet<QString> scopes;
     const auto list = accounts.toArray();
@@ -247,7 +274,9 @@ std::variant<ExporterConfig, QString> ExporterConfig::parse(
         const auto scope = account.id + QLatin1Char('|') + account.worker;
         if (scopes.contains(scope))
             return faults.at(accountPath,
-                tr("%1 repeats an account and Worker listed before.").arg(shown(accountPath)));
+                QCoreApplication::translate(
+                    "ExporterConfig", "%1 repeats an account and Worker listed before.")
+                    .arg(shown(accountPath)));
         scopes.insert(scope);
         config.accounts.append(std::move(account));
     }

@@ -64,6 +64,8 @@ QCoro::Task<int> serve(QString configPath, QString listen, QTextStream *out, QTe
         co_return exitFailure;
     }
     const auto &config = std::get<ExporterConfig>(loaded);
+    if (listen.isEmpty())
+        listen = QStringLiteral("127.0.0.1:") + QString::number(defaultPort);
     const auto where = ListenAddress::parse(listen);
     if (!where) {
         *err << QCoreApplication::translate(

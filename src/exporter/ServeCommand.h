@@ -22,8 +22,9 @@ struct ListenAddress
     static std::optional<ListenAddress> parse(const QString &text);
 };
 
-// tallyglass-cli serve: the exporter, until the process ends. Gives an exit
-// status only when it cannot start (one line on err).
+// tallyglass-cli serve: the exporter, until the process ends; listen empty
+// is loopback on defaultPort. Gives an exit status only when it cannot start
+// (one line on err).
 QCoro::Task<int> serve(QString configPath, QString listen, QTextStream *out, QTextStream *err);
 
 } // namespace Tallyglass::Exporter
