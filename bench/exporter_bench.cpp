@@ -192,11 +192,15 @@ int measure(int scrapes, int seconds)
             return 1;
         }
         const int afterRefresh = graphqlRequests(*fake);
+        // The first scrape after a change writes the exposition; the others send it.
+        QElapsedTimer first;
+        first.start();
         run.scrape();
+        const double firstMs = double(first.nsecsElapsed()) / 1e6;
         const auto figures = run.measure(scrapes);
-        std::printf("serve, %3d accounts: scrape median %.2f ms, p99 %.2f ms, %zu bytes; "
-                    "resident %.1f MiB; scrape/status median %.4f\n",
-            accounts, figures.medianMs, figures.p99Ms, size_t(run.scrape().size()),
+        std::printf("serve, %3d accounts: scrape median %.2f ms, p99 %.2f ms, first after a "
+                    "refresh %.2f ms, %zu bytes; resident %.1f MiB; scrape/status median %.4f\n",
+            accounts, figures.medianMs, figures.p99Ms, firstMs, size_t(run.scrape().size()),
             double(figures.residentKiB) / 1024, figures.medianMs / status.medianMs);
         if (accounts == 1) {
             QElapsedTimer clock;
