@@ -27,9 +27,12 @@ namespace {
 const QString freeID = QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
 const QString paidID = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
 const QString refusedID = QStringLiteral("cccccccccccccccccccccccccccccccc");
+const QString limitedID = QStringLiteral("dddddddddddddddddddddddddddddddd");
 const QString freeToken = QStringLiteral("free-account-token");
 const QString paidToken = QStringLiteral("paid-account-token");
 const QString refusedToken = QStringLiteral("refused-account-token");
+// How long Cloudflare asks the rate-limited account to wait.
+constexpr int rateLimitSeconds = 240;
 
 // The idle connections opened beside the scrapes: more than the exporter's slots.
 constexpr int idleClients = 40;
@@ -235,6 +238,7 @@ private:
         QDir().mkpath(credentials);
         if (!writePrivateFile(tokens + QStringLiteral("/free"), freeToken.toUtf8() + '\n')
             || !writePrivateFile(tokens + QStringLiteral("/refused"), refusedToken.toUtf8())
+            || !writePrivateFile(tokens + QStringLiteral("/limited"), refusedToken.toUtf8())
             || !writePrivateFile(
                 credentials + QStringLiteral("/tallyglass_paid"), paidToken.toUtf8()))
             return false;
@@ -246,7 +250,9 @@ private:
                         { "cycleDay", cycleDayWithPace() }, { "budgetUSD", 1 },
                         { "tokenCredential", "tallyglass_paid" } },
                     QJsonObject { { "id", refusedID }, { "name", "Gamma" },
-                        { "tokenFile", "tokens/refused" } } } } };
+                        { "tokenFile", "tokens/refused" } },
+                    QJsonObject { { "id", limitedID }, { "name", "Delta" },
+                        { "tokenFile", "tokens/limited" } } } } };
         QFile file(path(QStringLiteral("exporter.json")));
         if (!file.open(QIODevice::WriteOnly))
             return false;
@@ -357,6 +363,10 @@ private Q_SLOTS:
         QVERIFY(m_fake->answerGraphQL(QString(),
             FakeCloudflare::Answer::errors({ QStringLiteral("Authentication error") }, 403),
             refusedID));
+        auto limited = FakeCloudflare::Answer::withStatus(429);
+        limited.headers.append(
+            { QStringLiteral("Retry-After"), QString::number(rateLimitSeconds) });
+        QVERIFY(m_fake->answerGraphQL(QString(), limited, limitedID));
         // The free account past its daily request limit; the paid one with a pace.
         QVERIFY(m_fake->answerGraphQL(QStringLiteral("workersInvocationsAdaptive"),
             FakeCloudflare::Answer::withRows(requestRows({ { 0, 150000 } })), freeID));
@@ -394,12 +404,12 @@ private Q_SLOTS:
                 for (const auto &sample : samples)
                     done += sample.name == QLatin1String("tallyglass_cloudflare_queries_total")
                         && sample.value > 0;
-                return done == 3;
+                return done == 4;
             },
             60000);
         QVERIFY(refreshed);
         QVERIFY2(longestScrape < 5000, qPrintable(QString::number(longestScrape)));
-        for (const auto &id : { freeID, paidID, refusedID })
+        for (const auto &id : { freeID, paidID, refusedID, limitedID })
             m_firstRefreshes.insert(id, graphqlRequestsFor(id));
         QCOMPARE(m_exporter.state(), QProcess::Running);
     }
@@ -482,13 +492,16 @@ private Q_SLOTS:
         }
     }
 
-    // The refused token shows in its own account's series; the others go on.
+    // The refused token and the rate limit show in their own accounts'
+    // series; the others go on.
     void refusedTokenShowsInItsSeries()
     {
-        const auto health = waitForSeries(QStringLiteral("tallyglass_last_refresh_success"), 3);
-        QCOMPARE(health.size(), 3);
-        for (const auto &series : health)
-            QCOMPARE(series.value, series.labels.value("account_id") == refusedID ? 0.0 : 1.0);
+        const auto health = waitForSeries(QStringLiteral("tallyglass_last_refresh_success"), 4);
+        QCOMPARE(health.size(), 4);
+        for (const auto &series : health) {
+            const auto id = series.labels.value("account_id");
+            QCOMPARE(series.value, id == refusedID || id == limitedID ? 0.0 : 1.0);
+        }
         const auto usage = query(
             QStringLiteral("{__name__=~\"tallyglass_usage.*\",account_id=\"%1\"}").arg(refusedID));
         QVERIFY(usage);
@@ -497,6 +510,23 @@ private Q_SLOTS:
             = query(QStringLiteral("tallyglass_account_info{account_id=\"%1\"}").arg(refusedID));
         QVERIFY(info && info->size() == 1);
         QCOMPARE(info->first().labels.value("account"), QStringLiteral("Gamma"));
+    }
+
+    // Cloudflare's rate limit shows with its end, and fires its alert.
+    void rateLimitShowsWithItsEnd()
+    {
+        const auto limited = waitForSeries(QStringLiteral("tallyglass_rate_limited == 1"), 1);
+        QCOMPARE(limited.size(), 1);
+        QCOMPARE(limited.first().labels.value("account_id"), limitedID);
+        const auto until
+            = query(QStringLiteral("tallyglass_rate_limit_until_timestamp_seconds - time()"));
+        QVERIFY(until && until->size() == 1);
+        QVERIFY2(until->first().value > 0 && until->first().value <= rateLimitSeconds,
+            qPrintable(QString::number(until->first().value)));
+        const auto firing = waitForSeries(
+            QStringLiteral("ALERTS{alertname=\"TallyglassRateLimited\",alertstate=\"firing\"}"), 1);
+        QCOMPARE(firing.size(), 1);
+        QCOMPARE(firing.first().labels.value("account"), QStringLiteral("Delta"));
     }
 
     // promtool finds nothing to say about the exporter's series or status's.
@@ -581,11 +611,11 @@ private Q_SLOTS:
             const auto match = labelValues.match(query);
             if (!match.hasMatch())
                 continue;
-            for (const auto &series : waitForSeries(match.captured(1), 3))
+            for (const auto &series : waitForSeries(match.captured(1), 4))
                 accounts << series.labels.value(match.captured(2));
         }
         accounts.sort();
-        QCOMPARE(accounts, (QStringList { "Acme", "Beta", "Gamma" }));
+        QCOMPARE(accounts, (QStringList { "Acme", "Beta", "Delta", "Gamma" }));
         for (auto expression : std::as_const(expressions)) {
             expression.replace(QStringLiteral("$__rate_interval"), QStringLiteral("1m"));
             expression.replace(QStringLiteral("$account"), accounts.join(QLatin1Char('|')));
@@ -622,11 +652,11 @@ private Q_SLOTS:
     void scrapingForAMinuteSendsNoQueries()
     {
         const auto &before = m_firstRefreshes;
-        QCOMPARE(before.size(), 3);
+        QCOMPARE(before.size(), 4);
         for (auto it = before.begin(); it != before.end(); ++it)
             QVERIFY2(*it > 0 && *it <= requestsPerRefresh(), qPrintable(it.key()));
         const auto counters = query(QStringLiteral("tallyglass_cloudflare_queries_total"));
-        QVERIFY(counters && counters->size() == 3);
+        QVERIFY(counters && counters->size() == 4);
         for (const auto &counter : *counters)
             QCOMPARE(int(counter.value), before.value(counter.labels.value("account_id")));
         const long memoryBefore = Test::memoryKiB(m_exporter.processId(), "VmRSS:");
