@@ -65,7 +65,9 @@ int graphqlRequests(FakeCloudflare &fake)
 class ExporterRun
 {
 public:
-    ExporterRun(int accounts, const QString &folder)
+    // Accounts first to first + accounts - 1, so that no run finds another's
+    // stored readings.
+    ExporterRun(int first, int accounts, const QString &folder)
     {
         QDir().mkpath(folder);
         QJsonArray list;
@@ -76,7 +78,7 @@ public:
             file.write("bench-token");
             file.close();
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            list.append(QJsonObject { { "id", accountID(i + 1) },
+            list.append(QJsonObject { { "id", accountID(first + i) },
                 { "name", QStringLiteral("Account %1").arg(i + 1) },
                 { "plan", i % 2 ? "paid" : "free" }, { "tokenFile", token } });
         }
@@ -124,7 +126,7 @@ public:
         return QTest::qWaitFor(
             [&] {
                 static const QRegularExpression sent(
-                    QStringLiteral("^tallyglass_cloudflare_queries_total\\{.*\\} [1-9]"),
+                    QStringLiteral("^tallyglass_last_refresh_success\\{.*\\} 1$"),
                     QRegularExpression::MultilineOption);
                 return QString::fromUtf8(scrape()).count(sent) == m_accounts;
             },
@@ -184,9 +186,11 @@ int measure(int scrapes, int seconds)
     std::printf("status --prometheus, 1 account: median %.1f ms, p99 %.1f ms, peak resident "
                 "%.1f MiB (a process and a refresh each run)\n",
         status.medianMs, status.p99Ms, double(status.residentKiB) / 1024);
+    int first = 1000;
     for (const int accounts : { 1, 10, 100 }) {
         fake->reset();
-        ExporterRun run(accounts, scratch + QStringLiteral("/run-%1").arg(accounts));
+        ExporterRun run(first, accounts, scratch + QStringLiteral("/run-%1").arg(accounts));
+        first += accounts;
         if (!run.refreshed()) {
             std::fprintf(stderr, "the exporter did not refresh %d accounts\n", accounts);
             return 1;
