@@ -50,7 +50,9 @@ std::optional<ListenAddress> ListenAddress::parse(const QString &text)
     auto host = text.left(colon);
     if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
         host = host.mid(1, host.size() - 2);
-    QHostAddress address(host.isEmpty() ? QStringLiteral("127.0.0.1") : host);
+    const bool loopback = host.isEmpty() || host == QLatin1String("localhost");
+    const QHostAddress address
+        = loopback ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(host);
     if (address.isNull())
         return std::nullopt;
     return ListenAddress { address, quint16(port) };

@@ -18,7 +18,8 @@ struct ListenAddress
     QHostAddress address;
     quint16 port = 0;
 
-    // "HOST:PORT", "[IPv6]:PORT" or ":PORT" (loopback); nothing when it is neither.
+    // "ADDRESS:PORT", "[IPv6]:PORT", "localhost:PORT" or ":PORT" (both
+    // 127.0.0.1); nothing when it is none of them.
     static std::optional<ListenAddress> parse(const QString &text);
 };
 

@@ -1,4 +1,5 @@
 #include "ExporterConfig.h"
+#include "ServeCommand.h"
 
 #include <QTest>
 
@@ -95,6 +96,42 @@ private Q_SLOTS:
         QVERIFY2(said.startsWith(fault), qPrintable(said));
         QVERIFY(!said.contains(QLatin1Char('\n')));
         QVERIFY(!said.contains(QStringLiteral("secret")));
+    }
+
+    void listenAddresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("address"); // empty: refused
+        QTest::addColumn<int>("port");
+        QTest::newRow("IPv4") << "0.0.0.0:10150"
+                              << "0.0.0.0" << 10150;
+        QTest::newRow("IPv6") << "[::1]:9000"
+                              << "::1" << 9000;
+        QTest::newRow("port only") << ":8080"
+                                   << "127.0.0.1" << 8080;
+        QTest::newRow("localhost") << "localhost:10150"
+                                   << "127.0.0.1" << 10150;
+        QTest::newRow("any port") << "127.0.0.1:0"
+                                  << "127.0.0.1" << 0;
+        QTest::newRow("no port") << "127.0.0.1"
+                                 << "" << 0;
+        QTest::newRow("port too large") << "127.0.0.1:70000"
+                                        << "" << 0;
+        QTest::newRow("a host name") << "example.com:80"
+                                     << "" << 0;
+    }
+
+    void listenAddresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, address);
+        QFETCH(int, port);
+        const auto parsed = ListenAddress::parse(text);
+        QCOMPARE(bool(parsed), !address.isEmpty());
+        if (parsed) {
+            QCOMPARE(parsed->address, QHostAddress(address));
+            QCOMPARE(int(parsed->port), port);
+        }
     }
 };
 
