@@ -153,7 +153,7 @@ private:
     int m_accounts = 0;
 };
 
-Figures statusRuns(int runs)
+Figures statusRuns(int runs, const QStringList &arguments)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -164,7 +164,7 @@ Figures statusRuns(int runs)
         status.setProcessEnvironment(environment);
         QElapsedTimer timer;
         timer.start();
-        status.start(QStringLiteral(TALLYGLASS_CLI_PATH), { "status", "--prometheus" });
+        status.start(QStringLiteral(TALLYGLASS_CLI_PATH), arguments);
         status.waitForFinished(60000);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
@@ -182,9 +182,14 @@ int measure(int scrapes, int seconds)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    const auto status = statusRuns(std::max(5, scrapes / 20));
-    std::printf("status --prometheus, 1 account: median %.1f ms, p99 %.1f ms, peak resident "
-                "%.1f MiB (a process and a refresh each run)\n",
+    const int runs = std::max(5, scrapes / 20);
+    const auto refreshing = statusRuns(runs, { "status", "--prometheus", "--force" });
+    std::printf("status --prometheus --force, 1 account: median %.1f ms, p99 %.1f ms (a process "
+                "and a refresh each run)\n",
+        refreshing.medianMs, refreshing.p99Ms);
+    const auto status = statusRuns(runs, { "status", "--prometheus" });
+    std::printf("status --prometheus, 1 account: median %.1f ms, p99 %.1f ms (a process, the "
+                "stored reading); peak resident of both %.1f MiB\n",
         status.medianMs, status.p99Ms, double(status.residentKiB) / 1024);
     int first = 1000;
     for (const int accounts : { 1, 10, 100 }) {
