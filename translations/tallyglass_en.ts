@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AccountPoller</name>
+    <message>
+        <source>Not refreshed since the start yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Cloudflare</source>
@@ -71,6 +78,33 @@
     </message>
     <message>
         <source>As on your Cloudflare invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountToken</name>
+    <message>
+        <source>%1: cannot read the token: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the token is not in a plain file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the token file may be read by others; make it its user&apos;s alone (chmod 600).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file does not hold a token.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No token is stored for the account %1; connect it with tallyglass-cli connect.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -688,6 +722,29 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>serve many accounts&apos; usage to Prometheus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the accounts to measure (JSON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where to listen (default 127.0.0.1:10150)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serves the usage of the configuration&apos;s accounts at /metrics for Prometheus,
+refreshing each in the background at the configured interval. A scrape never
+queries Cloudflare. See the README&apos;s section for teams for the file&apos;s keys.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serve: give the configuration with --config FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -916,6 +973,105 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     </message>
 </context>
 <context>
+    <name>ExporterConfig</name>
+    <message>
+        <source>%1 is not an object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a key of an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing: give the account ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a 32-character account ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a string.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not free or paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the month from 1 to 28.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an amount of US dollars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file&apos;s path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a credential&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can only be true.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot read the configuration: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the configuration is larger than 1 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not JSON: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration is not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a key of the configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intervalSeconds is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intervalSeconds is below %1, the app&apos;s shortest refresh interval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accounts is not a list of accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accounts lists more than %1 accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 repeats an account and Worker listed before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralSection</name>
     <message>
         <source>General</source>
@@ -1092,6 +1248,21 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>Couldn&apos;t refresh: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MetricsServer</name>
+    <message>
+        <source>Tallyglass exporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare Workers usage against each account&apos;s plan limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1283,6 +1454,25 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>CLOUDFLARE_API_TOKEN holds characters a token cannot have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServeCommand</name>
+    <message>
+        <source>serve: the credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serve: --listen needs HOST:PORT, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serve: cannot listen on %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving http://%1:%2/metrics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -612,8 +612,8 @@ private Q_SLOTS:
         names.sort();
         QCOMPARE(names,
             (QStringList { "tallyglass_billed ", "tallyglass_billed_dollars ",
-                "tallyglass_limit month", "tallyglass_limit_used_ratio month",
-                "tallyglass_usage month", "tallyglass_usage today" }));
+                "tallyglass_limit cycle", "tallyglass_limit_used_ratio cycle",
+                "tallyglass_usage cycle", "tallyglass_usage day" }));
     }
 
     void failingServer()

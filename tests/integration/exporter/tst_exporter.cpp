@@ -76,6 +76,8 @@ double baseFactor(const QString &unit)
 {
     if (unit == QLatin1String("ms"))
         return 0.001;
+    if (unit == QLatin1String("hours"))
+        return 3600;
     if (unit == QLatin1String("GB-s"))
         return 1073741824.0;
     return 1;
@@ -191,18 +193,21 @@ private:
         return found;
     }
 
-    int graphqlRequestsFor(const QString &accountID)
+    // The API requests about an account: its queries, and its billing's.
+    int apiRequestsFor(const QString &accountID)
     {
         int count = 0;
         for (const auto &request : m_fake->requests())
             count += request.path == QLatin1String("/client/v4/graphql")
-                && request.graphqlQuery().contains(accountID);
+                ? request.graphqlQuery().contains(accountID)
+                : request.path.contains(accountID);
         return count;
     }
 
+    // Its queries, and the paid plan's one billing request.
     static int requestsPerRefresh()
     {
-        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 21 : 42;
+        return QDateTime::currentDateTimeUtc().date().day() == 1 ? 25 : 49;
     }
 
     void startHostileClients()
@@ -330,7 +335,7 @@ private:
     QList<Test::PrometheusSample> statusSeries(
         const QString &id, const QString &token, const QString &plan, const QStringList &format)
     {
-        const int sentBefore = graphqlRequestsFor(id);
+        const int sentBefore = apiRequestsFor(id);
         QProcess status;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CLOUDFLARE_API_TOKEN"), token);
@@ -340,7 +345,7 @@ private:
             QStringList { "status", "--force", "--plan", plan } + format);
         status.waitForFinished(60000);
         m_lastStatusOutput = status.readAllStandardOutput();
-        m_sentByStatus[id] += graphqlRequestsFor(id) - sentBefore;
+        m_sentByStatus[id] += apiRequestsFor(id) - sentBefore;
         QList<Test::PrometheusSample> samples;
         QString error;
         if (format.contains(QStringLiteral("--prometheus")))
@@ -410,7 +415,7 @@ private Q_SLOTS:
         QVERIFY(refreshed);
         QVERIFY2(longestScrape < 5000, qPrintable(QString::number(longestScrape)));
         for (const auto &id : { freeID, paidID, refusedID, limitedID })
-            m_firstRefreshes.insert(id, graphqlRequestsFor(id));
+            m_firstRefreshes.insert(id, apiRequestsFor(id));
         QCOMPARE(m_exporter.state(), QProcess::Running);
     }
 
@@ -472,10 +477,11 @@ private Q_SLOTS:
                 if (!value.contains(QLatin1String(field)))
                     continue;
                 const auto unit = value.value("unit").toString();
-                const auto suffix = unit == QLatin1String("ms") ? QStringLiteral("_seconds")
-                    : unit == QLatin1String("bytes")            ? QStringLiteral("_bytes")
-                    : unit == QLatin1String("GB-s")             ? QStringLiteral("_byte_seconds")
-                                                                : QString();
+                const auto suffix = unit == QLatin1String("ms") || unit == QLatin1String("hours")
+                    ? QStringLiteral("_seconds")
+                    : unit == QLatin1String("bytes") ? QStringLiteral("_bytes")
+                    : unit == QLatin1String("GB-s")  ? QStringLiteral("_byte_seconds")
+                                                     : QString();
                 const auto name = QStringLiteral("tallyglass_usage") + suffix;
                 const auto found = inPrometheus.find(key(name,
                     { { "metric", value.value("id").toString() },
@@ -682,7 +688,7 @@ private Q_SLOTS:
         QVERIFY2(scrapes->first().value >= 55, qPrintable(QString::number(scrapes->first().value)));
 
         for (auto it = before.begin(); it != before.end(); ++it)
-            QCOMPARE(graphqlRequestsFor(it.key()), *it + m_sentByStatus.value(it.key()));
+            QCOMPARE(apiRequestsFor(it.key()), *it + m_sentByStatus.value(it.key()));
         QVERIFY(m_slowBytes > 0);
         const long memoryAfter = Test::memoryKiB(m_exporter.processId(), "VmRSS:");
         QVERIFY(memoryBefore > 0 && memoryAfter > 0);
