@@ -98,6 +98,43 @@ private Q_SLOTS:
         QCOMPARE(Tallyglass::nextReset(now.toLocalTime()), expected);
     }
 
+    // Figures and dates follow the display locale; C reads as US English.
+    void localeRule_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("bytes");
+        const auto row = [](const char *name, QLocale locale, const char *date, const char *count,
+                             const char *bytes) {
+            QTest::newRow(name) << locale << QString::fromUtf8(date) << QString::fromUtf8(count)
+                                << QString::fromUtf8(bytes);
+        };
+        row("C", QLocale::c(), "Jan 3", "1.2k", "1.5 MB");
+        row("en_US", QLocale(QStringLiteral("en_US")), "Jan 3", "1.2k", "1.5 MB");
+        row("en_GB", QLocale(QStringLiteral("en_GB")), "3 Jan", "1.2k", "1.5 MB");
+        row("de", QLocale(QStringLiteral("de_DE")), "3. Jan.", "1,2k", "1,5 MB");
+        row("fr", QLocale(QStringLiteral("fr_FR")), "3 janv.", "1,2k", "1,5 MB");
+        row("es", QLocale(QStringLiteral("es_ES")), "3 de ene", "1,2k", "1,5 MB");
+        row("pt_BR", QLocale(QStringLiteral("pt_BR")), "3 de jan.", "1,2k", "1,5 MB");
+        row("ja", QLocale(QStringLiteral("ja_JP")), "1月3日", "1.2k", "1.5 MB");
+        row("zh_CN", QLocale(QStringLiteral("zh_CN")), "1月3日", "1.2k", "1.5 MB");
+        row("ru, a suffix after the year", QLocale(QStringLiteral("ru_RU")), "3 янв.", "1,2k",
+            "1,5 MB");
+    }
+
+    void localeRule()
+    {
+        QFETCH(QLocale, locale);
+        QTEST(Tallyglass::formatShortDate(QDate(2027, 1, 3), locale), "date");
+        QLocale::setDefault(locale);
+        const auto count = Tallyglass::formatValue(1234.0, QStringLiteral("count"));
+        const auto bytes = Tallyglass::formatValue(1.5e6, QStringLiteral("bytes"));
+        QLocale::setDefault(QLocale::system());
+        QTEST(count, "count");
+        QTEST(bytes, "bytes");
+    }
+
     void dateKey_data()
     {
         QTest::addColumn<QDateTime>("moment");
