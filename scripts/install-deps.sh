@@ -66,7 +66,8 @@ package_packages="
 # and a Wayland session of sway, waybar's tray, dunst and the tools to type
 # into it and take its picture (libwayland-dev builds the tests' own pointer
 # that clicks in it); the accessibility bus and its Python client, which read
-# the views as a screen reader does.
+# the views as a screen reader does; a CJK font for the Japanese and Chinese
+# screenshots.
 test_packages="
   desktop-file-utils
   appstream
@@ -90,6 +91,7 @@ test_packages="
   libwayland-dev
   at-spi2-core
   python3-pyatspi
+  fonts-noto-cjk
 "
 
 case "${1:-}" in

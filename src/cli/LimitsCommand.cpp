@@ -100,7 +100,7 @@ int printLimits(QTextStream &out, const QDateTime &now)
     const auto perMonth = QCoreApplication::translate("LimitsCommand", "/mo");
     out << QCoreApplication::translate(
         "LimitsCommand", "Limits and prices as of %1 (Workers Paid: %2 a month)")
-               .arg(table.asOf, formatUSD(table.paidBaseUSD))
+               .arg(formatMonth(table.asOf), formatUSD(table.paidBaseUSD))
         << "\n\n";
     out << qSetFieldWidth(20) << Qt::left << QCoreApplication::translate("LimitsCommand", "Metric")
         << qSetFieldWidth(12) << Qt::right

@@ -32,7 +32,11 @@ FormSection {
         objectName: "thresholdRow"
         visible: alerts.enabled
         Layout.fillWidth: true
-        Label { text: qsTr("Warn at"); Layout.fillWidth: true }
+        Label {
+            text: qsTr("Warn at")
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
         PickerBox {
             objectName: "thresholdPicker"
             model: alerts.thresholdLabels
@@ -46,7 +50,11 @@ FormSection {
         objectName: "budgetRow"
         visible: alerts.enabled && alerts.showsBudget
         Layout.fillWidth: true
-        Label { text: qsTr("Warn when estimated charges pass"); Layout.fillWidth: true }
+        Label {
+            text: qsTr("Warn when estimated charges pass")
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
         PickerBox {
             objectName: "budgetPicker"
             model: alerts.budgetLabels

@@ -109,6 +109,25 @@ QString dateKey(const QDateTime &moment, bool monthOnly)
     return key;
 }
 
+QString formatMonth(const QString &month, const QLocale &locale)
+{
+    const auto date = QLocale::c().toDate(month, QStringLiteral("MMMM yyyy"));
+    if (!date.isValid())
+        return month;
+    const auto used = displayLocale(locale);
+    // The locale's long date without its weekday and day ("dddd, d 'de'
+    // MMMM 'de' yyyy" gives "MMMM 'de' yyyy").
+    auto format = used.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("\\s*d{4}[,\\s]*"));
+    static const QRegularExpression day(
+        QStringLiteral("(?<!')\\bd{1,2}\\b(\\.|日|일)?[,\\s]*('[^']*'\\s*)?"));
+    format.remove(weekday).remove(day);
+    format = format.trimmed();
+    if (!format.contains(QLatin1Char('M')) || !format.contains(QLatin1Char('y')))
+        format = QStringLiteral("MMMM yyyy");
+    return used.toString(date, format);
+}
+
 QString formatShortDate(const QDate &date, const QLocale &locale)
 {
     const auto used = displayLocale(locale);

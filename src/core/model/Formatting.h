@@ -24,6 +24,11 @@ QDateTime nextReset(const QDateTime &now);
 // "yyyy-MM-dd" of the UTC day, or "yyyy-MM" of the UTC month when monthOnly.
 QString dateKey(const QDateTime &moment, bool monthOnly);
 
+// A month written "December 2026" (as Limits.json dates its prices) as the
+// display locale writes it: "Dezember 2026", "2026年12月"; unchanged when it
+// does not read as one.
+QString formatMonth(const QString &month, const QLocale &locale = QLocale());
+
 // A day with its month's short name and without the year, as the display
 // locale orders them: "Jan 3", "3. Jan.", "3 janv.", "1月3日".
 QString formatShortDate(const QDate &date, const QLocale &locale = QLocale());
