@@ -1127,6 +1127,14 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
         <source>The answer from Cloudflare is larger than %1.</source>
         <translation>Die Antwort von Cloudflare ist größer als %1.</translation>
     </message>
+    <message>
+        <source>%1 could not reach Cloudflare.</source>
+        <translation>%1 konnte Cloudflare nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>The answers from Cloudflare are larger than %1 in all.</source>
+        <translation>Die Antworten von Cloudflare sind zusammen größer als %1.</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -1601,6 +1609,10 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>Quit Tallyglass</source>
         <translation>Tallyglass beenden</translation>
+    </message>
+    <message>
+        <source>Show Usage</source>
+        <translation>Nutzung anzeigen</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,14 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
         <source>The answer from Cloudflare is larger than %1.</source>
         <translation>La respuesta de Cloudflare supera %1.</translation>
     </message>
+    <message>
+        <source>%1 could not reach Cloudflare.</source>
+        <translation>%1 no pudo llegar a Cloudflare.</translation>
+    </message>
+    <message>
+        <source>The answers from Cloudflare are larger than %1 in all.</source>
+        <translation>Las respuestas de Cloudflare superan %1 en total.</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -1601,6 +1609,10 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>Quit Tallyglass</source>
         <translation>Salir de Tallyglass</translation>
+    </message>
+    <message>
+        <source>Show Usage</source>
+        <translation>Mostrar el uso</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,14 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
         <source>The answer from Cloudflare is larger than %1.</source>
         <translation>La réponse de Cloudflare dépasse %1.</translation>
     </message>
+    <message>
+        <source>%1 could not reach Cloudflare.</source>
+        <translation>%1 n’a pas pu joindre Cloudflare.</translation>
+    </message>
+    <message>
+        <source>The answers from Cloudflare are larger than %1 in all.</source>
+        <translation>Les réponses de Cloudflare dépassent %1 au total.</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -1601,6 +1609,10 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>Quit Tallyglass</source>
         <translation>Quitter Tallyglass</translation>
+    </message>
+    <message>
+        <source>Show Usage</source>
+        <translation>Afficher l’utilisation</translation>
     </message>
 </context>
 <context>

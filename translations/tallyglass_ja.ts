@@ -1125,6 +1125,14 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
         <source>The answer from Cloudflare is larger than %1.</source>
         <translation>Cloudflare の応答が %1 を超えています。</translation>
     </message>
+    <message>
+        <source>%1 could not reach Cloudflare.</source>
+        <translation>%1 は Cloudflare に接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The answers from Cloudflare are larger than %1 in all.</source>
+        <translation>Cloudflare の応答が合計で %1 を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -1592,6 +1600,10 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     <message>
         <source>Quit Tallyglass</source>
         <translation>Tallyglass を終了</translation>
+    </message>
+    <message>
+        <source>Show Usage</source>
+        <translation>使用量を表示</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,14 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
         <source>The answer from Cloudflare is larger than %1.</source>
         <translation>A resposta da Cloudflare é maior que %1.</translation>
     </message>
+    <message>
+        <source>%1 could not reach Cloudflare.</source>
+        <translation>%1 não conseguiu alcançar a Cloudflare.</translation>
+    </message>
+    <message>
+        <source>The answers from Cloudflare are larger than %1 in all.</source>
+        <translation>As respostas da Cloudflare somam mais que %1.</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -1601,6 +1609,10 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>Quit Tallyglass</source>
         <translation>Sair do Tallyglass</translation>
+    </message>
+    <message>
+        <source>Show Usage</source>
+        <translation>Mostrar o uso</translation>
     </message>
 </context>
 <context>

@@ -1124,6 +1124,14 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
         <source>The answer from Cloudflare is larger than %1.</source>
         <translation>Cloudflare 的回复大于 %1。</translation>
     </message>
+    <message>
+        <source>%1 could not reach Cloudflare.</source>
+        <translation>%1 无法访问 Cloudflare。</translation>
+    </message>
+    <message>
+        <source>The answers from Cloudflare are larger than %1 in all.</source>
+        <translation>Cloudflare 的回复总计超过 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -1591,6 +1599,10 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     <message>
         <source>Quit Tallyglass</source>
         <translation>退出 Tallyglass</translation>
+    </message>
+    <message>
+        <source>Show Usage</source>
+        <translation>显示用量</translation>
     </message>
 </context>
 <context>

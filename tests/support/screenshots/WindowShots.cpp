@@ -136,62 +136,63 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
 
 } // namespace
 
-    bool check, const QString &prefix)
-    {
-        const auto nothing = [](FakeCloudflare &) { return true; };
-        const QList<WindowScene> scenes {
-            { "settings-not-connected", "SettingsWindow", nothing },
-            { "settings-free", "SettingsWindow",
-                [](FakeCloudflare &fake) { return connected(fake, Plan::Free); } },
-            { "settings-paid", "SettingsWindow",
-                [](FakeCloudflare &fake) { return connected(fake, Plan::Paid); } },
-            { "settings-worker", "SettingsWindow",
-                [](FakeCloudflare &fake) {
-                    return connected(fake, Plan::Free, QStringLiteral("quiet-worker"));
-                },
-                true,
-                [](QQuickWindow *window) {
-                    child(window, "advancedSection")->setProperty("expanded", true);
-                },
-                [](QQuickWindow *) { return true; } },
-            { "settings-message", "SettingsWindow",
-                [](FakeCloudflare &fake) { return connected(fake, Plan::Free); }, true,
-                [](QQuickWindow *window) {
-                    // A folder in place of the settings file: the save fails.
-                    const auto path = SharedStore::defaults().filePath();
-                    QFile::remove(path);
-                    QDir().mkpath(path + QStringLiteral("/x"));
-                    QMetaObject::invokeMethod(
-                        child(window, "settingsController"), "selectPlan", Q_ARG(int, 1));
-                },
-                [](QQuickWindow *window) {
-                    return !child(window, "settingsController")
-                                ->property("message")
-                                .toString()
-                                .isEmpty();
-                } },
-            { "settings-no-notification-server", "SettingsWindow",
-                [](FakeCloudflare &fake) { return connected(fake, Plan::Paid); }, false },
-            { "welcome-connect", "WelcomeDialog", nothing },
-            { "welcome-done", "WelcomeDialog",
-                [](FakeCloudflare &fake) { return connected(fake, Plan::Free); }, true,
-                [](QQuickWindow *window) {
-                    QMetaObject::invokeMethod(child(window, "welcomeController"), "next");
-                },
-                [](QQuickWindow *window) {
-                    return child(window, "welcomeController")->property("step").toInt() == 1;
-                } },
-        };
-        bool ok = true;
-        for (const auto &scene : scenes) {
-            if (!names.isEmpty() && !names.contains(QLatin1String(scene.name)))
-                continue;
-            if (!capture(scene, fake, root, out, check, prefix)) {
-                qCritical("Scene %s failed", scene.name);
-                ok = false;
-            }
+bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out, bool check,
+    const QStringList &names, const QString &prefix)
+{
+    const auto nothing = [](FakeCloudflare &) { return true; };
+    const QList<WindowScene> scenes {
+        { "settings-not-connected", "SettingsWindow", nothing },
+        { "settings-free", "SettingsWindow",
+            [](FakeCloudflare &fake) { return connected(fake, Plan::Free); } },
+        { "settings-paid", "SettingsWindow",
+            [](FakeCloudflare &fake) { return connected(fake, Plan::Paid); } },
+        { "settings-worker", "SettingsWindow",
+            [](FakeCloudflare &fake) {
+                return connected(fake, Plan::Free, QStringLiteral("quiet-worker"));
+            },
+            true,
+            [](QQuickWindow *window) {
+                child(window, "advancedSection")->setProperty("expanded", true);
+            },
+            [](QQuickWindow *) { return true; } },
+        { "settings-message", "SettingsWindow",
+            [](FakeCloudflare &fake) { return connected(fake, Plan::Free); }, true,
+            [](QQuickWindow *window) {
+                // A folder in place of the settings file: the save fails.
+                const auto path = SharedStore::defaults().filePath();
+                QFile::remove(path);
+                QDir().mkpath(path + QStringLiteral("/x"));
+                QMetaObject::invokeMethod(
+                    child(window, "settingsController"), "selectPlan", Q_ARG(int, 1));
+            },
+            [](QQuickWindow *window) {
+                return !child(window, "settingsController")
+                            ->property("message")
+                            .toString()
+                            .isEmpty();
+            } },
+        { "settings-no-notification-server", "SettingsWindow",
+            [](FakeCloudflare &fake) { return connected(fake, Plan::Paid); }, false },
+        { "welcome-connect", "WelcomeDialog", nothing },
+        { "welcome-done", "WelcomeDialog",
+            [](FakeCloudflare &fake) { return connected(fake, Plan::Free); }, true,
+            [](QQuickWindow *window) {
+                QMetaObject::invokeMethod(child(window, "welcomeController"), "next");
+            },
+            [](QQuickWindow *window) {
+                return child(window, "welcomeController")->property("step").toInt() == 1;
+            } },
+    };
+    bool ok = true;
+    for (const auto &scene : scenes) {
+        if (!names.isEmpty() && !names.contains(QLatin1String(scene.name)))
+            continue;
+        if (!capture(scene, fake, root, out, check, prefix)) {
+            qCritical("Scene %s failed", scene.name);
+            ok = false;
         }
-        return ok;
     }
+    return ok;
+}
 
-    } // namespace Tallyglass::Test
+} // namespace Tallyglass::Test
