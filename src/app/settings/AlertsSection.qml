@@ -32,11 +32,7 @@ FormSection {
         objectName: "thresholdRow"
         visible: alerts.enabled
         Layout.fillWidth: true
-        Label {
-            text: qsTr("Warn at")
-            wrapMode: Text.Wrap
-            Layout.fillWidth: true
-        }
+        Label { text: qsTr("Warn at"); Layout.fillWidth: true }
         PickerBox {
             objectName: "thresholdPicker"
             model: alerts.thresholdLabels
