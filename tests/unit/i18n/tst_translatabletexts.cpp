@@ -225,8 +225,11 @@ private Q_SLOTS:
     void languagesTranslateEveryText_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : { "de", "fr", "es", "pt_BR", "ja", "zh_CN" })
-            QTest::newRow(language) << QString::fromLatin1(language);
+        // The languages the build makes translations of.
+        const auto languages = QStringLiteral(TALLYGLASS_LANGUAGES).split(QLatin1Char(' '));
+        QVERIFY(languages.size() >= 6);
+        for (const auto &language : languages)
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     void languagesTranslateEveryText()
