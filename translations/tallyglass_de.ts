@@ -1011,12 +1011,12 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>On pace for %1 by %2</source>
         <extracomment>%1 is a share of the limit (&quot;135%&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
-        <translation>Auf Kurs zu %1 bis %2</translation>
+        <translation>Kurs auf %1 bis %2</translation>
     </message>
     <message>
         <source>On pace for about %1 by %2</source>
         <extracomment>%1 is a whole US-dollar amount (&quot;$14&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
-        <translation>Auf Kurs zu etwa %1 bis %2</translation>
+        <translation>Kurs auf etwa %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -1302,7 +1302,7 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     </message>
     <message>
         <source>On pace for %1 by %2</source>
-        <translation>Auf Kurs zu %1 bis %2</translation>
+        <translation>Kurs auf %1 bis %2</translation>
     </message>
 </context>
 <context>

@@ -1011,12 +1011,12 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>On pace for %1 by %2</source>
         <extracomment>%1 is a share of the limit (&quot;135%&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
-        <translation>En camino a %1 para el %2</translation>
+        <translation>Rumbo a %1 el %2</translation>
     </message>
     <message>
         <source>On pace for about %1 by %2</source>
         <extracomment>%1 is a whole US-dollar amount (&quot;$14&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
-        <translation>En camino a unos %1 para el %2</translation>
+        <translation>Rumbo a unos %1 el %2</translation>
     </message>
 </context>
 <context>
@@ -1302,7 +1302,7 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     </message>
     <message>
         <source>On pace for %1 by %2</source>
-        <translation>En camino a %1 para el %2</translation>
+        <translation>Rumbo a %1 el %2</translation>
     </message>
 </context>
 <context>

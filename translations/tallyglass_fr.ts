@@ -1011,12 +1011,12 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>On pace for %1 by %2</source>
         <extracomment>%1 is a share of the limit (&quot;135%&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
-        <translation>En route vers %1 d’ici le %2</translation>
+        <translation>Vers %1 d’ici le %2</translation>
     </message>
     <message>
         <source>On pace for about %1 by %2</source>
         <extracomment>%1 is a whole US-dollar amount (&quot;$14&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
-        <translation>En route vers environ %1 d’ici le %2</translation>
+        <translation>Vers env. %1 d’ici le %2</translation>
     </message>
 </context>
 <context>
@@ -1302,7 +1302,7 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     </message>
     <message>
         <source>On pace for %1 by %2</source>
-        <translation>En route vers %1 d’ici le %2</translation>
+        <translation>Vers %1 d’ici le %2</translation>
     </message>
 </context>
 <context>

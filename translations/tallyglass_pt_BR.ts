@@ -1011,12 +1011,12 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>On pace for %1 by %2</source>
         <extracomment>%1 is a share of the limit (&quot;135%&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
-        <translation>A caminho de %1 até %2</translation>
+        <translation>Rumo a %1 até %2</translation>
     </message>
     <message>
         <source>On pace for about %1 by %2</source>
         <extracomment>%1 is a whole US-dollar amount (&quot;$14&quot;), %2 the day the billing cycle ends (&quot;Jan 3&quot;).</extracomment>
-        <translation>A caminho de cerca de %1 até %2</translation>
+        <translation>Rumo a aprox. %1 até %2</translation>
     </message>
 </context>
 <context>
@@ -1302,7 +1302,7 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     </message>
     <message>
         <source>On pace for %1 by %2</source>
-        <translation>A caminho de %1 até %2</translation>
+        <translation>Rumo a %1 até %2</translation>
     </message>
 </context>
 <context>
