@@ -191,6 +191,10 @@
         <source>Unusual spike in %1</source>
         <translation>Ungewöhnlicher Anstieg bei %1</translation>
     </message>
+    <message>
+        <source>%1 per hour</source>
+        <translation>%1 pro Stunde</translation>
+    </message>
 </context>
 <context>
     <name>AlertsSection</name>
@@ -260,6 +264,14 @@
     <message>
         <source>Cloudflare&apos;s answer listed no account with a valid ID.</source>
         <translation>Die Antwort von Cloudflare nannte kein Konto mit gültiger ID.</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was not in a known shape.</source>
+        <translation>Die Abrechnungsantwort von Cloudflare hatte keine bekannte Form.</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was an error.</source>
+        <translation>Die Abrechnungsantwort von Cloudflare war ein Fehler.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +367,22 @@
     <message>
         <source>Vector dims stored</source>
         <translation>Vektordim. gespeichert</translation>
+    </message>
+    <message>
+        <source>Workflows steps</source>
+        <translation>Workflows-Schritte</translation>
+    </message>
+    <message>
+        <source>Workflows storage</source>
+        <translation>Workflows-Speicher</translation>
+    </message>
+    <message>
+        <source>Browser Run hours</source>
+        <translation>Browser Run Stunden</translation>
+    </message>
+    <message>
+        <source>Containers egress</source>
+        <translation>Containers-Ausgang</translation>
     </message>
 </context>
 <context>
@@ -504,16 +532,6 @@ Ohne free oder paid bleibt der Tarif, wie er ist.
     <message>
         <source>the Account ID, or a dashboard URL that contains it</source>
         <translation>die Konto-ID oder eine Dashboard-URL, die sie enthält</translation>
-    </message>
-    <message>
-        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
-accounts it can see and remembers them. A token that cannot list its accounts needs
---account-id with the Account ID, or any dashboard URL that contains it.
-</source>
-        <translation>Liest ein Cloudflare-API-Token (Account Analytics, Lesen) von der Standardeingabe, findet die
-Konten, die es sehen kann, und merkt sie sich. Ein Token, das seine Konten nicht auflisten kann,
-braucht --account-id mit der Konto-ID oder einer Dashboard-URL, die sie enthält.
-</translation>
     </message>
     <message>
         <source>list, switch or remove remembered accounts</source>
@@ -691,6 +709,18 @@ anderen Ordner mit Info.json und Limits.json.
         <source>Unknown command &apos;%1&apos;. Run &apos;tallyglass-cli --help&apos; for the list.</source>
         <translation>Unbekannter Befehl „%1“. „tallyglass-cli --help“ zeigt die Liste.</translation>
     </message>
+    <message>
+        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
+accounts it can see and remembers them. A token that cannot list its accounts needs
+--account-id with the Account ID, or any dashboard URL that contains it. Billing, read
+is optional: with it, the paid plan&apos;s status shows what Cloudflare has billed too.
+</source>
+        <translation>Liest ein Cloudflare-API-Token (Account Analytics, Lesen) von der Standardeingabe, findet die
+Konten, die es sehen kann, und merkt sie sich. Ein Token, das seine Konten nicht auflisten kann,
+braucht --account-id mit der Konto-ID oder einer Dashboard-URL, die sie enthält. Billing, Lesen
+ist optional: damit zeigt der Status des kostenpflichtigen Tarifs auch, was Cloudflare berechnet hat.
+</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -781,10 +811,6 @@ anderen Ordner mit Info.json und Limits.json.
         <translation>Ein Nur-Lese-Token erstellen</translation>
     </message>
     <message>
-        <source>Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.</source>
-        <translation>Öffnet Cloudflare mit ausgewähltem Account Analytics · Read. Wählen Sie Ihr Konto, klicken Sie auf Continue to summary → Create Token, dann auf Copy.</translation>
-    </message>
-    <message>
         <source>Create Token…</source>
         <translation>Token erstellen…</translation>
     </message>
@@ -828,6 +854,10 @@ anderen Ordner mit Info.json und Limits.json.
         <source>Find it</source>
         <translation>Wo finde ich sie?</translation>
     </message>
+    <message>
+        <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
+        <translation>Öffnet Cloudflare mit ausgewähltem Account Analytics · Read. Fügen Sie optional Billing · Read hinzu, um neben der Schätzung zu sehen, was Cloudflare berechnet hat. Wählen Sie Ihr Konto, klicken Sie auf Continue to summary → Create Token, dann auf Copy.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -850,6 +880,26 @@ anderen Ordner mit Info.json und Limits.json.
     <message>
         <source>Limit reached</source>
         <translation>Limit erreicht</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1</source>
+        <translation>Cloudflare hat %1 berechnet</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1 for %2 – %3</source>
+        <translation>Cloudflare hat für %2 – %3 %1 berechnet</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1; this estimate is 0.</source>
+        <translation>Cloudflare hat %1 berechnet; diese Schätzung ist 0.</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 above this estimate.</source>
+        <translation>Cloudflare hat %1 berechnet, %2 über dieser Schätzung.</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 below this estimate.</source>
+        <translation>Cloudflare hat %1 berechnet, %2 unter dieser Schätzung.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1036,18 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>%1: the free allowance is per month.</source>
         <translation>%1: das kostenlose Kontingent gilt pro Monat.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>From Cloudflare&apos;s pricing pages:</source>
+        <translation>Aus den Preisseiten von Cloudflare:</translation>
     </message>
 </context>
 <context>

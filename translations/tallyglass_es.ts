@@ -191,6 +191,10 @@
         <source>Unusual spike in %1</source>
         <translation>Pico inusual en %1</translation>
     </message>
+    <message>
+        <source>%1 per hour</source>
+        <translation>%1 por hora</translation>
+    </message>
 </context>
 <context>
     <name>AlertsSection</name>
@@ -260,6 +264,14 @@
     <message>
         <source>Cloudflare&apos;s answer listed no account with a valid ID.</source>
         <translation>La respuesta de Cloudflare no incluía ninguna cuenta con un ID válido.</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was not in a known shape.</source>
+        <translation>La respuesta de facturación de Cloudflare no tenía una forma conocida.</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was an error.</source>
+        <translation>La respuesta de facturación de Cloudflare fue un error.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +367,22 @@
     <message>
         <source>Vector dims stored</source>
         <translation>Dim. vectoriales almacenadas</translation>
+    </message>
+    <message>
+        <source>Workflows steps</source>
+        <translation>Pasos de Workflows</translation>
+    </message>
+    <message>
+        <source>Workflows storage</source>
+        <translation>Almacenamiento de Workflows</translation>
+    </message>
+    <message>
+        <source>Browser Run hours</source>
+        <translation>Horas de Browser Run</translation>
+    </message>
+    <message>
+        <source>Containers egress</source>
+        <translation>Salida de Containers</translation>
     </message>
 </context>
 <context>
@@ -504,16 +532,6 @@ el plan queda como está.
     <message>
         <source>the Account ID, or a dashboard URL that contains it</source>
         <translation>el ID de cuenta, o una URL del panel que lo contenga</translation>
-    </message>
-    <message>
-        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
-accounts it can see and remembers them. A token that cannot list its accounts needs
---account-id with the Account ID, or any dashboard URL that contains it.
-</source>
-        <translation>Lee un token de API de Cloudflare (Account Analytics, lectura) de la entrada estándar, encuentra
-las cuentas que puede ver y las recuerda. Un token que no puede listar sus cuentas necesita
---account-id con el ID de cuenta, o cualquier URL del panel que lo contenga.
-</translation>
     </message>
     <message>
         <source>list, switch or remove remembered accounts</source>
@@ -691,6 +709,18 @@ carpeta con Info.json y Limits.json.
         <source>Unknown command &apos;%1&apos;. Run &apos;tallyglass-cli --help&apos; for the list.</source>
         <translation>Orden desconocida «%1». Ejecuta «tallyglass-cli --help» para ver la lista.</translation>
     </message>
+    <message>
+        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
+accounts it can see and remembers them. A token that cannot list its accounts needs
+--account-id with the Account ID, or any dashboard URL that contains it. Billing, read
+is optional: with it, the paid plan&apos;s status shows what Cloudflare has billed too.
+</source>
+        <translation>Lee un token de API de Cloudflare (Account Analytics, lectura) de la entrada estándar, encuentra
+las cuentas que puede ver y las recuerda. Un token que no puede listar sus cuentas necesita
+--account-id con el ID de cuenta, o cualquier URL del panel que lo contenga. Billing, lectura
+es opcional: con él, el estado del plan de pago muestra también lo que Cloudflare ha facturado.
+</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -781,10 +811,6 @@ carpeta con Info.json y Limits.json.
         <translation>Crear un token de solo lectura</translation>
     </message>
     <message>
-        <source>Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.</source>
-        <translation>Abre Cloudflare con Account Analytics · Read seleccionado. Elige tu cuenta, haz clic en Continue to summary → Create Token y luego en Copy.</translation>
-    </message>
-    <message>
         <source>Create Token…</source>
         <translation>Crear token…</translation>
     </message>
@@ -828,6 +854,10 @@ carpeta con Info.json y Limits.json.
         <source>Find it</source>
         <translation>Dónde encontrarlo</translation>
     </message>
+    <message>
+        <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
+        <translation>Abre Cloudflare con Account Analytics · Read seleccionado. Si quieres, añade Billing · Read para ver lo que Cloudflare ha facturado junto a la estimación. Elige tu cuenta, haz clic en Continue to summary → Create Token y luego en Copy.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -850,6 +880,26 @@ carpeta con Info.json y Limits.json.
     <message>
         <source>Limit reached</source>
         <translation>Límite alcanzado</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1</source>
+        <translation>Cloudflare ha facturado %1</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1 for %2 – %3</source>
+        <translation>Cloudflare ha facturado %1 del %2 al %3</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1; this estimate is 0.</source>
+        <translation>Cloudflare ha facturado %1; esta estimación es 0.</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 above this estimate.</source>
+        <translation>Cloudflare ha facturado %1, %2 más que esta estimación.</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 below this estimate.</source>
+        <translation>Cloudflare ha facturado %1, %2 menos que esta estimación.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1036,18 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>%1: the free allowance is per month.</source>
         <translation>%1: la asignación gratuita es mensual.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>From Cloudflare&apos;s pricing pages:</source>
+        <translation>De las páginas de precios de Cloudflare:</translation>
     </message>
 </context>
 <context>

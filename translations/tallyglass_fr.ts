@@ -191,6 +191,10 @@
         <source>Unusual spike in %1</source>
         <translation>Pic inhabituel de %1</translation>
     </message>
+    <message>
+        <source>%1 per hour</source>
+        <translation>%1 par heure</translation>
+    </message>
 </context>
 <context>
     <name>AlertsSection</name>
@@ -260,6 +264,14 @@
     <message>
         <source>Cloudflare&apos;s answer listed no account with a valid ID.</source>
         <translation>La réponse de Cloudflare ne citait aucun compte avec un ID valide.</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was not in a known shape.</source>
+        <translation>La réponse de facturation de Cloudflare n’avait pas une forme connue.</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was an error.</source>
+        <translation>La réponse de facturation de Cloudflare était une erreur.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +367,22 @@
     <message>
         <source>Vector dims stored</source>
         <translation>Dim. vectorielles stockées</translation>
+    </message>
+    <message>
+        <source>Workflows steps</source>
+        <translation>Étapes Workflows</translation>
+    </message>
+    <message>
+        <source>Workflows storage</source>
+        <translation>Stockage Workflows</translation>
+    </message>
+    <message>
+        <source>Browser Run hours</source>
+        <translation>Heures Browser Run</translation>
+    </message>
+    <message>
+        <source>Containers egress</source>
+        <translation>Sortie Containers</translation>
     </message>
 </context>
 <context>
@@ -504,16 +532,6 @@ paid, l’offre reste inchangée.
     <message>
         <source>the Account ID, or a dashboard URL that contains it</source>
         <translation>l’ID de compte, ou une URL du tableau de bord qui le contient</translation>
-    </message>
-    <message>
-        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
-accounts it can see and remembers them. A token that cannot list its accounts needs
---account-id with the Account ID, or any dashboard URL that contains it.
-</source>
-        <translation>Lit un jeton d’API Cloudflare (Account Analytics, lecture) sur l’entrée standard, trouve les
-comptes qu’il voit et les mémorise. Un jeton qui ne peut pas lister ses comptes a besoin de
---account-id avec l’ID de compte, ou d’une URL du tableau de bord qui le contient.
-</translation>
     </message>
     <message>
         <source>list, switch or remove remembered accounts</source>
@@ -691,6 +709,18 @@ autre dossier contenant Info.json et Limits.json.
         <source>Unknown command &apos;%1&apos;. Run &apos;tallyglass-cli --help&apos; for the list.</source>
         <translation>Commande inconnue « %1 ». Lancez « tallyglass-cli --help » pour la liste.</translation>
     </message>
+    <message>
+        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
+accounts it can see and remembers them. A token that cannot list its accounts needs
+--account-id with the Account ID, or any dashboard URL that contains it. Billing, read
+is optional: with it, the paid plan&apos;s status shows what Cloudflare has billed too.
+</source>
+        <translation>Lit un jeton d’API Cloudflare (Account Analytics, lecture) sur l’entrée standard, trouve les
+comptes qu’il voit et les mémorise. Un jeton qui ne peut pas lister ses comptes a besoin de
+--account-id avec l’ID de compte, ou d’une URL du tableau de bord qui le contient. Billing, lecture
+est facultatif : avec lui, l’état de l’offre payante montre aussi ce que Cloudflare a facturé.
+</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -781,10 +811,6 @@ autre dossier contenant Info.json et Limits.json.
         <translation>Créer un jeton en lecture seule</translation>
     </message>
     <message>
-        <source>Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.</source>
-        <translation>Ouvre Cloudflare avec Account Analytics · Read sélectionné. Choisissez votre compte, cliquez sur Continue to summary → Create Token, puis sur Copy.</translation>
-    </message>
-    <message>
         <source>Create Token…</source>
         <translation>Créer un jeton…</translation>
     </message>
@@ -828,6 +854,10 @@ autre dossier contenant Info.json et Limits.json.
         <source>Find it</source>
         <translation>Où le trouver</translation>
     </message>
+    <message>
+        <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
+        <translation>Ouvre Cloudflare avec Account Analytics · Read sélectionné. Ajoutez si vous voulez Billing · Read, pour voir ce que Cloudflare a facturé à côté de l’estimation. Choisissez votre compte, cliquez sur Continue to summary → Create Token, puis sur Copy.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -850,6 +880,26 @@ autre dossier contenant Info.json et Limits.json.
     <message>
         <source>Limit reached</source>
         <translation>Limite atteinte</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1</source>
+        <translation>Cloudflare a facturé %1</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1 for %2 – %3</source>
+        <translation>Cloudflare a facturé %1 du %2 au %3</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1; this estimate is 0.</source>
+        <translation>Cloudflare a facturé %1 ; cette estimation est de 0.</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 above this estimate.</source>
+        <translation>Cloudflare a facturé %1, %2 de plus que cette estimation.</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 below this estimate.</source>
+        <translation>Cloudflare a facturé %1, %2 de moins que cette estimation.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1036,18 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>%1: the free allowance is per month.</source>
         <translation>%1 : la franchise gratuite est mensuelle.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>From Cloudflare&apos;s pricing pages:</source>
+        <translation>D’après les pages de tarifs de Cloudflare :</translation>
     </message>
 </context>
 <context>

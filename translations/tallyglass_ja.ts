@@ -191,6 +191,10 @@
         <source>Unusual spike in %1</source>
         <translation>%1 が急増しています</translation>
     </message>
+    <message>
+        <source>%1 per hour</source>
+        <translation>1 時間あたり %1</translation>
+    </message>
 </context>
 <context>
     <name>AlertsSection</name>
@@ -260,6 +264,14 @@
     <message>
         <source>Cloudflare&apos;s answer listed no account with a valid ID.</source>
         <translation>Cloudflare の応答に有効な ID のアカウントがありませんでした。</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was not in a known shape.</source>
+        <translation>Cloudflare の請求に関する応答が既知の形式ではありませんでした。</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was an error.</source>
+        <translation>Cloudflare の請求に関する応答はエラーでした。</translation>
     </message>
 </context>
 <context>
@@ -355,6 +367,22 @@
     <message>
         <source>Vector dims stored</source>
         <translation>Vectorize 保存次元</translation>
+    </message>
+    <message>
+        <source>Workflows steps</source>
+        <translation>Workflows ステップ</translation>
+    </message>
+    <message>
+        <source>Workflows storage</source>
+        <translation>Workflows ストレージ</translation>
+    </message>
+    <message>
+        <source>Browser Run hours</source>
+        <translation>Browser Run 時間</translation>
+    </message>
+    <message>
+        <source>Containers egress</source>
+        <translation>Containers 送信</translation>
     </message>
 </context>
 <context>
@@ -502,16 +530,6 @@ paid the plan stays as it is.
     <message>
         <source>the Account ID, or a dashboard URL that contains it</source>
         <translation>アカウント ID、またはそれを含むダッシュボードの URL</translation>
-    </message>
-    <message>
-        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
-accounts it can see and remembers them. A token that cannot list its accounts needs
---account-id with the Account ID, or any dashboard URL that contains it.
-</source>
-        <translation>標準入力から Cloudflare API トークン（Account Analytics の読み取り）を読み、見える
-アカウントを探して記憶します。アカウントを一覧できないトークンには、アカウント ID か
-それを含むダッシュボードの URL を --account-id で指定する必要があります。
-</translation>
     </message>
     <message>
         <source>list, switch or remove remembered accounts</source>
@@ -689,6 +707,18 @@ Limits.json のある別のフォルダーを指定できます。
         <source>Unknown command &apos;%1&apos;. Run &apos;tallyglass-cli --help&apos; for the list.</source>
         <translation>不明なコマンド「%1」。一覧は「tallyglass-cli --help」で表示されます。</translation>
     </message>
+    <message>
+        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
+accounts it can see and remembers them. A token that cannot list its accounts needs
+--account-id with the Account ID, or any dashboard URL that contains it. Billing, read
+is optional: with it, the paid plan&apos;s status shows what Cloudflare has billed too.
+</source>
+        <translation>標準入力から Cloudflare API トークン（Account Analytics の読み取り）を読み、見える
+アカウントを探して記憶します。アカウントを一覧できないトークンには、アカウント ID か
+それを含むダッシュボードの URL を --account-id で指定する必要があります。Billing の読み取りは
+任意です。あれば有料プランのステータスに Cloudflare の請求額も表示されます。
+</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -779,10 +809,6 @@ Limits.json のある別のフォルダーを指定できます。
         <translation>読み取り専用トークンを作成</translation>
     </message>
     <message>
-        <source>Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.</source>
-        <translation>Account Analytics · Read を選んだ状態で Cloudflare を開きます。アカウントを選び、Continue to summary → Create Token をクリックし、Copy を押してください。</translation>
-    </message>
-    <message>
         <source>Create Token…</source>
         <translation>トークンを作成…</translation>
     </message>
@@ -826,6 +852,10 @@ Limits.json のある別のフォルダーを指定できます。
         <source>Find it</source>
         <translation>探し方</translation>
     </message>
+    <message>
+        <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
+        <translation>Account Analytics · Read を選んだ状態で Cloudflare を開きます。推定額と並べて Cloudflare の請求額を見るには、任意で Billing · Read を追加してください。アカウントを選び、Continue to summary → Create Token をクリックし、Copy を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -848,6 +878,26 @@ Limits.json のある別のフォルダーを指定できます。
     <message>
         <source>Limit reached</source>
         <translation>上限に到達</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1</source>
+        <translation>Cloudflare の請求額 %1</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1 for %2 – %3</source>
+        <translation>Cloudflare の %2 – %3 の請求額 %1</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1; this estimate is 0.</source>
+        <translation>Cloudflare の請求額は %1 です。この推定は 0 です。</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 above this estimate.</source>
+        <translation>Cloudflare の請求額は %1 で、この推定より %2 多くなっています。</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 below this estimate.</source>
+        <translation>Cloudflare の請求額は %1 で、この推定より %2 少なくなっています。</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1034,18 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     <message>
         <source>%1: the free allowance is per month.</source>
         <translation>%1: 無料枠は月単位です。</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>From Cloudflare&apos;s pricing pages:</source>
+        <translation>Cloudflare の料金ページより:</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,10 @@
         <source>Unusual spike in %1</source>
         <translation>Pico incomum em %1</translation>
     </message>
+    <message>
+        <source>%1 per hour</source>
+        <translation>%1 por hora</translation>
+    </message>
 </context>
 <context>
     <name>AlertsSection</name>
@@ -260,6 +264,14 @@
     <message>
         <source>Cloudflare&apos;s answer listed no account with a valid ID.</source>
         <translation>A resposta da Cloudflare não listou nenhuma conta com ID válido.</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was not in a known shape.</source>
+        <translation>A resposta de faturamento da Cloudflare não tinha um formato conhecido.</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was an error.</source>
+        <translation>A resposta de faturamento da Cloudflare foi um erro.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +367,22 @@
     <message>
         <source>Vector dims stored</source>
         <translation>Dim. vetoriais armazenadas</translation>
+    </message>
+    <message>
+        <source>Workflows steps</source>
+        <translation>Etapas de Workflows</translation>
+    </message>
+    <message>
+        <source>Workflows storage</source>
+        <translation>Armazenamento de Workflows</translation>
+    </message>
+    <message>
+        <source>Browser Run hours</source>
+        <translation>Horas de Browser Run</translation>
+    </message>
+    <message>
+        <source>Containers egress</source>
+        <translation>Saída de Containers</translation>
     </message>
 </context>
 <context>
@@ -504,16 +532,6 @@ o plano fica como está.
     <message>
         <source>the Account ID, or a dashboard URL that contains it</source>
         <translation>o ID da conta, ou uma URL do painel que o contenha</translation>
-    </message>
-    <message>
-        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
-accounts it can see and remembers them. A token that cannot list its accounts needs
---account-id with the Account ID, or any dashboard URL that contains it.
-</source>
-        <translation>Lê um token de API da Cloudflare (Account Analytics, leitura) da entrada padrão, encontra as
-contas que ele vê e as memoriza. Um token que não consegue listar suas contas precisa de
---account-id com o ID da conta, ou qualquer URL do painel que o contenha.
-</translation>
     </message>
     <message>
         <source>list, switch or remove remembered accounts</source>
@@ -691,6 +709,18 @@ pasta com Info.json e Limits.json.
         <source>Unknown command &apos;%1&apos;. Run &apos;tallyglass-cli --help&apos; for the list.</source>
         <translation>Comando desconhecido “%1”. Execute “tallyglass-cli --help” para ver a lista.</translation>
     </message>
+    <message>
+        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
+accounts it can see and remembers them. A token that cannot list its accounts needs
+--account-id with the Account ID, or any dashboard URL that contains it. Billing, read
+is optional: with it, the paid plan&apos;s status shows what Cloudflare has billed too.
+</source>
+        <translation>Lê um token de API da Cloudflare (Account Analytics, leitura) da entrada padrão, encontra as
+contas que ele vê e as memoriza. Um token que não consegue listar suas contas precisa de
+--account-id com o ID da conta, ou qualquer URL do painel que o contenha. Billing, leitura
+é opcional: com ele, o status do plano pago mostra também o que a Cloudflare já cobrou.
+</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -781,10 +811,6 @@ pasta com Info.json e Limits.json.
         <translation>Criar um token somente leitura</translation>
     </message>
     <message>
-        <source>Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.</source>
-        <translation>Abre a Cloudflare com Account Analytics · Read selecionado. Escolha sua conta, clique em Continue to summary → Create Token e depois em Copy.</translation>
-    </message>
-    <message>
         <source>Create Token…</source>
         <translation>Criar token…</translation>
     </message>
@@ -828,6 +854,10 @@ pasta com Info.json e Limits.json.
         <source>Find it</source>
         <translation>Onde encontrar</translation>
     </message>
+    <message>
+        <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
+        <translation>Abre a Cloudflare com Account Analytics · Read selecionado. Se quiser, adicione Billing · Read para ver o que a Cloudflare cobrou ao lado da estimativa. Escolha sua conta, clique em Continue to summary → Create Token e depois em Copy.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -850,6 +880,26 @@ pasta com Info.json e Limits.json.
     <message>
         <source>Limit reached</source>
         <translation>Limite atingido</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1</source>
+        <translation>A Cloudflare cobrou %1</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1 for %2 – %3</source>
+        <translation>A Cloudflare cobrou %1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1; this estimate is 0.</source>
+        <translation>A Cloudflare cobrou %1; esta estimativa é 0.</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 above this estimate.</source>
+        <translation>A Cloudflare cobrou %1, %2 acima desta estimativa.</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 below this estimate.</source>
+        <translation>A Cloudflare cobrou %1, %2 abaixo desta estimativa.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1036,18 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>%1: the free allowance is per month.</source>
         <translation>%1: o limite gratuito é mensal.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>From Cloudflare&apos;s pricing pages:</source>
+        <translation>Das páginas de preços da Cloudflare:</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,10 @@
         <source>Unusual spike in %1</source>
         <translation>%1 异常激增</translation>
     </message>
+    <message>
+        <source>%1 per hour</source>
+        <translation>每小时 %1</translation>
+    </message>
 </context>
 <context>
     <name>AlertsSection</name>
@@ -260,6 +264,14 @@
     <message>
         <source>Cloudflare&apos;s answer listed no account with a valid ID.</source>
         <translation>Cloudflare 的回复中没有 ID 有效的账户。</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was not in a known shape.</source>
+        <translation>Cloudflare 的账单回复格式未知。</translation>
+    </message>
+    <message>
+        <source>Cloudflare&apos;s billing answer was an error.</source>
+        <translation>Cloudflare 的账单回复是一个错误。</translation>
     </message>
 </context>
 <context>
@@ -355,6 +367,22 @@
     <message>
         <source>Vector dims stored</source>
         <translation>Vectorize 存储维度</translation>
+    </message>
+    <message>
+        <source>Workflows steps</source>
+        <translation>Workflows 步骤</translation>
+    </message>
+    <message>
+        <source>Workflows storage</source>
+        <translation>Workflows 存储</translation>
+    </message>
+    <message>
+        <source>Browser Run hours</source>
+        <translation>Browser Run 小时数</translation>
+    </message>
+    <message>
+        <source>Containers egress</source>
+        <translation>Containers 出站流量</translation>
     </message>
 </context>
 <context>
@@ -501,16 +529,6 @@ paid the plan stays as it is.
     <message>
         <source>the Account ID, or a dashboard URL that contains it</source>
         <translation>账户 ID，或包含它的仪表板 URL</translation>
-    </message>
-    <message>
-        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
-accounts it can see and remembers them. A token that cannot list its accounts needs
---account-id with the Account ID, or any dashboard URL that contains it.
-</source>
-        <translation>从标准输入读取 Cloudflare API 令牌（Account Analytics，读取），找到它能看到的
-账户并记住它们。无法列出账户的令牌需要用 --account-id 提供账户 ID，
-或任何包含它的仪表板 URL。
-</translation>
     </message>
     <message>
         <source>list, switch or remove remembered accounts</source>
@@ -688,6 +706,18 @@ Cloudflare Workers 今日和本月相对于套餐限额的用量。
         <source>Unknown command &apos;%1&apos;. Run &apos;tallyglass-cli --help&apos; for the list.</source>
         <translation>未知命令“%1”。运行“tallyglass-cli --help”查看列表。</translation>
     </message>
+    <message>
+        <source>Reads a Cloudflare API token (Account Analytics, read) from standard input, finds the
+accounts it can see and remembers them. A token that cannot list its accounts needs
+--account-id with the Account ID, or any dashboard URL that contains it. Billing, read
+is optional: with it, the paid plan&apos;s status shows what Cloudflare has billed too.
+</source>
+        <translation>从标准输入读取 Cloudflare API 令牌（Account Analytics，读取），找到它能看到的
+账户并记住它们。无法列出账户的令牌需要用 --account-id 提供账户 ID，
+或任何包含它的仪表板 URL。Billing 读取权限可选：有了它，付费套餐的状态
+也会显示 Cloudflare 已计费的金额。
+</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -778,10 +808,6 @@ Cloudflare Workers 今日和本月相对于套餐限额的用量。
         <translation>创建只读令牌</translation>
     </message>
     <message>
-        <source>Opens Cloudflare with Account Analytics · Read selected. Pick your account, click Continue to summary → Create Token, then Copy.</source>
-        <translation>打开已选中 Account Analytics · Read 的 Cloudflare 页面。选择你的账户，点击 Continue to summary → Create Token，然后点击 Copy。</translation>
-    </message>
-    <message>
         <source>Create Token…</source>
         <translation>创建令牌…</translation>
     </message>
@@ -825,6 +851,10 @@ Cloudflare Workers 今日和本月相对于套餐限额的用量。
         <source>Find it</source>
         <translation>如何查找</translation>
     </message>
+    <message>
+        <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
+        <translation>打开已选中 Account Analytics · Read 的 Cloudflare 页面。可选添加 Billing · Read，以便在估算旁查看 Cloudflare 已计费的金额。选择你的账户，点击 Continue to summary → Create Token，然后点击 Copy。</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -847,6 +877,26 @@ Cloudflare Workers 今日和本月相对于套餐限额的用量。
     <message>
         <source>Limit reached</source>
         <translation>已达限额</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1</source>
+        <translation>Cloudflare 已计费 %1</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1 for %2 – %3</source>
+        <translation>Cloudflare %2 – %3 已计费 %1</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1; this estimate is 0.</source>
+        <translation>Cloudflare 已计费 %1；此估算为 0。</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 above this estimate.</source>
+        <translation>Cloudflare 已计费 %1，比此估算高 %2。</translation>
+    </message>
+    <message>
+        <source>Cloudflare billed %1, %2 below this estimate.</source>
+        <translation>Cloudflare 已计费 %1，比此估算低 %2。</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1033,18 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     <message>
         <source>%1: the free allowance is per month.</source>
         <translation>%1：免费额度按月计算。</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>From Cloudflare&apos;s pricing pages:</source>
+        <translation>摘自 Cloudflare 的价格页面：</translation>
     </message>
 </context>
 <context>
