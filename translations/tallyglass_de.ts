@@ -30,6 +30,10 @@
         <source>Add Account…</source>
         <translation>Konto hinzufügen…</translation>
     </message>
+    <message>
+        <source>Account: %1</source>
+        <translation>Konto: %1</translation>
+    </message>
 </context>
 <context>
     <name>AccountSection</name>
@@ -95,6 +99,14 @@
     <message>
         <source>Open the Cloudflare dashboard</source>
         <translation>Cloudflare-Dashboard öffnen</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Ausgeklappt</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Eingeklappt</translation>
     </message>
 </context>
 <context>
@@ -858,6 +870,10 @@ ist optional: damit zeigt der Status des kostenpflichtigen Tarifs auch, was Clou
         <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
         <translation>Öffnet Cloudflare mit ausgewähltem Account Analytics · Read. Fügen Sie optional Billing · Read hinzu, um neben der Schätzung zu sehen, was Cloudflare berechnet hat. Wählen Sie Ihr Konto, klicken Sie auf Continue to summary → Create Token, dann auf Copy.</translation>
     </message>
+    <message>
+        <source>Keep It in a File</source>
+        <translation>In einer Datei aufbewahren</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -901,6 +917,48 @@ ist optional: damit zeigt der Status des kostenpflichtigen Tarifs auch, was Clou
         <source>Cloudflare billed %1, %2 below this estimate.</source>
         <translation>Cloudflare hat %1 berechnet, %2 unter dieser Schätzung.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not read, limit %2</source>
+        <translation>%1: nicht gelesen, Limit %2</translation>
+    </message>
+    <message>
+        <source>under 1%</source>
+        <translation>unter 1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s included amount, %3 of %4</source>
+        <translation>%1: %2 des Inklusivvolumens dieses Monats, %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s limit, %3 of %4</source>
+        <translation>%1: %2 des Monatslimits, %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of today&apos;s limit, %3 of %4</source>
+        <translation>%1: %2 des heutigen Limits, %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>%1. Couldn&apos;t refresh: %2</source>
+        <translation>%1. Aktualisierung fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Add %1, %2</source>
+        <translation>%1 hinzufügen, %2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -926,6 +984,13 @@ ist optional: damit zeigt der Status des kostenpflichtigen Tarifs auch, was Clou
     </message>
 </context>
 <context>
+    <name>Header</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>HeadlineCard</name>
     <message>
         <source>Fullest</source>
@@ -934,6 +999,10 @@ ist optional: damit zeigt der Status des kostenpflichtigen Tarifs auch, was Clou
     <message>
         <source> of </source>
         <translation> von </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Am vollsten: %1</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1014,10 @@ ist optional: damit zeigt der Status des kostenpflichtigen Tarifs auch, was Clou
     <message>
         <source> of </source>
         <translation> von </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Am vollsten: %1</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1167,10 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>Connect…</source>
         <translation>Verbinden…</translation>
+    </message>
+    <message>
+        <source>Refreshing…</source>
+        <translation>Wird aktualisiert…</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1522,10 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
         <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
         <translation>Das Token kann nur Analysedaten lesen. Es bleibt auf diesem Computer und wird nur an Cloudflare gesendet.</translation>
     </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>Sie können das Token stattdessen in einer Einstellungsdatei aufbewahren, die nur Sie lesen können. Wer sich als Sie anmeldet oder Ihre Sicherungen liest, kann es dort lesen.</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::FreedesktopNotifier</name>
@@ -1695,6 +1776,10 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
         <source>Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or a bill catches you out.</source>
         <translation>Tallyglass aktualisiert sich alle 15 Minuten von selbst und warnt Sie, bevor ein Limit oder eine Rechnung Sie überrascht.</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::WidgetGallery</name>
@@ -1735,6 +1820,18 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>This month</source>
         <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Tallyglass, small widget</source>
+        <translation>Tallyglass, kleines Widget</translation>
+    </message>
+    <message>
+        <source>Tallyglass, medium widget</source>
+        <translation>Tallyglass, mittleres Widget</translation>
+    </message>
+    <message>
+        <source>Tallyglass, large widget</source>
+        <translation>Tallyglass, großes Widget</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1916,10 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>Under 1% of plan</source>
         <translation>Unter 1 % des Tarifs</translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Am vollsten: %1</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Add Account…</source>
         <translation>Añadir cuenta…</translation>
     </message>
+    <message>
+        <source>Account: %1</source>
+        <translation>Cuenta: %1</translation>
+    </message>
 </context>
 <context>
     <name>AccountSection</name>
@@ -95,6 +99,14 @@
     <message>
         <source>Open the Cloudflare dashboard</source>
         <translation>Abrir el panel de Cloudflare</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Desplegado</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Plegado</translation>
     </message>
 </context>
 <context>
@@ -858,6 +870,10 @@ es opcional: con él, el estado del plan de pago muestra también lo que Cloudfl
         <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
         <translation>Abre Cloudflare con Account Analytics · Read seleccionado. Si quieres, añade Billing · Read para ver lo que Cloudflare ha facturado junto a la estimación. Elige tu cuenta, haz clic en Continue to summary → Create Token y luego en Copy.</translation>
     </message>
+    <message>
+        <source>Keep It in a File</source>
+        <translation>Guardarlo en un archivo</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -901,6 +917,48 @@ es opcional: con él, el estado del plan de pago muestra también lo que Cloudfl
         <source>Cloudflare billed %1, %2 below this estimate.</source>
         <translation>Cloudflare ha facturado %1, %2 menos que esta estimación.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not read, limit %2</source>
+        <translation>%1: sin leer, límite %2</translation>
+    </message>
+    <message>
+        <source>under 1%</source>
+        <translation>menos del 1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s included amount, %3 of %4</source>
+        <translation>%1: %2 de la cantidad incluida de este mes, %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s limit, %3 of %4</source>
+        <translation>%1: %2 del límite de este mes, %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of today&apos;s limit, %3 of %4</source>
+        <translation>%1: %2 del límite de hoy, %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>%1. Couldn&apos;t refresh: %2</source>
+        <translation>%1. No se pudo actualizar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Add %1, %2</source>
+        <translation>Añadir %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -926,6 +984,13 @@ es opcional: con él, el estado del plan de pago muestra también lo que Cloudfl
     </message>
 </context>
 <context>
+    <name>Header</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>HeadlineCard</name>
     <message>
         <source>Fullest</source>
@@ -934,6 +999,10 @@ es opcional: con él, el estado del plan de pago muestra también lo que Cloudfl
     <message>
         <source> of </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Más lleno: %1</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1014,10 @@ es opcional: con él, el estado del plan de pago muestra también lo que Cloudfl
     <message>
         <source> of </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Más lleno: %1</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1167,10 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>Connect…</source>
         <translation>Conectar…</translation>
+    </message>
+    <message>
+        <source>Refreshing…</source>
+        <translation>Actualizando…</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1522,10 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
         <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
         <translation>El token solo puede leer analíticas. Se queda en este equipo y solo se envía a Cloudflare.</translation>
     </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>En su lugar puedes guardar el token en un archivo de ajustes que solo tú puedes leer. Quien inicie sesión como tú, o lea tus copias de seguridad, podrá leerlo ahí.</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::FreedesktopNotifier</name>
@@ -1695,6 +1776,10 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
         <source>Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or a bill catches you out.</source>
         <translation>Tallyglass se actualiza solo cada 15 minutos y te avisa antes de que un límite o una factura te sorprenda.</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::WidgetGallery</name>
@@ -1735,6 +1820,18 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>This month</source>
         <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Tallyglass, small widget</source>
+        <translation>Tallyglass, widget pequeño</translation>
+    </message>
+    <message>
+        <source>Tallyglass, medium widget</source>
+        <translation>Tallyglass, widget mediano</translation>
+    </message>
+    <message>
+        <source>Tallyglass, large widget</source>
+        <translation>Tallyglass, widget grande</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1916,10 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>Under 1% of plan</source>
         <translation>Menos del 1 % del plan</translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Más lleno: %1</translation>
     </message>
 </context>
 <context>

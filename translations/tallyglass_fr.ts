@@ -30,6 +30,10 @@
         <source>Add Account…</source>
         <translation>Ajouter un compte…</translation>
     </message>
+    <message>
+        <source>Account: %1</source>
+        <translation>Compte : %1</translation>
+    </message>
 </context>
 <context>
     <name>AccountSection</name>
@@ -95,6 +99,14 @@
     <message>
         <source>Open the Cloudflare dashboard</source>
         <translation>Ouvrir le tableau de bord Cloudflare</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Développé</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Réduit</translation>
     </message>
 </context>
 <context>
@@ -858,6 +870,10 @@ est facultatif : avec lui, l’état de l’offre payante montre aussi ce que Cl
         <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
         <translation>Ouvre Cloudflare avec Account Analytics · Read sélectionné. Ajoutez si vous voulez Billing · Read, pour voir ce que Cloudflare a facturé à côté de l’estimation. Choisissez votre compte, cliquez sur Continue to summary → Create Token, puis sur Copy.</translation>
     </message>
+    <message>
+        <source>Keep It in a File</source>
+        <translation>Le garder dans un fichier</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -901,6 +917,48 @@ est facultatif : avec lui, l’état de l’offre payante montre aussi ce que Cl
         <source>Cloudflare billed %1, %2 below this estimate.</source>
         <translation>Cloudflare a facturé %1, %2 de moins que cette estimation.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: not read, limit %2</source>
+        <translation>%1 : non lu, limite %2</translation>
+    </message>
+    <message>
+        <source>under 1%</source>
+        <translation>moins de 1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s included amount, %3 of %4</source>
+        <translation>%1 : %2 de la quantité incluse ce mois-ci, %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s limit, %3 of %4</source>
+        <translation>%1 : %2 de la limite du mois, %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of today&apos;s limit, %3 of %4</source>
+        <translation>%1 : %2 de la limite du jour, %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>%1. Couldn&apos;t refresh: %2</source>
+        <translation>%1. Actualisation impossible : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Add %1, %2</source>
+        <translation>Ajouter %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -926,6 +984,13 @@ est facultatif : avec lui, l’état de l’offre payante montre aussi ce que Cl
     </message>
 </context>
 <context>
+    <name>Header</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>HeadlineCard</name>
     <message>
         <source>Fullest</source>
@@ -934,6 +999,10 @@ est facultatif : avec lui, l’état de l’offre payante montre aussi ce que Cl
     <message>
         <source> of </source>
         <translation> sur </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Le plus rempli : %1</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1014,10 @@ est facultatif : avec lui, l’état de l’offre payante montre aussi ce que Cl
     <message>
         <source> of </source>
         <translation> sur </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Le plus rempli : %1</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1167,10 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>Connect…</source>
         <translation>Connecter…</translation>
+    </message>
+    <message>
+        <source>Refreshing…</source>
+        <translation>Actualisation…</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1522,10 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
         <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
         <translation>Le jeton ne peut que lire les statistiques. Il reste sur cet ordinateur et n’est envoyé qu’à Cloudflare.</translation>
     </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>Vous pouvez plutôt garder le jeton dans un fichier de réglages lisible par vous seul. Quiconque se connecte sous votre nom, ou lit vos sauvegardes, peut l’y lire.</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::FreedesktopNotifier</name>
@@ -1695,6 +1776,10 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
         <source>Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or a bill catches you out.</source>
         <translation>Tallyglass s’actualise tout seul toutes les 15 minutes et vous prévient avant qu’une limite ou une facture ne vous surprenne.</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::WidgetGallery</name>
@@ -1735,6 +1820,18 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>This month</source>
         <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Tallyglass, small widget</source>
+        <translation>Tallyglass, petit widget</translation>
+    </message>
+    <message>
+        <source>Tallyglass, medium widget</source>
+        <translation>Tallyglass, widget moyen</translation>
+    </message>
+    <message>
+        <source>Tallyglass, large widget</source>
+        <translation>Tallyglass, grand widget</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1916,10 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>Under 1% of plan</source>
         <translation>Moins de 1 % de l’offre</translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Le plus rempli : %1</translation>
     </message>
 </context>
 <context>

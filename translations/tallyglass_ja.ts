@@ -30,6 +30,10 @@
         <source>Add Account…</source>
         <translation>アカウントを追加…</translation>
     </message>
+    <message>
+        <source>Account: %1</source>
+        <translation>アカウント: %1</translation>
+    </message>
 </context>
 <context>
     <name>AccountSection</name>
@@ -95,6 +99,14 @@
     <message>
         <source>Open the Cloudflare dashboard</source>
         <translation>Cloudflare ダッシュボードを開く</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>展開</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>折りたたみ</translation>
     </message>
 </context>
 <context>
@@ -856,6 +868,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
         <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
         <translation>Account Analytics · Read を選んだ状態で Cloudflare を開きます。推定額と並べて Cloudflare の請求額を見るには、任意で Billing · Read を追加してください。アカウントを選び、Continue to summary → Create Token をクリックし、Copy を押してください。</translation>
     </message>
+    <message>
+        <source>Keep It in a File</source>
+        <translation>ファイルに保存</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -899,6 +915,48 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
         <source>Cloudflare billed %1, %2 below this estimate.</source>
         <translation>Cloudflare の請求額は %1 で、この推定より %2 少なくなっています。</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not read, limit %2</source>
+        <translation>%1: 読み取れず、上限 %2</translation>
+    </message>
+    <message>
+        <source>under 1%</source>
+        <translation>1% 未満</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s included amount, %3 of %4</source>
+        <translation>%1: 今月の含まれる量の %2、%4 のうち %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s limit, %3 of %4</source>
+        <translation>%1: 今月の上限の %2、%4 のうち %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of today&apos;s limit, %3 of %4</source>
+        <translation>%1: 本日の上限の %2、%4 のうち %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>%1. Couldn&apos;t refresh: %2</source>
+        <translation>%1。更新できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Add %1, %2</source>
+        <translation>%1 を追加、%2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -924,6 +982,13 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     </message>
 </context>
 <context>
+    <name>Header</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>HeadlineCard</name>
     <message>
         <source>Fullest</source>
@@ -932,6 +997,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     <message>
         <source> of </source>
         <translation> / </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>最大: %1</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1012,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     <message>
         <source> of </source>
         <translation> / </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>最大: %1</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1165,10 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     <message>
         <source>Connect…</source>
         <translation>接続…</translation>
+    </message>
+    <message>
+        <source>Refreshing…</source>
+        <translation>更新中…</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1516,10 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
         <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
         <translation>トークンは分析データを読むことしかできません。このコンピューターに保存され、Cloudflare にだけ送られます。</translation>
     </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>代わりに、自分だけが読める設定ファイルにトークンを保存できます。あなたとしてサインインした人や、バックアップを読める人はそこで読めます。</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::FreedesktopNotifier</name>
@@ -1686,6 +1767,10 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
         <source>Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or a bill catches you out.</source>
         <translation>Tallyglass は 15 分ごとに自動で更新し、上限や請求額に驚かされる前に警告します。</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>ステップ %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::WidgetGallery</name>
@@ -1726,6 +1811,18 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     <message>
         <source>This month</source>
         <translation>今月</translation>
+    </message>
+    <message>
+        <source>Tallyglass, small widget</source>
+        <translation>Tallyglass、小ウィジェット</translation>
+    </message>
+    <message>
+        <source>Tallyglass, medium widget</source>
+        <translation>Tallyglass、中ウィジェット</translation>
+    </message>
+    <message>
+        <source>Tallyglass, large widget</source>
+        <translation>Tallyglass、大ウィジェット</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +1907,10 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     <message>
         <source>Under 1% of plan</source>
         <translation>プランの 1% 未満</translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>最大: %1</translation>
     </message>
 </context>
 <context>

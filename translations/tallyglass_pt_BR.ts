@@ -30,6 +30,10 @@
         <source>Add Account…</source>
         <translation>Adicionar conta…</translation>
     </message>
+    <message>
+        <source>Account: %1</source>
+        <translation>Conta: %1</translation>
+    </message>
 </context>
 <context>
     <name>AccountSection</name>
@@ -95,6 +99,14 @@
     <message>
         <source>Open the Cloudflare dashboard</source>
         <translation>Abrir o painel da Cloudflare</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Expandido</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Recolhido</translation>
     </message>
 </context>
 <context>
@@ -858,6 +870,10 @@ contas que ele vê e as memoriza. Um token que não consegue listar suas contas 
         <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
         <translation>Abre a Cloudflare com Account Analytics · Read selecionado. Se quiser, adicione Billing · Read para ver o que a Cloudflare cobrou ao lado da estimativa. Escolha sua conta, clique em Continue to summary → Create Token e depois em Copy.</translation>
     </message>
+    <message>
+        <source>Keep It in a File</source>
+        <translation>Guardar em um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -901,6 +917,48 @@ contas que ele vê e as memoriza. Um token que não consegue listar suas contas 
         <source>Cloudflare billed %1, %2 below this estimate.</source>
         <translation>A Cloudflare cobrou %1, %2 abaixo desta estimativa.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not read, limit %2</source>
+        <translation>%1: não lido, limite %2</translation>
+    </message>
+    <message>
+        <source>under 1%</source>
+        <translation>menos de 1%</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s included amount, %3 of %4</source>
+        <translation>%1: %2 do volume incluído neste mês, %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s limit, %3 of %4</source>
+        <translation>%1: %2 do limite deste mês, %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of today&apos;s limit, %3 of %4</source>
+        <translation>%1: %2 do limite de hoje, %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>%1. Couldn&apos;t refresh: %2</source>
+        <translation>%1. Não foi possível atualizar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Add %1, %2</source>
+        <translation>Adicionar %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -926,6 +984,13 @@ contas que ele vê e as memoriza. Um token que não consegue listar suas contas 
     </message>
 </context>
 <context>
+    <name>Header</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>HeadlineCard</name>
     <message>
         <source>Fullest</source>
@@ -934,6 +999,10 @@ contas que ele vê e as memoriza. Um token que não consegue listar suas contas 
     <message>
         <source> of </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Mais cheio: %1</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1014,10 @@ contas que ele vê e as memoriza. Um token que não consegue listar suas contas 
     <message>
         <source> of </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Mais cheio: %1</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1167,10 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>Connect…</source>
         <translation>Conectar…</translation>
+    </message>
+    <message>
+        <source>Refreshing…</source>
+        <translation>Atualizando…</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1522,10 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
         <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
         <translation>O token só pode ler dados de análise. Ele fica neste computador e é enviado somente à Cloudflare.</translation>
     </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>Em vez disso, você pode guardar o token em um arquivo de configurações que só você pode ler. Quem entrar como você, ou ler seus backups, pode lê-lo ali.</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::FreedesktopNotifier</name>
@@ -1695,6 +1776,10 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
         <source>Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or a bill catches you out.</source>
         <translation>O Tallyglass se atualiza sozinho a cada 15 minutos e avisa você antes que um limite ou uma fatura pegue você de surpresa.</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Etapa %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::WidgetGallery</name>
@@ -1735,6 +1820,18 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>This month</source>
         <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>Tallyglass, small widget</source>
+        <translation>Tallyglass, widget pequeno</translation>
+    </message>
+    <message>
+        <source>Tallyglass, medium widget</source>
+        <translation>Tallyglass, widget médio</translation>
+    </message>
+    <message>
+        <source>Tallyglass, large widget</source>
+        <translation>Tallyglass, widget grande</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1916,10 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>Under 1% of plan</source>
         <translation>Menos de 1% do plano</translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>Mais cheio: %1</translation>
     </message>
 </context>
 <context>

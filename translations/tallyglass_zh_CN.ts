@@ -30,6 +30,10 @@
         <source>Add Account…</source>
         <translation>添加账户…</translation>
     </message>
+    <message>
+        <source>Account: %1</source>
+        <translation>账户：%1</translation>
+    </message>
 </context>
 <context>
     <name>AccountSection</name>
@@ -95,6 +99,14 @@
     <message>
         <source>Open the Cloudflare dashboard</source>
         <translation>打开 Cloudflare 仪表板</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>已展开</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>已折叠</translation>
     </message>
 </context>
 <context>
@@ -855,6 +867,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
         <source>Opens Cloudflare with Account Analytics · Read selected. Optionally add Billing · Read, to see what Cloudflare has billed beside the estimate. Pick your account, click Continue to summary → Create Token, then Copy.</source>
         <translation>打开已选中 Account Analytics · Read 的 Cloudflare 页面。可选添加 Billing · Read，以便在估算旁查看 Cloudflare 已计费的金额。选择你的账户，点击 Continue to summary → Create Token，然后点击 Copy。</translation>
     </message>
+    <message>
+        <source>Keep It in a File</source>
+        <translation>保存在文件中</translation>
+    </message>
 </context>
 <context>
     <name>DisplayRules</name>
@@ -898,6 +914,48 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
         <source>Cloudflare billed %1, %2 below this estimate.</source>
         <translation>Cloudflare 已计费 %1，比此估算低 %2。</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: not read, limit %2</source>
+        <translation>%1：未读取，限额 %2</translation>
+    </message>
+    <message>
+        <source>under 1%</source>
+        <translation>不到 1%</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s included amount, %3 of %4</source>
+        <translation>%1：本月包含用量的 %2，%3 / %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of this month&apos;s limit, %3 of %4</source>
+        <translation>%1：本月限额的 %2，%3 / %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of today&apos;s limit, %3 of %4</source>
+        <translation>%1：今日限额的 %2，%3 / %4</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>%1. Couldn&apos;t refresh: %2</source>
+        <translation>%1。无法刷新：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Add %1, %2</source>
+        <translation>添加 %1，%2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -923,6 +981,13 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     </message>
 </context>
 <context>
+    <name>Header</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
     <name>HeadlineCard</name>
     <message>
         <source>Fullest</source>
@@ -931,6 +996,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     <message>
         <source> of </source>
         <translation> / </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>最满：%1</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1011,10 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     <message>
         <source> of </source>
         <translation> / </translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>最满：%1</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1164,10 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     <message>
         <source>Connect…</source>
         <translation>连接…</translation>
+    </message>
+    <message>
+        <source>Refreshing…</source>
+        <translation>正在刷新…</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1515,10 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
         <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
         <translation>此令牌只能读取分析数据。它保存在这台电脑上，只会发送给 Cloudflare。</translation>
     </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>你也可以改为将令牌保存在仅你可读的设置文件中。任何以你的身份登录或读取你备份的人都能在那里读取它。</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::FreedesktopNotifier</name>
@@ -1685,6 +1766,10 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
         <source>Tallyglass refreshes every 15 minutes on its own, and warns you before a limit or a bill catches you out.</source>
         <translation>Tallyglass 每 15 分钟自动刷新一次，并在限额或账单让你措手不及之前提醒你。</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>第 %1 步，共 %2 步</translation>
+    </message>
 </context>
 <context>
     <name>Tallyglass::WidgetGallery</name>
@@ -1725,6 +1810,18 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     <message>
         <source>This month</source>
         <translation>本月</translation>
+    </message>
+    <message>
+        <source>Tallyglass, small widget</source>
+        <translation>Tallyglass，小型小组件</translation>
+    </message>
+    <message>
+        <source>Tallyglass, medium widget</source>
+        <translation>Tallyglass，中型小组件</translation>
+    </message>
+    <message>
+        <source>Tallyglass, large widget</source>
+        <translation>Tallyglass，大型小组件</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1906,10 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     <message>
         <source>Under 1% of plan</source>
         <translation>不到套餐的 1%</translation>
+    </message>
+    <message>
+        <source>Fullest: %1</source>
+        <translation>最满：%1</translation>
     </message>
 </context>
 <context>

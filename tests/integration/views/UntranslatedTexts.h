@@ -78,9 +78,13 @@ private:
                     runs << run;
             }
         }
+        // A few signs around placeholders ("%1: %2", "%1 and %2") say too
+        // little to tell English by.
+        const bool telling = pieces.size() == 1 || pieces.join(QString()).trimmed().size() >= 4;
         m_sources << source;
-        m_whole << QRegularExpression(
-            QRegularExpression::anchoredPattern(escaped.join(QStringLiteral(".+?"))));
+        m_whole << QRegularExpression(telling
+                ? QRegularExpression::anchoredPattern(escaped.join(QStringLiteral(".+?")))
+                : QStringLiteral("(?!)"));
         m_runs << runs;
     }
 };
