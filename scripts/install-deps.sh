@@ -70,7 +70,7 @@ package_packages="
 # that clicks in it); the accessibility bus and its Python client, which read
 # the views as a screen reader does; Prometheus, which the exporter's tests run
 # and whose promtool checks its series and rules, and systemd-analyze for its
-# unit.
+# unit; a CJK font for the Japanese and Chinese screenshots.
 test_packages="
   desktop-file-utils
   appstream
@@ -96,6 +96,7 @@ test_packages="
   python3-pyatspi
   prometheus
   systemd
+  fonts-noto-cjk
 "
 
 case "${1:-}" in

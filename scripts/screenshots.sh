@@ -4,8 +4,11 @@
 # host's Add Widget gallery to PNG files,
 # offscreen, against the local fake Cloudflare server and a notification
 # server on a private session bus, the panel, windows and widgets again in
-# the dark palette a portal of its own asks for; and, where sway and grim are installed, the
-# panel opened from waybar's tray on a headless sway (panel-sway.png).
+# the dark palette a portal of its own asks for, the panel in German and
+# Japanese some weeks into a paid cycle (panel-paid-cycle-de.png,
+# panel-paid-cycle-ja.png; Japanese needs a CJK font, fonts-noto-cjk); and,
+# where sway and grim are installed, the panel opened from waybar's tray on a
+# headless sway (panel-sway.png).
 # Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +22,14 @@ mkdir -p "$out"
 # A large screen and a small one (1280×800 at scale 2) for the panel.
 tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots \
     -platform offscreen:configfile="$PWD/tests/support/screens.json" "$out"
+for language in de ja; do
+    scratch=$(mktemp -d)
+    tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-screenshots \
+        -platform offscreen:configfile="$PWD/tests/support/screens.json" --language "$language" "$scratch" >/dev/null
+    cp "$scratch/panel-paid-cycle.png" "$out/panel-paid-cycle-$language.png"
+    rm -rf "$scratch"
+    echo "$out/panel-paid-cycle-$language.png"
+done
 tests/support/run-isolated.sh --dbus tests/support/dbus-session.conf -- build/bin/tallyglass-widget-screenshots "$out"
 tests/support/run-isolated.sh -- build/bin/tallyglass-gallery-screenshot "$out"
 

@@ -434,10 +434,6 @@
 <context>
     <name>ClientError</name>
     <message>
-        <source>Cloudflare&apos;s rate limit was reached; trying again in %1 min.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cloudflare answered HTTP %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -452,6 +448,13 @@
     <message>
         <source>The request to Cloudflare was cancelled.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cloudflare&apos;s rate limit was reached; trying again in %n min.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1697,20 +1700,29 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Updated %1 min. ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Updated %1 hr. ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Updated yesterday</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Updated %1 days ago</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Updated %n min. ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n hr. ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n days ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "LimitsCommand.h"
 
 #include "Catalog.h"
+#include "Currency.h"
+#include "DisplayLocale.h"
 #include "Formatting.h"
 #include "PriceList.h"
 
@@ -12,15 +14,6 @@
 namespace Tallyglass::Cli {
 
 namespace {
-
-// Dollars with cents, and more digits only where the price has them: "0.30", "0.011".
-QString dollars(double amount)
-{
-    auto text = QString::number(amount, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
-        text.chop(1);
-    return QLatin1Char('$') + text;
-}
 
 // The quantity a price is for: "1M", "1M ms", "GB", "1,000 neurons".
 QString pricedAmount(double per, MetricSpec::Unit unit)
@@ -35,7 +28,7 @@ QString pricedAmount(double per, MetricSpec::Unit unit)
             ? QString::number(per / 1e9) + QLatin1Char('B')
             : QString::number(per / 1e6) + QLatin1Char('M');
     else
-        text = QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(per));
+        text = displayLocale().toString(qint64(per));
     if (unit == MetricSpec::Unit::Milliseconds)
         return text + QStringLiteral(" ms");
     if (unit == MetricSpec::Unit::Neurons)
@@ -54,7 +47,7 @@ QString priceText(const MetricSpec &spec)
     if (!entry || !entry->paidPriceUSD || !entry->paidPricePer || *entry->paidPricePer <= 0)
         return QStringLiteral("\u2014");
     return QCoreApplication::translate("LimitsCommand", "%1 per %2")
-        .arg(dollars(*entry->paidPriceUSD), pricedAmount(*entry->paidPricePer, spec.unit));
+        .arg(formatUSD(*entry->paidPriceUSD, 2, 6), pricedAmount(*entry->paidPricePer, spec.unit));
 }
 
 // Cloudflare bills stored bytes averaged over the month; the analytics give
@@ -107,7 +100,7 @@ int printLimits(QTextStream &out, const QDateTime &now)
     const auto perMonth = QCoreApplication::translate("LimitsCommand", "/mo");
     out << QCoreApplication::translate(
         "LimitsCommand", "Limits and prices as of %1 (Workers Paid: %2 a month)")
-               .arg(table.asOf, dollars(table.paidBaseUSD))
+               .arg(formatMonth(table.asOf), formatUSD(table.paidBaseUSD))
         << "\n\n";
     out << qSetFieldWidth(20) << Qt::left << QCoreApplication::translate("LimitsCommand", "Metric")
         << qSetFieldWidth(12) << Qt::right

@@ -37,8 +37,10 @@ GridLayout {
                 color: Theme.secondary
                 font.family: Theme.family
                 font.pixelSize: Theme.pixels(grid.fontSize)
+                // A long translated name takes a second line.
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
             }
             PartialMark {
                 value: cell.modelData

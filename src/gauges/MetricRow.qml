@@ -38,6 +38,9 @@ ColumnLayout {
             color: Theme.primary
             font.family: Theme.family
             font.pixelSize: Theme.pixels(row.fontSize)
+            // A longer translation draws a little smaller before it elides.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.floor(font.pixelSize * 0.75)
             elide: Text.ElideRight
             maximumLineCount: 1
         }

@@ -1,21 +1,20 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTranslator>
 
 namespace Tallyglass::Translations {
 
-bool install()
+QTranslator *install(const QLocale &locale)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     // tallyglass_de_DE, tallyglass_de... as the locale's languages ask.
     if (translator->load(
-            QLocale(), QStringLiteral("tallyglass"), QStringLiteral("_"), QStringLiteral(":/i18n"))
+            locale, QStringLiteral("tallyglass"), QStringLiteral("_"), QStringLiteral(":/i18n"))
         && QCoreApplication::installTranslator(translator))
-        return true;
+        return translator;
     delete translator;
-    return false;
+    return nullptr;
 }
 
 } // namespace Tallyglass::Translations

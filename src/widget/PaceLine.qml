@@ -16,6 +16,9 @@ Text {
     text: WidgetRules.paceLine(snapshot)
     color: WidgetRules.paceLineIsBill(snapshot) ? Theme.orange
                                                 : Theme.levelColor(Rules.paceLevel(fullest))
+    // A longer translation draws a little smaller before it elides.
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: Math.floor(font.pixelSize * 0.75)
     elide: Text.ElideRight
     maximumLineCount: 1
 }

@@ -108,6 +108,9 @@ Rectangle {
                 font.family: Theme.family
                 font.pixelSize: Theme.pixels(12)
                 font.weight: Font.DemiBold
+                // A longer translation draws a little smaller before it elides.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.floor(font.pixelSize * 0.75)
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -191,6 +194,8 @@ Rectangle {
                         font.family: Theme.family
                         font.pixelSize: Theme.pixels(11)
                         font.weight: Font.DemiBold
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.floor(font.pixelSize * 0.75)
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight

@@ -30,7 +30,7 @@ export TZ="$zone"
 export LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=offscreen
 export TALLYGLASS_TEST_SCRATCH="$scratch"
-unset DISPLAY WAYLAND_DISPLAY DBUS_SYSTEM_BUS_ADDRESS TALLYGLASS_RESOURCE_DIR
+unset DISPLAY WAYLAND_DISPLAY DBUS_SYSTEM_BUS_ADDRESS TALLYGLASS_RESOURCE_DIR LANGUAGE
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

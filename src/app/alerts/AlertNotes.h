@@ -11,8 +11,8 @@
 #include <QString>
 #include <optional>
 
-// The texts and identifiers of the alert notes. Amounts in US dollars follow
-// the user's locale; everything else is fixed English text.
+// The texts and identifiers of the alert notes: translated, with figures,
+// dates and amounts in the display locale (see displayLocale).
 namespace Tallyglass::AlertNotes {
 
 // One note per ranked metric at or past threshold (a share of its limit), in

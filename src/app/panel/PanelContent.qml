@@ -26,6 +26,7 @@ Column {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             text: qsTr("Connect your Cloudflare account")
             Accessible.role: Accessible.Heading
             Accessible.name: text

@@ -40,9 +40,11 @@ RowLayout {
             text: PanelRules.subtitle(header.store.snapshot, PanelRules.currentTime())
             color: Theme.secondary
             font: Theme.figureFont(Theme.captionSize)
-            // One line: a desktop font that runs wider than the panel's
-            // width was made for draws it a little smaller.
-            maximumLineCount: 1
+            // A desktop font that runs wider than the panel's width was
+            // made for draws it a little smaller; a longer translation
+            // takes a second line.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.floor(Theme.pixels(Theme.captionSize) * 0.8)
             elide: Text.ElideRight

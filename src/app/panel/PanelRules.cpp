@@ -74,12 +74,12 @@ QString PanelRules::updatedText(QDateTime fetchedAt, QDateTime now)
     if (seconds < 60)
         return tr("Updated now");
     if (seconds < 3600)
-        return tr("Updated %1 min. ago").arg(seconds / 60);
+        return tr("Updated %n min. ago", nullptr, int(seconds / 60));
     if (seconds < 86400)
-        return tr("Updated %1 hr. ago").arg(seconds / 3600);
+        return tr("Updated %n hr. ago", nullptr, int(seconds / 3600));
     if (seconds < 2 * 86400)
         return tr("Updated yesterday");
-    return tr("Updated %1 days ago").arg(seconds / 86400);
+    return tr("Updated %n days ago", nullptr, int(seconds / 86400));
 }
 
 } // namespace Tallyglass

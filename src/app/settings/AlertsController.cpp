@@ -1,10 +1,10 @@
 #include "AlertsController.h"
 
 #include "AppPreferences.h"
+#include "Currency.h"
 #include "UsageAlerts.h"
 #include "UsageSettings.h"
 
-#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -139,9 +139,8 @@ int AlertsController::thresholdIndex() const
 QStringList AlertsController::budgetLabels()
 {
     QStringList labels { tr("Never") };
-    const QLocale locale;
     for (const double value : budgets().mid(1))
-        labels.append(locale.toCurrencyString(value, QStringLiteral("$"), 0));
+        labels.append(formatUSD(value, 0, 0));
     return labels;
 }
 

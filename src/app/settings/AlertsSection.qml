@@ -46,7 +46,11 @@ FormSection {
         objectName: "budgetRow"
         visible: alerts.enabled && alerts.showsBudget
         Layout.fillWidth: true
-        Label { text: qsTr("Warn when estimated charges pass"); Layout.fillWidth: true }
+        Label {
+            text: qsTr("Warn when estimated charges pass")
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
         PickerBox {
             objectName: "budgetPicker"
             model: alerts.budgetLabels

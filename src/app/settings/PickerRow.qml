@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Tallyglass.Gauges
 
 // A labelled picker whose selection always follows the controller: choosing
-// an entry only asks for the change.
-RowLayout {
+// an entry only asks for the change. The picker goes under its label when
+// the two do not fit side by side (a long translation).
+GridLayout {
     id: row
 
     property string label: ""
@@ -15,9 +16,12 @@ RowLayout {
     signal chosen(int index)
 
     Layout.fillWidth: true
+    columns: name.implicitWidth + columnSpacing + box.implicitWidth <= width ? 2 : 1
 
     Label {
+        id: name
         text: row.label
+        wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
     PickerBox {
@@ -27,7 +31,8 @@ RowLayout {
         textRole: row.textRole
         currentIndex: row.selected
         implicitContentWidthPolicy: ComboBox.WidestText
-        Layout.maximumWidth: Theme.scaled(300)
+        Layout.maximumWidth: row.width
+        Layout.alignment: Qt.AlignRight
         Accessible.name: row.label
         delegate: MenuItem {
             id: entry

@@ -4,6 +4,7 @@
 #include "AppPreferences.h"
 #include "CloudflareClient.h"
 #include "DesktopServices.h"
+#include "Formatting.h"
 #include "LaunchAtLogin.h"
 #include "PriceList.h"
 #include "Resources.h"
@@ -196,7 +197,7 @@ QString SettingsController::footer()
 {
     return tr("Free plan limits are account-wide, so All Workers matches what Cloudflare "
               "enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.")
-        .arg(priceList().asOf);
+        .arg(formatMonth(priceList().asOf));
 }
 
 void SettingsController::setCustomWorker(const QString &name)

@@ -21,9 +21,9 @@ ClientError ClientError::cancelled()
 QString rateLimitText(double waitSeconds)
 {
     const double minutes = std::isfinite(waitSeconds) ? std::ceil(waitSeconds / 60) : 1;
-    return QCoreApplication::translate(
-        "ClientError", "Cloudflare's rate limit was reached; trying again in %1 min.")
-        .arg(qint64(std::clamp(minutes, 1.0, 1e6)));
+    const int shown = int(std::clamp(minutes, 1.0, 1e6));
+    return QCoreApplication::translate("ClientError",
+        "Cloudflare's rate limit was reached; trying again in %n min.", nullptr, shown);
 }
 
 QString ClientError::message() const

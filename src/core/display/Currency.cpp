@@ -1,17 +1,12 @@
 #include "Currency.h"
 
+#include "DisplayLocale.h"
+
 #include <cmath>
 
 namespace Tallyglass {
 
 namespace {
-
-QLocale effectiveLocale(const QLocale &locale)
-{
-    if (locale.language() == QLocale::C)
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 double rounded(double amount, int digits)
 {
@@ -28,7 +23,7 @@ QString formatUSD(double amount, int minDigits, int maxDigits, const QLocale &lo
     const double target = rounded(amount, maxDigits);
     while (digits < maxDigits && rounded(amount, digits) != target)
         ++digits;
-    const auto used = effectiveLocale(locale);
+    const auto used = displayLocale(locale);
     const bool american = used.territory() == QLocale::UnitedStates;
     return used.toCurrencyString(
         amount, american ? QStringLiteral("$") : QStringLiteral("US$"), digits);

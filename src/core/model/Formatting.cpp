@@ -1,14 +1,21 @@
 #include "Formatting.h"
 
+#include "DisplayLocale.h"
 #include "UtcCalendar.h"
 
-#include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
 namespace Tallyglass {
 
 namespace {
+
+// A number written with a '.' as the display locale writes its decimals.
+QString localDecimals(QString number)
+{
+    return number.replace(QLatin1Char('.'), displayLocale().decimalPoint());
+}
 
 // Truncates toward zero, saturating instead of overflowing.
 qint64 truncated(double value)
@@ -37,20 +44,20 @@ QString formatBytes(double value)
     auto number = QString::asprintf("%.1f", scaled);
     if (number.endsWith(QLatin1String(".0")))
         number.chop(2);
-    return number + QLatin1Char(' ') + QLatin1String(symbols[index]);
+    return localDecimals(number) + QLatin1Char(' ') + QLatin1String(symbols[index]);
 }
 
 QString formatCount(double v)
 {
     const double a = std::fabs(v);
     if (a >= 1e9)
-        return QString::asprintf("%.1fB", v / 1e9);
+        return localDecimals(QString::asprintf("%.1fB", v / 1e9));
     if (a >= 1e6)
-        return QString::asprintf("%.1fM", v / 1e6);
+        return localDecimals(QString::asprintf("%.1fM", v / 1e6));
     if (a >= 1e4)
         return QString::asprintf("%.0fk", v / 1e3);
     if (a >= 1e3)
-        return QString::asprintf("%.1fk", v / 1e3);
+        return localDecimals(QString::asprintf("%.1fk", v / 1e3));
     return QString::asprintf("%.0f", v);
 }
 
@@ -63,7 +70,7 @@ QString formatHours(double v)
     auto number = QString::asprintf("%.1f", v);
     if (number.endsWith(QLatin1String(".0")))
         number.chop(2);
-    return number;
+    return localDecimals(number);
 }
 
 } // namespace
@@ -102,9 +109,40 @@ QString dateKey(const QDateTime &moment, bool monthOnly)
     return key;
 }
 
-QString formatShortDate(const QDate &date)
+QString formatMonth(const QString &month, const QLocale &locale)
 {
-    return QLocale::c().toString(date, QStringLiteral("MMM d"));
+    const auto date = QLocale::c().toDate(month, QStringLiteral("MMMM yyyy"));
+    if (!date.isValid())
+        return month;
+    const auto used = displayLocale(locale);
+    // The locale's long date without its weekday and day ("dddd, d 'de'
+    // MMMM 'de' yyyy" gives "MMMM 'de' yyyy").
+    auto format = used.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("\\s*d{4}[,\\s]*"));
+    static const QRegularExpression day(
+        QStringLiteral("(?<!')\\bd{1,2}\\b(\\.|日|일)?[,\\s]*('[^']*'\\s*)?"));
+    format.remove(weekday).remove(day);
+    format = format.trimmed();
+    if (!format.contains(QLatin1Char('M')) || !format.contains(QLatin1Char('y')))
+        format = QStringLiteral("MMMM yyyy");
+    return used.toString(date, format);
+}
+
+QString formatShortDate(const QDate &date, const QLocale &locale)
+{
+    const auto used = displayLocale(locale);
+    // Qt has no month-and-day format: the locale's long date without its
+    // weekday and year ("dddd, d. MMMM yyyy" gives "d. MMM").
+    auto format = used.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("\\s*d{4}[,\\s]*"));
+    static const QRegularExpression year(
+        QStringLiteral("[,\\s]*('[^']*'\\s*)?y+(\\s*'[^']*'\\.?|年|년)?"));
+    format.remove(weekday).remove(year);
+    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    format = format.trimmed();
+    if (!format.contains(QLatin1Char('M')) || !format.contains(QLatin1Char('d')))
+        format = QStringLiteral("MMM d");
+    return used.toString(date, format);
 }
 
 } // namespace Tallyglass

@@ -578,7 +578,9 @@ private Q_SLOTS:
         QCOMPARE(alerts->property("thresholdLabels").toStringList(),
             (QStringList {
                 "50% of a limit", "75% of a limit", "80% of a limit", "90% of a limit" }));
-        QCOMPARE(alerts->property("budgetLabels").toStringList().first(), QStringLiteral("Never"));
+        // Amounts as the panel writes them, in the C locale too ("$10", not "10$").
+        QCOMPARE(alerts->property("budgetLabels").toStringList().mid(0, 2),
+            (QStringList { "Never", "$1" }));
         QVERIFY(alerts->property("spikes").toBool());
         QTRY_COMPARE(shown(window, "deniedRow"), !server);
         QVERIFY(!shown(window, "budgetRow"));

@@ -7,6 +7,7 @@
 #include "FreedesktopNotifier.h"
 #include "QmlWindowHost.h"
 #include "SharedStore.h"
+#include "TextFit.h"
 #include "UsageAlerts.h"
 #include "UsageScenes.h"
 #include "UsageSettings.h"
@@ -73,7 +74,7 @@ void fitContent(QQuickWindow *window)
 }
 
 bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root, const QDir &out,
-    const QString &prefix)
+    bool check, const QString &prefix)
 {
     const auto home = root + QStringLiteral("/window-") + prefix + QLatin1String(scene.name);
     QDir().mkpath(home);
@@ -119,6 +120,12 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
             = out.filePath(QStringLiteral("%1%2.png").arg(prefix, QLatin1String(scene.name)));
         ok = window->grabWindow().save(file);
         qInfo("%s", qPrintable(file));
+        if (check) {
+            const auto faults = textFaults(window);
+            for (const auto &fault : faults)
+                qCritical("%s: %s", scene.name, qPrintable(fault));
+            ok = faults.isEmpty() && ok;
+        }
     }
     host.release();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -129,7 +136,7 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
 
 } // namespace
 
-bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out,
+bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out, bool check,
     const QStringList &names, const QString &prefix)
 {
     const auto nothing = [](FakeCloudflare &) { return true; };
@@ -180,7 +187,7 @@ bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out,
     for (const auto &scene : scenes) {
         if (!names.isEmpty() && !names.contains(QLatin1String(scene.name)))
             continue;
-        if (!capture(scene, fake, root, out, prefix)) {
+        if (!capture(scene, fake, root, out, check, prefix)) {
             qCritical("Scene %s failed", scene.name);
             ok = false;
         }

@@ -1,7 +1,11 @@
 // Renders the tray panel in each of its states, the settings and welcome
 // windows, and the tray icon, to PNG files, offscreen, against the fake
-// Cloudflare server and a notification server on the session bus.
-// Usage: tallyglass-screenshots OUTPUT_FOLDER
+// Cloudflare server and a notification server on the session bus. In US
+// English; with --language in that language (its translation and its
+// formats); with --pseudo in the pseudo-translation, every text 40 % longer.
+// --check reads each scene's item tree and fails on any text cut, drawn
+// outside its window or over another.
+// Usage: tallyglass-screenshots [--language LANG | --pseudo] [--check] OUTPUT_FOLDER
 
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
@@ -9,6 +13,8 @@
 #include "FakePortal.h"
 #include "KeyringDaemon.h"
 #include "PanelController.h"
+#include "TextFit.h"
+#include "Translations.h"
 #include "TrayIconImage.h"
 #include "UsageRefresher.h"
 #include "UsageScenes.h"
@@ -16,6 +22,7 @@
 #include "WindowShots.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QCoroTask>
 #include <QDir>
 #include <QLocale>
@@ -25,6 +32,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <functional>
@@ -68,13 +76,22 @@ QRect smallScreenIcon()
     return { screen->geometry().topRight() - QPoint(60, 0), QSize(24, 24) };
 }
 
+// Reports the window's text faults; true when there are none.
+bool textFits(QQuickWindow *window, const char *scene)
+{
+    const auto faults = textFaults(window);
+    for (const auto &fault : faults)
+        qCritical("%s: %s", scene, qPrintable(fault));
+    return faults.isEmpty();
+}
+
 bool waitUntil(const std::function<bool()> &condition)
 {
     return QTest::qWaitFor(condition, 20000);
 }
 
 bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, const QDir &out,
-    const QString &prefix = {})
+    bool check, const QString &prefix = {})
 {
     const auto home = root + QLatin1Char('/') + prefix + QLatin1String(scene.name);
     QDir().mkpath(home);
@@ -106,6 +123,7 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
             = out.filePath(QStringLiteral("panel-%1%2.png").arg(prefix, QLatin1String(scene.name)));
         ok = window->grabWindow().save(file);
         qInfo("%s", qPrintable(file));
+        ok = (!check || textFits(window, scene.name)) && ok;
     }
     panel.hide();
     [[maybe_unused]] const bool hidden = QTest::qWaitFor([&] { return !panel.isShown(); });
@@ -175,13 +193,42 @@ int main(int argc, char *argv[])
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    // Amounts as an English-speaking user sees them.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    if (argc != 2) {
-        qCritical("Usage: tallyglass-screenshots OUTPUT_FOLDER");
+    QCommandLineParser options;
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+        QStringLiteral("render in this language"), QStringLiteral("LANG"));
+    const QCommandLineOption pseudoOption(
+        QStringLiteral("pseudo"), QStringLiteral("render in the pseudo-translation"));
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"), QStringLiteral("fail on cut or overlapping text"));
+    options.addOptions({ languageOption, pseudoOption, checkOption });
+    options.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"), {});
+    options.process(app);
+    if (options.positionalArguments().size() != 1) {
+        qCritical("Usage: tallyglass-screenshots [--language LANG | --pseudo] [--check] "
+                  "OUTPUT_FOLDER");
         return 64;
     }
-    QDir out(QString::fromLocal8Bit(argv[1]));
+    // Texts and amounts as a user of that language sees them; US English
+    // without one.
+    const QLocale locale = options.isSet(languageOption)
+        ? QLocale(options.value(languageOption))
+        : QLocale(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(locale);
+    std::unique_ptr<QTranslator> translation;
+    if (options.isSet(languageOption)) {
+        translation.reset(Translations::install(locale));
+    } else if (options.isSet(pseudoOption)) {
+        translation = std::make_unique<QTranslator>();
+        if (!translation->load(QStringLiteral(TALLYGLASS_PSEUDO_QM))
+            || !QCoreApplication::installTranslator(translation.get()))
+            translation.reset();
+    }
+    if ((options.isSet(languageOption) || options.isSet(pseudoOption)) && !translation) {
+        qCritical("No translation for %s", qPrintable(options.value(languageOption)));
+        return 64;
+    }
+    const bool check = options.isSet(checkOption);
+    QDir out(options.positionalArguments().constFirst());
     out.mkpath(QStringLiteral("."));
     // The desktop's palette until the portal states a dark preference.
     FakePortal portal(1);
@@ -279,14 +326,14 @@ int main(int argc, char *argv[])
     };
     bool ok = true;
     for (const auto &scene : scenes) {
-        if (!capture(scene, fake, scratch.path(), out)) {
+        if (!capture(scene, fake, scratch.path(), out, check)) {
             qCritical("Scene %s failed", scene.name);
             ok = false;
         }
     }
     keyring.stop();
     ok = fake.useResourceFolder(resources, QStringLiteral("dev.tallyglass"), QString()) && ok;
-    ok = captureWindows(fake, scratch.path(), out) && ok;
+    ok = captureWindows(fake, scratch.path(), out, check) && ok;
     ok = ok && renderTrayIcons(out);
 
     // A dark preference: the panel and the windows in the dark palette.
@@ -300,12 +347,12 @@ int main(int argc, char *argv[])
         if (name != QLatin1String("free-plan") && name != QLatin1String("paid-cycle")
             && name != QLatin1String("refresh-failed"))
             continue;
-        if (!capture(scene, fake, scratch.path(), out, dark)) {
+        if (!capture(scene, fake, scratch.path(), out, check, dark)) {
             qCritical("Scene %s failed", scene.name);
             ok = false;
         }
     }
-    ok = captureWindows(fake, scratch.path(), out,
+    ok = captureWindows(fake, scratch.path(), out, check,
              { QStringLiteral("settings-paid"), QStringLiteral("welcome-connect") }, dark)
         && ok;
 
@@ -323,12 +370,12 @@ int main(int argc, char *argv[])
         const auto name = QLatin1String(scene.name);
         if (name != QLatin1String("paid-cycle") && name != QLatin1String("small-screen"))
             continue;
-        if (!capture(scene, fake, scratch.path(), out, large)) {
+        if (!capture(scene, fake, scratch.path(), out, check, large)) {
             qCritical("Scene %s failed", scene.name);
             ok = false;
         }
     }
-    ok = captureWindows(fake, scratch.path(), out,
+    ok = captureWindows(fake, scratch.path(), out, check,
              { QStringLiteral("settings-paid"), QStringLiteral("welcome-connect") }, large)
         && ok;
     return ok ? 0 : 1;

@@ -1,17 +1,23 @@
 // Renders the desktop widget in its sizes and states to PNG files, offscreen
-// and against the fake Cloudflare server.
-// Usage: tallyglass-widget-screenshots OUTPUT_FOLDER
+// and against the fake Cloudflare server; with --language in that language,
+// with --pseudo in the pseudo-translation. --check reads each widget's item
+// tree and fails on any text cut, drawn outside it or over another.
+// Usage: tallyglass-widget-screenshots [--language LANG | --pseudo] [--check] OUTPUT_FOLDER
 
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
 #include "EntryView.h"
 #include "FakeCloudflare.h"
 #include "FakePortal.h"
+#include "TextFit.h"
+#include "Translations.h"
 #include "UsageProvider.h"
 #include "UsageScenes.h"
 
+#include <QCommandLineParser>
 #include <QCoroTask>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -19,6 +25,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <functional>
@@ -46,7 +53,8 @@ QSize pixelSize(const QString &size)
                                           : QSize(364, 382);
 }
 
-bool render(QQmlEngine &engine, const UsageEntry &entry, const QString &size, const QString &file)
+bool render(QQmlEngine &engine, const UsageEntry &entry, const QString &size, const QString &file,
+    bool check)
 {
     QQmlComponent component(
         &engine, QUrl(QStringLiteral("qrc:/qt/qml/Tallyglass/Widget/UsageWidgetView.qml")));
@@ -72,6 +80,12 @@ bool render(QQmlEngine &engine, const UsageEntry &entry, const QString &size, co
     QTest::qWait(200);
     ok = ok && window.grabWindow().save(file);
     qInfo("%s", qPrintable(file));
+    if (check) {
+        const auto faults = textFaults(&window);
+        for (const auto &fault : faults)
+            qCritical("%s: %s", qPrintable(QFileInfo(file).fileName()), qPrintable(fault));
+        ok = faults.isEmpty() && ok;
+    }
     view->setParentItem(nullptr);
     return ok;
 }
@@ -83,11 +97,37 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        qCritical("Usage: tallyglass-widget-screenshots OUTPUT_FOLDER");
+    QCommandLineParser options;
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+        QStringLiteral("render in this language"), QStringLiteral("LANG"));
+    const QCommandLineOption pseudoOption(
+        QStringLiteral("pseudo"), QStringLiteral("render in the pseudo-translation"));
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"), QStringLiteral("fail on cut or overlapping text"));
+    options.addOptions({ languageOption, pseudoOption, checkOption });
+    options.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"), {});
+    options.process(app);
+    if (options.positionalArguments().size() != 1) {
+        qCritical("Usage: tallyglass-widget-screenshots [--language LANG | --pseudo] [--check] "
+                  "OUTPUT_FOLDER");
         return 64;
     }
-    QDir out(QString::fromLocal8Bit(argv[1]));
+    std::unique_ptr<QTranslator> translation;
+    if (options.isSet(languageOption)) {
+        QLocale::setDefault(QLocale(options.value(languageOption)));
+        translation.reset(Translations::install(QLocale()));
+    } else if (options.isSet(pseudoOption)) {
+        translation = std::make_unique<QTranslator>();
+        if (!translation->load(QStringLiteral(TALLYGLASS_PSEUDO_QM))
+            || !QCoreApplication::installTranslator(translation.get()))
+            translation.reset();
+    }
+    if ((options.isSet(languageOption) || options.isSet(pseudoOption)) && !translation) {
+        qCritical("No translation for %s", qPrintable(options.value(languageOption)));
+        return 64;
+    }
+    const bool check = options.isSet(checkOption);
+    QDir out(options.positionalArguments().constFirst());
     out.mkpath(QStringLiteral("."));
     // The desktop's palette until the portal states a dark preference.
     FakePortal portal(1);
@@ -170,7 +210,7 @@ int main(int argc, char *argv[])
         for (const auto &size : scene.sizes) {
             const auto file
                 = out.filePath(QStringLiteral("widget-%1-%2%3.png").arg(size, prefix, scene.name));
-            ok = render(engine, entry, size, file) && ok;
+            ok = render(engine, entry, size, file, check) && ok;
         }
     };
     for (const auto &scene : scenes)

@@ -233,6 +233,11 @@ private Q_SLOTS:
         QTest::newRow("grouping") << 1234.5 << 2 << 2 << us << "$1,234.50";
         QTest::newRow("german") << 1.5 << 2 << 2 << QLocale(QLocale::German, QLocale::Germany)
                                 << "1,50\u00a0US$";
+        QTest::newRow("C budget, whole") << 10.0 << 0 << 0 << c << "$10";
+        QTest::newRow("japanese") << 5.0 << 2 << 2 << QLocale(QLocale::Japanese, QLocale::Japan)
+                                  << "US$5.00";
+        QTest::newRow("french") << 5.0 << 2 << 2 << QLocale(QLocale::French, QLocale::France)
+                                << "5,00\u00a0US$";
     }
 
     void currency()

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMultiHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -61,6 +63,43 @@ QSet<QString> templateSources()
             sources.insert(xml.readElementText());
     }
     return sources;
+}
+
+// A language's messages: each source with its translation (the plural forms
+// run together), unfinished ones left out.
+QMultiHash<QString, QString> finishedTranslations(const QString &language)
+{
+    QFile file(sourcePath(QStringLiteral("translations/tallyglass_%1.ts").arg(language)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QMultiHash<QString, QString> translations;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")
+            && xml.attributes().value(QStringLiteral("type")) != QLatin1String("unfinished")) {
+            const auto text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty())
+                translations.insert(source, text);
+        }
+    }
+    return translations;
+}
+
+// The placeholders a text holds, each once, sorted: "%1", "%2", "%n".
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    QStringList found;
+    for (auto match = placeholder.globalMatch(text); match.hasNext();)
+        found << match.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
 }
 
 using Found = QList<std::pair<QString, bool>>; // literal, marked
@@ -179,6 +218,37 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QVERIFY(templateSources().contains(text));
+    }
+
+    // Each language translates every text of the template, keeping its
+    // placeholders (run update_translations, then translate what it added).
+    void languagesTranslateEveryText_data()
+    {
+        QTest::addColumn<QString>("language");
+        // The languages the build makes translations of.
+        const auto languages = QStringLiteral(TALLYGLASS_LANGUAGES).split(QLatin1Char(' '));
+        QVERIFY(languages.size() >= 6);
+        for (const auto &language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void languagesTranslateEveryText()
+    {
+        QFETCH(QString, language);
+        const auto translations = finishedTranslations(language);
+        QStringList faults;
+        for (const auto &source : templateSources()) {
+            const auto translated = translations.values(source);
+            if (translated.isEmpty())
+                faults << QStringLiteral("not translated: \"%1\"").arg(source);
+            for (const auto &text : translated) {
+                if (placeholders(text) != placeholders(source))
+                    faults << QStringLiteral("placeholders of \"%1\" in \"%2\"").arg(source, text);
+            }
+        }
+        for (const auto &fault : std::as_const(faults))
+            qInfo("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size())));
     }
 };
 

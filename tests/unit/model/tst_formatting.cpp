@@ -98,6 +98,47 @@ private Q_SLOTS:
         QCOMPARE(Tallyglass::nextReset(now.toLocalTime()), expected);
     }
 
+    // Figures and dates follow the display locale; C reads as US English.
+    void localeRule_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<QString>("month");
+        const auto row = [](const char *name, QLocale locale, const char *date, const char *count,
+                             const char *bytes, const char *month) {
+            QTest::newRow(name) << locale << QString::fromUtf8(date) << QString::fromUtf8(count)
+                                << QString::fromUtf8(bytes) << QString::fromUtf8(month);
+        };
+        row("C", QLocale::c(), "Jan 3", "1.2k", "1.5 MB", "December 2026");
+        row("en_US", QLocale(QStringLiteral("en_US")), "Jan 3", "1.2k", "1.5 MB", "December 2026");
+        row("en_GB", QLocale(QStringLiteral("en_GB")), "3 Jan", "1.2k", "1.5 MB", "December 2026");
+        row("de", QLocale(QStringLiteral("de_DE")), "3. Jan.", "1,2k", "1,5 MB", "Dezember 2026");
+        row("fr", QLocale(QStringLiteral("fr_FR")), "3 janv.", "1,2k", "1,5 MB", "décembre 2026");
+        row("es", QLocale(QStringLiteral("es_ES")), "3 de ene", "1,2k", "1,5 MB",
+            "diciembre de 2026");
+        row("pt_BR", QLocale(QStringLiteral("pt_BR")), "3 de jan.", "1,2k", "1,5 MB",
+            "dezembro de 2026");
+        row("ja", QLocale(QStringLiteral("ja_JP")), "1月3日", "1.2k", "1.5 MB", "2026年12月");
+        row("zh_CN", QLocale(QStringLiteral("zh_CN")), "1月3日", "1.2k", "1.5 MB", "2026年12月");
+        row("ru, a suffix after the year", QLocale(QStringLiteral("ru_RU")), "3 янв.", "1,2k",
+            "1,5 MB", "декабря 2026 г.");
+    }
+
+    void localeRule()
+    {
+        QFETCH(QLocale, locale);
+        QTEST(Tallyglass::formatShortDate(QDate(2027, 1, 3), locale), "date");
+        QTEST(Tallyglass::formatMonth(QStringLiteral("December 2026"), locale), "month");
+        QLocale::setDefault(locale);
+        const auto count = Tallyglass::formatValue(1234.0, QStringLiteral("count"));
+        const auto bytes = Tallyglass::formatValue(1.5e6, QStringLiteral("bytes"));
+        QLocale::setDefault(QLocale::system());
+        QTEST(count, "count");
+        QTEST(bytes, "bytes");
+    }
+
     void dateKey_data()
     {
         QTest::addColumn<QDateTime>("moment");
