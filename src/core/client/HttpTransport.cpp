@@ -124,15 +124,12 @@ QByteArray HttpTransport::userAgent()
 
 QString HttpTransport::refusal(const QUrl &url)
 {
+    if (isLoopbackOrHttps(url))
+        return {};
     if (!url.isValid() || url.host().isEmpty())
         return QCoreApplication::translate(
             "HttpTransport", "The Cloudflare API address is not a valid web address.");
-    const auto scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return {};
-    if (scheme == QLatin1String("http")) {
-        if (isLoopbackHost(url.host()))
-            return {};
+    if (url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0) {
         return QCoreApplication::translate(
             "HttpTransport", "Refusing to send the API token over plain HTTP to %1.")
             .arg(url.host());
