@@ -1,0 +1,268 @@
+#include "FakeCloudflare.h"
+#include "HeadlessGnomeShell.h"
+#include "ProcessMemory.h"
+#include "TestProcesses.h"
+#include "UsageScenes.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRectF>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <utility>
+
+using namespace Tallyglass;
+using namespace Tallyglass::Test;
+
+namespace {
+
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+constexpr int starts = 20;
+constexpr int openings = 20;
+
+// A string as a script's literal.
+QString literal(const QString &text)
+{
+    const auto array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array) + QStringLiteral("[0]");
+}
+
+QRectF rectOf(const QString &json)
+{
+    const auto box = QJsonDocument::fromJson(json.toUtf8()).array();
+    return box.size() == 4 ? QRectF(box.at(0).toDouble(), box.at(1).toDouble(),
+               box.at(2).toDouble(), box.at(3).toDouble())
+                           : QRectF();
+}
+
+} // namespace
+
+// The tray app in GNOME Shell with the AppIndicator extension, the host most
+// Linux desktops show its icon in: the icon clicked with the shell's own
+// virtual pointer, so that the extension's calls are what is tested.
+class GnomeSessionTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeCloudflare> m_fake;
+    QTemporaryDir m_scratch;
+    HeadlessGnomeShell m_shell;
+    std::unique_ptr<QProcess> m_app;
+    QProcessEnvironment m_session;
+
+    void startApp()
+    {
+        m_app = std::make_unique<QProcess>();
+        m_app->setProcessEnvironment(m_session);
+        m_app->setProcessChannelMode(QProcess::ForwardedChannels);
+        m_app->start(QStringLiteral(TALLYGLASS_APP_PATH), {});
+        QVERIFY(m_app->waitForStarted(10000));
+    }
+
+    // The app's item as the watcher lists it ("name@path" or "name/path");
+    // empty while it has none.
+    QString registeredItem() const
+    {
+        auto call = QDBusMessage::createMethodCall(watcherService,
+            QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call << watcherService << QStringLiteral("RegisteredStatusNotifierItems");
+        const auto reply = m_shell.bus().call(call, QDBus::Block, 5000);
+        const auto items
+            = reply.arguments().value(0).value<QDBusVariant>().variant().toStringList();
+        for (const auto &item : items) {
+            if (m_app
+                && m_shell.bus().interface()->servicePid(serviceOf(item)).value()
+                    == uint(m_app->processId()))
+                return item;
+        }
+        return {};
+    }
+
+    static QString serviceOf(const QString &item)
+    {
+        return item.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('/'), 0, 0);
+    }
+
+    // The extension's button for the item, in a script.
+    static QString indicator(const QString &item)
+    {
+        return QStringLiteral("Main.panel.statusArea['appindicator-' + %1]").arg(literal(item));
+    }
+
+    // Whether the extension shows the item's icon on the top bar.
+    bool iconShown(const QString &item) const
+    {
+        return !item.isEmpty()
+            && m_shell.holds(
+                QStringLiteral("(b => !!b && b.visible && b.mapped)(%1)").arg(indicator(item)));
+    }
+
+    QRectF boxOf(const QString &actor) const
+    {
+        return rectOf(m_shell.evaluate(QStringLiteral(R"((a => {
+                const [x, y] = a.get_transformed_position();
+                const [width, height] = a.get_transformed_size();
+                return [x, y, width, height];
+            })(%1))")
+                                           .arg(actor)));
+    }
+
+    bool menuOpen(const QString &item) const
+    {
+        return m_shell.holds(indicator(item) + QStringLiteral(".menu.isOpen"));
+    }
+
+    bool windowShown(const QString &title) const
+    {
+        const auto titles = QJsonDocument::fromJson(
+            m_shell
+                .evaluate(QStringLiteral(
+                    "global.get_window_actors().map(a => a.meta_window.get_title())"))
+                .toUtf8())
+                                .array();
+        return titles.contains(title);
+    }
+
+    bool activate(const QString &item)
+    {
+        auto call
+            = QDBusMessage::createMethodCall(serviceOf(item), QStringLiteral("/StatusNotifierItem"),
+                QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        call << 1182 << 16;
+        return m_shell.bus().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const auto missing = HeadlessGnomeShell::missingParts();
+        if (!missing.isEmpty()) {
+            QSKIP(qPrintable(QStringLiteral("GNOME Shell's session is not installed (missing: ")
+                + missing + QStringLiteral("): scripts/install-deps.sh --test installs it")));
+        }
+        QString error;
+        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
+            QStringLiteral("dev.tallyglass"));
+        QVERIFY2(m_fake, qPrintable(error));
+        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        QVERIFY2(m_shell.start(), qPrintable(m_shell.errorString()));
+
+        m_session = QProcessEnvironment::systemEnvironment();
+        m_session.insert(m_shell.environment());
+        m_session.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+        m_session.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_app)
+            stop(*m_app);
+        m_shell.stop();
+    }
+
+    // The first start's alerts: the scene's KV writes stand past the
+    // default alert threshold.
+    void notificationsReachTheShell()
+    {
+        startApp();
+        QTRY_VERIFY_WITH_TIMEOUT(m_shell.notifications()
+                                     .join(QLatin1Char('\n'))
+                                     .contains(QStringLiteral("KV writes at 91%")),
+            30000);
+    }
+
+    // The extension looks the item up as it registers: each start shows the
+    // icon, however the two race.
+    void everyStartShowsTheIcon()
+    {
+        int shown = 0;
+        QElapsedTimer timer;
+        stop(*m_app);
+        for (int start = 1; start <= starts; ++start) {
+            timer.start();
+            startApp();
+            QString item;
+            if (QTest::qWaitFor(
+                    [&] {
+                        return iconShown(item = registeredItem())
+                            || m_app->state() != QProcess::Running;
+                    },
+                    20000)
+                && iconShown(item)) {
+                ++shown;
+                qInfo("start %d: the icon shown after %lld ms", start, qint64(timer.elapsed()));
+            } else {
+                qWarning("start %d: no icon (the watcher lists %s)", start,
+                    item.isEmpty() ? "no item of the app" : qPrintable(item));
+            }
+            if (start == starts)
+                break;
+            stop(*m_app);
+            QTRY_VERIFY_WITH_TIMEOUT(!iconShown(item), 10000);
+        }
+        qInfo("The icon was shown in %d of %d starts", shown, starts);
+        QCOMPARE(shown, starts);
+    }
+
+    // The extension opens the menu on a single click, and the panel is its
+    // first entry.
+    void aClickOpensTheMenuAndItsFirstEntryThePanel()
+    {
+        const auto item = registeredItem();
+        QVERIFY(iconShown(item));
+        // Placed on the bar a moment after it is shown.
+        QRectF icon;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = boxOf(indicator(item))).isValid(), 5000);
+        // The extension reads the menu's layout once the icon is up.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_shell.evaluate(indicator(item) + QStringLiteral(".menu.numMenuItems")).toInt() > 0,
+            5000);
+        QVERIFY(m_shell.click(icon.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(menuOpen(item), 5000);
+
+        const auto first = indicator(item) + QStringLiteral(".menu._getMenuItems()[0]");
+        QCOMPARE(m_shell.evaluate(first + QStringLiteral(".label.text")),
+            QStringLiteral("\"Show Usage\""));
+        // Where the menu stands once it has slid into place.
+        QRectF entry, previous;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (previous = std::exchange(entry, boxOf(first))).isValid() && entry == previous, 5000);
+        QVERIFY(m_shell.click(entry.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Tallyglass")), 10000);
+        QVERIFY(!menuOpen(item));
+        QVERIFY(activate(item));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("Tallyglass")), 10000);
+    }
+
+    // Mutter ends clients whose window geometry lies outside their surface
+    // one day; it warns of each today.
+    void panelOpeningsGiveMutterValidGeometry()
+    {
+        const auto item = registeredItem();
+        QVERIFY(!item.isEmpty());
+        for (int opening = 1; opening <= openings; ++opening) {
+            QVERIFY(activate(item));
+            QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Tallyglass")), 10000);
+            if (opening == 1)
+                qInfo("Resident memory after the first panel: %.1f MiB",
+                    double(memoryKiB(m_app->processId(), "VmRSS:")) / 1024.0);
+            QVERIFY(activate(item));
+            QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("Tallyglass")), 10000);
+        }
+        const auto log = m_shell.log();
+        QVERIFY2(!log.contains("Invalid window geometry"), log.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(GnomeSessionTest)
+#include "tst_gnomesession.moc"
