@@ -19,7 +19,9 @@ namespace Tallyglass::Test {
 namespace {
 
 const QString connectionName = QStringLiteral("tallyglass-gnome-session");
-const QString extension = QStringLiteral("ubuntu-appindicators@ubuntu.com");
+// The AppIndicator extension, as Debian 12 names it and as its authors do.
+const QStringList extensions { QStringLiteral("ubuntu-appindicators@ubuntu.com"),
+    QStringLiteral("appindicatorsupport@rgcjonas.gmail.com") };
 
 // Both buses take any user's connections: the shell's, and this process's
 // and its programs' when they run as root.
@@ -68,7 +70,12 @@ HeadlessGnomeShell::~HeadlessGnomeShell()
 
 QString HeadlessGnomeShell::extensionFolder()
 {
-    return QStringLiteral("/usr/share/gnome-shell/extensions/") + extension;
+    for (const auto &name : extensions) {
+        const auto folder = QStringLiteral("/usr/share/gnome-shell/extensions/") + name;
+        if (QFileInfo::exists(folder + QStringLiteral("/metadata.json")))
+            return folder;
+    }
+    return {};
 }
 
 QString HeadlessGnomeShell::missingParts()
@@ -78,7 +85,7 @@ QString HeadlessGnomeShell::missingParts()
         if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
             missing << QLatin1String(program);
     }
-    if (!QFileInfo::exists(extensionFolder() + QStringLiteral("/metadata.json")))
+    if (extensionFolder().isEmpty())
         missing << QStringLiteral("the AppIndicator extension");
     return missing.join(QStringLiteral(", "));
 }
@@ -106,7 +113,8 @@ bool HeadlessGnomeShell::start()
     // start): the extension is on when the shell starts.
     if (!writeFile(m_runtime.filePath(QStringLiteral("bus.conf")), busConfig)
         || !writeFile(runtime + QStringLiteral("/config/glib-2.0/settings/keyfile"),
-            "[org/gnome/shell]\nenabled-extensions=['" + extension.toUtf8()
+            "[org/gnome/shell]\nenabled-extensions=['"
+                + QFileInfo(extensionFolder()).fileName().toUtf8()
                 + "']\nwelcome-dialog-last-shown-version='999'\n")
         || !QDir().mkpath(runtime + QStringLiteral("/home"))) {
         m_error = QStringLiteral("cannot write the shell's configuration");
