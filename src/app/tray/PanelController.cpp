@@ -6,6 +6,7 @@
 #include "UsageStore.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
@@ -26,6 +27,29 @@ void forward(QObject *sender, const char *signal, QObject *receiver, const char 
         return;
     }
     QObject::connect(sender, from->method(signalIndex), receiver, to->method(methodIndex));
+}
+
+// Lays out the items of a window not yet shown, children first, as Qt does
+// only once it is shown.
+void polishTree(QQuickItem *item)
+{
+    for (auto *child : item->childItems())
+        polishTree(child);
+    item->ensurePolished();
+}
+
+// A panel shown before its layouts settle grows by a pixel or so after the
+// compositor's first configure, and Qt sends the new size hints in commits
+// that carry no buffer yet: Mutter warns of a window geometry on a surface
+// with no content. Settled first, it maps at its final size.
+void settleSize(QQuickWindow *window)
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto before = window->size();
+        polishTree(window->contentItem());
+        if (window->size() == before)
+            return;
+    }
 }
 
 } // namespace
@@ -68,10 +92,11 @@ void PanelController::show(Style style, QRect anchor, const QString &activationT
                 screen ? panelHeightLimit(screen->geometry(), screen->availableGeometry()) : 0 } });
     if (!window)
         return;
-    if (popup && screen) {
+    if (popup && screen)
         window->setScreen(screen);
+    settleSize(window);
+    if (popup && screen)
         place(window, anchor);
-    }
     window->show();
     window->requestActivate();
     m_store->startRefresh(300);

@@ -272,10 +272,6 @@ private Q_SLOTS:
             if (line.contains("Invalid window geometry"))
                 warnings << line;
         }
-        // Qt 6.4 sets the window geometry when it acknowledges the first
-        // configure, and commits size hints before the first buffer: Mutter
-        // sees a geometry on a surface with no content.
-        QEXPECT_FAIL("", "the panel still commits its size hints before its first frame", Continue);
         QVERIFY2(warnings.isEmpty(), warnings.join('\n').constData());
     }
 };
