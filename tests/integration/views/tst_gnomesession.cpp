@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -252,6 +253,35 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("Tallyglass")), 10000);
     }
 
+    // The panel is frameless and drawn in software: nothing of it needs the
+    // GL stack (Mesa and LLVM, some 50 MB).
+    void theFramelessPanelLoadsNoGl()
+    {
+        const auto item = registeredItem();
+        QVERIFY(!item.isEmpty());
+        QVERIFY(activate(item));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Tallyglass")), 10000);
+        qInfo("Resident memory after the first panel: %.1f MiB",
+            double(memoryKiB(m_app->processId(), "VmRSS:")) / 1024.0);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app->processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QByteArrayList loaded;
+        for (const auto &line : maps.readAll().split('\n')) {
+            const auto library = line.mid(line.lastIndexOf('/') + 1);
+            if ((library.startsWith("libEGL_mesa") || library.startsWith("libLLVM")
+                    || library.endsWith("_dri.so"))
+                && !loaded.contains(library))
+                loaded << library;
+        }
+        QVERIFY(activate(item));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("Tallyglass")), 10000);
+        // Qt 6.4's Wayland platform asks its EGL integration whether it may
+        // draw title bars at the first window, frameless or not, and Mutter
+        // draws none of its own.
+        QEXPECT_FAIL("", "Qt's title bars on GNOME still load EGL at the first window", Continue);
+        QVERIFY2(loaded.isEmpty(), loaded.join(", ").constData());
+    }
+
     // Mutter ends clients whose window geometry lies outside their surface
     // one day; it warns of each today.
     void panelOpeningsGiveMutterValidGeometry()
@@ -261,9 +291,6 @@ private Q_SLOTS:
         for (int opening = 1; opening <= openings; ++opening) {
             QVERIFY(activate(item));
             QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Tallyglass")), 10000);
-            if (opening == 1)
-                qInfo("Resident memory after the first panel: %.1f MiB",
-                    double(memoryKiB(m_app->processId(), "VmRSS:")) / 1024.0);
             QVERIFY(activate(item));
             QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("Tallyglass")), 10000);
         }
