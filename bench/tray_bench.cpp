@@ -4,7 +4,9 @@
 //     names the fullest metric), median of several starts;
 //   - resident memory of both once settled;
 //   - CPU time of both over an idle period with the panel closed.
-// Then the panel, on X11 (Xvfb) and on Wayland (a headless sway) in turn:
+// Then the panel, on X11 (Xvfb), on Wayland (a headless sway) and, where it
+// is installed, in GNOME Shell (headless, with its AppIndicator extension),
+// in turn:
 //   - resident memory idle, after the first opening and after N more
 //     openings and closings;
 //   - time from the tray's Activate to the panel mapped, first and median;
@@ -18,6 +20,7 @@
 
 #include "BenchSupport.h"
 #include "FakeCloudflare.h"
+#include "HeadlessGnomeShell.h"
 #include "HeadlessSway.h"
 #include "ProcessMemory.h"
 #include "StatusNotifierWatcher.h"
@@ -28,6 +31,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -35,6 +39,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -133,18 +138,19 @@ struct Openings
     std::vector<std::pair<int, double>> growth;
 };
 
-// Opens and closes the panel of a running app through the tray's Activate,
-// count times in all; false when a window does not come or go.
-bool openAndClose(
-    const StatusNotifierWatcher &watcher, qint64 pid, MapEvents &events, int count, Openings &out)
+// Opens and closes the panel of a running app through the tray's Activate
+// (activate), count times in all; false when a window does not come or go
+// (mapped: waits up to 10 s for the next window mapped, or unmapped).
+bool openAndClose(const std::function<void()> &activate, qint64 pid,
+    const std::function<bool(bool)> &mapped, int count, Openings &out)
 {
     QTest::qWait(3000); // settled after the first reading
     out.idleMiB = residentMiB(pid);
     QElapsedTimer timer;
     const auto toggle = [&](bool open) {
         timer.start();
-        activate(watcher);
-        if (!events.next(open))
+        activate();
+        if (!mapped(open))
             return false;
         ++out.toggles;
         return true;
@@ -186,7 +192,8 @@ bool measurePanel(const char *platform, const QString &display, const QProcessEn
         std::fprintf(stderr, "%s: the tray item showed no reading within 30 s\n", platform);
         return false;
     }
-    const bool done = openAndClose(watcher, app->processId(), events, count, out);
+    const bool done = openAndClose([&watcher] { activate(watcher); }, app->processId(),
+        [&events](bool open) { return events.next(open); }, count, out);
     if (!done) {
         std::fprintf(stderr, "%s: the panel did not %s within 10 s (after %d openings)%s\n",
             platform, out.toggles % 2 ? "close" : "open", (out.toggles + 1) / 2,
@@ -194,6 +201,62 @@ bool measurePanel(const char *platform, const QString &display, const QProcessEn
     }
     stop(*app);
     watcher.stop();
+    return done;
+}
+
+// The same in GNOME Shell, whose extension is the tray's watcher and host;
+// false with a message when it fails.
+bool measureGnomePanel(int count, Openings &out)
+{
+    HeadlessGnomeShell shell;
+    if (!shell.start()) {
+        std::fprintf(stderr, "GNOME: %s\n", qPrintable(shell.errorString()));
+        return false;
+    }
+    auto environment = shell.environment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    auto app = launch(QStringLiteral(TALLYGLASS_APP_PATH), QString(), environment);
+    const auto service = [&] {
+        auto call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.StatusNotifierWatcher"),
+            QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call << QStringLiteral("org.kde.StatusNotifierWatcher")
+             << QStringLiteral("RegisteredStatusNotifierItems");
+        const auto items = shell.bus()
+                               .call(call, QDBus::Block, 5000)
+                               .arguments()
+                               .value(0)
+                               .value<QDBusVariant>()
+                               .variant()
+                               .toStringList();
+        return items.isEmpty() ? QString() : items.first().section(u'@', 0, 0).section(u'/', 0, 0);
+    };
+    QString item;
+    if (!QTest::qWaitFor([&] { return !(item = service()).isEmpty(); }, 30000)) {
+        std::fprintf(stderr, "GNOME: the tray item did not register within 30 s\n");
+        stop(*app);
+        return false;
+    }
+    const auto activateItem = [&] {
+        auto call = QDBusMessage::createMethodCall(item, QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        call << 0 << 0;
+        shell.bus().asyncCall(call);
+    };
+    const auto mapped = [&](bool open) {
+        return QTest::qWaitFor(
+            [&] {
+                return shell.holds(QStringLiteral("global.get_window_actors().some(a => "
+                                                  "a.meta_window.get_title() === 'Tallyglass')"))
+                    == open;
+            },
+            10000);
+    };
+    const bool done = openAndClose(activateItem, app->processId(), mapped, count, out);
+    if (!done)
+        std::fprintf(stderr, "GNOME: the panel did not %s within 10 s (after %d openings)\n",
+            out.toggles % 2 ? "close" : "open", (out.toggles + 1) / 2);
+    stop(*app);
     return done;
 }
 
@@ -224,6 +287,10 @@ bool measurePanels(int count)
         if (!measurePanel("Wayland", QString(), sway.environment(), events, count, wayland))
             return false;
     }
+    Openings gnome;
+    const auto missing = HeadlessGnomeShell::missingParts();
+    if (missing.isEmpty() && !measureGnomePanel(count, gnome))
+        return false;
     std::printf("\nthe panel, opened by the tray's Activate            X11   Wayland   ratio\n");
     const auto row = [](const char *what, double x, double w, const char *unit) {
         std::printf("  %-44s %7.1f %9.1f   %5.2f  %s\n", what, x, w, w / x, unit);
@@ -237,6 +304,16 @@ bool measurePanels(int count)
     row("Activate to the panel mapped, first", x11.firstMs, wayland.firstMs, "ms");
     row("Activate to the panel mapped, median", x11.medianMs, wayland.medianMs, "ms");
     row("CPU per opening and closing", x11.cpuMs, wayland.cpuMs, "ms");
+    if (missing.isEmpty()) {
+        std::printf("\nin GNOME Shell against sway                       sway     GNOME   ratio\n");
+        row("resident memory, idle", wayland.idleMiB, gnome.idleMiB, "MiB");
+        row("resident memory after the first opening", wayland.firstMiB, gnome.firstMiB,
+            "MiB (goal: ratio <= 1.2)");
+        row(after.constData(), wayland.afterMiB, gnome.afterMiB, "MiB");
+        row("Activate to the panel mapped, median", wayland.medianMs, gnome.medianMs, "ms");
+    } else {
+        std::printf("\nGNOME Shell not measured (missing: %s)\n", qPrintable(missing));
+    }
     // Whether the memory keeps growing or settles: read right after a
     // closing, so the last panel may not be released yet.
     std::printf("\nresident memory after n openings                   X11   Wayland\n");
