@@ -220,7 +220,12 @@ private:
             qWarning("the menu showed %lld labels", qsizetype(labels.size()));
             return false;
         }
-        return clickAt(labels.at(index));
+        // Sway draws the pointer on the output: it leaves the menu's place,
+        // where a panel drawn as a layer-shell surface is looked for, for
+        // the bar's empty middle.
+        return clickAt(labels.at(index))
+            && pointer(
+                "move " + QByteArray::number(1280 / 2) + ' ' + QByteArray::number(barHeight / 2));
     }
 
     // Escape goes to the window with the focus, which a loaded machine gives
@@ -369,7 +374,11 @@ private Q_SLOTS:
         QVERIFY(clickMenuLabel(1)); // Refresh
         QTRY_VERIFY_WITH_TIMEOUT(m_fake->stats().value("requests").toInt() > before, 10000);
 
+        // Shown from the menu, it has the keyboard as it maps.
         QVERIFY(clickMenuLabel(0)); // Show Usage
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        QVERIFY(closeWithEscape());
+        QVERIFY(clickMenuLabel(0));
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
         // A click on the icon closes it again.
         QVERIFY(clickAt(m_icon));
