@@ -219,6 +219,8 @@ bool HeadlessGnomeShell::startInSession(
 {
     if (geteuid() == 0) {
         const auto *nobody = getpwnam("nobody");
+        if (!nobody)
+            return false;
         process.start(QStringLiteral("setpriv"),
             QStringList { QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
                 QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
