@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AccountPoller</name>
+    <message>
+        <source>Not refreshed since the start yet.</source>
+        <translation>Seit dem Start noch nicht aktualisiert.</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Cloudflare</source>
@@ -72,6 +79,33 @@
     <message>
         <source>As on your Cloudflare invoice</source>
         <translation>Wie auf Ihrer Cloudflare-Rechnung</translation>
+    </message>
+</context>
+<context>
+    <name>AccountToken</name>
+    <message>
+        <source>%1: cannot read the token: %2</source>
+        <translation>%1: das Token kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the token is not in a plain file.</source>
+        <translation>%1: das Token liegt nicht in einer gewöhnlichen Datei.</translation>
+    </message>
+    <message>
+        <source>%1: the token file may be read by others; make it its user&apos;s alone (chmod 600).</source>
+        <translation>%1: die Token-Datei ist auch für andere lesbar; machen Sie sie allein ihrem Benutzer zugänglich (chmod 600).</translation>
+    </message>
+    <message>
+        <source>%1: the file does not hold a token.</source>
+        <translation>%1: die Datei enthält kein Token.</translation>
+    </message>
+    <message>
+        <source>The credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>Die Zugangsdaten %1 können nicht gelesen werden: CREDENTIALS_DIRECTORY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>No token is stored for the account %1; connect it with tallyglass-cli connect.</source>
+        <translation>Für das Konto %1 ist kein Token gespeichert; verbinden Sie es mit tallyglass-cli connect.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +767,33 @@ braucht --account-id mit der Konto-ID oder einer Dashboard-URL, die sie enthält
 ist optional: damit zeigt der Status des kostenpflichtigen Tarifs auch, was Cloudflare berechnet hat.
 </translation>
     </message>
+    <message>
+        <source>serve many accounts&apos; usage to Prometheus</source>
+        <translation>die Nutzung vieler Konten für Prometheus bereitstellen</translation>
+    </message>
+    <message>
+        <source>the accounts to measure (JSON)</source>
+        <translation>die zu messenden Konten (JSON)</translation>
+    </message>
+    <message>
+        <source>where to listen (default 127.0.0.1:10150)</source>
+        <translation>wo gelauscht wird (Standard 127.0.0.1:10150)</translation>
+    </message>
+    <message>
+        <source>Serves the usage of the configuration&apos;s accounts at /metrics for Prometheus,
+refreshing each in the background at the configured interval. A scrape never
+queries Cloudflare. See the README&apos;s section for teams for the file&apos;s keys.
+</source>
+        <translation>Stellt die Nutzung der Konten der Konfiguration unter /metrics für Prometheus bereit
+und aktualisiert jedes Konto im Hintergrund im eingestellten Intervall. Ein Scrape
+fragt nie bei Cloudflare nach. Die Schlüssel der Datei beschreibt der Abschnitt für
+Teams in der README.
+</translation>
+    </message>
+    <message>
+        <source>serve: give the configuration with --config FILE.</source>
+        <translation>serve: geben Sie die Konfiguration mit --config FILE an.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -947,6 +1008,105 @@ ist optional: damit zeigt der Status des kostenpflichtigen Tarifs auch, was Clou
     </message>
 </context>
 <context>
+    <name>ExporterConfig</name>
+    <message>
+        <source>%1 is not an object.</source>
+        <translation>%1 ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring instead.</source>
+        <translation>%1 enthält ein Token; nennen Sie stattdessen tokenFile, tokenCredential oder tokenKeyring.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of an account.</source>
+        <translation>%1 ist kein Schlüssel eines Kontos.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: give the account ID.</source>
+        <translation>%1 fehlt: geben Sie die Konto-ID an.</translation>
+    </message>
+    <message>
+        <source>%1 is not a 32-character account ID.</source>
+        <translation>%1 ist keine 32-stellige Konto-ID.</translation>
+    </message>
+    <message>
+        <source>%1 is not a string.</source>
+        <translation>%1 ist keine Zeichenkette.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is not free or paid.</source>
+        <translation>%1 ist weder free noch paid.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the month from 1 to 28.</source>
+        <translation>%1 ist kein Tag des Monats von 1 bis 28.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount of US dollars.</source>
+        <translation>%1 ist kein Betrag in US-Dollar.</translation>
+    </message>
+    <message>
+        <source>%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.</source>
+        <translation>%1 braucht genau einen von tokenFile, tokenCredential und tokenKeyring.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file&apos;s path.</source>
+        <translation>%1 ist kein Dateipfad.</translation>
+    </message>
+    <message>
+        <source>%1 is not a credential&apos;s name.</source>
+        <translation>%1 ist kein Name von Zugangsdaten.</translation>
+    </message>
+    <message>
+        <source>%1 can only be true.</source>
+        <translation>%1 kann nur true sein.</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the configuration: %2</source>
+        <translation>%1: die Konfiguration kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the configuration is larger than 1 MiB.</source>
+        <translation>%1: die Konfiguration ist größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>not JSON: %1.</source>
+        <translation>kein JSON: %1.</translation>
+    </message>
+    <message>
+        <source>the configuration is not a JSON object.</source>
+        <translation>die Konfiguration ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of the configuration.</source>
+        <translation>%1 ist kein Schlüssel der Konfiguration.</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is not a number.</source>
+        <translation>intervalSeconds ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is below %1, the app&apos;s shortest refresh interval.</source>
+        <translation>intervalSeconds liegt unter %1, dem kürzesten Aktualisierungsintervall der App.</translation>
+    </message>
+    <message>
+        <source>accounts is not a list of accounts.</source>
+        <translation>accounts ist keine Liste von Konten.</translation>
+    </message>
+    <message>
+        <source>accounts lists more than %1 accounts.</source>
+        <translation>accounts listet mehr als %1 Konten auf.</translation>
+    </message>
+    <message>
+        <source>%1 repeats an account and Worker listed before.</source>
+        <translation>%1 wiederholt ein Konto und einen Worker, die schon zuvor aufgeführt sind.</translation>
+    </message>
+</context>
+<context>
     <name>Footer</name>
     <message>
         <source>%1. Couldn&apos;t refresh: %2</source>
@@ -1142,6 +1302,21 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     </message>
 </context>
 <context>
+    <name>MetricsServer</name>
+    <message>
+        <source>Tallyglass exporter</source>
+        <translation>Tallyglass-Exporter</translation>
+    </message>
+    <message>
+        <source>Cloudflare Workers usage against each account&apos;s plan limits.</source>
+        <translation>Nutzung von Cloudflare Workers im Vergleich zu den Limits des Tarifs jedes Kontos.</translation>
+    </message>
+    <message>
+        <source>Metrics</source>
+        <translation>Metriken</translation>
+    </message>
+</context>
+<context>
     <name>PaceRules</name>
     <message>
         <source>On pace for %1 by %2</source>
@@ -1330,6 +1505,25 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>CLOUDFLARE_API_TOKEN holds characters a token cannot have.</source>
         <translation>CLOUDFLARE_API_TOKEN enthält Zeichen, die ein Token nicht haben kann.</translation>
+    </message>
+</context>
+<context>
+    <name>ServeCommand</name>
+    <message>
+        <source>serve: the credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>serve: die Zugangsdaten %1 können nicht gelesen werden: CREDENTIALS_DIRECTORY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>serve: --listen needs HOST:PORT, not &apos;%1&apos;.</source>
+        <translation>serve: --listen braucht HOST:PORT, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>serve: cannot listen on %1: %2</source>
+        <translation>serve: auf %1 kann nicht gelauscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Serving http://%1:%2/metrics</source>
+        <translation>Bereitgestellt unter http://%1:%2/metrics</translation>
     </message>
 </context>
 <context>

@@ -962,20 +962,6 @@ queries Cloudflare. See the README&apos;s section for teams for the file&apos;s 
     </message>
 </context>
 <context>
-    <name>Footer</name>
-    <message>
-        <source>%1. Couldn&apos;t refresh: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Gallery</name>
-    <message>
-        <source>Add %1, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ExporterConfig</name>
     <message>
         <source>%1 is not an object.</source>
@@ -1071,6 +1057,20 @@ queries Cloudflare. See the README&apos;s section for teams for the file&apos;s 
     </message>
     <message>
         <source>%1 repeats an account and Worker listed before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>%1. Couldn&apos;t refresh: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Add %1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

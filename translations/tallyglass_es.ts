@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AccountPoller</name>
+    <message>
+        <source>Not refreshed since the start yet.</source>
+        <translation>Aún sin actualizar desde el inicio.</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Cloudflare</source>
@@ -72,6 +79,33 @@
     <message>
         <source>As on your Cloudflare invoice</source>
         <translation>Como en tu factura de Cloudflare</translation>
+    </message>
+</context>
+<context>
+    <name>AccountToken</name>
+    <message>
+        <source>%1: cannot read the token: %2</source>
+        <translation>%1: no se puede leer el token: %2</translation>
+    </message>
+    <message>
+        <source>%1: the token is not in a plain file.</source>
+        <translation>%1: el token no está en un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1: the token file may be read by others; make it its user&apos;s alone (chmod 600).</source>
+        <translation>%1: otros pueden leer el archivo del token; haz que solo su usuario pueda leerlo (chmod 600).</translation>
+    </message>
+    <message>
+        <source>%1: the file does not hold a token.</source>
+        <translation>%1: el archivo no contiene un token.</translation>
+    </message>
+    <message>
+        <source>The credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>No se puede leer la credencial %1: CREDENTIALS_DIRECTORY no está definida.</translation>
+    </message>
+    <message>
+        <source>No token is stored for the account %1; connect it with tallyglass-cli connect.</source>
+        <translation>No hay ningún token guardado para la cuenta %1; conéctala con tallyglass-cli connect.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +767,33 @@ las cuentas que puede ver y las recuerda. Un token que no puede listar sus cuent
 es opcional: con él, el estado del plan de pago muestra también lo que Cloudflare ha facturado.
 </translation>
     </message>
+    <message>
+        <source>serve many accounts&apos; usage to Prometheus</source>
+        <translation>servir el uso de muchas cuentas a Prometheus</translation>
+    </message>
+    <message>
+        <source>the accounts to measure (JSON)</source>
+        <translation>las cuentas que medir (JSON)</translation>
+    </message>
+    <message>
+        <source>where to listen (default 127.0.0.1:10150)</source>
+        <translation>dónde escuchar (127.0.0.1:10150 por defecto)</translation>
+    </message>
+    <message>
+        <source>Serves the usage of the configuration&apos;s accounts at /metrics for Prometheus,
+refreshing each in the background at the configured interval. A scrape never
+queries Cloudflare. See the README&apos;s section for teams for the file&apos;s keys.
+</source>
+        <translation>Sirve el uso de las cuentas de la configuración en /metrics para Prometheus,
+actualizando cada una en segundo plano con el intervalo configurado. Un scrape
+nunca consulta a Cloudflare. Las claves del archivo están en la sección para
+equipos del README.
+</translation>
+    </message>
+    <message>
+        <source>serve: give the configuration with --config FILE.</source>
+        <translation>serve: indica la configuración con --config FILE.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -947,6 +1008,105 @@ es opcional: con él, el estado del plan de pago muestra también lo que Cloudfl
     </message>
 </context>
 <context>
+    <name>ExporterConfig</name>
+    <message>
+        <source>%1 is not an object.</source>
+        <translation>%1 no es un objeto.</translation>
+    </message>
+    <message>
+        <source>%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring instead.</source>
+        <translation>%1 contiene un token; indica en su lugar tokenFile, tokenCredential o tokenKeyring.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of an account.</source>
+        <translation>%1 no es una clave de cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: give the account ID.</source>
+        <translation>Falta %1: indica el ID de la cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a 32-character account ID.</source>
+        <translation>%1 no es un ID de cuenta de 32 caracteres.</translation>
+    </message>
+    <message>
+        <source>%1 is not a string.</source>
+        <translation>%1 no es una cadena.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 is not free or paid.</source>
+        <translation>%1 no es free ni paid.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the month from 1 to 28.</source>
+        <translation>%1 no es un día del mes del 1 al 28.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount of US dollars.</source>
+        <translation>%1 no es una cantidad en dólares estadounidenses.</translation>
+    </message>
+    <message>
+        <source>%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.</source>
+        <translation>%1 necesita exactamente una clave entre tokenFile, tokenCredential y tokenKeyring.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file&apos;s path.</source>
+        <translation>%1 no es una ruta de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a credential&apos;s name.</source>
+        <translation>%1 no es un nombre de credencial.</translation>
+    </message>
+    <message>
+        <source>%1 can only be true.</source>
+        <translation>%1 solo puede ser true.</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the configuration: %2</source>
+        <translation>%1: no se puede leer la configuración: %2</translation>
+    </message>
+    <message>
+        <source>%1: the configuration is larger than 1 MiB.</source>
+        <translation>%1: la configuración ocupa más de 1 MiB.</translation>
+    </message>
+    <message>
+        <source>not JSON: %1.</source>
+        <translation>no es JSON: %1.</translation>
+    </message>
+    <message>
+        <source>the configuration is not a JSON object.</source>
+        <translation>la configuración no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of the configuration.</source>
+        <translation>%1 no es una clave de la configuración.</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is not a number.</source>
+        <translation>intervalSeconds no es un número.</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is below %1, the app&apos;s shortest refresh interval.</source>
+        <translation>intervalSeconds es menor que %1, el intervalo de actualización más corto de la aplicación.</translation>
+    </message>
+    <message>
+        <source>accounts is not a list of accounts.</source>
+        <translation>accounts no es una lista de cuentas.</translation>
+    </message>
+    <message>
+        <source>accounts lists more than %1 accounts.</source>
+        <translation>accounts incluye más de %1 cuentas.</translation>
+    </message>
+    <message>
+        <source>%1 repeats an account and Worker listed before.</source>
+        <translation>%1 repite una cuenta y un Worker ya incluidos antes.</translation>
+    </message>
+</context>
+<context>
     <name>Footer</name>
     <message>
         <source>%1. Couldn&apos;t refresh: %2</source>
@@ -1142,6 +1302,21 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     </message>
 </context>
 <context>
+    <name>MetricsServer</name>
+    <message>
+        <source>Tallyglass exporter</source>
+        <translation>Exportador de Tallyglass</translation>
+    </message>
+    <message>
+        <source>Cloudflare Workers usage against each account&apos;s plan limits.</source>
+        <translation>Uso de Cloudflare Workers frente a los límites del plan de cada cuenta.</translation>
+    </message>
+    <message>
+        <source>Metrics</source>
+        <translation>Métricas</translation>
+    </message>
+</context>
+<context>
     <name>PaceRules</name>
     <message>
         <source>On pace for %1 by %2</source>
@@ -1330,6 +1505,25 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>CLOUDFLARE_API_TOKEN holds characters a token cannot have.</source>
         <translation>CLOUDFLARE_API_TOKEN contiene caracteres que un token no puede tener.</translation>
+    </message>
+</context>
+<context>
+    <name>ServeCommand</name>
+    <message>
+        <source>serve: the credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>serve: no se puede leer la credencial %1: CREDENTIALS_DIRECTORY no está definida.</translation>
+    </message>
+    <message>
+        <source>serve: --listen needs HOST:PORT, not &apos;%1&apos;.</source>
+        <translation>serve: --listen necesita HOST:PORT, no «%1».</translation>
+    </message>
+    <message>
+        <source>serve: cannot listen on %1: %2</source>
+        <translation>serve: no se puede escuchar en %1: %2</translation>
+    </message>
+    <message>
+        <source>Serving http://%1:%2/metrics</source>
+        <translation>Sirviendo en http://%1:%2/metrics</translation>
     </message>
 </context>
 <context>

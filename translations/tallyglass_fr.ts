@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AccountPoller</name>
+    <message>
+        <source>Not refreshed since the start yet.</source>
+        <translation>Pas encore actualisé depuis le démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Cloudflare</source>
@@ -72,6 +79,33 @@
     <message>
         <source>As on your Cloudflare invoice</source>
         <translation>Comme sur votre facture Cloudflare</translation>
+    </message>
+</context>
+<context>
+    <name>AccountToken</name>
+    <message>
+        <source>%1: cannot read the token: %2</source>
+        <translation>%1 : impossible de lire le jeton : %2</translation>
+    </message>
+    <message>
+        <source>%1: the token is not in a plain file.</source>
+        <translation>%1 : le jeton n’est pas dans un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1: the token file may be read by others; make it its user&apos;s alone (chmod 600).</source>
+        <translation>%1 : le fichier du jeton peut être lu par d’autres ; réservez-le à son seul utilisateur (chmod 600).</translation>
+    </message>
+    <message>
+        <source>%1: the file does not hold a token.</source>
+        <translation>%1 : le fichier ne contient pas de jeton.</translation>
+    </message>
+    <message>
+        <source>The credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>Impossible de lire l’identifiant %1 : CREDENTIALS_DIRECTORY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>No token is stored for the account %1; connect it with tallyglass-cli connect.</source>
+        <translation>Aucun jeton n’est enregistré pour le compte %1 ; connectez-le avec tallyglass-cli connect.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +767,33 @@ comptes qu’il voit et les mémorise. Un jeton qui ne peut pas lister ses compt
 est facultatif : avec lui, l’état de l’offre payante montre aussi ce que Cloudflare a facturé.
 </translation>
     </message>
+    <message>
+        <source>serve many accounts&apos; usage to Prometheus</source>
+        <translation>servir l’utilisation de plusieurs comptes à Prometheus</translation>
+    </message>
+    <message>
+        <source>the accounts to measure (JSON)</source>
+        <translation>les comptes à mesurer (JSON)</translation>
+    </message>
+    <message>
+        <source>where to listen (default 127.0.0.1:10150)</source>
+        <translation>où écouter (127.0.0.1:10150 par défaut)</translation>
+    </message>
+    <message>
+        <source>Serves the usage of the configuration&apos;s accounts at /metrics for Prometheus,
+refreshing each in the background at the configured interval. A scrape never
+queries Cloudflare. See the README&apos;s section for teams for the file&apos;s keys.
+</source>
+        <translation>Sert l’utilisation des comptes de la configuration sur /metrics pour Prometheus,
+en actualisant chacun en arrière-plan à l’intervalle configuré. Un scrape
+n’interroge jamais Cloudflare. Les clés du fichier sont décrites dans la section
+pour les équipes du README.
+</translation>
+    </message>
+    <message>
+        <source>serve: give the configuration with --config FILE.</source>
+        <translation>serve : indiquez la configuration avec --config FILE.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -947,6 +1008,105 @@ est facultatif : avec lui, l’état de l’offre payante montre aussi ce que Cl
     </message>
 </context>
 <context>
+    <name>ExporterConfig</name>
+    <message>
+        <source>%1 is not an object.</source>
+        <translation>%1 n’est pas un objet.</translation>
+    </message>
+    <message>
+        <source>%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring instead.</source>
+        <translation>%1 contient un jeton ; indiquez plutôt tokenFile, tokenCredential ou tokenKeyring.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of an account.</source>
+        <translation>%1 n’est pas une clé de compte.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: give the account ID.</source>
+        <translation>%1 manque : indiquez l’ID du compte.</translation>
+    </message>
+    <message>
+        <source>%1 is not a 32-character account ID.</source>
+        <translation>%1 n’est pas un ID de compte de 32 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 is not a string.</source>
+        <translation>%1 n’est pas une chaîne.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 is not free or paid.</source>
+        <translation>%1 n’est ni free ni paid.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the month from 1 to 28.</source>
+        <translation>%1 n’est pas un jour du mois de 1 à 28.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount of US dollars.</source>
+        <translation>%1 n’est pas un montant en dollars US.</translation>
+    </message>
+    <message>
+        <source>%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.</source>
+        <translation>%1 attend exactement une clé parmi tokenFile, tokenCredential et tokenKeyring.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file&apos;s path.</source>
+        <translation>%1 n’est pas un chemin de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a credential&apos;s name.</source>
+        <translation>%1 n’est pas un nom d’identifiant.</translation>
+    </message>
+    <message>
+        <source>%1 can only be true.</source>
+        <translation>%1 ne peut valoir que true.</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the configuration: %2</source>
+        <translation>%1 : impossible de lire la configuration : %2</translation>
+    </message>
+    <message>
+        <source>%1: the configuration is larger than 1 MiB.</source>
+        <translation>%1 : la configuration dépasse 1 Mio.</translation>
+    </message>
+    <message>
+        <source>not JSON: %1.</source>
+        <translation>pas du JSON : %1.</translation>
+    </message>
+    <message>
+        <source>the configuration is not a JSON object.</source>
+        <translation>la configuration n’est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of the configuration.</source>
+        <translation>%1 n’est pas une clé de la configuration.</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is not a number.</source>
+        <translation>intervalSeconds n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is below %1, the app&apos;s shortest refresh interval.</source>
+        <translation>intervalSeconds est inférieur à %1, le plus court intervalle d’actualisation de l’application.</translation>
+    </message>
+    <message>
+        <source>accounts is not a list of accounts.</source>
+        <translation>accounts n’est pas une liste de comptes.</translation>
+    </message>
+    <message>
+        <source>accounts lists more than %1 accounts.</source>
+        <translation>accounts liste plus de %1 comptes.</translation>
+    </message>
+    <message>
+        <source>%1 repeats an account and Worker listed before.</source>
+        <translation>%1 répète un compte et un Worker déjà listés.</translation>
+    </message>
+</context>
+<context>
     <name>Footer</name>
     <message>
         <source>%1. Couldn&apos;t refresh: %2</source>
@@ -1142,6 +1302,21 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     </message>
 </context>
 <context>
+    <name>MetricsServer</name>
+    <message>
+        <source>Tallyglass exporter</source>
+        <translation>Exportateur Tallyglass</translation>
+    </message>
+    <message>
+        <source>Cloudflare Workers usage against each account&apos;s plan limits.</source>
+        <translation>L’utilisation de Cloudflare Workers par rapport aux limites de l’offre de chaque compte.</translation>
+    </message>
+    <message>
+        <source>Metrics</source>
+        <translation>Métriques</translation>
+    </message>
+</context>
+<context>
     <name>PaceRules</name>
     <message>
         <source>On pace for %1 by %2</source>
@@ -1330,6 +1505,25 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>CLOUDFLARE_API_TOKEN holds characters a token cannot have.</source>
         <translation>CLOUDFLARE_API_TOKEN contient des caractères qu’un jeton ne peut pas avoir.</translation>
+    </message>
+</context>
+<context>
+    <name>ServeCommand</name>
+    <message>
+        <source>serve: the credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>serve : impossible de lire l’identifiant %1 : CREDENTIALS_DIRECTORY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>serve: --listen needs HOST:PORT, not &apos;%1&apos;.</source>
+        <translation>serve : --listen attend HOST:PORT, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>serve: cannot listen on %1: %2</source>
+        <translation>serve : impossible d’écouter sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Serving http://%1:%2/metrics</source>
+        <translation>Service sur http://%1:%2/metrics</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AccountPoller</name>
+    <message>
+        <source>Not refreshed since the start yet.</source>
+        <translation>起動後まだ更新されていません。</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Cloudflare</source>
@@ -72,6 +79,33 @@
     <message>
         <source>As on your Cloudflare invoice</source>
         <translation>Cloudflare の請求書のとおり</translation>
+    </message>
+</context>
+<context>
+    <name>AccountToken</name>
+    <message>
+        <source>%1: cannot read the token: %2</source>
+        <translation>%1: トークンを読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1: the token is not in a plain file.</source>
+        <translation>%1: トークンが通常のファイルにありません。</translation>
+    </message>
+    <message>
+        <source>%1: the token file may be read by others; make it its user&apos;s alone (chmod 600).</source>
+        <translation>%1: トークンファイルを他のユーザーが読める状態です。所有者だけが読めるようにしてください（chmod 600）。</translation>
+    </message>
+    <message>
+        <source>%1: the file does not hold a token.</source>
+        <translation>%1: ファイルにトークンが含まれていません。</translation>
+    </message>
+    <message>
+        <source>The credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>認証情報 %1 を読み取れません: CREDENTIALS_DIRECTORY が設定されていません。</translation>
+    </message>
+    <message>
+        <source>No token is stored for the account %1; connect it with tallyglass-cli connect.</source>
+        <translation>アカウント %1 のトークンは保存されていません。tallyglass-cli connect で接続してください。</translation>
     </message>
 </context>
 <context>
@@ -731,6 +765,33 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
 任意です。あれば有料プランのステータスに Cloudflare の請求額も表示されます。
 </translation>
     </message>
+    <message>
+        <source>serve many accounts&apos; usage to Prometheus</source>
+        <translation>多数のアカウントの使用量を Prometheus に提供</translation>
+    </message>
+    <message>
+        <source>the accounts to measure (JSON)</source>
+        <translation>測定するアカウント（JSON）</translation>
+    </message>
+    <message>
+        <source>where to listen (default 127.0.0.1:10150)</source>
+        <translation>待ち受けるアドレス（既定 127.0.0.1:10150）</translation>
+    </message>
+    <message>
+        <source>Serves the usage of the configuration&apos;s accounts at /metrics for Prometheus,
+refreshing each in the background at the configured interval. A scrape never
+queries Cloudflare. See the README&apos;s section for teams for the file&apos;s keys.
+</source>
+        <translation>設定ファイルのアカウントの使用量を Prometheus 向けに /metrics で提供し、
+各アカウントを設定した間隔でバックグラウンドで更新します。スクレイプ時に
+Cloudflare に問い合わせることはありません。ファイルのキーについては README の
+チーム向けの節を参照してください。
+</translation>
+    </message>
+    <message>
+        <source>serve: give the configuration with --config FILE.</source>
+        <translation>serve: --config FILE で設定ファイルを指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -945,6 +1006,105 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     </message>
 </context>
 <context>
+    <name>ExporterConfig</name>
+    <message>
+        <source>%1 is not an object.</source>
+        <translation>%1 はオブジェクトではありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring instead.</source>
+        <translation>%1 にトークンが含まれています。代わりに tokenFile、tokenCredential または tokenKeyring を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of an account.</source>
+        <translation>%1 はアカウントのキーではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is missing: give the account ID.</source>
+        <translation>%1 がありません。アカウント ID を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a 32-character account ID.</source>
+        <translation>%1 は 32 文字のアカウント ID ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a string.</source>
+        <translation>%1 は文字列ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 が空です。</translation>
+    </message>
+    <message>
+        <source>%1 is not free or paid.</source>
+        <translation>%1 は free でも paid でもありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the month from 1 to 28.</source>
+        <translation>%1 は 1〜28 の日付ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount of US dollars.</source>
+        <translation>%1 は米ドルの金額ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.</source>
+        <translation>%1 には tokenFile、tokenCredential、tokenKeyring のうちちょうど 1 つが必要です。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file&apos;s path.</source>
+        <translation>%1 はファイルのパスではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a credential&apos;s name.</source>
+        <translation>%1 は認証情報の名前ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 can only be true.</source>
+        <translation>%1 には true しか指定できません。</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the configuration: %2</source>
+        <translation>%1: 設定を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1: the configuration is larger than 1 MiB.</source>
+        <translation>%1: 設定が 1 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>not JSON: %1.</source>
+        <translation>JSON ではありません: %1。</translation>
+    </message>
+    <message>
+        <source>the configuration is not a JSON object.</source>
+        <translation>設定が JSON オブジェクトではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of the configuration.</source>
+        <translation>%1 は設定のキーではありません。</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is not a number.</source>
+        <translation>intervalSeconds が数値ではありません。</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is below %1, the app&apos;s shortest refresh interval.</source>
+        <translation>intervalSeconds がアプリの最短の更新間隔 %1 を下回っています。</translation>
+    </message>
+    <message>
+        <source>accounts is not a list of accounts.</source>
+        <translation>accounts がアカウントのリストではありません。</translation>
+    </message>
+    <message>
+        <source>accounts lists more than %1 accounts.</source>
+        <translation>accounts のアカウントが %1 を超えています。</translation>
+    </message>
+    <message>
+        <source>%1 repeats an account and Worker listed before.</source>
+        <translation>%1 は前に挙げたアカウントと Worker の組み合わせを繰り返しています。</translation>
+    </message>
+</context>
+<context>
     <name>Footer</name>
     <message>
         <source>%1. Couldn&apos;t refresh: %2</source>
@@ -1140,6 +1300,21 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     </message>
 </context>
 <context>
+    <name>MetricsServer</name>
+    <message>
+        <source>Tallyglass exporter</source>
+        <translation>Tallyglass エクスポーター</translation>
+    </message>
+    <message>
+        <source>Cloudflare Workers usage against each account&apos;s plan limits.</source>
+        <translation>各アカウントのプランの上限に対する Cloudflare Workers の使用量。</translation>
+    </message>
+    <message>
+        <source>Metrics</source>
+        <translation>メトリクス</translation>
+    </message>
+</context>
+<context>
     <name>PaceRules</name>
     <message>
         <source>On pace for %1 by %2</source>
@@ -1327,6 +1502,25 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     <message>
         <source>CLOUDFLARE_API_TOKEN holds characters a token cannot have.</source>
         <translation>CLOUDFLARE_API_TOKEN にトークンに使えない文字が含まれています。</translation>
+    </message>
+</context>
+<context>
+    <name>ServeCommand</name>
+    <message>
+        <source>serve: the credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>serve: 認証情報 %1 を読み取れません: CREDENTIALS_DIRECTORY が設定されていません。</translation>
+    </message>
+    <message>
+        <source>serve: --listen needs HOST:PORT, not &apos;%1&apos;.</source>
+        <translation>serve: --listen には HOST:PORT を指定してください（「%1」ではなく）。</translation>
+    </message>
+    <message>
+        <source>serve: cannot listen on %1: %2</source>
+        <translation>serve: %1 で待ち受けできません: %2</translation>
+    </message>
+    <message>
+        <source>Serving http://%1:%2/metrics</source>
+        <translation>http://%1:%2/metrics で提供中</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AccountPoller</name>
+    <message>
+        <source>Not refreshed since the start yet.</source>
+        <translation>Ainda não atualizado desde o início.</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Cloudflare</source>
@@ -72,6 +79,33 @@
     <message>
         <source>As on your Cloudflare invoice</source>
         <translation>Como na sua fatura da Cloudflare</translation>
+    </message>
+</context>
+<context>
+    <name>AccountToken</name>
+    <message>
+        <source>%1: cannot read the token: %2</source>
+        <translation>%1: não é possível ler o token: %2</translation>
+    </message>
+    <message>
+        <source>%1: the token is not in a plain file.</source>
+        <translation>%1: o token não está em um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1: the token file may be read by others; make it its user&apos;s alone (chmod 600).</source>
+        <translation>%1: outros podem ler o arquivo do token; deixe-o só para o usuário dele (chmod 600).</translation>
+    </message>
+    <message>
+        <source>%1: the file does not hold a token.</source>
+        <translation>%1: o arquivo não contém um token.</translation>
+    </message>
+    <message>
+        <source>The credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>Não é possível ler a credencial %1: CREDENTIALS_DIRECTORY não está definida.</translation>
+    </message>
+    <message>
+        <source>No token is stored for the account %1; connect it with tallyglass-cli connect.</source>
+        <translation>Nenhum token está salvo para a conta %1; conecte-a com tallyglass-cli connect.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +767,32 @@ contas que ele vê e as memoriza. Um token que não consegue listar suas contas 
 é opcional: com ele, o status do plano pago mostra também o que a Cloudflare já cobrou.
 </translation>
     </message>
+    <message>
+        <source>serve many accounts&apos; usage to Prometheus</source>
+        <translation>servir o uso de muitas contas ao Prometheus</translation>
+    </message>
+    <message>
+        <source>the accounts to measure (JSON)</source>
+        <translation>as contas a medir (JSON)</translation>
+    </message>
+    <message>
+        <source>where to listen (default 127.0.0.1:10150)</source>
+        <translation>onde escutar (padrão 127.0.0.1:10150)</translation>
+    </message>
+    <message>
+        <source>Serves the usage of the configuration&apos;s accounts at /metrics for Prometheus,
+refreshing each in the background at the configured interval. A scrape never
+queries Cloudflare. See the README&apos;s section for teams for the file&apos;s keys.
+</source>
+        <translation>Serve o uso das contas da configuração em /metrics para o Prometheus,
+atualizando cada uma em segundo plano no intervalo configurado. Um scrape nunca
+consulta a Cloudflare. As chaves do arquivo estão na seção para equipes do README.
+</translation>
+    </message>
+    <message>
+        <source>serve: give the configuration with --config FILE.</source>
+        <translation>serve: informe a configuração com --config FILE.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -947,6 +1007,105 @@ contas que ele vê e as memoriza. Um token que não consegue listar suas contas 
     </message>
 </context>
 <context>
+    <name>ExporterConfig</name>
+    <message>
+        <source>%1 is not an object.</source>
+        <translation>%1 não é um objeto.</translation>
+    </message>
+    <message>
+        <source>%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring instead.</source>
+        <translation>%1 contém um token; informe tokenFile, tokenCredential ou tokenKeyring no lugar dele.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of an account.</source>
+        <translation>%1 não é uma chave de conta.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: give the account ID.</source>
+        <translation>%1 está faltando: informe o ID da conta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a 32-character account ID.</source>
+        <translation>%1 não é um ID de conta de 32 caracteres.</translation>
+    </message>
+    <message>
+        <source>%1 is not a string.</source>
+        <translation>%1 não é uma string.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 is not free or paid.</source>
+        <translation>%1 não é free nem paid.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the month from 1 to 28.</source>
+        <translation>%1 não é um dia do mês de 1 a 28.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount of US dollars.</source>
+        <translation>%1 não é um valor em dólares americanos.</translation>
+    </message>
+    <message>
+        <source>%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.</source>
+        <translation>%1 precisa de exatamente uma chave entre tokenFile, tokenCredential e tokenKeyring.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file&apos;s path.</source>
+        <translation>%1 não é um caminho de arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a credential&apos;s name.</source>
+        <translation>%1 não é um nome de credencial.</translation>
+    </message>
+    <message>
+        <source>%1 can only be true.</source>
+        <translation>%1 só pode ser true.</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the configuration: %2</source>
+        <translation>%1: não é possível ler a configuração: %2</translation>
+    </message>
+    <message>
+        <source>%1: the configuration is larger than 1 MiB.</source>
+        <translation>%1: a configuração é maior que 1 MiB.</translation>
+    </message>
+    <message>
+        <source>not JSON: %1.</source>
+        <translation>não é JSON: %1.</translation>
+    </message>
+    <message>
+        <source>the configuration is not a JSON object.</source>
+        <translation>a configuração não é um objeto JSON.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of the configuration.</source>
+        <translation>%1 não é uma chave da configuração.</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is not a number.</source>
+        <translation>intervalSeconds não é um número.</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is below %1, the app&apos;s shortest refresh interval.</source>
+        <translation>intervalSeconds é menor que %1, o menor intervalo de atualização do aplicativo.</translation>
+    </message>
+    <message>
+        <source>accounts is not a list of accounts.</source>
+        <translation>accounts não é uma lista de contas.</translation>
+    </message>
+    <message>
+        <source>accounts lists more than %1 accounts.</source>
+        <translation>accounts lista mais de %1 contas.</translation>
+    </message>
+    <message>
+        <source>%1 repeats an account and Worker listed before.</source>
+        <translation>%1 repete uma conta e um Worker já listados antes.</translation>
+    </message>
+</context>
+<context>
     <name>Footer</name>
     <message>
         <source>%1. Couldn&apos;t refresh: %2</source>
@@ -1142,6 +1301,21 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     </message>
 </context>
 <context>
+    <name>MetricsServer</name>
+    <message>
+        <source>Tallyglass exporter</source>
+        <translation>Exportador do Tallyglass</translation>
+    </message>
+    <message>
+        <source>Cloudflare Workers usage against each account&apos;s plan limits.</source>
+        <translation>Uso do Cloudflare Workers em relação aos limites do plano de cada conta.</translation>
+    </message>
+    <message>
+        <source>Metrics</source>
+        <translation>Métricas</translation>
+    </message>
+</context>
+<context>
     <name>PaceRules</name>
     <message>
         <source>On pace for %1 by %2</source>
@@ -1330,6 +1504,25 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>CLOUDFLARE_API_TOKEN holds characters a token cannot have.</source>
         <translation>CLOUDFLARE_API_TOKEN tem caracteres que um token não pode ter.</translation>
+    </message>
+</context>
+<context>
+    <name>ServeCommand</name>
+    <message>
+        <source>serve: the credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>serve: não é possível ler a credencial %1: CREDENTIALS_DIRECTORY não está definida.</translation>
+    </message>
+    <message>
+        <source>serve: --listen needs HOST:PORT, not &apos;%1&apos;.</source>
+        <translation>serve: --listen precisa de HOST:PORT, não “%1”.</translation>
+    </message>
+    <message>
+        <source>serve: cannot listen on %1: %2</source>
+        <translation>serve: não é possível escutar em %1: %2</translation>
+    </message>
+    <message>
+        <source>Serving http://%1:%2/metrics</source>
+        <translation>Servindo em http://%1:%2/metrics</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AccountPoller</name>
+    <message>
+        <source>Not refreshed since the start yet.</source>
+        <translation>自启动以来尚未刷新。</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Cloudflare</source>
@@ -72,6 +79,33 @@
     <message>
         <source>As on your Cloudflare invoice</source>
         <translation>与你的 Cloudflare 发票一致</translation>
+    </message>
+</context>
+<context>
+    <name>AccountToken</name>
+    <message>
+        <source>%1: cannot read the token: %2</source>
+        <translation>%1：无法读取令牌：%2</translation>
+    </message>
+    <message>
+        <source>%1: the token is not in a plain file.</source>
+        <translation>%1：令牌不在普通文件中。</translation>
+    </message>
+    <message>
+        <source>%1: the token file may be read by others; make it its user&apos;s alone (chmod 600).</source>
+        <translation>%1：令牌文件可被他人读取；请使其仅限所属用户访问（chmod 600）。</translation>
+    </message>
+    <message>
+        <source>%1: the file does not hold a token.</source>
+        <translation>%1：该文件不包含令牌。</translation>
+    </message>
+    <message>
+        <source>The credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>无法读取凭据 %1：未设置 CREDENTIALS_DIRECTORY。</translation>
+    </message>
+    <message>
+        <source>No token is stored for the account %1; connect it with tallyglass-cli connect.</source>
+        <translation>账户 %1 没有已存储的令牌；请用 tallyglass-cli connect 连接它。</translation>
     </message>
 </context>
 <context>
@@ -730,6 +764,32 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
 也会显示 Cloudflare 已计费的金额。
 </translation>
     </message>
+    <message>
+        <source>serve many accounts&apos; usage to Prometheus</source>
+        <translation>向 Prometheus 提供多个账户的用量</translation>
+    </message>
+    <message>
+        <source>the accounts to measure (JSON)</source>
+        <translation>要测量的账户（JSON）</translation>
+    </message>
+    <message>
+        <source>where to listen (default 127.0.0.1:10150)</source>
+        <translation>监听地址（默认 127.0.0.1:10150）</translation>
+    </message>
+    <message>
+        <source>Serves the usage of the configuration&apos;s accounts at /metrics for Prometheus,
+refreshing each in the background at the configured interval. A scrape never
+queries Cloudflare. See the README&apos;s section for teams for the file&apos;s keys.
+</source>
+        <translation>在 /metrics 上为 Prometheus 提供配置中各账户的用量，
+并按配置的间隔在后台刷新每个账户。抓取从不询问 Cloudflare。
+文件的键请参阅 README 中面向团队的章节。
+</translation>
+    </message>
+    <message>
+        <source>serve: give the configuration with --config FILE.</source>
+        <translation>serve：请用 --config FILE 指定配置。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -944,6 +1004,105 @@ is optional: with it, the paid plan&apos;s status shows what Cloudflare has bill
     </message>
 </context>
 <context>
+    <name>ExporterConfig</name>
+    <message>
+        <source>%1 is not an object.</source>
+        <translation>%1 不是对象。</translation>
+    </message>
+    <message>
+        <source>%1 holds a token; name a tokenFile, a tokenCredential or tokenKeyring instead.</source>
+        <translation>%1 包含令牌；请改为指定 tokenFile、tokenCredential 或 tokenKeyring。</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of an account.</source>
+        <translation>%1 不是账户的键。</translation>
+    </message>
+    <message>
+        <source>%1 is missing: give the account ID.</source>
+        <translation>缺少 %1：请提供账户 ID。</translation>
+    </message>
+    <message>
+        <source>%1 is not a 32-character account ID.</source>
+        <translation>%1 不是 32 个字符的账户 ID。</translation>
+    </message>
+    <message>
+        <source>%1 is not a string.</source>
+        <translation>%1 不是字符串。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 为空。</translation>
+    </message>
+    <message>
+        <source>%1 is not free or paid.</source>
+        <translation>%1 既不是 free 也不是 paid。</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the month from 1 to 28.</source>
+        <translation>%1 不是 1 到 28 之间的日期。</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount of US dollars.</source>
+        <translation>%1 不是美元金额。</translation>
+    </message>
+    <message>
+        <source>%1 needs exactly one of tokenFile, tokenCredential and tokenKeyring.</source>
+        <translation>%1 需要 tokenFile、tokenCredential 和 tokenKeyring 中恰好一个。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file&apos;s path.</source>
+        <translation>%1 不是文件路径。</translation>
+    </message>
+    <message>
+        <source>%1 is not a credential&apos;s name.</source>
+        <translation>%1 不是凭据名称。</translation>
+    </message>
+    <message>
+        <source>%1 can only be true.</source>
+        <translation>%1 只能为 true。</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the configuration: %2</source>
+        <translation>%1：无法读取配置：%2</translation>
+    </message>
+    <message>
+        <source>%1: the configuration is larger than 1 MiB.</source>
+        <translation>%1：配置大于 1 MiB。</translation>
+    </message>
+    <message>
+        <source>not JSON: %1.</source>
+        <translation>不是 JSON：%1。</translation>
+    </message>
+    <message>
+        <source>the configuration is not a JSON object.</source>
+        <translation>配置不是 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of the configuration.</source>
+        <translation>%1 不是配置的键。</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is not a number.</source>
+        <translation>intervalSeconds 不是数字。</translation>
+    </message>
+    <message>
+        <source>intervalSeconds is below %1, the app&apos;s shortest refresh interval.</source>
+        <translation>intervalSeconds 低于 %1，即应用的最短刷新间隔。</translation>
+    </message>
+    <message>
+        <source>accounts is not a list of accounts.</source>
+        <translation>accounts 不是账户列表。</translation>
+    </message>
+    <message>
+        <source>accounts lists more than %1 accounts.</source>
+        <translation>accounts 列出的账户超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>%1 repeats an account and Worker listed before.</source>
+        <translation>%1 重复了前面已列出的账户和 Worker。</translation>
+    </message>
+</context>
+<context>
     <name>Footer</name>
     <message>
         <source>%1. Couldn&apos;t refresh: %2</source>
@@ -1139,6 +1298,21 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     </message>
 </context>
 <context>
+    <name>MetricsServer</name>
+    <message>
+        <source>Tallyglass exporter</source>
+        <translation>Tallyglass 导出器</translation>
+    </message>
+    <message>
+        <source>Cloudflare Workers usage against each account&apos;s plan limits.</source>
+        <translation>Cloudflare Workers 用量与各账户套餐限额的对比。</translation>
+    </message>
+    <message>
+        <source>Metrics</source>
+        <translation>指标</translation>
+    </message>
+</context>
+<context>
     <name>PaceRules</name>
     <message>
         <source>On pace for %1 by %2</source>
@@ -1326,6 +1500,25 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     <message>
         <source>CLOUDFLARE_API_TOKEN holds characters a token cannot have.</source>
         <translation>CLOUDFLARE_API_TOKEN 含有令牌不可能有的字符。</translation>
+    </message>
+</context>
+<context>
+    <name>ServeCommand</name>
+    <message>
+        <source>serve: the credential %1 cannot be read: CREDENTIALS_DIRECTORY is not set.</source>
+        <translation>serve：无法读取凭据 %1：未设置 CREDENTIALS_DIRECTORY。</translation>
+    </message>
+    <message>
+        <source>serve: --listen needs HOST:PORT, not &apos;%1&apos;.</source>
+        <translation>serve：--listen 需要 HOST:PORT，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>serve: cannot listen on %1: %2</source>
+        <translation>serve：无法在 %1 上监听：%2</translation>
+    </message>
+    <message>
+        <source>Serving http://%1:%2/metrics</source>
+        <translation>正在 http://%1:%2/metrics 上提供服务</translation>
     </message>
 </context>
 <context>
