@@ -67,12 +67,13 @@ package_packages="
 # fuzz targets, and the desktops the tray app is tried on: X11's window tools,
 # and a Wayland session of sway, waybar's tray, dunst and the tools to type
 # into it and take its picture (libwayland-dev builds the tests' own pointer
-# that clicks in it), and GNOME Shell with its AppIndicator extension (gjs
-# runs the shell's notification service); the accessibility bus and its Python
-# client, which read the views as a screen reader does; Prometheus, which the
-# exporter's tests run and whose promtool checks its series and rules, and
-# systemd-analyze for its unit; a CJK font for the Japanese and Chinese
-# screenshots.
+# that clicks in it; without the desktop's interface settings waybar, as GTK
+# does then, draws a 32 px pointer that reaches below the bar), and GNOME
+# Shell with its AppIndicator extension (gjs runs the shell's notification
+# service); the accessibility bus and its Python client, which read the views
+# as a screen reader does; Prometheus, which the exporter's tests run and whose
+# promtool checks its series and rules, and systemd-analyze for its unit; a
+# CJK font for the Japanese and Chinese screenshots.
 test_packages="
   desktop-file-utils
   appstream
@@ -94,6 +95,7 @@ test_packages="
   wtype
   grim
   libwayland-dev
+  gsettings-desktop-schemas
   at-spi2-core
   python3-pyatspi
   prometheus

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,6 +52,11 @@ private:
     HeadlessSway m_sway;
     QProcess m_dunst;
     QProcess m_pointer;
+    // The seat's keyboard, held for the whole session as a desktop's is.
+    // Each wtype adds one of its own for its keys: were it the only one, the
+    // seat would gain a keyboard for it, after its first key, and lose it
+    // again, taking the focus from the window that had it.
+    QProcess m_keyboard;
     // The tray icon's middle on the bar.
     QPoint m_icon;
     QProcess m_waybar;
@@ -228,6 +236,18 @@ private:
                 "move " + QByteArray::number(1280 / 2) + ' ' + QByteArray::number(barHeight / 2));
     }
 
+    bool seatHasKeyboard() const
+    {
+        const auto inputs = QJsonDocument::fromJson(m_sway.message(
+            { QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_inputs") }));
+        for (const auto &input : inputs.array()) {
+            if (input.toObject().value(QLatin1String("type")).toString()
+                == QLatin1String("keyboard"))
+                return true;
+        }
+        return false;
+    }
+
     // Escape goes to the window with the focus, which a loaded machine gives
     // the panel a moment after mapping it; each wtype is a new keyboard,
     // whose first key a busy client may take before its keymap.
@@ -293,6 +313,10 @@ private Q_SLOTS:
             { QStringLiteral("1280"), QStringLiteral("800") });
         QVERIFY(m_pointer.waitForReadyRead(10000));
         QCOMPARE(m_pointer.readLine().trimmed(), QByteArray("ok"));
+        // wtype holds its keyboard while it sleeps (half an hour).
+        startInSession(m_keyboard, QStringLiteral("wtype"),
+            { QStringLiteral("-s"), QStringLiteral("1800000") });
+        QTRY_VERIFY_WITH_TIMEOUT(seatHasKeyboard(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
                                      QStringLiteral("org.freedesktop.Notifications")),
             10000);
@@ -304,6 +328,7 @@ private Q_SLOTS:
             stop(*m_app);
         m_pointer.closeWriteChannel();
         stop(m_pointer);
+        stop(m_keyboard);
         stop(m_waybar);
         stop(m_dunst);
         m_sway.stop();
