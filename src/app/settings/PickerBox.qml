@@ -9,6 +9,15 @@ ComboBox {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              Math.ceil(lineMetrics.height) + 6)
 
+    // Qt 6.4 measures the widest entry once, with the font it had then: a
+    // font set later (the desktop's, once the window takes it) cut the
+    // longest entry. Measured again whenever the font changes.
+    onFontChanged: {
+        const policy = implicitContentWidthPolicy
+        implicitContentWidthPolicy = ComboBox.ContentItemImplicitWidth
+        implicitContentWidthPolicy = policy
+    }
+
     FontMetrics {
         id: lineMetrics
         font: box.font
