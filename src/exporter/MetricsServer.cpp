@@ -35,6 +35,21 @@ void answer(QHttpServerResponder &responder, Status status, const QByteArray &ty
     responder.writeBody(head ? QByteArray() : body);
 }
 
+// The Accept header's values, joined.
+QByteArray acceptOf(const QHttpServerRequest &request)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return request.headers().combinedValue(QByteArrayView("accept"));
+#else
+    QByteArray accept;
+    for (const auto &[name, value] : request.headers()) {
+        if (name.compare("accept", Qt::CaseInsensitive) == 0)
+            accept += value + ',';
+    }
+    return accept;
+#endif
+}
+
 } // namespace
 
 MetricsServer::MetricsServer(
@@ -79,24 +94,18 @@ Cli::Exposition::Format MetricsServer::formatFor(const QByteArray &accept)
                                                            : Cli::Exposition::Format::Text;
 }
 
-bool MetricsServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void MetricsServer::respond(const QHttpServerRequest &request, QHttpServerResponder &responder)
 {
-    auto responder = makeResponder(request, socket);
     const auto method = request.method();
     const bool head = method == QHttpServerRequest::Method::Head;
     if (method != QHttpServerRequest::Method::Get && !head) {
         answer(responder, Status::MethodNotAllowed, "text/plain; charset=utf-8",
             "Only GET and HEAD.\n", false);
-        return true;
+        return;
     }
     const auto path = request.url().path();
     if (path == QLatin1String("/metrics")) {
-        QByteArray accept;
-        for (const auto &[name, value] : request.headers()) {
-            if (name.compare("accept", Qt::CaseInsensitive) == 0)
-                accept += value + ',';
-        }
-        const auto format = formatFor(accept);
+        const auto format = formatFor(acceptOf(request));
         answer(
             responder, Status::Ok, Cli::Exposition::contentType(format), exposition(format), head);
     } else if (path == QLatin1String("/")) {
@@ -104,6 +113,25 @@ bool MetricsServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     } else {
         answer(responder, Status::NotFound, "text/plain; charset=utf-8", "Not found.\n", head);
     }
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+bool MetricsServer::handleRequest(
+    const QHttpServerRequest &request, QHttpServerResponder &responder)
+{
+    respond(request, responder);
+    return true;
+}
+
+void MetricsServer::missingHandler(const QHttpServerRequest &, QHttpServerResponder &responder)
+{
+    answer(responder, Status::NotFound, "text/plain; charset=utf-8", "Not found.\n", false);
+}
+#else
+bool MetricsServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    auto responder = makeResponder(request, socket);
+    respond(request, responder);
     return true;
 }
 
@@ -112,5 +140,6 @@ void MetricsServer::missingHandler(const QHttpServerRequest &request, QTcpSocket
     auto responder = makeResponder(request, socket);
     answer(responder, Status::NotFound, "text/plain; charset=utf-8", "Not found.\n", false);
 }
+#endif
 
 } // namespace Tallyglass::Exporter

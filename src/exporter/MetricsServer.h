@@ -6,6 +6,7 @@
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
+#include <QHttpServerResponder>
 #include <array>
 #include <optional>
 
@@ -33,10 +34,19 @@ public:
     static Cli::Exposition::Format formatFor(const QByteArray &accept);
 
 protected:
+    // Qt 6.5 hands the responder in; Qt 6.4 the socket to make one for.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    bool handleRequest(const QHttpServerRequest &request, QHttpServerResponder &responder) override;
+    void missingHandler(
+        const QHttpServerRequest &request, QHttpServerResponder &responder) override;
+#else
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+#endif
 
 private:
+    void respond(const QHttpServerRequest &request, QHttpServerResponder &responder);
+
     const AccountPoller *m_poller;
     ConnectionLimiter *m_limiter;
     QString m_error;
