@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QHttpHeaders>
+#endif
 
 namespace Tallyglass::Exporter {
 
@@ -26,13 +29,29 @@ QByteArray landingPage()
 void answer(QHttpServerResponder &responder, Status status, const QByteArray &type,
     const QByteArray &body, bool head)
 {
+    const auto allowed = QByteArrayLiteral("GET, HEAD");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QHttpHeaders headers;
+    headers.append(QHttpHeaders::WellKnownHeader::ContentType, type);
+    headers.append(QHttpHeaders::WellKnownHeader::CacheControl, "no-store");
+    if (status == Status::MethodNotAllowed)
+        headers.append(QHttpHeaders::WellKnownHeader::Allow, allowed);
+    if (head) {
+        headers.append(
+            QHttpHeaders::WellKnownHeader::ContentLength, QByteArray::number(body.size()));
+        responder.write(headers, status);
+    } else {
+        responder.write(body, headers, status);
+    }
+#else
     responder.writeStatusLine(status);
     responder.writeHeader("Content-Type", type);
     responder.writeHeader("Content-Length", QByteArray::number(body.size()));
     responder.writeHeader("Cache-Control", "no-store");
     if (status == Status::MethodNotAllowed)
-        responder.writeHeader("Allow", "GET, HEAD");
+        responder.writeHeader("Allow", allowed);
     responder.writeBody(head ? QByteArray() : body);
+#endif
 }
 
 // The Accept header's values, joined.
