@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandDeclarations.h"
+#include "CommandHelp.h"
 #include "Plan.h"
 
 #include <QString>
@@ -60,39 +62,8 @@ struct UsageError
     QString message;
 };
 
-// One option of a command, as parsed, shown in the help and completed by the shells.
-struct OptionDeclaration
-{
-    QStringList names; // without dashes; a one-letter name is a short option
-    QString valueName; // empty: a switch
-    QString description;
-    QStringList values; // the values a shell offers, when they are few
-    int group = 0; // options of one group exclude each other; 0: none, -1: not in the usage line
-};
-
-// One command: its options, the words it takes after them, its help.
-struct CommandDeclaration
-{
-    QString name;
-    QString summary; // its line in the overview
-    QList<OptionDeclaration> options;
-    QString arguments; // the usage line's words after the options
-    QStringList words; // the first word's choices, when they are few
-    QString description; // the help's text after the usage line
-    QString epilogue; // the help's text after the options
-};
-
-// Every command, in the overview's order.
-const QList<CommandDeclaration> &commandDeclarations();
-
 // Parses the arguments after the program name. Never touches any state.
 std::variant<Command, UsageError> parseCommandLine(const QStringList &arguments);
-
-// The overview printed by --help and on a bare invocation.
-QString overviewHelp();
-
-// A command's help, built from its declaration.
-QString commandHelp(const CommandDeclaration &command);
 
 // A variable of the environment for this run: blanks count as unset.
 QString runEnvironment(const char *name);
