@@ -9,7 +9,14 @@
 // (3) Hostile answers: one fetchUsage whose 30 answers are all oversized at
 //     once (endless chunked streams; bodies just under the cap; bodies
 //     announcing 60 MB; JSON under the cap that parses to a huge tree), with
-//     the process's peak resident memory over it.
+//     the process's peak resident memory over it. The nested arrays show
+//     that each answer's tree is freed once read: holding the trees of all
+//     30 at once took ten times the peak of reading them one at a time.
+// (3b) A busy client: 24 endless chunked answers at a 64 KiB cap, under way
+//     while the client's event loop is blocked for 2 s; the peak resident
+//     memory over it. Nothing reads an answer ahead of the client, so the
+//     answers wait in the network: about the 24 caps and read buffers, where
+//     a read-ahead takes hundreds of MiB.
 //
 // (4) The transport before and now, in this run: the old one (HTTP/1.1 on
 //     sockets of its own, kept here in oldclient/) against Qt's network
@@ -28,7 +35,7 @@
 //     in a process of its own.
 //
 // Run by hand: tallyglass-bench-client [--transports] [runs]; --transports
-// runs (4) and (5) alone, --dense-http2 runs (6) alone. Prints medians in
+// runs (4) and (5) alone, --dense-http2 runs (6) alone, --busy (3b) alone. Prints medians in
 // milliseconds.
 
 #include "AnswerReader.h"
@@ -53,6 +60,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -283,6 +291,48 @@ void benchHostileAnswers(const char *program)
             QString::fromLocal8Bit(program), { QStringLiteral("--hostile"), QString::number(i) });
         child.waitForFinished(120000);
     }
+}
+
+// The busy client of (3b), in this process, so that its peak memory is its own.
+int runBusyClientCase()
+{
+    constexpr int answers = 24;
+    FakeCloudflare fake;
+    FakeCloudflare::Answer endless;
+    endless.chunkedBytes = qint64(8) << 30;
+    fake.answerGraphQL({}, endless);
+    auto capped = benchClient(fake);
+    capped.setMaxAnswerBytes(64 * 1024);
+    const QString query = QStringLiteral("{ viewer { accounts { rows: anyDataset(limit: 1) } } }");
+    // One request first, so the figure leaves out what any request needs.
+    QCoro::waitFor(CloudflareClient::runQuery(capped, query));
+    const long before = memoryKiB("VmRSS:");
+    resetPeakMemory();
+    const int sent = fake.stats().value("requests").toInt();
+    std::vector<QCoro::Task<Result<QJsonObject>>> requests;
+    for (int i = 0; i < answers; ++i)
+        requests.push_back(CloudflareClient::runQuery(capped, query));
+    while (fake.stats().value("requests").toInt() < sent + answers)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The answers are under way; the client is busy.
+    QThread::sleep(2);
+    int refused = 0;
+    for (auto &request : requests)
+        refused += QCoro::waitFor(std::move(request)).ok() ? 0 : 1;
+    const long peak = memoryKiB("VmHWM:");
+    std::printf("(3b) a busy client, %d endless answers at a 64 KiB cap: peak %.1f MiB, %+.1f MiB "
+                "over the %.1f MiB before; %d refused\n",
+        answers, double(peak) / 1024, double(peak - before) / 1024, double(before) / 1024, refused);
+    return 0;
+}
+
+void benchBusyClient(const char *program)
+{
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(program), { QStringLiteral("--busy") });
+    child.waitForFinished(120000);
 }
 
 // A transport's send: HttpTransport::send or the old one.
@@ -572,6 +622,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--dense-http2")
         return runDenseHttp2Case();
+    if (argc > 1 && QByteArray(argv[1]) == "--busy")
+        return runBusyClientCase();
     if (argc > 2 && QByteArray(argv[1]) == "--hostile")
         return runHostileCase(std::size_t(QByteArray(argv[2]).toUInt()));
     if (argc > 3 && QByteArray(argv[1]) == "--transport-hostile")
@@ -594,6 +646,7 @@ int main(int argc, char **argv)
     benchRefresh(fake, runs);
     benchBigAnswer(fake, runs);
     benchHostileAnswers(argv[0]);
+    benchBusyClient(argv[0]);
     benchTransports(fake, runs);
     benchTransportHostileAnswers(argv[0]);
     return 0;

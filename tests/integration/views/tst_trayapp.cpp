@@ -40,9 +40,7 @@ private:
 
     std::unique_ptr<QProcess> launch()
     {
-        QProcessEnvironment harness;
-        harness.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
-        return Test::launch(QStringLiteral(TALLYGLASS_APP_PATH), m_display, harness);
+        return launchTrayApp(QStringLiteral(TALLYGLASS_APP_PATH), x11Session(m_display));
     }
 
     QByteArray windowInfo(const QStringList &arguments)
