@@ -9,9 +9,11 @@
 // (3) Hostile answers: one fetchUsage whose 30 answers are all oversized at
 //     once (endless chunked streams; bodies just under the cap; bodies
 //     announcing 60 MB; JSON under the cap that parses to a huge tree), with
-//     the process's peak resident memory over it. The nested arrays show
-//     that each answer's tree is freed once read: holding the trees of all
-//     30 at once took ten times the peak of reading them one at a time.
+//     the process's peak resident memory over it. Last, 30 answers of 256 KiB
+//     each, within the cap of all a refresh's answers, whose trees are many
+//     times their size, measured after one such refresh: read one at a time,
+//     each freed once read, they peak at about 30 MiB under the sanitizers;
+//     the trees of all 30 held at once took 300.
 // (3b) A busy client: 24 endless chunked answers at a 64 KiB cap, under way
 //     while the client's event loop is blocked for 2 s; the peak resident
 //     memory over it. Nothing reads an answer ahead of the client, so the
@@ -228,6 +230,10 @@ struct HostileCase
 {
     const char *name;
     FakeCloudflare::Answer answer;
+    // Measured after one refresh of the same answers, so that the figure
+    // leaves out the freed memory the allocator (the sanitizers' quarantine
+    // above all) keeps from it.
+    bool warmed = false;
 };
 
 // Just under bytes of valid JSON that parses to a tree many times its size:
@@ -250,7 +256,9 @@ std::vector<HostileCase> hostileCases()
         { "just under the cap",
             FakeCloudflare::Answer::rawBody("{\"data\":{},\"pad\":\"" + pad + "\"}") },
         { "announcing 60 MB", FakeCloudflare::Answer::rawBody(QByteArray(60 * 1000 * 1000, ' ')) },
-        { "nested arrays under the cap", FakeCloudflare::Answer::rawBody(nestedArrays(cap)) } };
+        { "nested arrays under the cap", FakeCloudflare::Answer::rawBody(nestedArrays(cap)) },
+        { "nested arrays of 256 KiB", FakeCloudflare::Answer::rawBody(nestedArrays(256 * 1024)),
+            true } };
 }
 
 // One hostile case in this process, so that its peak memory is its own.
@@ -262,6 +270,10 @@ int runHostileCase(std::size_t index)
     QCoro::waitFor(
         CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
     fake.answerGraphQL({}, hostile.answer);
+    if (hostile.warmed) {
+        QCoro::waitFor(
+            CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
+    }
     const long before = memoryKiB("VmRSS:");
     resetPeakMemory();
     QElapsedTimer timer;
@@ -517,7 +529,8 @@ void benchTransports(FakeCloudflare &fake, int runs)
 std::vector<HostileCase> transportHostileCases()
 {
     auto cases = hostileCases();
-    cases.pop_back(); // the nested arrays are a matter of the JSON reader, not the transport
+    // The nested arrays are a matter of the JSON reader, not the transport.
+    cases.erase(cases.end() - 2, cases.end());
     return cases;
 }
 
