@@ -252,6 +252,7 @@ private Q_SLOTS:
         // Up, with the tray's answer in: a panel asked for before it would
         // be the stand-in window, which the tray's answer closes.
         QTRY_VERIFY_WITH_TIMEOUT(m_watcher.itemTooltipTitle().contains(u'%'), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher.hostQueries() > 0, 20000);
         const auto path = menuPath();
         const auto entries = menuEntries(path);
         const int first = *std::min_element(entries.cbegin(), entries.cend());
