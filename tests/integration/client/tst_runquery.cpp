@@ -356,7 +356,10 @@ private Q_SLOTS:
         // A request whose kept connection closes before any answer byte (the
         // server may have dropped it while idle) goes once more on a new
         // connection; one that closes on a new connection is not retried.
-        QVERIFY(m_fake->requests().size() <= 2);
+        // Below that, Qt's HTTP channel itself sends a request whose
+        // connection closes early again, up to three times as the timing
+        // has it: each of the two sends may reach the server four times.
+        QVERIFY(m_fake->requests().size() <= 2 * 4);
     }
 
     // Requests share kept-alive connections instead of opening one each:
