@@ -216,8 +216,8 @@ bool measureGnomePanel(int count, Openings &out)
         return false;
     }
     auto environment = shell.environment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    auto app = launch(QStringLiteral(TALLYGLASS_APP_PATH), QString(), environment);
+    environment.insert(QStringLiteral("DISPLAY"), QString());
+    auto app = launch(QStringLiteral(TALLYGLASS_APP_PATH), environment);
     const auto service = [&] {
         auto call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.StatusNotifierWatcher"),
             QStringLiteral("/StatusNotifierWatcher"),
