@@ -9,7 +9,16 @@
 // (3) Hostile answers: one fetchUsage whose 30 answers are all oversized at
 //     once (endless chunked streams; bodies just under the cap; bodies
 //     announcing 60 MB; JSON under the cap that parses to a huge tree), with
-//     the process's peak resident memory over it.
+//     the process's peak resident memory over it. Last, 30 answers of 256 KiB
+//     each, within the cap of all a refresh's answers, whose trees are many
+//     times their size, measured after one such refresh: read one at a time,
+//     each freed once read, they peak at about 30 MiB under the sanitizers;
+//     the trees of all 30 held at once took 300.
+// (3b) A busy client: 24 endless chunked answers at a 64 KiB cap, under way
+//     while the client's event loop is blocked for 2 s; the peak resident
+//     memory over it. Nothing reads an answer ahead of the client, so the
+//     answers wait in the network: about the 24 caps and read buffers, where
+//     a read-ahead takes hundreds of MiB.
 //
 // (4) The transport before and now, in this run: the old one (HTTP/1.1 on
 //     sockets of its own, kept here in oldclient/) against Qt's network
@@ -28,7 +37,7 @@
 //     in a process of its own.
 //
 // Run by hand: tallyglass-bench-client [--transports] [runs]; --transports
-// runs (4) and (5) alone, --dense-http2 runs (6) alone. Prints medians in
+// runs (4) and (5) alone, --dense-http2 runs (6) alone, --busy (3b) alone. Prints medians in
 // milliseconds.
 
 #include "AnswerReader.h"
@@ -53,6 +62,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -220,6 +230,10 @@ struct HostileCase
 {
     const char *name;
     FakeCloudflare::Answer answer;
+    // Measured after one refresh of the same answers, so that the figure
+    // leaves out the freed memory the allocator (the sanitizers' quarantine
+    // above all) keeps from it.
+    bool warmed = false;
 };
 
 // Just under bytes of valid JSON that parses to a tree many times its size:
@@ -242,7 +256,9 @@ std::vector<HostileCase> hostileCases()
         { "just under the cap",
             FakeCloudflare::Answer::rawBody("{\"data\":{},\"pad\":\"" + pad + "\"}") },
         { "announcing 60 MB", FakeCloudflare::Answer::rawBody(QByteArray(60 * 1000 * 1000, ' ')) },
-        { "nested arrays under the cap", FakeCloudflare::Answer::rawBody(nestedArrays(cap)) } };
+        { "nested arrays under the cap", FakeCloudflare::Answer::rawBody(nestedArrays(cap)) },
+        { "nested arrays of 256 KiB", FakeCloudflare::Answer::rawBody(nestedArrays(256 * 1024)),
+            true } };
 }
 
 // One hostile case in this process, so that its peak memory is its own.
@@ -254,6 +270,10 @@ int runHostileCase(std::size_t index)
     QCoro::waitFor(
         CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
     fake.answerGraphQL({}, hostile.answer);
+    if (hostile.warmed) {
+        QCoro::waitFor(
+            CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
+    }
     const long before = memoryKiB("VmRSS:");
     resetPeakMemory();
     QElapsedTimer timer;
@@ -283,6 +303,48 @@ void benchHostileAnswers(const char *program)
             QString::fromLocal8Bit(program), { QStringLiteral("--hostile"), QString::number(i) });
         child.waitForFinished(120000);
     }
+}
+
+// The busy client of (3b), in this process, so that its peak memory is its own.
+int runBusyClientCase()
+{
+    constexpr int answers = 24;
+    FakeCloudflare fake;
+    FakeCloudflare::Answer endless;
+    endless.chunkedBytes = qint64(8) << 30;
+    fake.answerGraphQL({}, endless);
+    auto capped = benchClient(fake);
+    capped.setMaxAnswerBytes(64 * 1024);
+    const QString query = QStringLiteral("{ viewer { accounts { rows: anyDataset(limit: 1) } } }");
+    // One request first, so the figure leaves out what any request needs.
+    QCoro::waitFor(CloudflareClient::runQuery(capped, query));
+    const long before = memoryKiB("VmRSS:");
+    resetPeakMemory();
+    const int sent = fake.stats().value("requests").toInt();
+    std::vector<QCoro::Task<Result<QJsonObject>>> requests;
+    for (int i = 0; i < answers; ++i)
+        requests.push_back(CloudflareClient::runQuery(capped, query));
+    while (fake.stats().value("requests").toInt() < sent + answers)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The answers are under way; the client is busy.
+    QThread::sleep(2);
+    int refused = 0;
+    for (auto &request : requests)
+        refused += QCoro::waitFor(std::move(request)).ok() ? 0 : 1;
+    const long peak = memoryKiB("VmHWM:");
+    std::printf("(3b) a busy client, %d endless answers at a 64 KiB cap: peak %.1f MiB, %+.1f MiB "
+                "over the %.1f MiB before; %d refused\n",
+        answers, double(peak) / 1024, double(peak - before) / 1024, double(before) / 1024, refused);
+    return 0;
+}
+
+void benchBusyClient(const char *program)
+{
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(program), { QStringLiteral("--busy") });
+    child.waitForFinished(120000);
 }
 
 // A transport's send: HttpTransport::send or the old one.
@@ -467,7 +529,8 @@ void benchTransports(FakeCloudflare &fake, int runs)
 std::vector<HostileCase> transportHostileCases()
 {
     auto cases = hostileCases();
-    cases.pop_back(); // the nested arrays are a matter of the JSON reader, not the transport
+    // The nested arrays are a matter of the JSON reader, not the transport.
+    cases.erase(cases.end() - 2, cases.end());
     return cases;
 }
 
@@ -572,6 +635,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--dense-http2")
         return runDenseHttp2Case();
+    if (argc > 1 && QByteArray(argv[1]) == "--busy")
+        return runBusyClientCase();
     if (argc > 2 && QByteArray(argv[1]) == "--hostile")
         return runHostileCase(std::size_t(QByteArray(argv[2]).toUInt()));
     if (argc > 3 && QByteArray(argv[1]) == "--transport-hostile")
@@ -594,6 +659,7 @@ int main(int argc, char **argv)
     benchRefresh(fake, runs);
     benchBigAnswer(fake, runs);
     benchHostileAnswers(argv[0]);
+    benchBusyClient(argv[0]);
     benchTransports(fake, runs);
     benchTransportHostileAnswers(argv[0]);
     return 0;

@@ -58,7 +58,9 @@ double startToSnapshot(const QString &display, StatusNotifierWatcher &watcher,
         return -1;
     QElapsedTimer timer;
     timer.start();
-    app = launch(QStringLiteral(TALLYGLASS_APP_PATH), display, extra);
+    auto session = x11Session(display);
+    session.insert(extra);
+    app = launch(QStringLiteral(TALLYGLASS_APP_PATH), session);
     while (timer.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (watcher.itemTooltipTitle().contains(u'%'))
@@ -214,8 +216,8 @@ bool measureGnomePanel(int count, Openings &out)
         return false;
     }
     auto environment = shell.environment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    auto app = launch(QStringLiteral(TALLYGLASS_APP_PATH), QString(), environment);
+    environment.insert(QStringLiteral("DISPLAY"), QString());
+    auto app = launch(QStringLiteral(TALLYGLASS_APP_PATH), environment);
     const auto service = [&] {
         auto call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.StatusNotifierWatcher"),
             QStringLiteral("/StatusNotifierWatcher"),
@@ -361,7 +363,7 @@ int measure(int idleSeconds, int starts, int openings)
         }
     }
     const int fetchesBefore = int(fake.requests().size());
-    auto minimal = launch(QStringLiteral(TALLYGLASS_MINIMAL_QUICK_PATH), display);
+    auto minimal = launch(QStringLiteral(TALLYGLASS_MINIMAL_QUICK_PATH), x11Session(display));
     QTest::qWait(5000); // both settle
     const auto appPid = app->processId();
     const auto minimalPid = minimal->processId();

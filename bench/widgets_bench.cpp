@@ -57,7 +57,7 @@ int measure(int settleSeconds)
         return 1;
     }
 
-    auto widgets = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), display);
+    auto widgets = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), x11Session(display));
     // The widgets show a reading once the first fetch is stored.
     QDeadlineTimer deadline(30000);
     while (fake.requests().isEmpty() && !deadline.hasExpired())
@@ -66,7 +66,7 @@ int measure(int settleSeconds)
         std::fprintf(stderr, "tallyglass-widgets fetched nothing within 30 s\n");
         return 1;
     }
-    auto minimal = launch(QStringLiteral(TALLYGLASS_MINIMAL_QUICK_PATH), display);
+    auto minimal = launch(QStringLiteral(TALLYGLASS_MINIMAL_QUICK_PATH), x11Session(display));
     QTest::qWait(settleSeconds * 1000);
     const auto widgetsRss = memoryKiB(widgets->processId(), "VmRSS:");
     const auto minimalRss = memoryKiB(minimal->processId(), "VmRSS:");

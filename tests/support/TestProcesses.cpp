@@ -20,18 +20,31 @@ QString startXvfb(QProcess &xvfb)
     return number.isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(number);
 }
 
-std::unique_ptr<QProcess> launch(
-    const QString &program, const QString &display, const QProcessEnvironment &extra)
+QProcessEnvironment x11Session(const QString &display)
+{
+    QProcessEnvironment session;
+    session.insert(QStringLiteral("DISPLAY"), display);
+    session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return session;
+}
+
+std::unique_ptr<QProcess> launch(const QString &program, const QProcessEnvironment &session,
+    QProcess::ProcessChannelMode channels)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(extra);
+    environment.insert(session);
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setProcessChannelMode(channels);
     process->start(program, {});
     return process;
+}
+
+std::unique_ptr<QProcess> launchTrayApp(
+    const QString &program, QProcessEnvironment session, QProcess::ProcessChannelMode channels)
+{
+    session.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+    return launch(program, session, channels);
 }
 
 void stop(QProcess &process)

@@ -9,10 +9,18 @@ namespace Tallyglass::Test {
 // Starts an X server of its own (Xvfb, no window manager); its display
 // (":N"), empty on failure.
 QString startXvfb(QProcess &xvfb);
-// Starts program on display through Qt's xcb platform, with extra added to
-// this process's environment; its errors are forwarded.
-std::unique_ptr<QProcess> launch(
-    const QString &program, const QString &display, const QProcessEnvironment &extra = {});
+// The variables that put a Qt program on an X server's display (":N")
+// through Qt's xcb platform.
+QProcessEnvironment x11Session(const QString &display);
+// Starts program (the tray app, the widget host or a minimal program) with
+// session, a display server's variables and any the test adds, on top of this
+// process's environment.
+std::unique_ptr<QProcess> launch(const QString &program, const QProcessEnvironment &session,
+    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+// Starts the tray app as launch does, with the switch that has it take the
+// test's desktop services.
+std::unique_ptr<QProcess> launchTrayApp(const QString &program, QProcessEnvironment session,
+    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
 // Terminates, then kills what does not stop.
 void stop(QProcess &process);
 

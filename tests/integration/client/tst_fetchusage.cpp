@@ -3,7 +3,6 @@
 #include "DisplayRules.h"
 #include "Formatting.h"
 #include "PriceList.h"
-#include "ProcessMemory.h"
 #include "TestClock.h"
 
 #include <QJsonArray>
@@ -16,8 +15,6 @@
 
 using namespace Tallyglass;
 using namespace ClientFixture;
-using Tallyglass::Test::memoryKiB;
-using Tallyglass::Test::resetPeakMemory;
 using Tallyglass::Test::utc;
 
 namespace {
@@ -809,27 +806,18 @@ private Q_SLOTS:
         QCOMPARE(*result.value().estimatedOverageUSD, 0.1 + 1.875);
     }
 
-    void answersAreFreedOnceRead()
+    // Answers under the cap that each parse to a tree many times their size
+    // are read. (That each tree is freed once read is measured by
+    // tallyglass-bench-client.)
+    void heavyAnswersUnderTheCapAreRead()
     {
-        // Under the cap, yet each answer parses to a tree many times its size.
         QByteArray pad;
         for (int i = 0; i < 64 * 1024; ++i)
             pad += "[0],";
         pad.chop(1);
         const auto body = R"({"data":{"viewer":{"accounts":[{"rows":[]}]},"pad":[)" + pad + "]}}";
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::rawBody(body)));
-        const auto heavy = client(*m_fake);
-        QVERIFY(run(CloudflareClient::fetchUsage(heavy, m_now)).ok());
-        if (!resetPeakMemory())
-            QSKIP("/proc/self/clear_refs cannot be written here");
-        const long before = memoryKiB("VmRSS:");
-        QVERIFY(run(CloudflareClient::fetchUsage(heavy, m_now)).ok());
-        const long grownKiB = memoryKiB("VmHWM:") - before;
-        qInfo("answers of %lld KiB: peak %ld KiB over the %ld KiB before",
-            static_cast<long long>(body.size() / 1024), grownKiB, before);
-        // Under the sanitizers, reading one answer at a time peaks at about
-        // 30 MiB; holding the trees of all 30 answers at once took 300.
-        QVERIFY2(grownKiB < 96 * 1024, qPrintable(QString::number(grownKiB)));
+        QVERIFY(run(CloudflareClient::fetchUsage(client(*m_fake), m_now)).ok());
     }
 
     void refusedTransportFailsTheWholeCall()

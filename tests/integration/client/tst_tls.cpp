@@ -1,10 +1,9 @@
 #include "ClientFixture.h"
 #include "NetworkManagers.h"
+#include "TestAuthority.h"
 
-#include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QProcess>
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -17,47 +16,6 @@ using namespace ClientFixture;
 namespace {
 
 const QString anyQuery = QStringLiteral("{ viewer { accounts { rows: anyDataset(limit: 1) } } }");
-
-// Runs openssl with these arguments in folder; its error output, or empty.
-QString openssl(const QString &folder, const QStringList &arguments)
-{
-    QProcess tool;
-    tool.setWorkingDirectory(folder);
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.start(QStringLiteral("openssl"), arguments);
-    if (!tool.waitForFinished(60000))
-        return QStringLiteral("openssl: ") + tool.errorString();
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return QString::fromLocal8Bit(tool.readAll());
-    return {};
-}
-
-// A throwaway certificate authority (ca.pem) and a certificate it signed for
-// the name "localhost" only (server.pem, server.key).
-QString makeCertificates(const QString &folder)
-{
-    QFile extensions(folder + QStringLiteral("/server.ext"));
-    if (!extensions.open(QIODevice::WriteOnly))
-        return extensions.errorString();
-    extensions.write("subjectAltName = DNS:localhost\n"
-                     "extendedKeyUsage = serverAuth\n"
-                     "basicConstraints = critical, CA:FALSE\n");
-    extensions.close();
-    const QList<QStringList> steps {
-        { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem",
-            "-days", "2", "-subj", "/CN=Tallyglass test authority", "-addext",
-            "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign" },
-        { "req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr",
-            "-subj", "/CN=localhost" },
-        { "x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-            "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext" },
-    };
-    for (const auto &step : steps) {
-        if (const auto error = openssl(folder, step); !error.isEmpty())
-            return error;
-    }
-    return {};
-}
 
 template<typename T> QString failureOf(const Result<T> &result)
 {
@@ -103,7 +61,7 @@ private Q_SLOTS:
                      [](const QHostAddress &address) { return address.isLoopback(); }),
             "\"localhost\" does not resolve to a loopback address: add it to /etc/hosts");
         QVERIFY(m_folder.isValid());
-        const auto error = makeCertificates(m_folder.path());
+        const auto error = Test::makeCertificates(m_folder.path());
         QVERIFY2(error.isEmpty(), qPrintable(error));
         m_authority = QSslCertificate::fromPath(m_folder.filePath(QStringLiteral("ca.pem")));
         QCOMPARE(m_authority.size(), 1);

@@ -22,6 +22,7 @@ void StatusNotifierWatcher::stop()
     m_bus.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
     m_items.clear();
     m_services.clear();
+    m_hostQueries = 0;
 }
 
 void StatusNotifierWatcher::RegisterStatusNotifierItem(const QString &service)

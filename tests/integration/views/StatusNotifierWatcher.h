@@ -23,7 +23,14 @@ public:
     // Gives up the name and forgets the items registered so far.
     void stop();
 
-    bool hostRegistered() const { return true; }
+    bool hostRegistered() const
+    {
+        ++m_hostQueries;
+        return true;
+    }
+    // How often an item asked whether a host is registered since start: once
+    // it has, the answer reaches the item before any later call of the test.
+    int hostQueries() const { return m_hostQueries; }
     int protocolVersion() const { return 0; }
     QStringList items() const { return m_items; }
     // The bus name of the first item registered, or empty.
@@ -44,6 +51,7 @@ private:
     QDBusConnection m_bus { QStringLiteral("none") };
     QStringList m_items;
     QStringList m_services;
+    mutable int m_hostQueries = 0;
 };
 
 } // namespace Tallyglass::Test

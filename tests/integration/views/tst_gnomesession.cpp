@@ -61,10 +61,8 @@ private:
 
     void startApp()
     {
-        m_app = std::make_unique<QProcess>();
-        m_app->setProcessEnvironment(m_session);
-        m_app->setProcessChannelMode(QProcess::ForwardedChannels);
-        m_app->start(QStringLiteral(TALLYGLASS_APP_PATH), {});
+        m_app = launchTrayApp(
+            QStringLiteral(TALLYGLASS_APP_PATH), m_session, QProcess::ForwardedChannels);
         QVERIFY(m_app->waitForStarted(10000));
     }
 
@@ -166,9 +164,7 @@ private Q_SLOTS:
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
         QVERIFY2(m_shell.start(), qPrintable(m_shell.errorString()));
 
-        m_session = QProcessEnvironment::systemEnvironment();
-        m_session.insert(m_shell.environment());
-        m_session.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+        m_session = m_shell.environment();
         m_session.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     }
 

@@ -338,13 +338,10 @@ private Q_SLOTS:
     {
         auto environment = m_session;
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
         // No browser: opening the dashboard fails, and says so.
         environment.insert(QStringLiteral("BROWSER"), QStringLiteral("tallyglass-no-browser"));
-        m_app = std::make_unique<QProcess>();
-        m_app->setProcessEnvironment(environment);
-        m_app->setProcessChannelMode(QProcess::ForwardedChannels);
-        m_app->start(QStringLiteral(TALLYGLASS_APP_PATH), {});
+        m_app = launchTrayApp(
+            QStringLiteral(TALLYGLASS_APP_PATH), environment, QProcess::ForwardedChannels);
         // With no tray yet, the panel stands in as a window.
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 30000);
 

@@ -40,9 +40,7 @@ private:
 
     std::unique_ptr<QProcess> launch()
     {
-        QProcessEnvironment harness;
-        harness.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
-        return Test::launch(QStringLiteral(TALLYGLASS_APP_PATH), m_display, harness);
+        return launchTrayApp(QStringLiteral(TALLYGLASS_APP_PATH), x11Session(m_display));
     }
 
     QByteArray windowInfo(const QStringList &arguments)
@@ -254,6 +252,7 @@ private Q_SLOTS:
         // Up, with the tray's answer in: a panel asked for before it would
         // be the stand-in window, which the tray's answer closes.
         QTRY_VERIFY_WITH_TIMEOUT(m_watcher.itemTooltipTitle().contains(u'%'), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher.hostQueries() > 0, 20000);
         const auto path = menuPath();
         const auto entries = menuEntries(path);
         const int first = *std::min_element(entries.cbegin(), entries.cend());

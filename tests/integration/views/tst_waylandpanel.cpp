@@ -90,9 +90,7 @@ private Q_SLOTS:
     void firstOpeningLoadsNoGL()
     {
         QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
-        auto environment = m_sway.environment();
-        environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
-        m_app = launch(QStringLiteral(TALLYGLASS_APP_PATH), QString(), environment);
+        m_app = launchTrayApp(QStringLiteral(TALLYGLASS_APP_PATH), m_sway.environment());
         QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.itemService().isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_watcher.itemTooltipTitle().contains(u'%'), 20000);
         QVERIFY(!panelShown());
@@ -140,9 +138,7 @@ private Q_SLOTS:
     // map the GL stack either.
     void widgetsLoadNoGL()
     {
-        auto environment = m_sway.environment();
-        environment.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
-        auto widgets = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), QString(), environment);
+        auto widgets = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), m_sway.environment());
         // Qt adds the application's display name to the window's title.
         QTRY_VERIFY_WITH_TIMEOUT(
             m_sway.windowShown(QStringLiteral("Tallyglass widget — Tallyglass Widgets")), 20000);

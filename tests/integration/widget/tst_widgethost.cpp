@@ -492,10 +492,13 @@ private Q_SLOTS:
         {
             WidgetHost host(&m_opener);
             QCOMPARE(host.loadPlugins(), 1);
+            QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
             host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), { 20, 30 });
             const auto gone
                 = host.add(QStringLiteral("Tallyglass"), QStringLiteral("medium"), { 50, 60 });
             host.add(QStringLiteral("Tallyglass"), QStringLiteral("large"), { 400, 70 });
+            // No request of this host is left running beside the next one's.
+            QVERIFY(loaded(timelines, 3));
             host.remove(gone);
             placed = host.placements();
         }

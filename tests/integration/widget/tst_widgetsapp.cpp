@@ -142,7 +142,7 @@ private Q_SLOTS:
 
     void placesAWidgetOnTheDesktopAndObeysTheBroadcast()
     {
-        m_app = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), m_display);
+        m_app = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), x11Session(m_display));
         QVERIFY(m_app->waitForStarted(5000));
 
         // The first start places one small widget, below the others, out of
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
         // Launched again, the program leaves at once and the running host
         // opens its gallery: still one widget.
-        const auto again = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), m_display);
+        const auto again = launch(QStringLiteral(TALLYGLASS_WIDGETS_PATH), x11Session(m_display));
         QVERIFY(again->waitForFinished(10000));
         QCOMPARE(again->exitStatus(), QProcess::NormalExit);
         QCOMPARE(again->exitCode(), 0);
