@@ -134,9 +134,13 @@ QString formatShortDate(const QDate &date, const QLocale &locale)
     // Qt has no month-and-day format: the locale's long date without its
     // weekday and year ("dddd, d. MMMM yyyy" gives "d. MMM").
     auto format = used.dateFormat(QLocale::LongFormat);
-    static const QRegularExpression weekday(QStringLiteral("\\s*d{4}[,\\s]*"));
+    // Spaces include the narrow no-break space newer locale data puts
+    // before a year's suffix (Russian "yyyy\u202F'г'.").
+    static const QRegularExpression weekday(
+        QStringLiteral("\\s*d{4}[,\\s]*"), QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression year(
-        QStringLiteral("[,\\s]*('[^']*'\\s*)?y+(\\s*'[^']*'\\.?|年|년)?"));
+        QStringLiteral("[,\\s]*('[^']*'\\s*)?y+(\\s*'[^']*'\\.?|年|년)?"),
+        QRegularExpression::UseUnicodePropertiesOption);
     format.remove(weekday).remove(year);
     format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
     format = format.trimmed();

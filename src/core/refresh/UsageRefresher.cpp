@@ -58,7 +58,7 @@ QCoro::Task<RefreshResult> fetch(UsageSettings settings, std::optional<UsageSnap
     client.setTimeout(options.requestTimeout);
     auto fetched = co_await CloudflareClient::fetchUsage(client, now);
     if (fetched)
-        co_return co_await store(std::move(*fetched), options.settings.has_value());
+        co_return co_await store(*fetched, options.settings.has_value());
     RefreshResult failed { std::move(current), fetched.error().message(), false };
     if (fetched.error().kind() == ClientError::Kind::RateLimited) {
         failed.rateLimitWait = fetched.error().waitSeconds();

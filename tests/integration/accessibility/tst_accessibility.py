@@ -60,13 +60,20 @@ def nodes(root):
             yield from nodes(child)
 
 
+def role(node):
+    """The node's role name; newer AT-SPI (Debian 13) calls a push button a
+    "button"."""
+    name = node.getRoleName()
+    return "push button" if name == "button" else name
+
+
 def spoken(root):
     """(role, name) of every node on screen with a name, below the window, in
     tree order: what a screen reader's review of the window says."""
     said = []
     for node in nodes(root):
         if node != root and node.name and node.getState().contains(pyatspi.STATE_SHOWING):
-            said.append((node.getRoleName(), node.name))
+            said.append((role(node), node.name))
     return said
 
 
@@ -143,7 +150,7 @@ class AccessibilityTest(unittest.TestCase):
         events = Events()
         scene = Scene(name)
         try:
-            field = [n for n in nodes(scene.window) if n.getRoleName() == "password text"]
+            field = [n for n in nodes(scene.window) if role(n) == "password text"]
             self.assertEqual(len(field), 1, spoken(scene.window))
             field = field[0]
             self.assertEqual(field.name, "Token")
@@ -155,7 +162,7 @@ class AccessibilityTest(unittest.TestCase):
                 for node in nodes(scene.window):
                     for what in (node.name, node.description, text_of(node), value_of(node)):
                         if TOKEN[:8] in what:
-                            found.append((node.getRoleName(), what))
+                            found.append((role(node), what))
                 return found
 
             scene.send("type " + TOKEN)
@@ -197,7 +204,7 @@ class AccessibilityTest(unittest.TestCase):
                       if node.name == "Account: Acme Production"]
             self.assertEqual(len(picker), 1, said)
             self.assertEqual(picker[0].description, "Switch account")
-            self.assertEqual(picker[0].getRoleName(), "push button")
+            self.assertEqual(role(picker[0]), "push button")
             self.assertIn(("label", "Fullest: KV writes: 91% of today's limit, 912 of 1.0k"), said)
             self.assertIn(("label", "Worker requests: 72% of today's limit, 72k of 100k. "
                            "Part of this figure could not be read: Cloudflare answered HTTP 500."),
@@ -208,7 +215,7 @@ class AccessibilityTest(unittest.TestCase):
             self.assertIn(("label", "Updated now"), said)
             self.assertTrue(any(name.startswith("Today · resets in ") for name in names))
             self.assert_said_once(said)
-            self.assertFalse([n for n in nodes(scene.window) if n.getRoleName() == "push button"
+            self.assertFalse([n for n in nodes(scene.window) if role(n) == "push button"
                               and n.getState().contains(pyatspi.STATE_SHOWING) and not n.name])
 
             # Tab walks the controls in reading order, from the first one.

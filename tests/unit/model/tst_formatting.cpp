@@ -130,7 +130,10 @@ private Q_SLOTS:
     {
         QFETCH(QLocale, locale);
         QTEST(Tallyglass::formatShortDate(QDate(2027, 1, 3), locale), "date");
-        QTEST(Tallyglass::formatMonth(QStringLiteral("December 2026"), locale), "month");
+        // Newer locale data spaces some words with a narrow no-break space.
+        auto month = Tallyglass::formatMonth(QStringLiteral("December 2026"), locale);
+        month.replace(QChar(0x202F), QLatin1Char(' '));
+        QTEST(month, "month");
         QLocale::setDefault(locale);
         const auto count = Tallyglass::formatValue(1234.0, QStringLiteral("count"));
         const auto bytes = Tallyglass::formatValue(1.5e6, QStringLiteral("bytes"));
