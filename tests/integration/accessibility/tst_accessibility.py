@@ -204,7 +204,8 @@ class AccessibilityTest(unittest.TestCase):
                       if node.name == "Account: Acme Production"]
             self.assertEqual(len(picker), 1, said)
             self.assertEqual(picker[0].description, "Switch account")
-            self.assertEqual(role(picker[0]), "push button")
+            # Qt 6.8 says what the button opens: a menu.
+            self.assertIn(role(picker[0]), ("push button", "push button menu"))
             self.assertIn(("label", "Fullest: KV writes: 91% of today's limit, 912 of 1.0k"), said)
             self.assertIn(("label", "Worker requests: 72% of today's limit, 72k of 100k. "
                            "Part of this figure could not be read: Cloudflare answered HTTP 500."),
