@@ -1633,10 +1633,6 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
         <source>Updated %1 UTC (%2)</source>
         <translation>Aktualisiert %1 UTC (%2)</translation>
     </message>
-    <message>
-        <source>On pace for %1 by %2</source>
-        <translation>Kurs auf %1 bis %2</translation>
-    </message>
 </context>
 <context>
     <name>StatusReport</name>

@@ -1586,10 +1586,6 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
         <source>Updated %1 UTC (%2)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>On pace for %1 by %2</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>StatusReport</name>

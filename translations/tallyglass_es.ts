@@ -1633,10 +1633,6 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
         <source>Updated %1 UTC (%2)</source>
         <translation>Actualizado %1 UTC (%2)</translation>
     </message>
-    <message>
-        <source>On pace for %1 by %2</source>
-        <translation>Rumbo a %1 el %2</translation>
-    </message>
 </context>
 <context>
     <name>StatusReport</name>

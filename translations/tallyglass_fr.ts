@@ -1633,10 +1633,6 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
         <source>Updated %1 UTC (%2)</source>
         <translation>Mis à jour %1 UTC (%2)</translation>
     </message>
-    <message>
-        <source>On pace for %1 by %2</source>
-        <translation>Vers %1 d’ici le %2</translation>
-    </message>
 </context>
 <context>
     <name>StatusReport</name>

@@ -1627,10 +1627,6 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
         <source>Updated %1 UTC (%2)</source>
         <translation>%1 UTC に更新（%2）</translation>
     </message>
-    <message>
-        <source>On pace for %1 by %2</source>
-        <translation>%2 までに %1 のペース</translation>
-    </message>
 </context>
 <context>
     <name>StatusReport</name>

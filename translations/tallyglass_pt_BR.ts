@@ -1632,10 +1632,6 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
         <source>Updated %1 UTC (%2)</source>
         <translation>Atualizado %1 UTC (%2)</translation>
     </message>
-    <message>
-        <source>On pace for %1 by %2</source>
-        <translation>Rumo a %1 até %2</translation>
-    </message>
 </context>
 <context>
     <name>StatusReport</name>

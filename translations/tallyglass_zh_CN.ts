@@ -1625,10 +1625,6 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
         <source>Updated %1 UTC (%2)</source>
         <translation>更新于 %1 UTC（%2）</translation>
     </message>
-    <message>
-        <source>On pace for %1 by %2</source>
-        <translation>预计到 %2 达 %1</translation>
-    </message>
 </context>
 <context>
     <name>StatusReport</name>

@@ -3,6 +3,7 @@
 #include "DisplayRules.h"
 #include "ForeignText.h"
 #include "Formatting.h"
+#include "PaceRules.h"
 #include "UtcCalendar.h"
 
 #include <QCoreApplication>
@@ -34,26 +35,6 @@ std::optional<MetricValue> rowOf(const UsageSnapshot &snapshot, const QString &i
     return std::nullopt;
 }
 
-// The series with every day from first to last, the missing ones as 0.
-QList<DailyFigure> everyDay(const QList<DailyFigure> &series, QDate first, QDate last)
-{
-    if (!series.isEmpty()) {
-        first = std::min(first, series.first().date);
-        last = std::max(last, series.last().date);
-    }
-    QList<DailyFigure> days;
-    auto figure = series.cbegin();
-    for (auto day = first; day <= last; day = day.addDays(1)) {
-        double value = 0;
-        for (; figure != series.cend() && figure->date <= day; ++figure) {
-            if (figure->date == day)
-                value += figure->value;
-        }
-        days.append({ day, value });
-    }
-    return days;
-}
-
 QString dayTable(const History &history)
 {
     const auto limit = history.dailyLimit();
@@ -83,8 +64,14 @@ std::optional<History> History::of(const UsageSnapshot &snapshot, const QString 
     if (!value)
         return std::nullopt;
     History history { *value, snapshot.plan, {} };
-    history.days = everyDay(value->daily, UtcCalendar::date(snapshot.cycle().start),
-        UtcCalendar::date(snapshot.fetchedAt));
+    // The cycle so far, and the stored days beyond it.
+    auto first = UtcCalendar::date(snapshot.cycle().start);
+    auto last = UtcCalendar::date(snapshot.fetchedAt);
+    if (!value->daily.isEmpty()) {
+        first = std::min(first, value->daily.first().date);
+        last = std::max(last, value->daily.last().date);
+    }
+    history.days = everyDay(value->daily, first, last);
     return history;
 }
 
@@ -116,17 +103,9 @@ QString sparkline(const QList<DailyFigure> &days)
 {
     static const QString blocks
         = QStringLiteral("\u2581\u2582\u2583\u2584\u2585\u2586\u2587\u2588");
-    double largest = 0;
-    for (const auto &day : days) {
-        if (std::isfinite(day.value))
-            largest = std::max(largest, day.value);
-    }
     QString line;
-    for (const auto &day : days) {
-        const double share = largest > 0 && std::isfinite(day.value) ? day.value / largest : 0;
-        const auto index = qsizetype(std::lround(std::clamp(share, 0.0, 1.0) * 7));
-        line += blocks.at(index);
-    }
+    for (const double share : sparklineShares(days))
+        line += blocks.at(qsizetype(std::lround(share * 7)));
     return line;
 }
 

@@ -22,19 +22,18 @@ QString planName(Plan plan)
 
 QString relativeAge(const QDateTime &then, const QDateTime &now)
 {
-    const qint64 seconds = then.secsTo(now);
-    if (seconds < 60)
-        return QCoreApplication::translate("StatusFormat", "just now");
-    // Counted apart: Qt 6.4's lupdate hangs on an int(a / b) among
-    // translate's arguments.
-    const int minutes = int(seconds / 60);
-    const int hours = int(seconds / 3600);
-    const int days = int(seconds / 86400);
-    if (seconds < 3600)
-        return QCoreApplication::translate("StatusFormat", "%n min ago", nullptr, minutes);
-    if (seconds < 86400)
-        return QCoreApplication::translate("StatusFormat", "%n h ago", nullptr, hours);
-    return QCoreApplication::translate("StatusFormat", "%n d ago", nullptr, days);
+    const auto age = ageBetween(then, now);
+    switch (age.unit) {
+    case Age::Unit::Now:
+        break;
+    case Age::Unit::Minutes:
+        return QCoreApplication::translate("StatusFormat", "%n min ago", nullptr, age.count);
+    case Age::Unit::Hours:
+        return QCoreApplication::translate("StatusFormat", "%n h ago", nullptr, age.count);
+    case Age::Unit::Days:
+        return QCoreApplication::translate("StatusFormat", "%n d ago", nullptr, age.count);
+    }
+    return QCoreApplication::translate("StatusFormat", "just now");
 }
 
 QString refreshProblem(const QString &problem)
@@ -130,18 +129,8 @@ QString problemLine(const QString &problem)
 
 QString paceText(const UsageSnapshot &snapshot)
 {
-    if (const auto bill = billPaceText(snapshot))
-        return *bill;
-    std::optional<double> fullest;
-    for (const auto &value : snapshot.values) {
-        const auto share = isListed(value) ? projectedFraction(value) : std::nullopt;
-        if (share && (!fullest || *share > *fullest))
-            fullest = share;
-    }
-    if (!fullest)
-        return {};
-    return QCoreApplication::translate("StatusFormat", "On pace for %1 by %2")
-        .arg(percentText(*fullest), formatShortDate(snapshot.cycle().endDate()));
+    const auto line = paceLine(snapshot);
+    return line ? line->text : QString();
 }
 
 QString humanStatus(const RefreshResult &result, const StatusContext &context)

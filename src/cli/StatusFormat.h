@@ -36,9 +36,8 @@ QString updatedLine(const UsageSnapshot &snapshot, const QDateTime &now);
 // "Couldn't refresh: …", with its line break.
 QString problemLine(const QString &problem);
 
-// Where the month is headed by the billing cycle's end: on paid the bill
-// ("On pace for about $14 by Jan 3"), else the listed projected row fullest
-// by then ("On pace for 135% by Jan 3"); empty without a projection.
+// The snapshot's pace line (the display rules' paceLine): "On pace for about
+// $14 by Jan 3" or "On pace for 135% by Jan 3"; empty without one.
 QString paceText(const UsageSnapshot &snapshot);
 
 // Exactly one JSON document: the refresher's result, plus "updated", the

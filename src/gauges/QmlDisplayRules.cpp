@@ -14,14 +14,6 @@ Plan planOf(const QString &raw)
     return planFromRawValue(raw).value_or(Plan::Free);
 }
 
-QVariantList viewsOf(const QList<MetricValue> &values)
-{
-    QVariantList views;
-    for (const auto &value : values)
-        views.append(QVariant::fromValue(MetricView(value)));
-    return views;
-}
-
 QmlDisplayRules::Level levelOf(double fraction)
 {
     switch (Tallyglass::levelColor(fraction)) {
@@ -132,13 +124,13 @@ MetricView QmlDisplayRules::fullestValue(const SnapshotView &snapshot) const
 
 QVariantList QmlDisplayRules::prominentValues(const SnapshotView &snapshot) const
 {
-    return snapshot.isValid() ? viewsOf(Tallyglass::prominentValues(*snapshot.snapshot()))
+    return snapshot.isValid() ? metricViews(Tallyglass::prominentValues(*snapshot.snapshot()))
                               : QVariantList();
 }
 
 QVariantList QmlDisplayRules::minorValues(const SnapshotView &snapshot) const
 {
-    return snapshot.isValid() ? viewsOf(Tallyglass::minorValues(*snapshot.snapshot()))
+    return snapshot.isValid() ? metricViews(Tallyglass::minorValues(*snapshot.snapshot()))
                               : QVariantList();
 }
 
@@ -184,7 +176,7 @@ QVariantList QmlDisplayRules::sparkline(
     QVariantList series;
     if (!metric.isValid() || !snapshot.isValid())
         return series;
-    for (const double day : sparklineSeries(metric.value(), snapshot.fetchedAt()))
+    for (const double day : sparklineSeries(metric.value(), snapshot.fetchedAt(), sparklineDays))
         series.append(day);
     return series;
 }

@@ -79,46 +79,32 @@ QString WidgetRules::fetchTime(const SnapshotView &snapshot)
 
 QVariantList WidgetRules::rows(const SnapshotView &snapshot, int count)
 {
-    QVariantList views;
-    if (!snapshot.isValid())
-        return views;
-    for (const auto &value : nextRanked(*snapshot.snapshot(), count))
-        views.append(QVariant::fromValue(MetricView(value)));
-    return views;
+    return snapshot.isValid() ? metricViews(nextRanked(*snapshot.snapshot(), count))
+                              : QVariantList();
 }
 
 QVariantList WidgetRules::underOnePercent(const SnapshotView &snapshot, int count)
 {
-    QVariantList views;
     if (!snapshot.isValid())
-        return views;
+        return {};
     const auto &data = *snapshot.snapshot();
-    QStringList shown;
-    if (const auto fullest = fullestValue(data))
-        shown.append(fullest->id);
-    for (const auto &value : nextRanked(data, count))
-        shown.append(value.id);
-    for (const auto &value : minorValues(data)) {
-        if (!shown.contains(value.id))
-            views.append(QVariant::fromValue(MetricView(value)));
-    }
-    return views;
+    return metricViews(smallValues(data, nextRanked(data, count)));
 }
 
 QString WidgetRules::paceLine(const SnapshotView &snapshot)
 {
     if (!snapshot.isValid())
         return {};
-    const auto &data = *snapshot.snapshot();
-    if (const auto bill = billPaceText(data))
-        return *bill;
-    const auto fullest = fullestValue(data);
-    return fullest ? paceText(*fullest, data).value_or(QString()) : QString();
+    const auto line = Tallyglass::paceLine(*snapshot.snapshot());
+    return line ? line->text : QString();
 }
 
 bool WidgetRules::paceLineIsBill(const SnapshotView &snapshot)
 {
-    return snapshot.isValid() && billPaceText(*snapshot.snapshot()).has_value();
+    if (!snapshot.isValid())
+        return false;
+    const auto line = Tallyglass::paceLine(*snapshot.snapshot());
+    return line && line->isBill;
 }
 
 } // namespace Tallyglass

@@ -40,9 +40,7 @@ public:
     // The minor values that are neither the fullest nor one of rows(count).
     Q_INVOKABLE static QVariantList underOnePercent(
         const Tallyglass::SnapshotView &snapshot, int count);
-    // Where usage is heading: on paid the bill's pace text, as the panel's
-    // footer has it; otherwise, or without one, the fullest value's pace
-    // text. Empty when neither applies.
+    // The snapshot's pace line (PaceRules' paceLine); empty without one.
     Q_INVOKABLE static QString paceLine(const Tallyglass::SnapshotView &snapshot);
     // What a screen reader calls the widget: "Tallyglass, small widget".
     Q_INVOKABLE static QString spokenName(Tallyglass::WidgetRules::Family family);

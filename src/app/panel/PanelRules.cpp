@@ -4,21 +4,10 @@
 #include "DisplayRules.h"
 #include "Formatting.h"
 #include "MetricView.h"
-#include "PriceList.h"
-
-#include <QSet>
 
 namespace Tallyglass {
 
 namespace {
-
-QVariantList viewsOf(const QList<MetricValue> &values)
-{
-    QVariantList views;
-    for (const auto &value : values)
-        views.append(QVariant::fromValue(MetricView(value)));
-    return views;
-}
 
 QList<MetricValue> rowValues(const UsageSnapshot &snapshot)
 {
@@ -41,13 +30,12 @@ QString PanelRules::subtitle(const SnapshotView &view, QDateTime now)
     }
     if (!snapshot.estimatedOverageUSD)
         return tr("This month so far");
-    const double bill = *snapshot.estimatedOverageUSD + priceList().paidBaseUSD;
-    return tr("This month · about %1 bill").arg(formatUSD(bill));
+    return tr("This month · about %1 bill").arg(formatUSD(*estimatedBillUSD(snapshot)));
 }
 
 QVariantList PanelRules::rows(const SnapshotView &view)
 {
-    return view.isValid() ? viewsOf(rowValues(*view.snapshot())) : QVariantList();
+    return view.isValid() ? metricViews(rowValues(*view.snapshot())) : QVariantList();
 }
 
 QVariantList PanelRules::smallMetrics(const SnapshotView &view)
@@ -55,31 +43,25 @@ QVariantList PanelRules::smallMetrics(const SnapshotView &view)
     if (!view.isValid())
         return {};
     const auto &snapshot = *view.snapshot();
-    QSet<QString> shown;
-    if (const auto fullest = fullestValue(snapshot))
-        shown.insert(fullest->id);
-    for (const auto &value : rowValues(snapshot))
-        shown.insert(value.id);
-    QList<MetricValue> small;
-    for (const auto &value : minorValues(snapshot)) {
-        if (!shown.contains(value.id))
-            small.append(value);
-    }
-    return viewsOf(small);
+    return metricViews(smallValues(snapshot, rowValues(snapshot)));
 }
 
 QString PanelRules::updatedText(QDateTime fetchedAt, QDateTime now)
 {
-    const qint64 seconds = std::max<qint64>(0, fetchedAt.secsTo(now));
-    if (seconds < 60)
+    const auto age = ageBetween(fetchedAt, now);
+    switch (age.unit) {
+    case Age::Unit::Now:
         return tr("Updated now");
-    if (seconds < 3600)
-        return tr("Updated %n min. ago", nullptr, int(seconds / 60));
-    if (seconds < 86400)
-        return tr("Updated %n hr. ago", nullptr, int(seconds / 3600));
-    if (seconds < 2 * 86400)
+    case Age::Unit::Minutes:
+        return tr("Updated %n min. ago", nullptr, age.count);
+    case Age::Unit::Hours:
+        return tr("Updated %n hr. ago", nullptr, age.count);
+    case Age::Unit::Days:
+        break;
+    }
+    if (age.count == 1)
         return tr("Updated yesterday");
-    return tr("Updated %n days ago", nullptr, int(seconds / 86400));
+    return tr("Updated %n days ago", nullptr, age.count);
 }
 
 } // namespace Tallyglass

@@ -6,6 +6,7 @@
 #include "UtcCalendar.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <cmath>
 
 namespace Tallyglass {
@@ -112,17 +113,55 @@ QList<MetricValue> minorValues(const UsageSnapshot &snapshot)
     return kept;
 }
 
+QList<MetricValue> smallValues(const UsageSnapshot &snapshot, const QList<MetricValue> &rows)
+{
+    QSet<QString> shown;
+    if (const auto fullest = fullestValue(snapshot))
+        shown.insert(fullest->id);
+    for (const auto &value : rows)
+        shown.insert(value.id);
+    QList<MetricValue> small;
+    for (const auto &value : minorValues(snapshot)) {
+        if (!shown.contains(value.id))
+            small.append(value);
+    }
+    return small;
+}
+
+double billUSD(double overageUSD)
+{
+    return overageUSD + priceList().paidBaseUSD;
+}
+
+std::optional<double> estimatedBillUSD(const UsageSnapshot &snapshot)
+{
+    if (!snapshot.estimatedOverageUSD)
+        return std::nullopt;
+    return billUSD(*snapshot.estimatedOverageUSD);
+}
+
+Age ageBetween(const QDateTime &then, const QDateTime &now)
+{
+    const qint64 seconds = then.secsTo(now);
+    if (seconds < 60)
+        return { Age::Unit::Now, 0 };
+    if (seconds < 3600)
+        return { Age::Unit::Minutes, int(seconds / 60) };
+    if (seconds < 86400)
+        return { Age::Unit::Hours, int(seconds / 3600) };
+    return { Age::Unit::Days, int(seconds / 86400) };
+}
+
 PlanStatusLine planStatus(const UsageSnapshot &snapshot)
 {
     PlanStatusLine line { PlanStatusLine::Kind::WithinPlan,
         QCoreApplication::translate("DisplayRules", "Within plan"), {} };
     const auto estimate = snapshot.estimatedOverageUSD;
-    if (estimate) {
-        const double base = priceList().paidBaseUSD;
+    if (const auto bill = estimatedBillUSD(snapshot)) {
         line.tooltip = QCoreApplication::translate("DisplayRules",
             "Estimated bill this month: about %1, including the %2 "
             "Workers Paid subscription.")
-                           .arg(formatUSD(*estimate + base), formatUSD(base));
+                           .arg(formatUSD(*bill), formatUSD(priceList().paidBaseUSD));
     }
     if (estimate && *estimate >= 0.005) {
         line.kind = PlanStatusLine::Kind::Over;

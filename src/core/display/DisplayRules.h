@@ -4,6 +4,7 @@
 #include "Plan.h"
 #include "UsageSnapshot.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -53,6 +54,29 @@ QList<MetricValue> prominentValues(const UsageSnapshot &snapshot);
 // Ranked values under 1%, then the values without a limit, keeping only those
 // whose reading is above zero.
 QList<MetricValue> minorValues(const UsageSnapshot &snapshot);
+
+// The values shown small under the fullest and the given rows: the
+// minorValues that are neither.
+QList<MetricValue> smallValues(const UsageSnapshot &snapshot, const QList<MetricValue> &rows);
+
+// A paid month's bill with this overage: the overage and the Workers Paid
+// subscription.
+double billUSD(double overageUSD);
+
+// The bill of the estimated overage so far; absent without an estimate.
+std::optional<double> estimatedBillUSD(const UsageSnapshot &snapshot);
+
+// How long ago something happened, in the largest whole unit: under a
+// minute is now (count 0), then minutes, hours and days. A moment after now
+// counts as now.
+struct Age
+{
+    enum class Unit { Now, Minutes, Hours, Days };
+    Unit unit;
+    int count;
+};
+
+Age ageBetween(const QDateTime &then, const QDateTime &now);
 
 // The one-line plan status: the estimate followed by " over", "Limit reached"
 // or "Within plan".

@@ -2,8 +2,10 @@
 
 #include "MetricValue.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QVariantList>
 
 namespace Tallyglass {
 
@@ -42,3 +44,16 @@ private:
 } // namespace Tallyglass
 
 Q_DECLARE_METATYPE(Tallyglass::MetricView)
+
+namespace Tallyglass {
+
+// The values as a list of MetricView, for the views.
+inline QVariantList metricViews(const QList<MetricValue> &values)
+{
+    QVariantList views;
+    for (const auto &value : values)
+        views.append(QVariant::fromValue(MetricView(value)));
+    return views;
+}
+
+} // namespace Tallyglass

@@ -3,10 +3,10 @@
 #include "Currency.h"
 #include "DisplayRules.h"
 #include "Formatting.h"
-#include "PriceList.h"
 #include "UtcCalendar.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -43,7 +43,7 @@ std::optional<double> projectedBillUSD(const UsageSnapshot &snapshot)
 {
     if (snapshot.plan != Plan::Paid || !snapshot.projectedOverageUSD)
         return std::nullopt;
-    return *snapshot.projectedOverageUSD + priceList().paidBaseUSD;
+    return billUSD(*snapshot.projectedOverageUSD);
 }
 
 std::optional<QString> billPaceText(const UsageSnapshot &snapshot)
@@ -56,23 +56,49 @@ std::optional<QString> billPaceText(const UsageSnapshot &snapshot)
         .arg(formatUSD(std::round(*bill), 0, 0), cycleEndText(snapshot));
 }
 
-QList<double> sparklineSeries(const MetricValue &value, const QDateTime &fetchedAt)
+std::optional<PaceLine> paceLine(const UsageSnapshot &snapshot)
+{
+    if (const auto bill = billPaceText(snapshot))
+        return PaceLine { *bill, true };
+    const auto fullest = fullestValue(snapshot);
+    const auto text = fullest ? paceText(*fullest, snapshot) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    return PaceLine { *text, false };
+}
+
+QList<DailyFigure> everyDay(const QList<DailyFigure> &series, QDate first, QDate last)
+{
+    QHash<QDate, double> sums;
+    for (const auto &figure : series)
+        sums[figure.date] += figure.value;
+    QList<DailyFigure> days;
+    for (auto day = first; day <= last; day = day.addDays(1))
+        days.append({ day, sums.value(day) });
+    return days;
+}
+
+QList<double> sparklineShares(const QList<DailyFigure> &days)
+{
+    double largest = 0;
+    for (const auto &day : days) {
+        if (std::isfinite(day.value))
+            largest = std::max(largest, day.value);
+    }
+    QList<double> shares;
+    for (const auto &day : days) {
+        const double share = largest > 0 && std::isfinite(day.value) ? day.value / largest : 0;
+        shares.append(std::clamp(share, 0.0, 1.0));
+    }
+    return shares;
+}
+
+QList<double> sparklineSeries(const MetricValue &value, const QDateTime &fetchedAt, int days)
 {
     if (value.daily.isEmpty())
         return {};
-    const auto first = UtcCalendar::date(fetchedAt).addDays(1 - sparklineDays);
-    QList<double> series(sparklineDays, 0.0);
-    for (const auto &figure : value.daily) {
-        const auto index = first.daysTo(figure.date);
-        if (index >= 0 && index < sparklineDays)
-            series[index] = std::max(figure.value, 0.0);
-    }
-    const double largest = *std::max_element(series.cbegin(), series.cend());
-    if (largest > 0) {
-        for (auto &day : series)
-            day /= largest;
-    }
-    return series;
+    const auto last = UtcCalendar::date(fetchedAt);
+    return sparklineShares(everyDay(value.daily, last.addDays(1 - days), last));
 }
 
 } // namespace Tallyglass

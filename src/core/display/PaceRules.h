@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DailyFigure.h"
 #include "MetricValue.h"
 #include "UsageSnapshot.h"
 
@@ -10,7 +11,7 @@
 
 namespace Tallyglass {
 
-// How many UTC days a sparkline covers, the fetch day last.
+// How many UTC days the views' sparklines cover, the fetch day last.
 constexpr int sparklineDays = 30;
 
 // The share of its limit the value's projection reaches at the cycle's end:
@@ -31,10 +32,29 @@ std::optional<double> projectedBillUSD(const UsageSnapshot &snapshot);
 // day the cycle ends.
 std::optional<QString> billPaceText(const UsageSnapshot &snapshot);
 
-// The value's figures of the sparklineDays UTC days ending on the day of
-// fetchedAt, oldest first, each divided by the largest of them (a day
-// missing from the series counts 0; all 0 when none is above 0). Empty when
-// the value has no daily figure at all.
-QList<double> sparklineSeries(const MetricValue &value, const QDateTime &fetchedAt);
+// The one pace line of a snapshot, for every view that shows one: on paid
+// the bill's (billPaceText); otherwise, or without one, the fullest value's
+// paceText, so only when its projection looks worse than it does now.
+struct PaceLine
+{
+    QString text;
+    bool isBill = false;
+};
+
+std::optional<PaceLine> paceLine(const UsageSnapshot &snapshot);
+
+// Every UTC day from first to last, oldest first, with the series' figures of
+// that day summed; days without one hold 0.
+QList<DailyFigure> everyDay(const QList<DailyFigure> &series, QDate first, QDate last);
+
+// Each day's figure divided by the largest one, from 0 to 1; a figure below
+// zero or not finite counts 0, and all are 0 when none is above 0.
+QList<double> sparklineShares(const QList<DailyFigure> &days);
+
+// The value's sparkline over the days UTC days ending on the day of
+// fetchedAt: the sparklineShares of everyDay of its daily figures. Empty
+// when the value has no daily figure at all.
+QList<double> sparklineSeries(
+    const MetricValue &value, const QDateTime &fetchedAt, int days = sparklineDays);
 
 } // namespace Tallyglass
