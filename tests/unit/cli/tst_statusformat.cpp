@@ -350,7 +350,7 @@ private Q_SLOTS:
     }
 
     // One pace line under the plan status, naming the cycle's end: the bill
-    // on paid, else the fullest projected row.
+    // on paid, else the fullest row's when its projection looks worse.
     void pace_data()
     {
         QTest::addColumn<UsageSnapshot>("snapshot");
@@ -379,6 +379,12 @@ private Q_SLOTS:
         unused.projected = 2e7; // not listed: never the one shown
         auto quiet = snapshot(Plan::Free, { vectors, unused });
         QTest::newRow("free: listed rows only") << quiet << "On pace for 90% by Apr 1";
+        // The fullest row's pace, as the panel and the widget show it: a
+        // higher projection elsewhere does not speak for the account.
+        auto steady = r2;
+        steady.projected = 550000;
+        QTest::newRow("free: the fullest keeps its verdict")
+            << snapshot(Plan::Free, { vectors, steady }) << QString();
         QTest::newRow("no projection")
             << snapshot(Plan::Free, { value("workerRequests", "count", 45600, 1200000, 100000) })
             << QString();

@@ -1,5 +1,6 @@
 #include "Currency.h"
 #include "DisplayRules.h"
+#include "PriceList.h"
 #include "TestClock.h"
 #include "TestTypes.h"
 
@@ -152,6 +153,52 @@ private Q_SLOTS:
         });
         QCOMPARE(ids(prominentValues(snapshot)), (QStringList { "big", "half" }));
         QCOMPARE(ids(minorValues(snapshot)), (QStringList { "tiny", "unlimited" }));
+    }
+
+    // The small metrics: the minor values that are neither the fullest nor
+    // one of the rows the view shows above them.
+    void smallValues()
+    {
+        const auto snapshot = freeSnapshot({ value("big", 900, 1000), value("tiny", 1, 1000),
+            value("unlimited", 3, std::nullopt), value("half", 500, 1000) });
+        QCOMPARE(ids(Tallyglass::smallValues(snapshot, {})), (QStringList { "tiny", "unlimited" }));
+        QCOMPARE(ids(Tallyglass::smallValues(snapshot, { value("tiny", 1, 1000) })),
+            QStringList { "unlimited" });
+        // Only the fullest: it is never small.
+        const auto alone = freeSnapshot({ value("tiny", 1, 1000) });
+        QCOMPARE(ids(Tallyglass::smallValues(alone, {})), QStringList());
+    }
+
+    void bill()
+    {
+        const double base = priceList().paidBaseUSD;
+        QCOMPARE(billUSD(2.5), 2.5 + base);
+        QCOMPARE(estimatedBillUSD(snapshotOf(Plan::Paid, {}, 4)), std::optional(4 + base));
+        QCOMPARE(estimatedBillUSD(snapshotOf(Plan::Paid, {}, std::nullopt)), std::nullopt);
+    }
+
+    void ageBetween_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("count");
+        QTest::newRow("later") << -30 << int(Age::Unit::Now) << 0;
+        QTest::newRow("59 s") << 59 << int(Age::Unit::Now) << 0;
+        QTest::newRow("1 min") << 60 << int(Age::Unit::Minutes) << 1;
+        QTest::newRow("59 min") << 3599 << int(Age::Unit::Minutes) << 59;
+        QTest::newRow("1 h") << 3600 << int(Age::Unit::Hours) << 1;
+        QTest::newRow("23 h") << 86399 << int(Age::Unit::Hours) << 23;
+        QTest::newRow("1 day") << 86400 << int(Age::Unit::Days) << 1;
+        QTest::newRow("3 days") << 3 * 86400 + 5 << int(Age::Unit::Days) << 3;
+    }
+
+    void ageBetween()
+    {
+        QFETCH(int, seconds);
+        const auto now = utc("2025-03-14T09:00:00");
+        const auto age = Tallyglass::ageBetween(now.addSecs(-seconds), now);
+        QTEST(int(age.unit), "unit");
+        QTEST(age.count, "count");
     }
 
     // Durable Object duration, R2, Queues and Vectorize are left out while

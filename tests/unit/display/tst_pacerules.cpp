@@ -6,6 +6,7 @@
 #include "UtcCalendar.h"
 
 #include <QTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(Tallyglass::DailyFigure)
 
@@ -130,6 +131,48 @@ private Q_SLOTS:
         QCOMPARE(Tallyglass::billPaceText(snapshot).value_or(QString()), text);
     }
 
+    // One pace line for every view: the bill on paid, else the fullest
+    // row's pace, which speaks only when it worsens the row's verdict.
+    void paceLine_data()
+    {
+        QTest::addColumn<UsageSnapshot>("snapshot");
+        QTest::addColumn<QString>("text"); // empty: none
+        QTest::addColumn<bool>("isBill");
+        const auto with = [](Plan plan, QList<MetricValue> values) {
+            auto snapshot = snapshotOf(plan);
+            snapshot.values = std::move(values);
+            return snapshot;
+        };
+        auto quiet = monthRow(10, 1000, 900);
+        quiet.id = quiet.label = QStringLiteral("vectorizeQueried");
+        auto billed = with(Plan::Paid, { monthRow(50, 100, 135) });
+        billed.projectedOverageUSD = 13.6 - priceList().paidBaseUSD;
+        QTest::newRow("paid: the bill") << billed << "On pace for about $14 by Jan 1" << true;
+        QTest::newRow("paid without a projected bill: the fullest row")
+            << with(Plan::Paid, { monthRow(50, 100, 135) }) << "On pace for 135% by Jan 1" << false;
+        QTest::newRow("the fullest row, not the highest projection")
+            << with(Plan::Paid, { monthRow(50, 100, 135), quiet }) << "On pace for 135% by Jan 1"
+            << false;
+        QTest::newRow("the fullest keeps its verdict: none")
+            << with(Plan::Paid, { monthRow(50, 100, 55), quiet }) << "" << false;
+        QTest::newRow("already red: none")
+            << with(Plan::Paid, { monthRow(90, 100, 150) }) << "" << false;
+        QTest::newRow("no rows") << with(Plan::Free, {}) << "" << false;
+    }
+
+    void paceLine()
+    {
+        QFETCH(UsageSnapshot, snapshot);
+        QFETCH(QString, text);
+        QFETCH(bool, isBill);
+        const auto line = Tallyglass::paceLine(snapshot);
+        QCOMPARE(line.has_value(), !text.isEmpty());
+        if (line) {
+            QCOMPARE(line->text, text);
+            QCOMPARE(line->isBill, isBill);
+        }
+    }
+
     void sparkline_data()
     {
         QTest::addColumn<QList<DailyFigure>>("daily");
@@ -161,6 +204,30 @@ private Q_SLOTS:
         auto value = monthRow(1, 100, std::nullopt);
         value.daily = daily;
         QCOMPARE(sparklineSeries(value, fetchedAt), expected);
+    }
+
+    // The window is the caller's: a week ends on the fetch's day too.
+    void sparklineWindow()
+    {
+        auto value = monthRow(1, 100, std::nullopt);
+        value.daily = figures({ { "2026-12-01", 500 }, { "2026-12-12", 2 }, { "2026-12-18", 8 } });
+        QCOMPARE(sparklineSeries(value, fetchedAt, 7), (QList<double> { 0.25, 0, 0, 0, 0, 0, 1 }));
+    }
+
+    // Every day of the window, figures of one day summed; the shares count
+    // figures below zero or not finite as 0.
+    void everyDayAndShares()
+    {
+        const auto days = everyDay(figures({ { "2026-12-02", 3 }, { "2026-12-04", 1 },
+                                       { "2026-12-04", 2 }, { "2026-12-09", 7 } }),
+            QDate(2026, 12, 1), QDate(2026, 12, 5));
+        QCOMPARE(days,
+            figures({ { "2026-12-01", 0 }, { "2026-12-02", 3 }, { "2026-12-03", 0 },
+                { "2026-12-04", 3 }, { "2026-12-05", 0 } }));
+        QCOMPARE(sparklineShares(figures({ { "2026-12-01", -4 },
+                     { "2026-12-02", std::numeric_limits<double>::infinity() },
+                     { "2026-12-03", qQNaN() }, { "2026-12-04", 4 }, { "2026-12-05", 2 } })),
+            (QList<double> { 0, 0, 0, 1, 0.5 }));
     }
 };
 
