@@ -1006,6 +1006,60 @@ Teams in der README.
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Updated now</source>
+        <translation>Gerade aktualisiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n min. ago</source>
+        <translation>
+            <numerusform>Vor %n Min. aktualisiert</numerusform>
+            <numerusform>Vor %n Min. aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n hr. ago</source>
+        <translation>
+            <numerusform>Vor %n Std. aktualisiert</numerusform>
+            <numerusform>Vor %n Std. aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updated yesterday</source>
+        <translation>Gestern aktualisiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n days ago</source>
+        <translation>
+            <numerusform>Vor %n Tag aktualisiert</numerusform>
+            <numerusform>Vor %n Tagen aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>gerade eben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <translation>
+            <numerusform>vor %n Min.</numerusform>
+            <numerusform>vor %n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <translation>
+            <numerusform>vor %n Std.</numerusform>
+            <numerusform>vor %n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExporterConfig</name>
@@ -1573,31 +1627,6 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
         <translation>Workers Free</translation>
     </message>
     <message>
-        <source>just now</source>
-        <translation>gerade eben</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ago</source>
-        <translation>
-            <numerusform>vor %n Min.</numerusform>
-            <numerusform>vor %n Min.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n h ago</source>
-        <translation>
-            <numerusform>vor %n Std.</numerusform>
-            <numerusform>vor %n Std.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n d ago</source>
-        <translation>
-            <numerusform>vor %n Tag</numerusform>
-            <numerusform>vor %n Tagen</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Couldn&apos;t refresh: %1</source>
         <translation>Aktualisierung fehlgeschlagen: %1</translation>
     </message>
@@ -1737,35 +1766,6 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>This month · about %1 bill</source>
         <translation>Dieser Monat · etwa %1 Rechnung</translation>
-    </message>
-    <message>
-        <source>Updated now</source>
-        <translation>Gerade aktualisiert</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n min. ago</source>
-        <translation>
-            <numerusform>Vor %n Min. aktualisiert</numerusform>
-            <numerusform>Vor %n Min. aktualisiert</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n hr. ago</source>
-        <translation>
-            <numerusform>Vor %n Std. aktualisiert</numerusform>
-            <numerusform>Vor %n Std. aktualisiert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Updated yesterday</source>
-        <translation>Gestern aktualisiert</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n days ago</source>
-        <translation>
-            <numerusform>Vor %n Tag aktualisiert</numerusform>
-            <numerusform>Vor %n Tagen aktualisiert</numerusform>
-        </translation>
     </message>
 </context>
 <context>

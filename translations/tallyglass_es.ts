@@ -1006,6 +1006,60 @@ equipos del README.
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Updated now</source>
+        <translation>Actualizado ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n min. ago</source>
+        <translation>
+            <numerusform>Actualizado hace %n min</numerusform>
+            <numerusform>Actualizado hace %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n hr. ago</source>
+        <translation>
+            <numerusform>Actualizado hace %n h</numerusform>
+            <numerusform>Actualizado hace %n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updated yesterday</source>
+        <translation>Actualizado ayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n days ago</source>
+        <translation>
+            <numerusform>Actualizado hace %n día</numerusform>
+            <numerusform>Actualizado hace %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>ahora mismo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <translation>
+            <numerusform>hace %n min</numerusform>
+            <numerusform>hace %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <translation>
+            <numerusform>hace %n h</numerusform>
+            <numerusform>hace %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d ago</source>
+        <translation>
+            <numerusform>hace %n d</numerusform>
+            <numerusform>hace %n d</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExporterConfig</name>
@@ -1573,31 +1627,6 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
         <translation>Workers Free</translation>
     </message>
     <message>
-        <source>just now</source>
-        <translation>ahora mismo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ago</source>
-        <translation>
-            <numerusform>hace %n min</numerusform>
-            <numerusform>hace %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n h ago</source>
-        <translation>
-            <numerusform>hace %n h</numerusform>
-            <numerusform>hace %n h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n d ago</source>
-        <translation>
-            <numerusform>hace %n d</numerusform>
-            <numerusform>hace %n d</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Couldn&apos;t refresh: %1</source>
         <translation>No se pudo actualizar: %1</translation>
     </message>
@@ -1737,35 +1766,6 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>This month · about %1 bill</source>
         <translation>Este mes · factura de unos %1</translation>
-    </message>
-    <message>
-        <source>Updated now</source>
-        <translation>Actualizado ahora</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n min. ago</source>
-        <translation>
-            <numerusform>Actualizado hace %n min</numerusform>
-            <numerusform>Actualizado hace %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n hr. ago</source>
-        <translation>
-            <numerusform>Actualizado hace %n h</numerusform>
-            <numerusform>Actualizado hace %n h</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Updated yesterday</source>
-        <translation>Actualizado ayer</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n days ago</source>
-        <translation>
-            <numerusform>Actualizado hace %n día</numerusform>
-            <numerusform>Actualizado hace %n días</numerusform>
-        </translation>
     </message>
 </context>
 <context>

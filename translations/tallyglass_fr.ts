@@ -1006,6 +1006,60 @@ pour les équipes du README.
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Updated now</source>
+        <translation>Mis à jour à l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n min. ago</source>
+        <translation>
+            <numerusform>Mis à jour il y a %n min</numerusform>
+            <numerusform>Mis à jour il y a %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n hr. ago</source>
+        <translation>
+            <numerusform>Mis à jour il y a %n h</numerusform>
+            <numerusform>Mis à jour il y a %n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updated yesterday</source>
+        <translation>Mis à jour hier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n days ago</source>
+        <translation>
+            <numerusform>Mis à jour il y a %n jour</numerusform>
+            <numerusform>Mis à jour il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>à l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <translation>
+            <numerusform>il y a %n min</numerusform>
+            <numerusform>il y a %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <translation>
+            <numerusform>il y a %n h</numerusform>
+            <numerusform>il y a %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d ago</source>
+        <translation>
+            <numerusform>il y a %n j</numerusform>
+            <numerusform>il y a %n j</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExporterConfig</name>
@@ -1573,31 +1627,6 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
         <translation>Workers Free</translation>
     </message>
     <message>
-        <source>just now</source>
-        <translation>à l’instant</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ago</source>
-        <translation>
-            <numerusform>il y a %n min</numerusform>
-            <numerusform>il y a %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n h ago</source>
-        <translation>
-            <numerusform>il y a %n h</numerusform>
-            <numerusform>il y a %n h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n d ago</source>
-        <translation>
-            <numerusform>il y a %n j</numerusform>
-            <numerusform>il y a %n j</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Couldn&apos;t refresh: %1</source>
         <translation>Actualisation impossible : %1</translation>
     </message>
@@ -1737,35 +1766,6 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>This month · about %1 bill</source>
         <translation>Ce mois-ci · facture d’environ %1</translation>
-    </message>
-    <message>
-        <source>Updated now</source>
-        <translation>Mis à jour à l’instant</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n min. ago</source>
-        <translation>
-            <numerusform>Mis à jour il y a %n min</numerusform>
-            <numerusform>Mis à jour il y a %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n hr. ago</source>
-        <translation>
-            <numerusform>Mis à jour il y a %n h</numerusform>
-            <numerusform>Mis à jour il y a %n h</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Updated yesterday</source>
-        <translation>Mis à jour hier</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n days ago</source>
-        <translation>
-            <numerusform>Mis à jour il y a %n jour</numerusform>
-            <numerusform>Mis à jour il y a %n jours</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1004,6 +1004,54 @@ Cloudflare に問い合わせることはありません。ファイルのキー
         <source>%1. %2</source>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>Updated now</source>
+        <translation>たった今更新</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n min. ago</source>
+        <translation>
+            <numerusform>%n 分前に更新</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n hr. ago</source>
+        <translation>
+            <numerusform>%n 時間前に更新</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updated yesterday</source>
+        <translation>昨日更新</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n days ago</source>
+        <translation>
+            <numerusform>%n 日前に更新</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>たった今</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <translation>
+            <numerusform>%n 分前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <translation>
+            <numerusform>%n 時間前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d ago</source>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExporterConfig</name>
@@ -1570,28 +1618,6 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
         <translation>Workers Free</translation>
     </message>
     <message>
-        <source>just now</source>
-        <translation>たった今</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ago</source>
-        <translation>
-            <numerusform>%n 分前</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n h ago</source>
-        <translation>
-            <numerusform>%n 時間前</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n d ago</source>
-        <translation>
-            <numerusform>%n 日前</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Couldn&apos;t refresh: %1</source>
         <translation>更新できませんでした: %1</translation>
     </message>
@@ -1731,32 +1757,6 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     <message>
         <source>This month · about %1 bill</source>
         <translation>今月 · 請求額 約 %1</translation>
-    </message>
-    <message>
-        <source>Updated now</source>
-        <translation>たった今更新</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n min. ago</source>
-        <translation>
-            <numerusform>%n 分前に更新</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n hr. ago</source>
-        <translation>
-            <numerusform>%n 時間前に更新</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Updated yesterday</source>
-        <translation>昨日更新</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n days ago</source>
-        <translation>
-            <numerusform>%n 日前に更新</numerusform>
-        </translation>
     </message>
 </context>
 <context>

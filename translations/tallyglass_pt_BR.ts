@@ -1005,6 +1005,60 @@ consulta a Cloudflare. As chaves do arquivo estão na seção para equipes do RE
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Updated now</source>
+        <translation>Atualizado agora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n min. ago</source>
+        <translation>
+            <numerusform>Atualizado há %n min</numerusform>
+            <numerusform>Atualizado há %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n hr. ago</source>
+        <translation>
+            <numerusform>Atualizado há %n h</numerusform>
+            <numerusform>Atualizado há %n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updated yesterday</source>
+        <translation>Atualizado ontem</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated %n days ago</source>
+        <translation>
+            <numerusform>Atualizado há %n dia</numerusform>
+            <numerusform>Atualizado há %n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>agora mesmo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <translation>
+            <numerusform>há %n min</numerusform>
+            <numerusform>há %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <translation>
+            <numerusform>há %n h</numerusform>
+            <numerusform>há %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d ago</source>
+        <translation>
+            <numerusform>há %n d</numerusform>
+            <numerusform>há %n d</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExporterConfig</name>
@@ -1572,31 +1626,6 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
         <translation>Workers Free</translation>
     </message>
     <message>
-        <source>just now</source>
-        <translation>agora mesmo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ago</source>
-        <translation>
-            <numerusform>há %n min</numerusform>
-            <numerusform>há %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n h ago</source>
-        <translation>
-            <numerusform>há %n h</numerusform>
-            <numerusform>há %n h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n d ago</source>
-        <translation>
-            <numerusform>há %n d</numerusform>
-            <numerusform>há %n d</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Couldn&apos;t refresh: %1</source>
         <translation>Não foi possível atualizar: %1</translation>
     </message>
@@ -1736,35 +1765,6 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>This month · about %1 bill</source>
         <translation>Este mês · fatura de cerca de %1</translation>
-    </message>
-    <message>
-        <source>Updated now</source>
-        <translation>Atualizado agora</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n min. ago</source>
-        <translation>
-            <numerusform>Atualizado há %n min</numerusform>
-            <numerusform>Atualizado há %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n hr. ago</source>
-        <translation>
-            <numerusform>Atualizado há %n h</numerusform>
-            <numerusform>Atualizado há %n h</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Updated yesterday</source>
-        <translation>Atualizado ontem</translation>
-    </message>
-    <message numerus="yes">
-        <source>Updated %n days ago</source>
-        <translation>
-            <numerusform>Atualizado há %n dia</numerusform>
-            <numerusform>Atualizado há %n dias</numerusform>
-        </translation>
     </message>
 </context>
 <context>

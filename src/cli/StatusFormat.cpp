@@ -20,22 +20,6 @@ QString planName(Plan plan)
                               : QCoreApplication::translate("StatusFormat", "Workers Free");
 }
 
-QString relativeAge(const QDateTime &then, const QDateTime &now)
-{
-    const auto age = ageBetween(then, now);
-    switch (age.unit) {
-    case Age::Unit::Now:
-        break;
-    case Age::Unit::Minutes:
-        return QCoreApplication::translate("StatusFormat", "%n min ago", nullptr, age.count);
-    case Age::Unit::Hours:
-        return QCoreApplication::translate("StatusFormat", "%n h ago", nullptr, age.count);
-    case Age::Unit::Days:
-        return QCoreApplication::translate("StatusFormat", "%n d ago", nullptr, age.count);
-    }
-    return QCoreApplication::translate("StatusFormat", "just now");
-}
-
 QString refreshProblem(const QString &problem)
 {
     return QCoreApplication::translate("StatusFormat", "Couldn't refresh: %1").arg(problem);
@@ -118,7 +102,7 @@ QString updatedLine(const UsageSnapshot &snapshot, const QDateTime &now)
 {
     return QCoreApplication::translate("StatusFormat", "Updated %1 UTC (%2)")
                .arg(snapshot.fetchedAt.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                   relativeAge(snapshot.fetchedAt, now))
+                   shortAgeText(snapshot.fetchedAt, now))
         + QLatin1Char('\n');
 }
 

@@ -48,20 +48,7 @@ QVariantList PanelRules::smallMetrics(const SnapshotView &view)
 
 QString PanelRules::updatedText(QDateTime fetchedAt, QDateTime now)
 {
-    const auto age = ageBetween(fetchedAt, now);
-    switch (age.unit) {
-    case Age::Unit::Now:
-        return tr("Updated now");
-    case Age::Unit::Minutes:
-        return tr("Updated %n min. ago", nullptr, age.count);
-    case Age::Unit::Hours:
-        return tr("Updated %n hr. ago", nullptr, age.count);
-    case Age::Unit::Days:
-        break;
-    }
-    if (age.count == 1)
-        return tr("Updated yesterday");
-    return tr("Updated %n days ago", nullptr, age.count);
+    return updatedAgoText(fetchedAt, now);
 }
 
 } // namespace Tallyglass

@@ -27,8 +27,7 @@ public:
     Q_INVOKABLE static QVariantList rows(const Tallyglass::SnapshotView &snapshot);
     // The minor values that are neither the headline nor a row.
     Q_INVOKABLE static QVariantList smallMetrics(const Tallyglass::SnapshotView &snapshot);
-    // "Updated " and how long ago fetchedAt was: "now", "5 min. ago", "2 hr. ago",
-    // "yesterday", "3 days ago".
+    // How long ago fetchedAt was (updatedAgoText): "Updated 5 min. ago".
     Q_INVOKABLE static QString updatedText(QDateTime fetchedAt, QDateTime now);
     Q_INVOKABLE static QDateTime currentTime() { return QDateTime::currentDateTimeUtc(); }
 };

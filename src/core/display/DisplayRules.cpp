@@ -152,6 +152,42 @@ Age ageBetween(const QDateTime &then, const QDateTime &now)
     return { Age::Unit::Days, int(seconds / 86400) };
 }
 
+QString updatedAgoText(const QDateTime &fetchedAt, const QDateTime &now)
+{
+    const auto age = ageBetween(fetchedAt, now);
+    switch (age.unit) {
+    case Age::Unit::Now:
+        return QCoreApplication::translate("DisplayRules", "Updated now");
+    case Age::Unit::Minutes:
+        return QCoreApplication::translate(
+            "DisplayRules", "Updated %n min. ago", nullptr, age.count);
+    case Age::Unit::Hours:
+        return QCoreApplication::translate(
+            "DisplayRules", "Updated %n hr. ago", nullptr, age.count);
+    case Age::Unit::Days:
+        break;
+    }
+    if (age.count == 1)
+        return QCoreApplication::translate("DisplayRules", "Updated yesterday");
+    return QCoreApplication::translate("DisplayRules", "Updated %n days ago", nullptr, age.count);
+}
+
+QString shortAgeText(const QDateTime &then, const QDateTime &now)
+{
+    const auto age = ageBetween(then, now);
+    switch (age.unit) {
+    case Age::Unit::Now:
+        break;
+    case Age::Unit::Minutes:
+        return QCoreApplication::translate("DisplayRules", "%n min ago", nullptr, age.count);
+    case Age::Unit::Hours:
+        return QCoreApplication::translate("DisplayRules", "%n h ago", nullptr, age.count);
+    case Age::Unit::Days:
+        return QCoreApplication::translate("DisplayRules", "%n d ago", nullptr, age.count);
+    }
+    return QCoreApplication::translate("DisplayRules", "just now");
+}
+
 PlanStatusLine planStatus(const UsageSnapshot &snapshot)
 {
     PlanStatusLine line { PlanStatusLine::Kind::WithinPlan,

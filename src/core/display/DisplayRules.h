@@ -78,6 +78,14 @@ struct Age
 
 Age ageBetween(const QDateTime &then, const QDateTime &now);
 
+// How long ago fetchedAt was, as a sentence: "Updated now", "Updated 5 min.
+// ago", "Updated 2 hr. ago", "Updated yesterday", "Updated 3 days ago".
+QString updatedAgoText(const QDateTime &fetchedAt, const QDateTime &now);
+
+// The short form, for beside a time: "just now", "5 min ago", "2 h ago",
+// "3 d ago".
+QString shortAgeText(const QDateTime &then, const QDateTime &now);
+
 // The one-line plan status: the estimate followed by " over", "Limit reached"
 // or "Within plan".
 struct PlanStatusLine
