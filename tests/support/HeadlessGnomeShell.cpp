@@ -102,6 +102,21 @@ bool HeadlessGnomeShell::startBus(QProcess &daemon, QString &address)
     return !address.isEmpty();
 }
 
+// The command the shell's notification service's D-Bus activation file
+// names ("gjs /usr/share/…", or "gjs -m …" since GNOME 46).
+static QStringList notificationServiceCommand()
+{
+    QFile file(QStringLiteral("/usr/share/dbus-1/services/org.gnome.Shell.Notifications.service"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    while (!file.atEnd()) {
+        const auto line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("Exec=")))
+            return line.mid(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
 bool HeadlessGnomeShell::start()
 {
     if (!m_runtime.isValid()) {
@@ -179,8 +194,9 @@ bool HeadlessGnomeShell::start()
     // The shell's own service of org.freedesktop.Notifications, which a
     // session starts through D-Bus activation, and which hands what it is
     // sent to the shell.
-    if (!startInSession(m_notifications, QStringLiteral("gjs"),
-            { QStringLiteral("/usr/share/gnome-shell/org.gnome.Shell.Notifications") })
+    const auto notifications = notificationServiceCommand();
+    if (notifications.isEmpty()
+        || !startInSession(m_notifications, notifications.first(), notifications.mid(1))
         || !QTest::qWaitFor(
             [this] {
                 return bus().interface()->isServiceRegistered(
@@ -193,9 +209,15 @@ bool HeadlessGnomeShell::start()
     }
     evaluate(QStringLiteral(R"(
         global._tallyglassNotifications = [];
-        Main.messageTray.connect('source-added', (tray, source) =>
-            source.connect('notification-show', (s, n) => global._tallyglassNotifications
-                .push(n.title + ': ' + (n.bannerBodyText ?? ''))));
+        const seen = n => global._tallyglassNotifications
+            .push(n.title + ': ' + (n.body ?? n.bannerBodyText ?? ''));
+        // GNOME 43 signals "notification-show", GNOME 46 and later
+        // "notification-added"; connecting to a signal a source lacks throws.
+        Main.messageTray.connect('source-added', (tray, source) => {
+            for (const signal of ['notification-show', 'notification-added']) {
+                try { source.connect(signal, (s, n) => seen(n)); } catch (e) { }
+            }
+        });
         Main.overview.hide())"));
     return QTest::qWaitFor(
         [this] { return holds(QStringLiteral("!Main.overview.visible")); }, 10000);
