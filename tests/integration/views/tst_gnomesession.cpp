@@ -271,10 +271,6 @@ private Q_SLOTS:
         }
         QVERIFY(activate(item));
         QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("Tallyglass")), 10000);
-        // Qt 6.4's Wayland platform asks its EGL integration whether it may
-        // draw title bars at the first window, frameless or not, and Mutter
-        // draws none of its own.
-        QEXPECT_FAIL("", "Qt's title bars on GNOME still load EGL at the first window", Continue);
         QVERIFY2(loaded.isEmpty(), loaded.join(", ").constData());
     }
 
