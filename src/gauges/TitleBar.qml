@@ -41,6 +41,7 @@ Rectangle {
         implicitWidth: Theme.scaled(22)
         implicitHeight: Theme.scaled(22)
         text: qsTr("Close")
+        Accessible.name: text
         hoverEnabled: true
         activeFocusOnTab: true
         onClicked: if (bar.window) bar.window.close()
