@@ -2032,6 +2032,13 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>TokenCheck</name>
     <message>
         <source>The token holds control characters or non-ASCII text; paste the token exactly as Cloudflare shows it.</source>

@@ -2032,6 +2032,13 @@ Cloudflare facture la moyenne du mois, leur d√©passement est donc une borne sup√
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TokenCheck</name>
     <message>
         <source>The token holds control characters or non-ASCII text; paste the token exactly as Cloudflare shows it.</source>

@@ -2023,6 +2023,13 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>TokenCheck</name>
     <message>
         <source>The token holds control characters or non-ASCII text; paste the token exactly as Cloudflare shows it.</source>

@@ -2031,6 +2031,13 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>TokenCheck</name>
     <message>
         <source>The token holds control characters or non-ASCII text; paste the token exactly as Cloudflare shows it.</source>

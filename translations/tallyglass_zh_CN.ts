@@ -2021,6 +2021,13 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>TokenCheck</name>
     <message>
         <source>The token holds control characters or non-ASCII text; paste the token exactly as Cloudflare shows it.</source>

@@ -1,5 +1,7 @@
 #include "WindowFit.h"
 
+#include "SoftwareRendering.h"
+
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,6 +25,12 @@ int WindowFit::fit(int wanted, int minimum, int room) const
 qreal WindowFit::pixelSize(const QFont &font) const
 {
     return QFontInfo(font).pixelSize();
+}
+
+bool WindowFit::ownTitleBars() const
+{
+    return windowsDrawOwnTitleBars(QGuiApplication::platformName(), qgetenv("XDG_CURRENT_DESKTOP"),
+        qgetenv("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
 }
 
 } // namespace Tallyglass

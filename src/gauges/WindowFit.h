@@ -15,6 +15,9 @@ class WindowFit : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Whether windows draw title bars of their own (TitleBar): on Wayland where
+    // neither the desktop nor Qt draws them.
+    Q_PROPERTY(bool ownTitleBars READ ownTitleBars CONSTANT)
 
 public:
     using QObject::QObject;
@@ -27,6 +30,7 @@ public:
     // The pixel size a font is drawn at on this desktop: its point size at the
     // desktop's font resolution, or its pixel size.
     Q_INVOKABLE qreal pixelSize(const QFont &font) const;
+    bool ownTitleBars() const;
 };
 
 } // namespace Tallyglass

@@ -35,7 +35,9 @@ Window {
     // The window follows its content. The limits are bound to the content as
     // well, not to height: from Qt 6.8 setting a limit resizes the window,
     // and a limit bound to height makes a loop that Qt breaks.
-    readonly property int fittingHeight: (body.item ? body.item.height : 0) + 2 * 14
+    readonly property int fittingHeight: (body.item ? body.item.height : 0) + 2 * 14 + titleBarHeight
+    // As a window where nothing else draws its title bar.
+    readonly property int titleBarHeight: titleBar.visible ? titleBar.height : 0
     height: fittingHeight
     minimumWidth: fittingWidth
     maximumWidth: fittingWidth
@@ -57,10 +59,17 @@ Window {
         onActivated: panel.dismissed()
     }
 
+    TitleBar {
+        id: titleBar
+        width: panel.width
+        height: implicitHeight
+        visible: !panel.popup && WindowFit.ownTitleBars
+    }
+
     Loader {
         id: body
         x: 14
-        y: 14
+        y: 14 + panel.titleBarHeight
         width: panel.width - 2 * 14
         active: panel.open
         focus: true

@@ -28,11 +28,14 @@ ApplicationWindow {
     readonly property int fittingMinimumHeight: WindowFit.fit(560, 0, room.height)
     width: fittingWidth
     height: WindowFit.fit(Math.min((body.item ? body.item.view.implicitHeight : 0) + 16,
-                                   Theme.scaled(760)), 560, room.height)
+                                   Theme.scaled(760)) + titleBarHeight, 560, room.height)
     minimumWidth: fittingWidth
     maximumWidth: fittingWidth
     minimumHeight: fittingMinimumHeight
+    readonly property int titleBarHeight: header.visible ? header.height : 0
     onActiveChanged: if (active && body.item) body.item.view.controller.refreshLaunchAtLogin()
+
+    header: TitleBar {}
 
     Shortcut {
         sequences: ["Ctrl+W", "Escape"]

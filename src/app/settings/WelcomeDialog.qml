@@ -23,7 +23,9 @@ ApplicationWindow {
         return WindowFit.room(window)
     }
     readonly property int fittingWidth: WindowFit.fit(Theme.scaled(520), 0, room.width)
-    readonly property int fittingHeight: WindowFit.fit(Theme.scaled(560), 0, room.height)
+    readonly property int fittingHeight: WindowFit.fit(Theme.scaled(560) + titleBarHeight, 0,
+                                                       room.height)
+    readonly property int titleBarHeight: header.visible ? header.height : 0
     width: fittingWidth
     height: fittingHeight
     minimumWidth: fittingWidth
@@ -31,6 +33,8 @@ ApplicationWindow {
     minimumHeight: fittingHeight
     maximumHeight: fittingHeight
     flags: Qt.Dialog | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
+
+    header: TitleBar {}
 
     Shortcut {
         sequences: ["Ctrl+W", "Escape"]

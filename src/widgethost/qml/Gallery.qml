@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tallyglass.Gauges
 
 // The Add Widget gallery: each kind in each of its sizes. The host puts the
 // kind's own view, showing its sample data, into every preview slot.
@@ -12,17 +13,26 @@ Rectangle {
     signal chosen(string kind, string size)
 
     implicitWidth: content.implicitWidth + 2 * content.anchors.margins
-    implicitHeight: content.implicitHeight + 2 * content.anchors.margins
+    implicitHeight: content.implicitHeight + 2 * content.anchors.margins + titleBarHeight
+    // Where nothing else draws the window's title bar.
+    readonly property int titleBarHeight: titleBar.visible ? titleBar.height : 0
     color: palette.window
 
     SystemPalette {
         id: palette
     }
 
+    TitleBar {
+        id: titleBar
+        width: parent.width
+        height: implicitHeight
+    }
+
     ColumnLayout {
         id: content
         anchors.fill: parent
         anchors.margins: 16
+        anchors.topMargin: 16 + gallery.titleBarHeight
         spacing: 16
 
         Repeater {

@@ -139,6 +139,82 @@ private:
         return titles.contains(title);
     }
 
+    // The GL stack's libraries the app has mapped (Mesa, LLVM).
+    QByteArrayList glLibraries() const
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app->processId()));
+        if (!maps.open(QIODevice::ReadOnly))
+            return { "(no memory map)" };
+        QByteArrayList loaded;
+        for (const auto &line : maps.readAll().split('\n')) {
+            const auto library = line.mid(line.lastIndexOf('/') + 1);
+            if ((library.startsWith("libEGL_mesa") || library.startsWith("libLLVM")
+                    || library.endsWith("_dri.so"))
+                && !loaded.contains(library))
+                loaded << library;
+        }
+        return loaded;
+    }
+
+    // The frame of the shown window whose title starts with title, in the
+    // shell's coordinates; invalid while there is none.
+    QRectF frameOf(const QString &title) const
+    {
+        return rectOf(m_shell.evaluate(QStringLiteral(R"((t => {
+                const a = global.get_window_actors().find(
+                    a => (a.meta_window.get_title() || '').startsWith(t));
+                if (!a)
+                    return [];
+                const r = a.meta_window.get_frame_rect();
+                return [r.x, r.y, r.width, r.height];
+            })(%1))")
+                                           .arg(literal(title))));
+    }
+
+    bool windowFocused(const QString &title) const
+    {
+        return m_shell.holds(
+            QStringLiteral("global.get_window_actors().some(a => a.meta_window.has_focus() && "
+                           "(a.meta_window.get_title() || '').startsWith(%1))")
+                .arg(literal(title)));
+    }
+
+    // The pointer pressed at from and moved by offset, held down.
+    bool pressAndMove(QPointF from, QPointF offset) const
+    {
+        return m_shell.holds(QStringLiteral(R"(
+            const { Clutter, GLib } = imports.gi;
+            if (!global._tallyglassPointer)
+                global._tallyglassPointer = Clutter.get_default_backend().get_default_seat()
+                    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+            const pointer = global._tallyglassPointer;
+            pointer.notify_absolute_motion(GLib.get_monotonic_time(), %1, %2);
+            pointer.notify_button(GLib.get_monotonic_time(), 1, Clutter.ButtonState.PRESSED);
+            for (let step = 1; step <= 4; ++step)
+                pointer.notify_absolute_motion(GLib.get_monotonic_time(),
+                    %1 + step * %3 / 4, %2 + step * %4 / 4);
+            true)")
+                                 .arg(from.x())
+                                 .arg(from.y())
+                                 .arg(offset.x())
+                                 .arg(offset.y()));
+    }
+
+    // The held pointer moved to to, and released there when release.
+    bool movePointer(QPointF to, bool release) const
+    {
+        return m_shell.holds(QStringLiteral(R"(
+            const { GLib, Clutter } = imports.gi;
+            const pointer = global._tallyglassPointer;
+            pointer.notify_absolute_motion(GLib.get_monotonic_time(), %1, %2);
+            if (%3)
+                pointer.notify_button(GLib.get_monotonic_time(), 1, Clutter.ButtonState.RELEASED);
+            true)")
+                                 .arg(to.x())
+                                 .arg(to.y())
+                                 .arg(release ? QStringLiteral("true") : QStringLiteral("false")));
+    }
+
     bool activate(const QString &item)
     {
         auto call
@@ -259,22 +335,55 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Tallyglass")), 10000);
         qInfo("Resident memory after the first panel: %.1f MiB",
             double(memoryKiB(m_app->processId(), "VmRSS:")) / 1024.0);
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app->processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QByteArrayList loaded;
-        for (const auto &line : maps.readAll().split('\n')) {
-            const auto library = line.mid(line.lastIndexOf('/') + 1);
-            if ((library.startsWith("libEGL_mesa") || library.startsWith("libLLVM")
-                    || library.endsWith("_dri.so"))
-                && !loaded.contains(library))
-                loaded << library;
-        }
+        const auto loaded = glLibraries();
         QVERIFY(activate(item));
         QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("Tallyglass")), 10000);
-        // Qt 6.4's Wayland platform asks its EGL integration whether it may
-        // draw title bars at the first window, frameless or not, and Mutter
-        // draws none of its own.
-        QEXPECT_FAIL("", "Qt's title bars on GNOME still load EGL at the first window", Continue);
+        QVERIFY2(loaded.isEmpty(), loaded.join(", ").constData());
+    }
+
+    // Mutter draws no title bars and Qt's would load the GL stack: the
+    // settings window, opened from the menu, draws its own, which moves the
+    // window when dragged and closes it from its close button.
+    void theSettingsWindowMovesAndClosesByItsOwnTitleBar()
+    {
+        const auto item = registeredItem();
+        QRectF icon;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = boxOf(indicator(item))).isValid(), 5000);
+        QVERIFY(m_shell.click(icon.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(menuSettled(item), 5000);
+        const auto settings = indicator(item)
+            + QStringLiteral(".menu._getMenuItems().find(i => i.label && i.label.text === %1)")
+                  .arg(literal(QStringLiteral("Settings…")));
+        QRectF entry, previous;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (previous = std::exchange(entry, boxOf(settings))).isValid() && entry == previous,
+            5000);
+        QVERIFY(m_shell.click(entry.center()));
+        const auto title = QStringLiteral("Settings");
+        // Shown, focused and grown to its content.
+        QRectF frame, shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = std::exchange(frame, frameOf(title))).isValid()
+                && frame == shown && windowFocused(title),
+            10000);
+
+        // Dragged by its title bar's left end, away from the top of the
+        // screen: the shell's banners ("Screen Lock disabled", kept while the
+        // user is idle) lie there, over the middle of the bar.
+        const QPointF grip(frame.left() + 40, frame.top() + 12);
+        const QPointF offset(-30, 160);
+        QVERIFY(pressAndMove(grip, offset / 2));
+        // Mutter moves the window once the app asked it to, after the press.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            movePointer(grip + offset, false) && frameOf(title).topLeft() != frame.topLeft(), 5000);
+        QVERIFY(movePointer(grip + offset, true));
+        QRectF moved;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (moved = frameOf(title)).topLeft(), frame.topLeft() + offset, 5000);
+
+        // The close button, at the bar's right end.
+        QVERIFY(m_shell.click(QPointF(moved.right() - 19, moved.top() + 16)));
+        QTRY_VERIFY_WITH_TIMEOUT(!frameOf(title).isValid(), 10000);
+        const auto loaded = glLibraries();
         QVERIFY2(loaded.isEmpty(), loaded.join(", ").constData());
     }
 

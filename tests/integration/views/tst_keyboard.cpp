@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCoroTask>
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -213,6 +215,49 @@ private Q_SLOTS:
             QCOMPARE(scroller->property("contentY").toReal(), 0.0);
         }
         stop(store);
+    }
+
+    void ownTitleBarCloses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    // The title bar a window draws where nothing else does: its close button
+    // is named for screen readers, taken by Tab and closes the window.
+    void ownTitleBarCloses()
+    {
+        QFETCH(int, key);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Tallyglass.Gauges
+            Window {
+                width: 300
+                height: 200
+                title: "Titled"
+                TitleBar {
+                    width: parent.width
+                    height: implicitHeight
+                    visible: true
+                }
+            })",
+            QUrl());
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(showWindow(window.get()));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *close = window->findChild<QQuickItem *>(QStringLiteral("titleBarClose"));
+        QVERIFY(close);
+        QCOMPARE(accessibleName(close), QStringLiteral("Close"));
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QTRY_VERIFY(close->hasActiveFocus());
+        QTest::keyClick(window.get(), Qt::Key(key));
+        QTRY_VERIFY(!window->isVisible());
     }
 
     void settingsWindowKeys_data()
