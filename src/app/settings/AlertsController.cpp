@@ -39,29 +39,20 @@ QStringList notificationSettingsCommand()
 } // namespace
 
 AlertsController::AlertsController(QObject *parent)
-    : QObject(parent)
+    : AppController(parent)
 { }
 
-QObject *AlertsController::preferences() const
+void AlertsController::attachPreferences()
 {
-    return m_preferences;
-}
-
-void AlertsController::setPreferences(QObject *preferences)
-{
-    if (m_preferences)
-        m_preferences->disconnect(this);
-    m_preferences = qobject_cast<AppPreferences *>(preferences);
-    if (m_preferences) {
-        connect(m_preferences, &AppPreferences::alertsChanged, this,
+    if (preferences()) {
+        connect(preferences(), &AppPreferences::alertsChanged, this,
             &AlertsController::preferencesChanged);
     }
-    Q_EMIT preferencesChanged();
 }
 
 AlertPreferences AlertsController::options() const
 {
-    return m_preferences ? m_preferences->alerts() : AlertPreferences {};
+    return preferences() ? preferences()->alerts() : AlertPreferences {};
 }
 
 void AlertsController::saved(const std::optional<StoreError> &error)
@@ -76,14 +67,9 @@ void AlertsController::saved(const std::optional<StoreError> &error)
         Q_EMIT preferencesChanged();
 }
 
-QObject *AlertsController::engine() const
+void AlertsController::setEngine(UsageAlerts *engine)
 {
-    return m_engine;
-}
-
-void AlertsController::setEngine(QObject *engine)
-{
-    m_engine = qobject_cast<UsageAlerts *>(engine);
+    m_engine = engine;
     Q_EMIT engineChanged();
 }
 
@@ -106,9 +92,9 @@ bool AlertsController::enabled() const
 
 void AlertsController::setEnabled(bool enabled)
 {
-    if (!m_preferences)
+    if (!preferences())
         return;
-    saved(m_preferences->setAlertsEnabled(enabled));
+    saved(preferences()->setAlertsEnabled(enabled));
     checkPermission();
 }
 
@@ -119,8 +105,8 @@ bool AlertsController::spikes() const
 
 void AlertsController::setSpikes(bool spikes)
 {
-    if (m_preferences)
-        saved(m_preferences->setSpikeAlerts(spikes));
+    if (preferences())
+        saved(preferences()->setSpikeAlerts(spikes));
 }
 
 QStringList AlertsController::thresholdLabels()
@@ -157,14 +143,14 @@ bool AlertsController::canOpenNotificationSettings()
 
 void AlertsController::selectThreshold(int index)
 {
-    if (m_preferences && index >= 0 && index < thresholds().size())
-        saved(m_preferences->setAlertThreshold(thresholds().at(index)));
+    if (preferences() && index >= 0 && index < thresholds().size())
+        saved(preferences()->setAlertThreshold(thresholds().at(index)));
 }
 
 void AlertsController::selectBudget(int index)
 {
-    if (m_preferences && index >= 0 && index < budgets().size())
-        saved(m_preferences->setChargeBudgetUSD(budgets().at(index)));
+    if (preferences() && index >= 0 && index < budgets().size())
+        saved(preferences()->setChargeBudgetUSD(budgets().at(index)));
 }
 
 void AlertsController::checkPermission()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AlertPreferences.h"
+#include "AppController.h"
+#include "UsageAlerts.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -11,21 +13,16 @@
 
 namespace Tallyglass {
 
-class AppPreferences;
-class UsageAlerts;
-
 // The alert options as the settings window edits them: each change writes
 // the application's preferences at once. Also whether a notification server
 // answers, the desktop's notification settings, and the test notification,
 // both through the application's alert engine (none: nothing is asked or sent).
-class AlertsController : public QObject
+class AlertsController : public AppController
 {
     Q_OBJECT
     QML_ELEMENT
-    // The application's AppPreferences, where the options are kept.
-    Q_PROPERTY(QObject *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
     // The application's UsageAlerts.
-    Q_PROPERTY(QObject *engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(Tallyglass::UsageAlerts *engine READ engine WRITE setEngine NOTIFY engineChanged)
     // "free" or "paid": the budget picker is offered on the paid plan only.
     Q_PROPERTY(QString plan MEMBER m_plan NOTIFY planChanged)
     Q_PROPERTY(bool showsBudget READ showsBudget NOTIFY planChanged)
@@ -43,10 +40,8 @@ class AlertsController : public QObject
 public:
     explicit AlertsController(QObject *parent = nullptr);
 
-    QObject *preferences() const;
-    void setPreferences(QObject *preferences);
-    QObject *engine() const;
-    void setEngine(QObject *engine);
+    UsageAlerts *engine() const { return m_engine; }
+    void setEngine(UsageAlerts *engine);
 
     static const QList<double> &thresholds();
     static const QList<double> &budgets();
@@ -76,16 +71,17 @@ public:
 Q_SIGNALS:
     void engineChanged();
     void planChanged();
-    void preferencesChanged();
     void deniedChanged();
     void messageChanged();
+
+protected:
+    void attachPreferences() override;
 
 private:
     static QCoro::Task<> checkTask(QPointer<AlertsController> self, quint64 generation);
     AlertPreferences options() const;
     void saved(const std::optional<StoreError> &error);
 
-    QPointer<AppPreferences> m_preferences;
     QPointer<UsageAlerts> m_engine;
     QString m_message;
     QString m_plan = QStringLiteral("free");

@@ -18,14 +18,9 @@ ConnectController::ConnectController(QObject *parent)
     : QObject(parent)
 { }
 
-QObject *ConnectController::store() const
+void ConnectController::setStore(UsageStore *store)
 {
-    return m_store;
-}
-
-void ConnectController::setStore(QObject *store)
-{
-    m_store = qobject_cast<UsageStore *>(store);
+    m_store = store;
     Q_EMIT storeChanged();
 }
 

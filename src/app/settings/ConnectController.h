@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UsageStore.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -7,8 +9,6 @@
 #include <QtQml/qqml.h>
 
 namespace Tallyglass {
-
-class UsageStore;
 
 // The state and actions of a connect section: the token and account-ID
 // drafts, the attempt running, its failure, and whether the token needs an
@@ -18,7 +18,7 @@ class ConnectController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(Tallyglass::UsageStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString tokenDraft READ tokenDraft WRITE setTokenDraft NOTIFY tokenDraftChanged)
     Q_PROPERTY(QString accountIDDraft MEMBER m_accountIDDraft NOTIFY accountIDDraftChanged)
     Q_PROPERTY(bool canConnect READ canConnect NOTIFY tokenDraftChanged)
@@ -34,8 +34,8 @@ class ConnectController : public QObject
 public:
     explicit ConnectController(QObject *parent = nullptr);
 
-    QObject *store() const;
-    void setStore(QObject *store);
+    UsageStore *store() const { return m_store; }
+    void setStore(UsageStore *store);
     QString tokenDraft() const { return m_tokenDraft; }
     void setTokenDraft(const QString &token);
     bool canConnect() const { return !m_tokenDraft.trimmed().isEmpty(); }

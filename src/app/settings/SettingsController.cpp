@@ -40,43 +40,25 @@ QString trimmedName(const QString &text)
 } // namespace
 
 SettingsController::SettingsController(QObject *parent)
-    : QObject(parent)
+    : AppController(parent)
 {
     refreshLaunchAtLogin();
 }
 
-QObject *SettingsController::store() const
+void SettingsController::attachStore()
 {
-    return m_store;
-}
-
-void SettingsController::setStore(QObject *store)
-{
-    if (m_store)
-        m_store->disconnect(this);
-    m_store = qobject_cast<UsageStore *>(store);
-    if (m_store) {
-        connect(m_store, &UsageStore::settingsValueChanged, this, &SettingsController::followStore);
+    if (store()) {
+        connect(store(), &UsageStore::settingsValueChanged, this, &SettingsController::followStore);
         followStore();
     }
-    Q_EMIT storeChanged();
 }
 
-QObject *SettingsController::preferences() const
+void SettingsController::attachPreferences()
 {
-    return m_preferences;
-}
-
-void SettingsController::setPreferences(QObject *preferences)
-{
-    if (m_preferences)
-        m_preferences->disconnect(this);
-    m_preferences = qobject_cast<AppPreferences *>(preferences);
-    if (m_preferences) {
-        connect(m_preferences, &AppPreferences::menuBarShowsPercentChanged, this,
+    if (preferences()) {
+        connect(preferences(), &AppPreferences::menuBarShowsPercentChanged, this,
             &SettingsController::menuBarShowsPercentChanged);
     }
-    Q_EMIT preferencesChanged();
     Q_EMIT menuBarShowsPercentChanged();
 }
 
@@ -85,7 +67,7 @@ void SettingsController::followStore()
     // Right after a change of account the store's settings carry no token
     // until that account's own is read; the window waits for it rather than
     // showing the connect section for a moment.
-    const auto &settings = m_store->settings();
+    const auto &settings = store()->settings();
     if (!settings.accountID.isEmpty() && settings.apiToken.isEmpty()
         && !settings.tokenUnavailable())
         return;
@@ -215,14 +197,14 @@ bool SettingsController::canUseCustomWorker() const
 
 bool SettingsController::menuBarShowsPercent() const
 {
-    return m_preferences && m_preferences->menuBarShowsPercent();
+    return preferences() && preferences()->menuBarShowsPercent();
 }
 
 void SettingsController::setMenuBarShowsPercent(bool shows)
 {
-    if (!m_preferences)
+    if (!preferences())
         return;
-    if (const auto error = m_preferences->setMenuBarShowsPercent(shows)) {
+    if (const auto error = preferences()->setMenuBarShowsPercent(shows)) {
         setMessage(error->message());
         // The switch shows the stored value again.
         Q_EMIT menuBarShowsPercentChanged();
@@ -301,8 +283,8 @@ QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
             self->setMessage(error->message());
         } else {
             self->setSettings(change.settings);
-            if (self->m_store)
-                self->m_store->settingsChanged();
+            if (self->store())
+                self->store()->settingsChanged();
         }
     }
     co_await loadWorkerNames(self);
@@ -334,8 +316,8 @@ QCoro::Task<> SettingsController::saveChange(Self self, UsageSettings changed)
         co_return;
     }
     self->setSettings(changed);
-    if (self->m_store)
-        self->m_store->settingsChanged();
+    if (self->store())
+        self->store()->settingsChanged();
 }
 
 void SettingsController::selectAccount(int index)
@@ -422,8 +404,8 @@ QCoro::Task<> SettingsController::removeAccountTask(Self self, QString id)
     }
     self->m_workers.clear();
     self->setSettings(change.settings);
-    if (self->m_store)
-        self->m_store->settingsChanged();
+    if (self->store())
+        self->store()->settingsChanged();
 }
 
 void SettingsController::refreshLaunchAtLogin()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppController.h"
 #include "BillingCycle.h"
 #include "UsageSettings.h"
 
@@ -12,21 +13,15 @@
 
 namespace Tallyglass {
 
-class AppPreferences;
-class UsageStore;
-
 // The settings window's state and every change it makes: its own copy of the
 // stored settings, the Worker names of the current account, the account,
 // Worker and plan pickers, adding and removing accounts, the general options
 // and the last failure. Each change saves a changed copy and tells the store;
 // a failure only sets message.
-class SettingsController : public QObject
+class SettingsController : public AppController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
-    // The application's AppPreferences, for the general options.
-    Q_PROPERTY(QObject *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
     // An account is connected, even while its token cannot be read.
     Q_PROPERTY(bool configured READ configured NOTIFY settingsChanged)
     // Why the connected account's token cannot be read; empty when it can.
@@ -60,11 +55,6 @@ class SettingsController : public QObject
 
 public:
     explicit SettingsController(QObject *parent = nullptr);
-
-    QObject *store() const;
-    void setStore(QObject *store);
-    QObject *preferences() const;
-    void setPreferences(QObject *preferences);
 
     const UsageSettings &settings() const { return m_settings; }
     bool configured() const { return m_settings.isConnected(); }
@@ -124,8 +114,6 @@ public:
     Q_INVOKABLE void openSponsorPage();
 
 Q_SIGNALS:
-    void storeChanged();
-    void preferencesChanged();
     void settingsChanged();
     void workersChanged();
     void addingAccountChanged();
@@ -135,6 +123,10 @@ Q_SIGNALS:
     void menuBarShowsPercentChanged();
     // A load of the Worker names (or of everything, for activate()) finished.
     void loaded();
+
+protected:
+    void attachStore() override;
+    void attachPreferences() override;
 
 private:
     using Self = QPointer<SettingsController>;
@@ -150,8 +142,6 @@ private:
     void setMessage(const QString &message);
     void followStore();
 
-    QPointer<UsageStore> m_store;
-    QPointer<AppPreferences> m_preferences;
     UsageSettings m_settings;
     QStringList m_workers;
     QString m_customWorker;

@@ -9,55 +9,32 @@
 namespace Tallyglass {
 
 WelcomeController::WelcomeController(QObject *parent)
-    : QObject(parent)
+    : AppController(parent)
 {
     readLaunchAtLogin();
 }
 
-QObject *WelcomeController::store() const
+void WelcomeController::attachStore()
 {
-    return m_store;
-}
-
-void WelcomeController::setStore(QObject *store)
-{
-    if (m_store)
-        m_store->disconnect(this);
-    m_store = qobject_cast<UsageStore *>(store);
-    if (m_store) {
+    if (store()) {
         connect(
-            m_store, &UsageStore::settingsValueChanged, this, &WelcomeController::connectedChanged);
+            store(), &UsageStore::settingsValueChanged, this, &WelcomeController::connectedChanged);
     }
-    Q_EMIT storeChanged();
     Q_EMIT connectedChanged();
 }
 
-QObject *WelcomeController::preferences() const
+void WelcomeController::attachPreferences()
 {
-    return m_preferences;
-}
-
-void WelcomeController::setPreferences(QObject *preferences)
-{
-    if (m_preferences)
-        m_preferences->disconnect(this);
-    m_preferences = qobject_cast<AppPreferences *>(preferences);
-    if (m_preferences) {
-        connect(m_preferences, &AppPreferences::alertsChanged, this,
+    if (preferences()) {
+        connect(preferences(), &AppPreferences::alertsChanged, this,
             &WelcomeController::alertsEnabledChanged);
     }
-    Q_EMIT preferencesChanged();
     Q_EMIT alertsEnabledChanged();
 }
 
-QObject *WelcomeController::alerts() const
+void WelcomeController::setAlerts(UsageAlerts *alerts)
 {
-    return m_alerts;
-}
-
-void WelcomeController::setAlerts(QObject *alerts)
-{
-    m_alerts = qobject_cast<UsageAlerts *>(alerts);
+    m_alerts = alerts;
     Q_EMIT alertsChanged();
 }
 
@@ -71,7 +48,7 @@ void WelcomeController::setStep(Step step)
 
 bool WelcomeController::connected() const
 {
-    return m_store && m_store->settings().isConnected();
+    return store() && store()->settings().isConnected();
 }
 
 QString WelcomeController::title() const
@@ -96,14 +73,14 @@ QString WelcomeController::paragraph() const
 
 bool WelcomeController::alertsEnabled() const
 {
-    return m_preferences && m_preferences->alerts().alertsEnabled;
+    return preferences() && preferences()->alerts().alertsEnabled;
 }
 
 void WelcomeController::setAlertsEnabled(bool enabled)
 {
-    if (!m_preferences)
+    if (!preferences())
         return;
-    const auto error = m_preferences->setAlertsEnabled(enabled);
+    const auto error = preferences()->setAlertsEnabled(enabled);
     const auto message = error ? error->message() : QString();
     if (message != m_message) {
         m_message = message;

@@ -1,27 +1,23 @@
 #pragma once
 
+#include "AppController.h"
+#include "UsageAlerts.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqml.h>
 
 namespace Tallyglass {
 
-class AppPreferences;
-class UsageAlerts;
-class UsageStore;
-
 // The welcome window's steps (connect, then done), the texts that follow the
 // step, and its two options: alerts and launch at login.
-class WelcomeController : public QObject
+class WelcomeController : public AppController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
-    // The application's AppPreferences, for the alerts option.
-    Q_PROPERTY(QObject *preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
     // The application's UsageAlerts, asked for permission when alerts are
     // turned on; none: nothing is asked.
-    Q_PROPERTY(QObject *alerts READ alerts WRITE setAlerts NOTIFY alertsChanged)
+    Q_PROPERTY(Tallyglass::UsageAlerts *alerts READ alerts WRITE setAlerts NOTIFY alertsChanged)
     Q_PROPERTY(Step step READ step WRITE setStep NOTIFY stepChanged)
     Q_PROPERTY(int stepCount READ stepCount CONSTANT)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
@@ -41,12 +37,8 @@ public:
 
     explicit WelcomeController(QObject *parent = nullptr);
 
-    QObject *store() const;
-    void setStore(QObject *store);
-    QObject *preferences() const;
-    void setPreferences(QObject *preferences);
-    QObject *alerts() const;
-    void setAlerts(QObject *alerts);
+    UsageAlerts *alerts() const { return m_alerts; }
+    void setAlerts(UsageAlerts *alerts);
     Step step() const { return m_step; }
     void setStep(Step step);
     static int stepCount() { return 2; }
@@ -66,20 +58,20 @@ public:
     Q_INVOKABLE void setLaunchAtLogin(bool enabled);
 
 Q_SIGNALS:
-    void storeChanged();
     void alertsChanged();
     void stepChanged();
     void connectedChanged();
     void launchAtLoginChanged();
     void alertsEnabledChanged();
-    void preferencesChanged();
     void messageChanged();
+
+protected:
+    void attachStore() override;
+    void attachPreferences() override;
 
 private:
     void readLaunchAtLogin();
 
-    QPointer<UsageStore> m_store;
-    QPointer<AppPreferences> m_preferences;
     QPointer<UsageAlerts> m_alerts;
     QString m_message;
     Step m_step = Connect;
