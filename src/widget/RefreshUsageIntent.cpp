@@ -25,7 +25,7 @@ QCoro::Task<> RefreshUsageIntent::perform(Clock clock)
     // finishing together both count.
     const auto failure
         = co_await SettingsSuite::write(SharedStore::defaults(), [](QJsonObject &values) {
-              const auto key = QStringLiteral("widgetRefreshCount");
+              const auto key = SharedStore::widgetRefreshCountKey();
               values.insert(key, values.value(key).toInt(0) + 1);
           });
     if (failure)

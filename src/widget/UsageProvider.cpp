@@ -62,7 +62,7 @@ QCoro::Task<UsageEntry> UsageProvider::makeEntry(Clock clock)
 
 int UsageProvider::refreshCount()
 {
-    return SharedStore::defaults().value(QStringLiteral("widgetRefreshCount")).toInt(0);
+    return SharedStore::defaults().value(SharedStore::widgetRefreshCountKey()).toInt(0);
 }
 
 } // namespace Tallyglass

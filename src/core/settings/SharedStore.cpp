@@ -24,6 +24,11 @@ QString snapshotKey()
     return QStringLiteral("lastSnapshot");
 }
 
+QString widgetRefreshCountKey()
+{
+    return QStringLiteral("widgetRefreshCount");
+}
+
 std::optional<UsageSnapshot> loadSnapshot()
 {
     const auto data = defaults().data(snapshotKey());

@@ -23,6 +23,10 @@ QString snapshotChangedName();
 // "lastSnapshot": the suite key of the stored snapshot.
 QString snapshotKey();
 
+// "widgetRefreshCount": the suite key of how many times the widget's refresh
+// button fetched (an integer; missing: none).
+QString widgetRefreshCountKey();
+
 // The stored snapshot; nothing when missing or undecodable. Written
 // by SnapshotPublisher.
 std::optional<UsageSnapshot> loadSnapshot();
