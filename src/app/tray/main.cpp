@@ -5,6 +5,7 @@
 #include "DesktopColorScheme.h"
 #include "FreedesktopNotifier.h"
 #include "SecretTextAccessible.h"
+#include "SettingsSuite.h"
 #include "SingleInstance.h"
 #include "SoftwareRendering.h"
 #include "StatusNotifierItem.h"
@@ -75,8 +76,11 @@ int main(int argc, char *argv[])
     const auto bus = QDBusConnection::sessionBus();
     DesktopColorScheme colorScheme(bus);
     DesktopAppearance appearance(&colorScheme);
-    AppPreferences preferences;
-    UsageAlerts alerts(preferences.suite(), std::make_unique<FreedesktopNotifier>(bus),
+    // The preferences file: the user's choices and the alert engine's own
+    // bookkeeping.
+    const auto preferencesFile = SettingsSuite::standard();
+    AppPreferences preferences(preferencesFile);
+    UsageAlerts alerts(preferencesFile, std::make_unique<FreedesktopNotifier>(bus),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store(UsageStore::applicationOptions(&alerts));
     TallyglassApp tray(&store, &preferences, &alerts, std::make_unique<XdgUrlOpener>(),

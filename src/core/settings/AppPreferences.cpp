@@ -31,7 +31,7 @@ std::optional<StoreError> AppPreferences::write(
     const QString &key, const QJsonValue &value, void (AppPreferences::*changed)())
 {
     auto error = m_suite.setValue(key, value);
-    if (!error && changed)
+    if (!error)
         Q_EMIT(this->*changed)();
     return error;
 }
@@ -53,7 +53,7 @@ bool AppPreferences::welcomeSeen() const
 
 std::optional<StoreError> AppPreferences::setWelcomeSeen(bool seen)
 {
-    return write(welcomeSeenKey, seen);
+    return write(welcomeSeenKey, seen, &AppPreferences::welcomeSeenChanged);
 }
 
 bool AppPreferences::automaticUpdateChecks() const
@@ -63,7 +63,7 @@ bool AppPreferences::automaticUpdateChecks() const
 
 std::optional<StoreError> AppPreferences::setAutomaticUpdateChecks(bool on)
 {
-    return write(automaticUpdatesKey, on);
+    return write(automaticUpdatesKey, on, &AppPreferences::automaticUpdateChecksChanged);
 }
 
 QDateTime AppPreferences::lastUpdateCheck() const
@@ -74,7 +74,8 @@ QDateTime AppPreferences::lastUpdateCheck() const
 
 std::optional<StoreError> AppPreferences::setLastUpdateCheck(const QDateTime &at)
 {
-    return write(lastUpdateCheckKey, at.toString(Qt::ISODate));
+    return write(
+        lastUpdateCheckKey, at.toString(Qt::ISODate), &AppPreferences::lastUpdateCheckChanged);
 }
 
 QString AppPreferences::announcedUpdateVersion() const
@@ -84,7 +85,7 @@ QString AppPreferences::announcedUpdateVersion() const
 
 std::optional<StoreError> AppPreferences::setAnnouncedUpdateVersion(const QString &version)
 {
-    return write(announcedUpdateKey, version);
+    return write(announcedUpdateKey, version, &AppPreferences::announcedUpdateVersionChanged);
 }
 
 AlertPreferences AppPreferences::alerts() const

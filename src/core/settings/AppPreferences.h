@@ -19,19 +19,28 @@ namespace Tallyglass {
 // seen at once; a key that is missing or holds a value of another type reads
 // as its default. Every setter writes at once and returns why the file could
 // not be written (nothing changed then); a change that was written is
-// signalled, so that whatever shows the preference can follow it.
+// signalled, so that whatever shows the preference can follow it. QML reads
+// them as properties; it writes through the controllers, which show failures.
 class AppPreferences : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool menuBarShowsPercent READ menuBarShowsPercent NOTIFY menuBarShowsPercentChanged)
+    Q_PROPERTY(bool welcomeSeen READ welcomeSeen NOTIFY welcomeSeenChanged)
+    Q_PROPERTY(
+        bool automaticUpdateChecks READ automaticUpdateChecks NOTIFY automaticUpdateChecksChanged)
+    Q_PROPERTY(QDateTime lastUpdateCheck READ lastUpdateCheck NOTIFY lastUpdateCheckChanged)
+    Q_PROPERTY(QString announcedUpdateVersion READ announcedUpdateVersion NOTIFY
+            announcedUpdateVersionChanged)
+    Q_PROPERTY(bool alertsEnabled READ alertsEnabled NOTIFY alertsChanged)
+    Q_PROPERTY(double alertThreshold READ alertThreshold NOTIFY alertsChanged)
+    Q_PROPERTY(bool spikeAlerts READ spikeAlerts NOTIFY alertsChanged)
+    Q_PROPERTY(double chargeBudgetUSD READ chargeBudgetUSD NOTIFY alertsChanged)
 
 public:
     // The application's preferences file under $XDG_CONFIG_HOME/tallyglass.
     explicit AppPreferences(QObject *parent = nullptr);
     // Another file with the same keys (for tests).
     explicit AppPreferences(SettingsSuite suite, QObject *parent = nullptr);
-
-    // The file itself, for the alert engine's own bookkeeping.
-    const SettingsSuite &suite() const { return m_suite; }
 
     // "menuBarShowsPercent": the tray shows the fullest metric's percentage
     // beside its icon. Default: on.
@@ -53,23 +62,32 @@ public:
     QString announcedUpdateVersion() const;
     std::optional<StoreError> setAnnouncedUpdateVersion(const QString &version);
 
-    // The alert options (keys and defaults in AlertPreferences).
+    // The alert options (keys and defaults in AlertPreferences); a change to
+    // any of them signals alertsChanged.
     AlertPreferences alerts() const;
+    bool alertsEnabled() const { return alerts().alertsEnabled; }
     std::optional<StoreError> setAlertsEnabled(bool enabled);
+    double alertThreshold() const { return alerts().alertThreshold; }
     std::optional<StoreError> setAlertThreshold(double share);
+    bool spikeAlerts() const { return alerts().spikeAlerts; }
     std::optional<StoreError> setSpikeAlerts(bool on);
     // 0 or less: no budget.
+    double chargeBudgetUSD() const { return alerts().chargeBudgetUSD; }
     std::optional<StoreError> setChargeBudgetUSD(double budget);
 
 Q_SIGNALS:
     void menuBarShowsPercentChanged();
+    void welcomeSeenChanged();
+    void automaticUpdateChecksChanged();
+    void lastUpdateCheckChanged();
+    void announcedUpdateVersionChanged();
     void alertsChanged();
 
 private:
     bool boolValue(const QString &key, bool fallback) const;
-    // Writes value under key; on success emits changed (when given).
+    // Writes value under key; on success emits changed.
     std::optional<StoreError> write(
-        const QString &key, const QJsonValue &value, void (AppPreferences::*changed)() = nullptr);
+        const QString &key, const QJsonValue &value, void (AppPreferences::*changed)());
 
     SettingsSuite m_suite;
 };

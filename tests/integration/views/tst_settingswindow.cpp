@@ -97,7 +97,7 @@ private:
         m_store = std::make_unique<UsageStore>(UsageStore::Options {});
         if (!QTest::qWaitFor([this] { return !m_store->refreshing(); }, 15000))
             return nullptr;
-        m_alerts = std::make_unique<UsageAlerts>(m_preferences.suite(),
+        m_alerts = std::make_unique<UsageAlerts>(SettingsSuite::standard(),
             std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
             std::make_unique<RecordingOpener>(&m_opened), &QDateTime::currentDateTimeUtc);
         m_host = std::make_unique<QmlWindowHost>(

@@ -6,6 +6,7 @@
 #include "FakeNotificationServer.h"
 #include "FreedesktopNotifier.h"
 #include "QmlWindowHost.h"
+#include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "TextFit.h"
 #include "UsageAlerts.h"
@@ -89,7 +90,7 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
             return false;
     }
     AppPreferences preferences;
-    UsageAlerts alerts(preferences.suite(),
+    UsageAlerts alerts(SettingsSuite::standard(),
         std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store({});

@@ -24,7 +24,11 @@ QJsonObject readObject(const QString &path)
                                           : QJsonObject();
 }
 
+using Write = std::function<std::optional<StoreError>(AppPreferences &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Write)
 
 class AppPreferencesTest : public QObject
 {
@@ -91,6 +95,70 @@ private Q_SLOTS:
         auto expected = readObject(fixturePath);
         expected.remove(QStringLiteral("alertsSent")); // the alert engine's own
         QCOMPARE(readObject(path), expected);
+    }
+
+    // Each preference is a property whose change signal follows every write
+    // of it, and only its own.
+    void writeSignalsItsProperty_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<QVariant>("value");
+        const auto checked = UtcCalendar::at(QDate(2026, 12, 16), QTime(9, 0));
+        QTest::newRow("percentage")
+            << QStringLiteral("menuBarShowsPercent")
+            << Write([](auto &p) { return p.setMenuBarShowsPercent(false); }) << QVariant(false);
+        QTest::newRow("welcome") << QStringLiteral("welcomeSeen")
+                                 << Write([](auto &p) { return p.setWelcomeSeen(true); })
+                                 << QVariant(true);
+        QTest::newRow("automatic checks")
+            << QStringLiteral("automaticUpdateChecks")
+            << Write([](auto &p) { return p.setAutomaticUpdateChecks(false); }) << QVariant(false);
+        QTest::newRow("last check")
+            << QStringLiteral("lastUpdateCheck")
+            << Write([checked](auto &p) { return p.setLastUpdateCheck(checked); })
+            << QVariant(checked);
+        QTest::newRow("announced")
+            << QStringLiteral("announcedUpdateVersion")
+            << Write([](auto &p) { return p.setAnnouncedUpdateVersion(QStringLiteral("1.10.0")); })
+            << QVariant(QStringLiteral("1.10.0"));
+        QTest::newRow("alerts") << QStringLiteral("alertsEnabled")
+                                << Write([](auto &p) { return p.setAlertsEnabled(false); })
+                                << QVariant(false);
+        QTest::newRow("threshold")
+            << QStringLiteral("alertThreshold")
+            << Write([](auto &p) { return p.setAlertThreshold(0.5); }) << QVariant(0.5);
+        QTest::newRow("spikes") << QStringLiteral("spikeAlerts")
+                                << Write([](auto &p) { return p.setSpikeAlerts(false); })
+                                << QVariant(false);
+        QTest::newRow("budget") << QStringLiteral("chargeBudgetUSD")
+                                << Write([](auto &p) { return p.setChargeBudgetUSD(25); })
+                                << QVariant(25.0);
+    }
+
+    void writeSignalsItsProperty()
+    {
+        QFETCH(QString, property);
+        QFETCH(Write, write);
+        QFETCH(QVariant, value);
+        const auto path = m_scratch.filePath(QStringLiteral("signalled.json"));
+        QFile::remove(path);
+        AppPreferences preferences { SettingsSuite(path) };
+        const auto *meta = preferences.metaObject();
+        const auto written = meta->property(meta->indexOfProperty(qPrintable(property)));
+        QVERIFY(written.hasNotifySignal());
+        QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const auto signal = meta->property(i).notifySignal();
+            spies.append({ QString::fromLatin1(signal.name()),
+                std::make_shared<QSignalSpy>(&preferences, signal) });
+        }
+
+        QCOMPARE(write(preferences), std::nullopt);
+        QCOMPARE(written.read(&preferences), value);
+        const auto own = QString::fromLatin1(written.notifySignal().name());
+        for (const auto &[name, spy] : spies)
+            QCOMPARE(spy->size() > 0, name == own);
     }
 
     // A write that fails says why, changes nothing and signals nothing.
