@@ -24,4 +24,29 @@ void AppController::setPreferences(AppPreferences *preferences)
     Q_EMIT preferencesChanged();
 }
 
+void AppController::setDesktop(DesktopFacilities *desktop)
+{
+    m_desktop = desktop;
+    attachDesktop();
+    Q_EMIT desktopChanged();
+}
+
+void AppController::openInBrowser(const QUrl &url) const
+{
+    if (m_desktop)
+        m_desktop->urlOpener().open(url);
+}
+
+bool AppController::launchesAtLogin() const
+{
+    return m_desktop && m_desktop->launchAtLogin().isEnabled();
+}
+
+std::optional<QString> AppController::setLaunchesAtLogin(bool enabled) const
+{
+    if (!m_desktop)
+        return std::nullopt;
+    return m_desktop->launchAtLogin().setEnabled(enabled);
+}
+
 } // namespace Tallyglass

@@ -1,24 +1,31 @@
 #pragma once
 
 #include "AppPreferences.h"
+#include "DesktopFacilities.h"
 #include "UsageStore.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqml.h>
 
 namespace Tallyglass {
 
 // What every controller of the settings and welcome windows is given: the
-// application's store and preferences, either of which may be absent. A
+// application's store and preferences and the desktop's facilities, any of
+// which may be absent (no desktop: nothing is opened, and the application
+// does not start at login). A
 // controller follows the signals it needs by overriding attachStore and
 // attachPreferences, which run after each change with the old object already
 // disconnected from it.
 class AppController : public QObject
 {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Tallyglass::UsageStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(Tallyglass::AppPreferences *preferences READ preferences WRITE setPreferences NOTIFY
             preferencesChanged)
+    Q_PROPERTY(
+        Tallyglass::DesktopFacilities *desktop READ desktop WRITE setDesktop NOTIFY desktopChanged)
 
 public:
     explicit AppController(QObject *parent = nullptr);
@@ -27,18 +34,31 @@ public:
     void setStore(UsageStore *store);
     AppPreferences *preferences() const { return m_preferences; }
     void setPreferences(AppPreferences *preferences);
+    DesktopFacilities *desktop() const { return m_desktop; }
+    void setDesktop(DesktopFacilities *desktop);
 
 Q_SIGNALS:
     void storeChanged();
     void preferencesChanged();
+    void desktopChanged();
 
 protected:
     virtual void attachStore() { }
     virtual void attachPreferences() { }
+    virtual void attachDesktop() { }
+
+    // Opens url in the browser; nothing without a desktop.
+    void openInBrowser(const QUrl &url) const;
+    // Whether the application starts at login; false without a desktop.
+    bool launchesAtLogin() const;
+    // Asks the desktop to start the application at login, or not; the
+    // failure's message, if any (none without a desktop).
+    std::optional<QString> setLaunchesAtLogin(bool enabled) const;
 
 private:
     QPointer<UsageStore> m_store;
     QPointer<AppPreferences> m_preferences;
+    QPointer<DesktopFacilities> m_desktop;
 };
 
 } // namespace Tallyglass

@@ -1,11 +1,9 @@
 #include "ConnectController.h"
 
 #include "ConnectFlow.h"
-#include "DesktopServices.h"
 #include "Resources.h"
 #include "TokenPlace.h"
 #include "TokenStore.h"
-#include "UrlOpener.h"
 #include "UsageStore.h"
 
 #include <QClipboard>
@@ -15,14 +13,8 @@
 namespace Tallyglass {
 
 ConnectController::ConnectController(QObject *parent)
-    : QObject(parent)
+    : AppController(parent)
 { }
-
-void ConnectController::setStore(UsageStore *store)
-{
-    m_store = store;
-    Q_EMIT storeChanged();
-}
 
 void ConnectController::setTokenDraft(const QString &token)
 {
@@ -78,8 +70,8 @@ QCoro::Task<> ConnectController::attempt(QPointer<ConnectController> self, QStri
             outcome.keyringRefused);
         co_return;
     }
-    if (self->m_store)
-        self->m_store->settingsChanged();
+    if (self->store())
+        self->store()->settingsChanged();
     if (!self)
         co_return;
     self->setTokenDraft({});
@@ -123,7 +115,7 @@ void ConnectController::paste()
 
 void ConnectController::openTokenPage()
 {
-    DesktopServices::urlOpener().open(ConnectFlow::tokenCreationURL());
+    openInBrowser(ConnectFlow::tokenCreationURL());
 }
 
 void ConnectController::openAccountIDHelp()
@@ -131,7 +123,7 @@ void ConnectController::openAccountIDHelp()
     auto url = Resources::dashboardBaseURL();
     url.setPath(QStringLiteral("/"));
     url.setQuery(QStringLiteral("to=/:account/workers-and-pages"));
-    DesktopServices::urlOpener().open(url);
+    openInBrowser(url);
 }
 
 } // namespace Tallyglass

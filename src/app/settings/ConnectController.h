@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UsageStore.h"
+#include "AppController.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -14,11 +14,10 @@ namespace Tallyglass {
 // drafts, the attempt running, its failure, and whether the token needs an
 // account ID. Connecting runs ConnectFlow, the path the command line's
 // connect takes, then tells the store.
-class ConnectController : public QObject
+class ConnectController : public AppController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Tallyglass::UsageStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString tokenDraft READ tokenDraft WRITE setTokenDraft NOTIFY tokenDraftChanged)
     Q_PROPERTY(QString accountIDDraft MEMBER m_accountIDDraft NOTIFY accountIDDraftChanged)
     Q_PROPERTY(bool canConnect READ canConnect NOTIFY tokenDraftChanged)
@@ -34,8 +33,6 @@ class ConnectController : public QObject
 public:
     explicit ConnectController(QObject *parent = nullptr);
 
-    UsageStore *store() const { return m_store; }
-    void setStore(UsageStore *store);
     QString tokenDraft() const { return m_tokenDraft; }
     void setTokenDraft(const QString &token);
     bool canConnect() const { return !m_tokenDraft.trimmed().isEmpty(); }
@@ -60,7 +57,6 @@ public:
     Q_INVOKABLE void openAccountIDHelp();
 
 Q_SIGNALS:
-    void storeChanged();
     void tokenDraftChanged();
     void accountIDDraftChanged();
     void stateChanged();
@@ -73,7 +69,6 @@ private:
     void setState(
         bool connecting, const QString &error, bool needsAccountID, bool keyringRefused = false);
 
-    QPointer<UsageStore> m_store;
     QString m_tokenDraft;
     QString m_accountIDDraft;
     bool m_connecting = false;

@@ -10,6 +10,7 @@ FormSection {
     id: section
 
     required property QtObject store
+    property QtObject desktop: null
     property alias title: section.header
     // Whether a token the keyring refuses may go to the file only the user
     // can read instead: only where no account's token is in the keyring yet
@@ -24,6 +25,7 @@ FormSection {
         id: connection
         objectName: "connectController"
         store: section.store
+        desktop: section.desktop
         onConnected: section.connected()
     }
 

@@ -3,7 +3,6 @@
 #include "AccountStore.h"
 #include "AppPreferences.h"
 #include "CloudflareClient.h"
-#include "DesktopServices.h"
 #include "Formatting.h"
 #include "LaunchAtLogin.h"
 #include "PriceList.h"
@@ -41,9 +40,7 @@ QString trimmedName(const QString &text)
 
 SettingsController::SettingsController(QObject *parent)
     : AppController(parent)
-{
-    refreshLaunchAtLogin();
-}
+{ }
 
 void SettingsController::attachStore()
 {
@@ -51,6 +48,11 @@ void SettingsController::attachStore()
         connect(store(), &UsageStore::settingsValueChanged, this, &SettingsController::followStore);
         followStore();
     }
+}
+
+void SettingsController::attachDesktop()
+{
+    refreshLaunchAtLogin();
 }
 
 void SettingsController::attachPreferences()
@@ -410,13 +412,13 @@ QCoro::Task<> SettingsController::removeAccountTask(Self self, QString id)
 
 void SettingsController::refreshLaunchAtLogin()
 {
-    m_launchAtLogin = DesktopServices::launchAtLogin().isEnabled();
+    m_launchAtLogin = launchesAtLogin();
     Q_EMIT launchAtLoginChanged();
 }
 
 void SettingsController::setLaunchAtLogin(bool enabled)
 {
-    if (const auto error = DesktopServices::launchAtLogin().setEnabled(enabled))
+    if (const auto error = setLaunchesAtLogin(enabled))
         setMessage(*error);
     refreshLaunchAtLogin();
 }
@@ -425,17 +427,17 @@ void SettingsController::openDashboard()
 {
     auto url = Resources::dashboardBaseURL();
     url.setPath(QLatin1Char('/') + m_settings.accountID);
-    DesktopServices::urlOpener().open(url);
+    openInBrowser(url);
 }
 
 void SettingsController::openSourcePage()
 {
-    DesktopServices::urlOpener().open(Resources::sourceURL());
+    openInBrowser(Resources::sourceURL());
 }
 
 void SettingsController::openSponsorPage()
 {
-    DesktopServices::urlOpener().open(Resources::sponsorURL());
+    openInBrowser(Resources::sponsorURL());
 }
 
 } // namespace Tallyglass

@@ -127,6 +127,7 @@ Q_SIGNALS:
 protected:
     void attachStore() override;
     void attachPreferences() override;
+    void attachDesktop() override;
 
 private:
     using Self = QPointer<SettingsController>;

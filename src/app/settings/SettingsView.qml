@@ -12,6 +12,7 @@ ColumnLayout {
     required property QtObject store
     required property QtObject preferences
     property QtObject alerts: null
+    property QtObject desktop: null
     property QtObject updater: null
     readonly property alias controller: settings
 
@@ -23,6 +24,7 @@ ColumnLayout {
         objectName: "settingsController"
         store: view.store
         preferences: view.preferences
+        desktop: view.desktop
     }
     Component.onCompleted: settings.activate()
 
@@ -30,6 +32,7 @@ ColumnLayout {
         objectName: "connectSection"
         visible: !settings.configured
         store: view.store
+        desktop: view.desktop
         title: qsTr("Connect Cloudflare")
         Layout.fillWidth: true
         onConnected: settings.reloadAfterConnect()
@@ -48,6 +51,7 @@ ColumnLayout {
         sourceComponent: ConnectSection {
             objectName: "addAccountSection"
             store: view.store
+            desktop: view.desktop
             title: qsTr("Add an account")
             onConnected: settings.reloadAfterConnect()
         }

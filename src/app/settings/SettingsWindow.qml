@@ -14,6 +14,8 @@ ApplicationWindow {
     required property QtObject preferences
     property QtObject alerts: null
     property QtObject updater: null
+    // The desktop's facilities (browser, launch at login); none: nothing opens.
+    property QtObject desktop: null
     // False while the window is closed: its view is released.
     property bool open: true
 
@@ -70,6 +72,7 @@ ApplicationWindow {
                 preferences: window.preferences
                 alerts: window.alerts
                 updater: window.updater
+                desktop: window.desktop
                 x: 16
                 y: 8
                 width: scroll.availableWidth - 32

@@ -1,7 +1,6 @@
 #include "WelcomeController.h"
 
 #include "AppPreferences.h"
-#include "DesktopServices.h"
 #include "LaunchAtLogin.h"
 #include "UsageAlerts.h"
 #include "UsageStore.h"
@@ -10,9 +9,7 @@ namespace Tallyglass {
 
 WelcomeController::WelcomeController(QObject *parent)
     : AppController(parent)
-{
-    readLaunchAtLogin();
-}
+{ }
 
 void WelcomeController::attachStore()
 {
@@ -21,6 +18,11 @@ void WelcomeController::attachStore()
             store(), &UsageStore::settingsValueChanged, this, &WelcomeController::connectedChanged);
     }
     Q_EMIT connectedChanged();
+}
+
+void WelcomeController::attachDesktop()
+{
+    readLaunchAtLogin();
 }
 
 void WelcomeController::attachPreferences()
@@ -111,14 +113,14 @@ void WelcomeController::next()
 
 void WelcomeController::readLaunchAtLogin()
 {
-    m_launchAtLogin = DesktopServices::launchAtLogin().isEnabled();
+    m_launchAtLogin = launchesAtLogin();
     Q_EMIT launchAtLoginChanged();
 }
 
 void WelcomeController::setLaunchAtLogin(bool enabled)
 {
     // A failure only shows in the toggle, which follows the desktop's state.
-    [[maybe_unused]] const auto error = DesktopServices::launchAtLogin().setEnabled(enabled);
+    [[maybe_unused]] const auto error = setLaunchesAtLogin(enabled);
     readLaunchAtLogin();
 }
 

@@ -68,6 +68,7 @@ Q_SIGNALS:
 protected:
     void attachStore() override;
     void attachPreferences() override;
+    void attachDesktop() override;
 
 private:
     void readLaunchAtLogin();

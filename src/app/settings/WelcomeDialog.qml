@@ -12,6 +12,8 @@ ApplicationWindow {
     required property QtObject store
     required property QtObject preferences
     property QtObject alerts: null
+    // The desktop's facilities (browser, launch at login); none: nothing opens.
+    property QtObject desktop: null
     property int initialStep: WelcomeController.Connect
     // False while the window is closed: its view is released.
     property bool open: true
@@ -66,6 +68,7 @@ ApplicationWindow {
                 store: window.store
                 preferences: window.preferences
                 alerts: window.alerts
+                desktop: window.desktop
                 initialStep: window.initialStep
                 onCloseRequested: window.close()
             }

@@ -11,6 +11,7 @@ ColumnLayout {
     required property QtObject store
     required property QtObject preferences
     property QtObject alerts: null
+    property QtObject desktop: null
     property int initialStep: WelcomeController.Connect
     // The window's focused item, which the view scrolls into sight.
     property Item focused: null
@@ -25,6 +26,7 @@ ColumnLayout {
         store: view.store
         preferences: view.preferences
         alerts: view.alerts
+        desktop: view.desktop
         step: view.initialStep
     }
 
@@ -109,6 +111,7 @@ ColumnLayout {
             Accessible.name: welcome.stepText
             visible: welcome.step === WelcomeController.Connect
             store: view.store
+            desktop: view.desktop
             offersFile: true
             title: qsTr("Connect Cloudflare")
             x: 16

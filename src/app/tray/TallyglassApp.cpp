@@ -1,6 +1,7 @@
 #include "TallyglassApp.h"
 
 #include "AppPreferences.h"
+#include "DesktopFacilities.h"
 #include "Notifier.h"
 #include "PanelController.h"
 #include "QmlWindowHost.h"
@@ -17,19 +18,20 @@
 namespace Tallyglass {
 
 TallyglassApp::TallyglassApp(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
-    std::unique_ptr<UrlOpener> opener, std::unique_ptr<TrayItem> trayItem,
-    std::unique_ptr<Notifier> notifier, QObject *parent)
+    DesktopFacilities *desktop, std::unique_ptr<UrlOpener> opener,
+    std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_preferences(preferences)
     , m_alerts(alerts)
+    , m_desktop(desktop)
     , m_opener(std::move(opener))
     , m_notifier(std::move(notifier))
     , m_tray(new TrayIcon(store, preferences, std::move(trayItem), this))
     , m_panel(new PanelController(store, this))
     , m_settings(new QmlWindowHost(
           QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"), this))
-    , m_welcome(new WelcomeWindow(store, preferences, alerts, this))
+    , m_welcome(new WelcomeWindow(store, preferences, alerts, desktop, this))
 {
     connect(m_tray, &TrayIcon::shownChanged, this, &TallyglassApp::trayShownChanged);
     connect(m_tray, &TrayIcon::activated, this, &TallyglassApp::togglePanel);
@@ -104,6 +106,7 @@ void TallyglassApp::openSettings()
     auto *window = m_settings->create({ { QStringLiteral("store"), QVariant::fromValue(m_store) },
         { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(m_preferences) },
         { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.data()) },
+        { QStringLiteral("desktop"), QVariant::fromValue<QObject *>(m_desktop.data()) },
         { QStringLiteral("updater"), QVariant::fromValue(m_updater.data()) } });
     if (!window)
         return;

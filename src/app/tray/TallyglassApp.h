@@ -8,6 +8,7 @@
 namespace Tallyglass {
 
 class AppPreferences;
+class DesktopFacilities;
 class Notifier;
 class PanelController;
 class QmlWindowHost;
@@ -28,11 +29,14 @@ class TallyglassApp : public QObject
 public:
     // store, preferences, alerts: created first and kept by the caller for the
     // life of the process (alerts may be null: the windows then send no
-    // notification); trayItem: the desktop's tray icon; notifier: tells the
-    // user what failed where no window is open to say it.
+    // notification); desktop: the browser and launch at login the windows use,
+    // kept by the caller too (may be null: the windows open nothing); opener:
+    // opens the dashboard; trayItem: the desktop's tray icon; notifier: tells
+    // the user what failed where no window is open to say it.
     TallyglassApp(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
-        std::unique_ptr<UrlOpener> opener, std::unique_ptr<TrayItem> trayItem,
-        std::unique_ptr<Notifier> notifier, QObject *parent = nullptr);
+        DesktopFacilities *desktop, std::unique_ptr<UrlOpener> opener,
+        std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier,
+        QObject *parent = nullptr);
     ~TallyglassApp() override;
 
     // Offers the tray icon. Until a tray takes it, the panel is shown as a
@@ -69,6 +73,7 @@ private:
     UsageStore *m_store;
     AppPreferences *m_preferences;
     QPointer<UsageAlerts> m_alerts;
+    QPointer<DesktopFacilities> m_desktop;
     std::unique_ptr<UrlOpener> m_opener;
     std::unique_ptr<Notifier> m_notifier;
     TrayIcon *m_tray;

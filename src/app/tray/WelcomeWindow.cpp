@@ -1,6 +1,7 @@
 #include "WelcomeWindow.h"
 
 #include "AppPreferences.h"
+#include "DesktopFacilities.h"
 #include "QmlWindowHost.h"
 #include "UsageAlerts.h"
 #include "UsageStore.h"
@@ -11,12 +12,13 @@
 
 namespace Tallyglass {
 
-WelcomeWindow::WelcomeWindow(
-    UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts, QObject *parent)
+WelcomeWindow::WelcomeWindow(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
+    DesktopFacilities *desktop, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_preferences(preferences)
     , m_alerts(alerts)
+    , m_desktop(desktop)
     , m_host(new QmlWindowHost(
           QStringLiteral("Tallyglass.Settings"), QStringLiteral("WelcomeDialog"), this))
 {
@@ -62,6 +64,7 @@ void WelcomeWindow::show()
         = m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.data()) },
             { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(m_preferences.data()) },
             { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.data()) },
+            { QStringLiteral("desktop"), QVariant::fromValue<QObject *>(m_desktop.data()) },
             { QStringLiteral("initialStep"), configured ? 1 : 0 } });
     if (!window)
         return;

@@ -6,6 +6,7 @@
 namespace Tallyglass {
 
 class AppPreferences;
+class DesktopFacilities;
 class QmlWindowHost;
 class UsageAlerts;
 class UsageStore;
@@ -20,9 +21,9 @@ class WelcomeWindow : public QObject
 public:
     // preferences: where it is recorded as seen, and the window's options;
     // alerts: asked for the permission to notify when the user turns alerts
-    // on, may be null.
+    // on, may be null; desktop: the browser and launch at login, may be null.
     WelcomeWindow(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
-        QObject *parent = nullptr);
+        DesktopFacilities *desktop, QObject *parent = nullptr);
     ~WelcomeWindow() override;
 
     // Opens the window unless it was seen; a configured account marks it
@@ -41,6 +42,7 @@ private:
     QPointer<UsageStore> m_store;
     QPointer<AppPreferences> m_preferences;
     QPointer<UsageAlerts> m_alerts;
+    QPointer<DesktopFacilities> m_desktop;
     QmlWindowHost *m_host;
 };
 

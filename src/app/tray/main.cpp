@@ -3,6 +3,7 @@
 #include "ButtonKeys.h"
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
+#include "DesktopFacilities.h"
 #include "FreedesktopNotifier.h"
 #include "SecretTextAccessible.h"
 #include "SettingsSuite.h"
@@ -13,6 +14,7 @@
 #include "Translations.h"
 #include "UsageAlerts.h"
 #include "UsageStore.h"
+#include "XdgAutostart.h"
 #include "XdgUrlOpener.h"
 
 #include <QApplication>
@@ -83,7 +85,9 @@ int main(int argc, char *argv[])
     UsageAlerts alerts(preferencesFile, std::make_unique<FreedesktopNotifier>(bus),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store(UsageStore::applicationOptions(&alerts));
-    TallyglassApp tray(&store, &preferences, &alerts, std::make_unique<XdgUrlOpener>(),
+    DesktopFacilities desktop(std::make_unique<XdgUrlOpener>(),
+        std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath()));
+    TallyglassApp tray(&store, &preferences, &alerts, &desktop, std::make_unique<XdgUrlOpener>(),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
         std::make_unique<FreedesktopNotifier>(bus));

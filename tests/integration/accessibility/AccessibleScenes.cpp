@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
     if (scene == QLatin1String("welcome")) {
         store = std::make_unique<UsageStore>(UsageStore::Options {});
         waitIdle(*store);
-        welcome = std::make_unique<WelcomeWindow>(store.get(), &preferences, nullptr);
+        welcome = std::make_unique<WelcomeWindow>(store.get(), &preferences, nullptr, nullptr);
         welcome->show();
         window = welcome->host()->window();
     } else if (scene == QLatin1String("settings")) {

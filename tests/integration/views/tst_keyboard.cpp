@@ -327,7 +327,7 @@ private Q_SLOTS:
     {
         auto store = startStore();
         {
-            WelcomeWindow welcome(store.get(), &m_preferences, nullptr);
+            WelcomeWindow welcome(store.get(), &m_preferences, nullptr, nullptr);
             welcome.show();
             auto *window = showWindow(welcome.host()->window());
             QVERIFY(window);

@@ -1,6 +1,6 @@
 #include "AccountStore.h"
 #include "AppPreferences.h"
-#include "DesktopServices.h"
+#include "DesktopFacilities.h"
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
 #include "FreedesktopNotifier.h"
@@ -46,12 +46,12 @@ QString appEntryPath()
     return XdgAutostart::entryPath(XdgAutostart::applicationId());
 }
 
-// The tray application as main() builds it, opening addresses with opener.
-std::unique_ptr<TallyglassApp> trayApp(
-    UsageStore *store, AppPreferences *preferences, std::unique_ptr<UrlOpener> opener)
+// The tray application as main() builds it, opening the dashboard with opener.
+std::unique_ptr<TallyglassApp> trayApp(UsageStore *store, AppPreferences *preferences,
+    DesktopFacilities *desktop, std::unique_ptr<UrlOpener> opener)
 {
     const auto bus = QDBusConnection::sessionBus();
-    return std::make_unique<TallyglassApp>(store, preferences, nullptr, std::move(opener),
+    return std::make_unique<TallyglassApp>(store, preferences, nullptr, desktop, std::move(opener),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QStringLiteral("Tallyglass")),
         std::make_unique<FreedesktopNotifier>(bus));
@@ -87,6 +87,8 @@ private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
     QList<QUrl> m_opened;
+    DesktopFacilities m_desktop { std::make_unique<RecordingOpener>(&m_opened),
+        std::make_unique<XdgAutostart>(QStringLiteral("/usr/bin/tallyglass")) };
     AppPreferences m_preferences;
     std::unique_ptr<UsageAlerts> m_alerts;
     std::unique_ptr<UsageStore> m_store;
@@ -105,7 +107,8 @@ private:
         return showWindow(
             m_host->create({ { QStringLiteral("store"), QVariant::fromValue(m_store.get()) },
                 { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(&m_preferences) },
-                { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.get()) } }));
+                { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(m_alerts.get()) },
+                { QStringLiteral("desktop"), QVariant::fromValue<QObject *>(&m_desktop) } }));
     }
 
     QObject *controller(const char *name = "settingsController")
@@ -130,13 +133,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        DesktopServices::setUrlOpener(std::make_unique<RecordingOpener>(&m_opened));
-        DesktopServices::setLaunchAtLogin(
-            std::make_unique<XdgAutostart>(QStringLiteral("/usr/bin/tallyglass")));
-    }
-
     void init()
     {
         QDir(SettingsSuite::folder()).removeRecursively();
@@ -504,7 +500,8 @@ private Q_SLOTS:
     void secondOpenRaisesTheOpenWindow()
     {
         UsageStore store({});
-        auto app = trayApp(&store, &m_preferences, std::make_unique<RecordingOpener>(&m_opened));
+        auto app = trayApp(
+            &store, &m_preferences, &m_desktop, std::make_unique<RecordingOpener>(&m_opened));
         app->openSettings();
         auto *first = showWindow(app->settingsWindow()->window());
         QVERIFY(first);
@@ -542,7 +539,7 @@ private Q_SLOTS:
         FakeNotificationServer notifications({ QStringLiteral("body") });
         QVERIFY(notifications.start());
         UsageStore store({});
-        auto app = trayApp(&store, &m_preferences, std::make_unique<XdgUrlOpener>());
+        auto app = trayApp(&store, &m_preferences, &m_desktop, std::make_unique<XdgUrlOpener>());
         app->openDashboard();
         QTRY_COMPARE(notifications.calls.size(), 1);
         qputenv("PATH", path);

@@ -1,5 +1,5 @@
 #include "AppPreferences.h"
-#include "DesktopServices.h"
+#include "DesktopFacilities.h"
 #include "FakeCloudflare.h"
 #include "KeyringDaemon.h"
 #include "LaunchAtLogin.h"
@@ -10,6 +10,7 @@
 #include "UsageStore.h"
 #include "WelcomeWindow.h"
 #include "WindowTesting.h"
+#include "XdgUrlOpener.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -52,6 +53,8 @@ private:
     QTemporaryDir m_scratch;
     std::unique_ptr<UsageStore> m_store;
     AppPreferences m_preferences;
+    DesktopFacilities m_desktop { std::make_unique<XdgUrlOpener>(),
+        std::make_unique<AwaitingApproval>() };
 
     void startStore()
     {
@@ -65,8 +68,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { DesktopServices::setLaunchAtLogin(std::make_unique<AwaitingApproval>()); }
-
     void init()
     {
         QDir(SettingsSuite::folder()).removeRecursively();
@@ -88,7 +89,7 @@ private Q_SLOTS:
     void stepsFromConnectToDone()
     {
         startStore();
-        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr, &m_desktop);
         welcome.showIfNeeded();
         auto *window = showWindow(welcome.host()->window());
         QVERIFY(window);
@@ -153,7 +154,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
         QCOMPARE(TokenPlace::location(), TokenPlace::Location::Keyring);
         startStore();
-        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr, &m_desktop);
         welcome.show();
         auto *window = showWindow(welcome.host()->window());
         QVERIFY(window);
@@ -193,7 +194,7 @@ private Q_SLOTS:
     void laterClosesAndIsRemembered()
     {
         startStore();
-        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr, &m_desktop);
         welcome.showIfNeeded();
         auto *window = showWindow(welcome.host()->window());
         QVERIFY(window);
@@ -209,7 +210,7 @@ private Q_SLOTS:
     {
         QVERIFY(connectScene(Plan::Free));
         startStore();
-        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr, &m_desktop);
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());
         QVERIFY(seen());
@@ -226,7 +227,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
         QVERIFY(connectScene(Plan::Free));
         m_store = std::make_unique<UsageStore>(UsageStore::Options {});
-        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr);
+        WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr, &m_desktop);
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());
         QVERIFY(seen());
