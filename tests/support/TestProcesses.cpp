@@ -1,5 +1,7 @@
 #include "TestProcesses.h"
 
+#include "AppPreferences.h"
+
 #include <QDeadlineTimer>
 
 namespace Tallyglass::Test {
@@ -43,7 +45,11 @@ std::unique_ptr<QProcess> launch(const QString &program, const QProcessEnvironme
 std::unique_ptr<QProcess> launchTrayApp(
     const QString &program, QProcessEnvironment session, QProcess::ProcessChannelMode channels)
 {
-    session.insert(QStringLiteral("TALLYGLASS_TEST_HARNESS"), QString());
+    // A first-run window would stand over what the test looks at.
+    if (const auto error = AppPreferences().setWelcomeSeen(true)) {
+        qWarning("Cannot mark the welcome window seen: %s", qPrintable(error->message()));
+        return nullptr;
+    }
     return launch(program, session, channels);
 }
 

@@ -17,8 +17,9 @@ QProcessEnvironment x11Session(const QString &display);
 // process's environment.
 std::unique_ptr<QProcess> launch(const QString &program, const QProcessEnvironment &session,
     QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
-// Starts the tray app as launch does, with the switch that has it take the
-// test's desktop services.
+// Starts the tray app as launch does, its first-run window marked seen in
+// this process's preferences (which the app shares) so that it stays closed;
+// null when that cannot be written.
 std::unique_ptr<QProcess> launchTrayApp(const QString &program, QProcessEnvironment session,
     QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
 // Terminates, then kills what does not stop.

@@ -49,15 +49,9 @@ TallyglassApp::TallyglassApp(UsageStore *store, AppPreferences *preferences, Usa
 
 TallyglassApp::~TallyglassApp() = default;
 
-bool TallyglassApp::underTestHarness()
-{
-    return qEnvironmentVariableIsSet("TALLYGLASS_TEST_HARNESS");
-}
-
 void TallyglassApp::start()
 {
-    if (!underTestHarness())
-        m_welcome->showIfNeeded();
+    m_welcome->showIfNeeded();
     m_tray->show();
 }
 

@@ -43,10 +43,6 @@ public:
     // window; once one does, however late, the window closes.
     void start();
 
-    // Whether the variable TALLYGLASS_TEST_HARNESS is set (to anything, even
-    // empty): the app then starts no updater and no first-run window.
-    static bool underTestHarness();
-
     PanelController *panel() const { return m_panel; }
     TrayIcon *tray() const { return m_tray; }
     QmlWindowHost *settingsWindow() const { return m_settings; }

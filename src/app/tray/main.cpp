@@ -92,13 +92,10 @@ int main(int argc, char *argv[])
             bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
         std::make_unique<FreedesktopNotifier>(bus));
     // The updater starts its daily check when a feed is configured.
-    std::unique_ptr<AppUpdater> updater;
-    if (!TallyglassApp::underTestHarness()) {
-        updater = std::make_unique<AppUpdater>(AppUpdater::configuredSource(), &preferences,
-            std::make_unique<FreedesktopNotifier>(bus), std::make_unique<XdgUrlOpener>(),
-            AppUpdater::Options {});
-        tray.setUpdater(updater.get());
-    }
+    AppUpdater updater(AppUpdater::configuredSource(), &preferences,
+        std::make_unique<FreedesktopNotifier>(bus), std::make_unique<XdgUrlOpener>(),
+        AppUpdater::Options {});
+    tray.setUpdater(&updater);
     QObject::connect(&instance, &SingleInstance::showRequested, &tray, &TallyglassApp::showPanel);
     QObject::connect(&tray, &TallyglassApp::quitRequested, &app,
         [&store] { [[maybe_unused]] auto task = shutDownAndQuit(&store); });
