@@ -13,10 +13,9 @@ namespace Tallyglass {
 // What every controller of the settings and welcome windows is given: the
 // application's store and preferences and the desktop's facilities, any of
 // which may be absent (no desktop: nothing is opened, and the application
-// does not start at login). A
-// controller follows the signals it needs by overriding attachStore and
-// attachPreferences, which run after each change with the old object already
-// disconnected from it.
+// does not start at login). A controller follows the signals it needs by
+// overriding the attach functions, which run after each change with the old
+// object already disconnected from it.
 class AppController : public QObject
 {
     Q_OBJECT

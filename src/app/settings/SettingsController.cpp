@@ -4,7 +4,6 @@
 #include "AppPreferences.h"
 #include "CloudflareClient.h"
 #include "Formatting.h"
-#include "LaunchAtLogin.h"
 #include "PriceList.h"
 #include "Resources.h"
 #include "TokenPlace.h"

@@ -1,7 +1,6 @@
 #include "WelcomeController.h"
 
 #include "AppPreferences.h"
-#include "LaunchAtLogin.h"
 #include "UsageAlerts.h"
 #include "UsageStore.h"
 
