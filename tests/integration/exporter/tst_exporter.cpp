@@ -642,8 +642,10 @@ private Q_SLOTS:
         QCOMPARE(groups.size(), 1);
         const auto loaded = groups.first().toObject().value("rules").toArray();
         QCOMPARE(loaded.size(), 5);
+        // Other accounts may reach a limit too; the free one's is the one set up.
         const auto firing = waitForSeries(
-            QStringLiteral("ALERTS{alertname=\"TallyglassLimitReached\",alertstate=\"firing\"}"),
+            QStringLiteral("ALERTS{alertname=\"TallyglassLimitReached\","
+                           "alertstate=\"firing\",account=\"Acme\",metric=\"workerRequests\"}"),
             1);
         QVERIFY(!firing.isEmpty());
         QCOMPARE(firing.first().labels.value("account"), QStringLiteral("Acme"));
