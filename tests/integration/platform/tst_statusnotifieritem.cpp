@@ -112,7 +112,7 @@ private Q_SLOTS:
 
     // Qt exports only the methods whose types it knows; hosts calling one
     // left out get UnknownMethod. Every method and signal of both
-    // specifications is there, and Qt warned of nothing.
+    // StatusNotifierItem and com.canonical.dbusmenu is there, and Qt warned of nothing.
     void everyMethodHostsCallIsExported_data()
     {
         QTest::addColumn<QString>("path");
