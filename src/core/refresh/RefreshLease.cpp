@@ -2,9 +2,7 @@
 
 #include "SharedStore.h"
 
-#include <QCoroTimer>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonObject>
 #include <algorithm>
@@ -59,14 +57,8 @@ QCoro::Task<std::unique_ptr<RefreshLease>> RefreshLease::take(
         co_return lease;
     }
     lease->m_waited = true;
-    const QDeadlineTimer deadline(wait);
-    while (!deadline.hasExpired() && !cancelled() && lease->m_lock->error() == 0) {
-        co_await QCoro::sleepFor(retry);
-        if (lease->m_lock->tryAcquire()) {
-            lease->m_held = true;
-            break;
-        }
-    }
+    lease->m_held
+        = co_await FileLock::acquireLater(lease->m_lock, wait, retry, std::move(cancelled));
     co_return lease;
 }
 

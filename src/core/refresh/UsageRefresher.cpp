@@ -7,7 +7,6 @@
 #include "RateLimitWait.h"
 #include "RefreshLease.h"
 #include "ScopeSnapshots.h"
-#include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "StoredAnswer.h"
 

@@ -49,11 +49,12 @@ bool FileLock::acquire(std::chrono::milliseconds timeout)
 }
 
 QCoro::Task<bool> FileLock::acquireLater(std::shared_ptr<FileLock> lock,
-    std::chrono::milliseconds timeout, std::chrono::milliseconds retry)
+    std::chrono::milliseconds timeout, std::chrono::milliseconds retry,
+    std::function<bool()> cancelled)
 {
     const QDeadlineTimer deadline(timeout);
     while (!lock->tryAcquire()) {
-        if (lock->m_error != 0 || deadline.hasExpired())
+        if (lock->m_error != 0 || deadline.hasExpired() || (cancelled && cancelled()))
             co_return lock->fail();
         co_await QCoro::sleepFor(retry);
     }

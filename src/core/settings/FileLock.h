@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace Tallyglass {
@@ -30,9 +31,11 @@ public:
     // is then EBUSY) or failure.
     bool acquire(std::chrono::milliseconds timeout);
 
-    // Waits at most timeout on the event loop, trying every retry.
+    // Waits at most timeout on the event loop, trying every retry, and stops
+    // early once cancelled (when given) says so; false then too.
     static QCoro::Task<bool> acquireLater(std::shared_ptr<FileLock> lock,
-        std::chrono::milliseconds timeout, std::chrono::milliseconds retry);
+        std::chrono::milliseconds timeout, std::chrono::milliseconds retry,
+        std::function<bool()> cancelled = {});
 
 private:
     bool fail();
