@@ -3,13 +3,10 @@
 #include "AnswerBudget.h"
 #include "AnswerReader.h"
 #include "AwaitAll.h"
-#include "BilledFigures.h"
 #include "Catalog.h"
 #include "GraphQLString.h"
 #include "HttpTransport.h"
 #include "NetworkManagers.h"
-#include "Pace.h"
-#include "PriceList.h"
 #include "Resources.h"
 #include "UsageQueries.h"
 #include "UtcCalendar.h"
@@ -85,21 +82,12 @@ HttpTransport::Request request(const CloudflareClient &client,
         std::move(body), client.timeout(), client.maxAnswerBytes(), client.budget() };
 }
 
-// A row's value from its today and month readings.
-MetricValue metricValue(const MetricSpec &spec, const UsageQueries::Reading &today,
-    const UsageQueries::Reading &month, Plan plan, const BillingCycle &cycle)
+// A row's figures from its today and month readings.
+UsageReadings::Row rowReadings(
+    const MetricSpec &spec, const UsageQueries::Reading &today, const UsageQueries::Reading &month)
 {
-    MetricValue value;
-    value.id = spec.id;
-    value.label = spec.label;
-    value.today = today.value;
-    value.month = month.value;
-    value.error = today.error ? today.error : month.error;
-    value.limit = limitFor(spec, plan, cycle);
-    value.daily = month.daily;
-    value.unit = unitName(spec.unit);
-    value.monthlyLimit = plan == Plan::Free && freeLimitIsMonthly(spec);
-    return value;
+    return UsageReadings::Row { spec.id, today.value, month.value,
+        today.error ? today.error : month.error, month.daily };
 }
 
 // What fails a refresh as a whole, or nothing when its figures may stand
@@ -126,11 +114,11 @@ std::optional<ClientError> refreshFailure(const UsageQueries::Figures &figures)
     return worst;
 }
 
-bool everyReadingFailed(const QList<MetricValue> &values)
+bool everyReadingFailed(const QList<UsageReadings::Row> &rows)
 {
-    return !values.isEmpty() && values.first().error
-        && std::all_of(values.begin(), values.end(),
-            [](const MetricValue &value) { return !value.today && !value.month; });
+    return !rows.isEmpty() && rows.first().error
+        && std::all_of(rows.begin(), rows.end(),
+            [](const UsageReadings::Row &row) { return !row.today && !row.month; });
 }
 
 } // namespace
@@ -216,7 +204,7 @@ QCoro::Task<std::vector<Result<AnswerReader::MetricReading>>> readFigures(
 
 } // namespace
 
-QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
+QCoro::Task<Result<UsageReadings>> CloudflareClient::fetchUsage(
     CloudflareClient client, QDateTime now)
 {
     if (client.settings().accountID.isEmpty() || client.settings().apiToken.isEmpty())
@@ -253,29 +241,23 @@ QCoro::Task<Result<UsageSnapshot>> CloudflareClient::fetchUsage(
     if (auto failure = refreshFailure(figures))
         co_return std::move(*failure);
 
-    QList<MetricValue> values;
+    UsageReadings readings;
+    readings.fetchedAt = now.toUTC();
+    readings.plan = client.settings().plan;
+    readings.cycle = cycle;
+    readings.source = client.settings().scopeKey();
     for (qsizetype index = 0; index < catalog().size(); ++index) {
-        values.append(
-            metricValue(catalog().at(index), queries.reading(windows.at(index).first, figures),
-                queries.reading(windows.at(index).second, figures), client.settings().plan, cycle));
+        readings.rows.append(
+            rowReadings(catalog().at(index), queries.reading(windows.at(index).first, figures),
+                queries.reading(windows.at(index).second, figures)));
     }
-    if (everyReadingFailed(values))
-        co_return ClientError::graphQL(*values.first().error);
-
-    UsageSnapshot snapshot;
-    snapshot.fetchedAt = now.toUTC();
-    snapshot.plan = client.settings().plan;
-    snapshot.values = values;
-    if (snapshot.plan == Plan::Paid)
-        snapshot.estimatedOverageUSD = estimateOverage(values, cycle, now);
-    snapshot.source = client.settings().scopeKey();
-    snapshot.cycleStart = cycle.start;
-    Pace::project(snapshot);
+    if (everyReadingFailed(readings.rows))
+        co_return ClientError::graphQL(*readings.rows.first().error);
     if (billed && !*billed)
-        BilledFigures::noteProblem(billed->error().message());
-    else if (billed && **billed)
-        BilledFigures::apply(snapshot, ***billed);
-    co_return snapshot;
+        readings.billingProblem = billed->error().message();
+    else if (billed)
+        readings.billing = **billed;
+    co_return readings;
 }
 
 QCoro::Task<Result<QList<CloudflareClient::Account>>> CloudflareClient::listAccounts(

@@ -3,8 +3,8 @@
 #include "BillableUsage.h"
 #include "MetricSpec.h"
 #include "Result.h"
+#include "UsageReadings.h"
 #include "UsageSettings.h"
-#include "UsageSnapshot.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -99,21 +99,22 @@ public:
         CloudflareClient client, MetricSpec spec, QDateTime start, QDateTime end);
 
     // Every catalog metric for today and the settings' billing cycle so far
-    // (UTC days; the month readings with their daily figures), then projected
-    // to the cycle's end (Pace::project): one request per
-    // distinct query text (48 without a Worker filter, 46 with one; fewer on
-    // the 1st of a month), all at once; returns when all have finished. Values are in catalog
-    // order. A reading adds up the figures of its queries; when one of them failed its text is the
-    // metric's error, and the reading is absent only when all failed. Fails only without account ID
-    // or token (NotConfigured), with a malformed account ID (BadAccountID), both before sending
-    // anything, or when every reading failed (GraphQL with the first metric's text), or when any
-    // answer said Cloudflare's rate limit was reached (RateLimited with the longest wait asked for;
-    // nothing of the others is kept), or when the network failed any request (Transport), the
-    // answers together passing refreshAnswerBytes() among the failures.
-    // On the paid plan the billing API is read once beside the queries
-    // (BilledFigures::apply); a token without Billing Read changes nothing,
-    // and any other failure of it is only noted (BilledFigures::noteProblem).
-    static QCoro::Task<Result<UsageSnapshot>> fetchUsage(CloudflareClient client, QDateTime now);
+    // (UTC days; the month readings with their daily figures), as read: one
+    // request per distinct query text (48 without a Worker filter, 46 with
+    // one; fewer on the 1st of a month), all at once; returns when all have
+    // finished. Rows are in catalog order. A reading adds up the figures of
+    // its queries; when one of them failed its text is the row's error, and
+    // the reading is absent only when all failed. Fails only without account
+    // ID or token (NotConfigured), with a malformed account ID (BadAccountID),
+    // both before sending anything, or when every reading failed (GraphQL with
+    // the first metric's text), or when any answer said Cloudflare's rate
+    // limit was reached (RateLimited with the longest wait asked for; nothing
+    // of the others is kept), or when the network failed any request
+    // (Transport), the answers together passing refreshAnswerBytes() among
+    // the failures. On the paid plan the billing API is read once beside the
+    // queries; a token without Billing Read leaves it out, and any other
+    // failure of it is only noted (UsageReadings::billingProblem).
+    static QCoro::Task<Result<UsageReadings>> fetchUsage(CloudflareClient client, QDateTime now);
 
     // The billing API's answer (AnswerReader::billableUsage); nothing when
     // the token may not read billing.

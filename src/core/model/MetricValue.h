@@ -15,16 +15,20 @@ struct MetricValue
 {
     QString id;
     QString label;
-    std::optional<double> today; // current UTC day so far, scaled; absent when that query failed
-    std::optional<double> month; // current UTC month so far, scaled; absent when that query failed
+    std::optional<double> today; // the UTC day so far, scaled; absent when that query failed
+    // The billing cycle so far (UsageSnapshot::cycle), scaled; absent when
+    // that query failed.
+    std::optional<double> month;
     std::optional<QString> error; // the today failure, else the month failure
     std::optional<double> limit; // the plan's limit at fetch time
     QString unit; // "count", "bytes", "neurons", "ms", "GB-s" or "hours"
     // The limit is a monthly allowance on the free plan too (R2, Vectorize):
     // free then judges the month's reading.
     bool monthlyLimit = false;
-    // The month window's figures per UTC day, oldest first; a day without
-    // usage may be missing. Once stored, the days before the window too.
+    // The figures per UTC day the history keeps for the snapshot's scope
+    // (DailyHistory), oldest first: up to 35 days ending on the fetch day,
+    // the cycle's as this fetch read them; a day without usage may be
+    // missing. Only the cycle's days when the history could not be written.
     QList<DailyFigure> daily = {};
     // The month's reading projected to the billing cycle's end at the recent
     // daily pace; absent when the row is not judged by the month, is a stored

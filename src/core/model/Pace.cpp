@@ -29,13 +29,21 @@ double daysLeft(const BillingCycle &cycle, const QDateTime &now)
     return std::max<qint64>(now.secsTo(cycle.end), 0) / secondsPerDay;
 }
 
+bool hasDayIn(const QList<DailyFigure> &daily, const BillingCycle &cycle)
+{
+    const auto first = UtcCalendar::date(cycle.start);
+    return std::any_of(daily.begin(), daily.end(),
+        [&first](const DailyFigure &figure) { return figure.date >= first; });
+}
+
 std::optional<double> rateOf(
     const MetricValue &value, Plan plan, const BillingCycle &cycle, const QDateTime &now)
 {
     if (!judgedByMonth(value, plan) || !isSummed(value) || !value.month)
         return std::nullopt;
-    // Usage with no daily figures came from an answer without days: no pace.
-    if (value.daily.isEmpty() && *value.month > 0)
+    // Usage without a figure in the cycle came from an answer without days:
+    // no pace. (Days kept from earlier cycles say nothing of this one.)
+    if (*value.month > 0 && !hasDayIn(value.daily, cycle))
         return std::nullopt;
     return dailyRate(value.daily, cycle, now);
 }

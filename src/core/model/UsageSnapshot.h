@@ -18,7 +18,9 @@ struct UsageSnapshot
     QDateTime fetchedAt; // the moment both windows end at (UTC)
     Plan plan = Plan::Free;
     QList<MetricValue> values; // one per catalog row, in catalog order
-    std::optional<double> estimatedOverageUSD; // present exactly on the paid plan
+    // The overage of the month readings so far (estimateOverage), in US
+    // dollars; present exactly on the paid plan.
+    std::optional<double> estimatedOverageUSD;
     std::optional<QString> source; // scope key of the settings it was fetched with
     // Where the billing cycle of the month readings began (00:00 UTC); read
     // as the UTC month's start from snapshots stored without it.

@@ -2,11 +2,11 @@
 
 #include "AccountStore.h"
 #include "CloudflareClient.h"
-#include "DailyHistory.h"
 #include "NetworkManagers.h"
 #include "RateLimitWait.h"
 #include "RefreshLease.h"
 #include "ScopeSnapshots.h"
+#include "SnapshotAssembler.h"
 #include "SnapshotPublisher.h"
 #include "StoredAnswer.h"
 
@@ -32,12 +32,12 @@ std::optional<RefreshResult> duringRateLimit(const UsageSettings &settings,
     return result;
 }
 
-// Stores a new snapshot: the current scope's for every program to show, or
-// one of another scope beside it. Shown even when it could not be stored; the
-// problem says so.
-QCoro::Task<RefreshResult> store(UsageSnapshot fetched, bool otherScope)
+// Makes and stores the snapshot of new readings: the current scope's for
+// every program to show, or one of another scope beside it. Shown even when
+// it could not be stored; the problem says so.
+QCoro::Task<RefreshResult> store(UsageReadings readings, bool otherScope)
 {
-    auto recorded = co_await DailyHistory::record(std::move(fetched));
+    auto recorded = co_await SnapshotAssembler::assembleStored(std::move(readings));
     std::optional<StoreError> error;
     if (otherScope)
         error = co_await ScopeSnapshots::save(ScopeSnapshots::suite(), recorded.snapshot);
@@ -57,7 +57,7 @@ QCoro::Task<RefreshResult> fetch(UsageSettings settings, std::optional<UsageSnap
     client.setTimeout(options.requestTimeout);
     auto fetched = co_await CloudflareClient::fetchUsage(client, now);
     if (fetched)
-        co_return co_await store(*fetched, options.settings.has_value());
+        co_return co_await store(std::move(fetched.value()), options.settings.has_value());
     RefreshResult failed { std::move(current), fetched.error().message(), false };
     if (fetched.error().kind() == ClientError::Kind::RateLimited) {
         failed.rateLimitWait = fetched.error().waitSeconds();

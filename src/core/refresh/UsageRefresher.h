@@ -35,8 +35,9 @@ public:
     // Damaged or unreadable stored settings are a problem of their own; a
     // token that cannot be read comes with the current scope's stored
     // snapshot; a new snapshot that could not be stored is returned (not
-    // fetched) with the write's failure as problem. A stored one comes back
-    // with the days DailyHistory keeps for its scope. Cloudflare's rate limit
+    // fetched) with the write's failure as problem. New readings become the
+    // snapshot in one place (SnapshotAssembler): limits and costs, then the
+    // days DailyHistory keeps for the scope, then the projection. Cloudflare's rate limit
     // keeps the stored snapshot and gives the wait it asked for, which every
     // program then honours (RateLimitWait) without sending anything. One
     // refresh of a scope runs at a time across programs (RefreshLease): one

@@ -3,6 +3,7 @@
 #include "DisplayRules.h"
 #include "Formatting.h"
 #include "PriceList.h"
+#include "SnapshotAssembler.h"
 #include "TestClock.h"
 
 #include <QJsonArray>
@@ -66,9 +67,20 @@ class FetchUsageTest : public QObject
     std::unique_ptr<FakeCloudflare> m_fake;
     const QDateTime m_now = utc("2025-03-14T09:26:53");
 
+    // The snapshot a refresh makes of one fetch, before any stored day.
     Result<UsageSnapshot> fetch(const UsageSettings &usageSettings = settings())
     {
-        return run(CloudflareClient::fetchUsage(client(*m_fake, usageSettings), m_now));
+        return fetchAt(m_now, usageSettings);
+    }
+
+    Result<UsageSnapshot> fetchAt(const QDateTime &now, const UsageSettings &usageSettings)
+    {
+        const auto readings
+            = run(CloudflareClient::fetchUsage(client(*m_fake, usageSettings), now));
+        if (!readings)
+            return readings.error();
+        QJsonObject history;
+        return SnapshotAssembler::assemble(*readings, history);
     }
 
 private Q_SLOTS:
@@ -257,7 +269,7 @@ private Q_SLOTS:
             QStringLiteral("datetime_geq: \"2025-03-20T00:00:00Z\"")));
         auto usageSettings = settings(Plan::Paid);
         usageSettings.cycleDay = 17;
-        const auto result = run(CloudflareClient::fetchUsage(client(*m_fake, usageSettings), now));
+        const auto result = fetchAt(now, usageSettings);
         QVERIFY(result.ok());
         const auto &snapshot = result.value();
         QCOMPARE(snapshot.cycleStart, utc("2025-03-17T00:00:00"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnswerReader.h"
+#include "BillableUsage.h"
 #include "PriceList.h"
 #include "UsageSnapshot.h"
 
