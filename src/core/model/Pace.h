@@ -25,7 +25,8 @@ std::optional<double> dailyRate(
 
 // The month reading at the cycle's end at that rate: the reading so far plus
 // the rate times the days left. Only for a summed row judged by the month
-// (paid, or a monthly free allowance) whose series is there.
+// (paid, or a monthly free allowance) whose series is there: a row with
+// usage needs a day in the cycle (days kept from earlier cycles do not count).
 std::optional<double> projectedValue(
     const MetricValue &value, Plan plan, const BillingCycle &cycle, const QDateTime &now);
 
