@@ -45,6 +45,7 @@
 Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_WelcomePlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_WidgetPlugin)
 
 using namespace Tallyglass;

@@ -24,6 +24,7 @@
 Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_WelcomePlugin)
 
 using namespace Tallyglass;
 using namespace Tallyglass::Test;
@@ -242,7 +243,10 @@ private Q_SLOTS:
         UsageStore store({});
         QTRY_VERIFY_WITH_TIMEOUT(!store.hasRunningTasks(), 15000);
         auto *target = screenNamed(screen);
-        QmlWindowHost host(QStringLiteral("Tallyglass.Settings"), type);
+        const auto module = type == QLatin1String("WelcomeDialog")
+            ? QStringLiteral("Tallyglass.Welcome")
+            : QStringLiteral("Tallyglass.Settings");
+        QmlWindowHost host(module, type);
         auto *created = host.create({ { QStringLiteral("store"), QVariant::fromValue(&store) },
             { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(&m_preferences) } });
         QVERIFY(created);

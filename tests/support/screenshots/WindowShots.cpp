@@ -95,7 +95,10 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store({});
     bool ok = QTest::qWaitFor([&] { return !store.refreshing(); }, 20000);
-    QmlWindowHost host(QStringLiteral("Tallyglass.Settings"), QLatin1String(scene.type));
+    const auto module = qstrcmp(scene.type, "WelcomeDialog") == 0
+        ? QStringLiteral("Tallyglass.Welcome")
+        : QStringLiteral("Tallyglass.Settings");
+    QmlWindowHost host(module, QLatin1String(scene.type));
     auto *window = host.create({ { QStringLiteral("store"), QVariant::fromValue(&store) },
         { QStringLiteral("preferences"), QVariant::fromValue<QObject *>(&preferences) },
         { QStringLiteral("alerts"), QVariant::fromValue<QObject *>(&alerts) } });

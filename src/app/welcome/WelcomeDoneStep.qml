@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyglass.Gauges
+import Tallyglass.Settings
 
 // Where Tallyglass lives, and the two options that matter for alerts.
 ColumnLayout {

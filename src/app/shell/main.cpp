@@ -30,6 +30,7 @@
 Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
 Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Tallyglass_WelcomePlugin)
 
 using namespace Tallyglass;
 

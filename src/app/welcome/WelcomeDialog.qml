@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tallyglass.Gauges
 import Tallyglass.Settings
+import Tallyglass.Welcome
 
 // The welcome window: 520 × 560 at the 13-point body text, larger with a
 // larger desktop font, not resizable; never larger than the room its screen

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyglass.Gauges
 import Tallyglass.Settings
+import Tallyglass.Welcome
 
 // The first-run welcome: connect, then where things are and two options.
 ColumnLayout {

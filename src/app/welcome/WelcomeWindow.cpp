@@ -20,7 +20,7 @@ WelcomeWindow::WelcomeWindow(UsageStore *store, AppPreferences *preferences, Usa
     , m_alerts(alerts)
     , m_desktop(desktop)
     , m_host(new QmlWindowHost(
-          QStringLiteral("Tallyglass.Settings"), QStringLiteral("WelcomeDialog"), this))
+          QStringLiteral("Tallyglass.Welcome"), QStringLiteral("WelcomeDialog"), this))
 {
     connect(m_host, &QmlWindowHost::released, this, &WelcomeWindow::markSeen);
 }
