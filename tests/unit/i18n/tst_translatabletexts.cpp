@@ -15,8 +15,7 @@ namespace {
 
 // The QML modules' folders, each scanned with its subfolders.
 const QStringList viewFolders { QStringLiteral("src/app/panel"), QStringLiteral("src/app/settings"),
-    QStringLiteral("src/app/welcome"), QStringLiteral("src/gauges"), QStringLiteral("src/widget"),
-    QStringLiteral("src/widgethost") };
+    QStringLiteral("src/app/welcome"), QStringLiteral("src/gauges"), QStringLiteral("src/widget") };
 
 QString sourcePath(const QString &relative)
 {
