@@ -1,6 +1,6 @@
 #include "WindowFit.h"
 
-#include "SoftwareRendering.h"
+#include "DesktopSession.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -29,8 +29,8 @@ qreal WindowFit::pixelSize(const QFont &font) const
 
 bool WindowFit::ownTitleBars() const
 {
-    return windowsDrawOwnTitleBars(QGuiApplication::platformName(), qgetenv("XDG_CURRENT_DESKTOP"),
-        qgetenv("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
+    // Read here, not given: the engine makes this singleton for each window.
+    return DesktopSession::fromEnvironment().windowsDrawOwnTitleBars();
 }
 
 } // namespace Tallyglass

@@ -18,23 +18,4 @@ void useSoftwareRendering()
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 }
 
-bool desktopDrawsTitleBars(QByteArrayView currentDesktop)
-{
-    // GNOME's compositor leaves title bars to the applications.
-    for (const auto &name : currentDesktop.toByteArray().split(':')) {
-        if (name.compare("GNOME", Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return true;
-}
-
-bool windowsDrawOwnTitleBars(
-    QStringView platform, QByteArrayView currentDesktop, QByteArrayView disableQtDecorations)
-{
-    if (platform != u"wayland" || desktopDrawsTitleBars(currentDesktop))
-        return false;
-    // Qt draws its own title bars unless told not to.
-    return disableQtDecorations.toByteArray().toInt() != 0;
-}
-
 } // namespace Tallyglass

@@ -6,7 +6,6 @@
 #include "UsageSettings.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 
 namespace Tallyglass {
 
@@ -19,21 +18,6 @@ int indexOf(const QList<double> &values, double value)
             return int(i);
     }
     return -1;
-}
-
-// The desktop's notification settings as a program and its arguments; empty
-// where the desktop is not known or its settings program is not installed.
-QStringList notificationSettingsCommand()
-{
-    const auto desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
-    QStringList command;
-    if (desktops.contains(QLatin1String("KDE")))
-        command = { QStringLiteral("systemsettings"), QStringLiteral("kcm_notifications") };
-    else if (desktops.contains(QLatin1String("GNOME")))
-        command = { QStringLiteral("gnome-control-center"), QStringLiteral("notifications") };
-    if (command.isEmpty() || QStandardPaths::findExecutable(command.first()).isEmpty())
-        return {};
-    return command;
 }
 
 } // namespace
@@ -136,9 +120,9 @@ int AlertsController::budgetIndex() const
     return budget <= 0 ? 0 : indexOf(budgets(), budget);
 }
 
-bool AlertsController::canOpenNotificationSettings()
+bool AlertsController::canOpenNotificationSettings() const
 {
-    return !notificationSettingsCommand().isEmpty();
+    return desktop() && !desktop()->session().notificationSettingsCommand().isEmpty();
 }
 
 void AlertsController::selectThreshold(int index)
@@ -195,7 +179,9 @@ void AlertsController::sendTestNotification()
 
 void AlertsController::openNotificationSettings()
 {
-    auto command = notificationSettingsCommand();
+    if (!desktop())
+        return;
+    auto command = desktop()->session().notificationSettingsCommand();
     if (!command.isEmpty())
         QProcess::startDetached(command.takeFirst(), command);
 }

@@ -33,7 +33,8 @@ class AlertsController : public AppController
     Q_PROPERTY(QStringList budgetLabels READ budgetLabels CONSTANT)
     Q_PROPERTY(int budgetIndex READ budgetIndex NOTIFY preferencesChanged)
     Q_PROPERTY(bool denied READ denied NOTIFY deniedChanged)
-    Q_PROPERTY(bool canOpenNotificationSettings READ canOpenNotificationSettings CONSTANT)
+    Q_PROPERTY(
+        bool canOpenNotificationSettings READ canOpenNotificationSettings NOTIFY desktopChanged)
     // Why the last change could not be saved; empty when it was.
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
@@ -56,8 +57,9 @@ public:
     static QStringList budgetLabels();
     int budgetIndex() const;
     bool denied() const { return m_denied; }
-    // The desktop's notification settings can be opened (GNOME, KDE).
-    static bool canOpenNotificationSettings();
+    // The desktop's notification settings can be opened (GNOME, KDE); false
+    // without a desktop.
+    bool canOpenNotificationSettings() const;
     QString message() const { return m_message; }
 
     Q_INVOKABLE void selectThreshold(int index);

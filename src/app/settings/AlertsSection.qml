@@ -11,6 +11,7 @@ FormSection {
     property alias preferences: alerts.preferences
     property alias engine: alerts.engine
     property alias plan: alerts.plan
+    property alias desktop: alerts.desktop
 
     header: qsTr("Alerts")
     footer: qsTr("Checked every 15 minutes while Tallyglass is running, so keep Launch at login on. Click a notification to open the Cloudflare dashboard.")

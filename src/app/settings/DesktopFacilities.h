@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopSession.h"
 #include "LaunchAtLogin.h"
 #include "UrlOpener.h"
 
@@ -9,8 +10,8 @@
 
 namespace Tallyglass {
 
-// The desktop facilities the settings and welcome windows use: the browser
-// and launch at login. The program builds the desktop's own (xdg-open and an
+// The desktop facilities the settings and welcome windows use: the browser,
+// launch at login and what the session is. The program builds the desktop's own (xdg-open and an
 // XDG autostart entry) and gives them to the windows; tests give their own.
 class DesktopFacilities : public QObject
 {
@@ -20,15 +21,18 @@ class DesktopFacilities : public QObject
 
 public:
     DesktopFacilities(std::unique_ptr<UrlOpener> opener,
-        std::unique_ptr<LaunchAtLogin> launchAtLogin, QObject *parent = nullptr);
+        std::unique_ptr<LaunchAtLogin> launchAtLogin, DesktopSession session,
+        QObject *parent = nullptr);
     ~DesktopFacilities() override;
 
     UrlOpener &urlOpener() const { return *m_opener; }
     LaunchAtLogin &launchAtLogin() const { return *m_launchAtLogin; }
+    const DesktopSession &session() const { return m_session; }
 
 private:
     std::unique_ptr<UrlOpener> m_opener;
     std::unique_ptr<LaunchAtLogin> m_launchAtLogin;
+    DesktopSession m_session;
 };
 
 } // namespace Tallyglass

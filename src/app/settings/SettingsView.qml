@@ -61,6 +61,7 @@ ColumnLayout {
         preferences: view.preferences
         engine: view.alerts
         plan: settings.plan
+        desktop: view.desktop
         Layout.fillWidth: true
     }
     GeneralSection {

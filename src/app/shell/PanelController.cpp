@@ -54,9 +54,10 @@ void settleSize(QQuickWindow *window)
 
 } // namespace
 
-PanelController::PanelController(UsageStore *store, QObject *parent)
+PanelController::PanelController(UsageStore *store, DesktopSession session, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_session(session)
     , m_popupHost(new QmlWindowHost(
           QStringLiteral("Tallyglass.Panel"), QStringLiteral("MenuBarPanel"), this))
     , m_windowHost(new QmlWindowHost(
@@ -74,8 +75,7 @@ void PanelController::show(Style style, QRect anchor, const QString &activationT
 {
     // Qt's Wayland shell takes the token from here at the window's next
     // activation, and clears it.
-    if (!activationToken.isEmpty()
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!activationToken.isEmpty() && m_session.isWayland())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     if (auto *window = this->window()) {
         window->raise();

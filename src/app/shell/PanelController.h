@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesktopSession.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -25,7 +27,7 @@ public:
         Window, // an ordinary window, for desktops without a tray
     };
 
-    explicit PanelController(UsageStore *store, QObject *parent = nullptr);
+    PanelController(UsageStore *store, DesktopSession session, QObject *parent = nullptr);
     ~PanelController() override;
 
     // anchor: where the tray icon is, when known; activationToken: the
@@ -58,6 +60,7 @@ private:
     QmlWindowHost *openHost() const;
 
     QPointer<UsageStore> m_store;
+    DesktopSession m_session;
     // A window of each style, each kept once made: a window made a
     // layer-shell surface stays one.
     QmlWindowHost *m_popupHost;

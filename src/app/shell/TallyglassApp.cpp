@@ -18,7 +18,7 @@
 namespace Tallyglass {
 
 TallyglassApp::TallyglassApp(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
-    DesktopFacilities *desktop, std::unique_ptr<UrlOpener> opener,
+    DesktopFacilities *desktop, const DesktopSession &session, std::unique_ptr<UrlOpener> opener,
     std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier, QObject *parent)
     : QObject(parent)
     , m_store(store)
@@ -27,8 +27,8 @@ TallyglassApp::TallyglassApp(UsageStore *store, AppPreferences *preferences, Usa
     , m_desktop(desktop)
     , m_opener(std::move(opener))
     , m_notifier(std::move(notifier))
-    , m_tray(new TrayIcon(store, preferences, std::move(trayItem), this))
-    , m_panel(new PanelController(store, this))
+    , m_tray(new TrayIcon(store, preferences, std::move(trayItem), session, this))
+    , m_panel(new PanelController(store, session, this))
     , m_settings(new QmlWindowHost(
           QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"), this))
     , m_welcome(new WelcomeWindow(store, preferences, alerts, desktop, this))

@@ -9,6 +9,7 @@ namespace Tallyglass {
 
 class AppPreferences;
 class DesktopFacilities;
+class DesktopSession;
 class Notifier;
 class PanelController;
 class QmlWindowHost;
@@ -30,13 +31,14 @@ public:
     // store, preferences, alerts: created first and kept by the caller for the
     // life of the process (alerts may be null: the windows then send no
     // notification); desktop: the browser and launch at login the windows use,
-    // kept by the caller too (may be null: the windows open nothing); opener:
+    // kept by the caller too (may be null: the windows open nothing); session:
+    // the desktop session the tray icon and the panel are shown in; opener:
     // opens the dashboard; trayItem: the desktop's tray icon; notifier: tells
     // the user what failed where no window is open to say it.
     TallyglassApp(UsageStore *store, AppPreferences *preferences, UsageAlerts *alerts,
-        DesktopFacilities *desktop, std::unique_ptr<UrlOpener> opener,
-        std::unique_ptr<TrayItem> trayItem, std::unique_ptr<Notifier> notifier,
-        QObject *parent = nullptr);
+        DesktopFacilities *desktop, const DesktopSession &session,
+        std::unique_ptr<UrlOpener> opener, std::unique_ptr<TrayItem> trayItem,
+        std::unique_ptr<Notifier> notifier, QObject *parent = nullptr);
     ~TallyglassApp() override;
 
     // Offers the tray icon. Until a tray takes it, the panel is shown as a

@@ -4,6 +4,7 @@
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
 #include "DesktopFacilities.h"
+#include "DesktopSession.h"
 #include "FreedesktopNotifier.h"
 #include "SecretTextAccessible.h"
 #include "SettingsSuite.h"
@@ -76,6 +77,7 @@ int main(int argc, char *argv[])
     if (!instance.claim())
         return 0;
 
+    const auto session = DesktopSession::fromEnvironment();
     const auto bus = QDBusConnection::sessionBus();
     DesktopColorScheme colorScheme(bus);
     DesktopAppearance appearance(&colorScheme);
@@ -87,8 +89,9 @@ int main(int argc, char *argv[])
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store(UsageStore::applicationOptions(&alerts));
     DesktopFacilities desktop(std::make_unique<XdgUrlOpener>(),
-        std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath()));
-    TallyglassApp tray(&store, &preferences, &alerts, &desktop, std::make_unique<XdgUrlOpener>(),
+        std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath()), session);
+    TallyglassApp tray(&store, &preferences, &alerts, &desktop, session,
+        std::make_unique<XdgUrlOpener>(),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
         std::make_unique<FreedesktopNotifier>(bus));

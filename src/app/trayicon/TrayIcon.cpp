@@ -31,12 +31,13 @@ QPoint fromNative(QPoint native)
 
 } // namespace
 
-TrayIcon::TrayIcon(
-    UsageStore *store, AppPreferences *preferences, std::unique_ptr<TrayItem> item, QObject *parent)
+TrayIcon::TrayIcon(UsageStore *store, AppPreferences *preferences, std::unique_ptr<TrayItem> item,
+    DesktopSession session, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_preferences(preferences)
     , m_item(std::move(item))
+    , m_session(session)
 {
     addAction(tr("Show Usage"), &TrayIcon::showRequested);
     addAction(tr("Refresh"), &TrayIcon::refreshRequested);
@@ -103,7 +104,7 @@ void TrayIcon::clicked(QPoint position)
 // position there too).
 void TrayIcon::noteClick(QPoint position)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (m_session.isX11())
         m_clickedAt = QRect(position.isNull() ? QCursor::pos() : fromNative(position), QSize(1, 1));
     else
         m_clickedAt = position.isNull() ? QRect() : QRect(position, QSize(1, 1));

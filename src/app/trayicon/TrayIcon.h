@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopSession.h"
 #include "TrayLabel.h"
 
 #include <QList>
@@ -26,9 +27,10 @@ class TrayIcon : public QObject
 
 public:
     // preferences: whether the percentage shows, followed as it changes;
-    // item: the desktop's tray icon, kept here.
+    // item: the desktop's tray icon, kept here; session: where the click
+    // positions the tray sends are measured.
     TrayIcon(UsageStore *store, AppPreferences *preferences, std::unique_ptr<TrayItem> item,
-        QObject *parent = nullptr);
+        DesktopSession session, QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Offers the icon to the desktop's tray; shownChanged tells when one
@@ -65,6 +67,7 @@ private:
     QPointer<UsageStore> m_store;
     QPointer<AppPreferences> m_preferences;
     std::unique_ptr<TrayItem> m_item;
+    DesktopSession m_session;
     QList<QAction *> m_actions;
     QRect m_clickedAt;
     QString m_activationToken;

@@ -1,7 +1,8 @@
 #include "FrameSettledHide.h"
 
+#include "DesktopSession.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
@@ -17,7 +18,7 @@ constexpr int longestWaitMs = 1000;
 
 FrameSettledHide *FrameSettledHide::start(QWindow *window)
 {
-    if (!window->isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
+    if (!window->isVisible() || !DesktopSession::fromEnvironment().isWayland()) {
         window->hide();
         return nullptr;
     }

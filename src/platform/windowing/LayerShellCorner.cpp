@@ -1,6 +1,7 @@
 #include "LayerShellCorner.h"
 
-#include <QGuiApplication>
+#include "DesktopSession.h"
+
 #include <QWindow>
 
 #ifdef TALLYGLASS_LAYER_SHELL
@@ -13,7 +14,7 @@ namespace Tallyglass {
 
 bool anchorInCorner(QWindow *window, Qt::Edges corner, QMargins margins)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!DesktopSession::fromEnvironment().isWayland())
         return false;
     auto *layer = LayerShellQt::Window::get(window);
     if (!layer)

@@ -166,7 +166,7 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("The scene could not be set up"));
         store = std::make_unique<UsageStore>(UsageStore::Options {});
         waitIdle(*store);
-        panel = std::make_unique<PanelController>(store.get());
+        panel = std::make_unique<PanelController>(store.get(), DesktopSession::fromEnvironment());
         panel->show(PanelController::Style::Window);
         window = panel->window();
     } else if (scene.startsWith(QLatin1String("widget-"))) {

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(connectScene(Plan::Free));
         auto store = startStore();
         {
-            PanelController panel(store.get());
+            PanelController panel(store.get(), DesktopSession::fromEnvironment());
             auto *window = openPanel(panel);
             QVERIFY(window);
             const QStringList order { "accountMenu", "refreshButton", "dashboardButton",
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(connectScene(Plan::Free));
         auto store = startStore();
         {
-            PanelController panel(store.get());
+            PanelController panel(store.get(), DesktopSession::fromEnvironment());
             auto *window = openPanel(panel);
             QVERIFY(window);
             window->setProperty("heightLimit", 300);

@@ -203,7 +203,7 @@ private Q_SLOTS:
         UsageStore store({});
         QTRY_VERIFY_WITH_TIMEOUT(!store.hasRunningTasks(), 15000);
         auto *target = screenNamed(screen);
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         panel.show(PanelController::Style::Popup,
             QRect(target->geometry().topRight() - QPoint(60, 0), QSize(24, 24)));
         auto *window = showWindow(panel.window());

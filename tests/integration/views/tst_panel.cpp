@@ -230,7 +230,7 @@ private Q_SLOTS:
             QTRY_VERIFY(store.refreshing());
         else
             waitIdle(store);
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
         QVERIFY(window);
         QCOMPARE(window->width(), 340);
@@ -294,7 +294,7 @@ private Q_SLOTS:
         UsageStore store({});
         waitIdle(store);
         QVERIFY(!store.problem());
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
         QVERIFY(window);
         QStringList marked;
@@ -321,7 +321,7 @@ private Q_SLOTS:
         UsageStore store({});
         waitIdle(store);
         QVERIFY(store.snapshot());
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
         QVERIFY(window);
         QVERIFY(!shown(window, "problemLine"));
@@ -351,7 +351,7 @@ private Q_SLOTS:
         UsageStore store({});
         waitIdle(store);
         QVERIFY(store.problem());
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
         QVERIFY(window);
         QVERIFY(shown(window, "firstProblem"));
@@ -374,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->setDefaultDelay(800));
         UsageStore store({});
         QTRY_VERIFY(store.refreshing());
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
         QVERIFY(window);
         QVERIFY(shown(window, "firstRefresh"));
@@ -394,7 +394,7 @@ private Q_SLOTS:
         UsageStore store({});
         waitIdle(store);
         QCOMPARE(fetches(), 1);
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         for (int i = 0; i < 2; ++i) {
             QVERIFY(open(panel));
             waitIdle(store);
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->setDefaultDelay(1500));
         UsageStore store({});
         QTRY_VERIFY(store.refreshing());
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
         QVERIFY(window);
         auto *spin = window->findChild<QObject *>(QStringLiteral("spin"));
@@ -440,7 +440,7 @@ private Q_SLOTS:
         waitIdle(store);
         QVERIFY(!store.problem());
         QVERIFY(store.snapshot()->projectedOverageUSD);
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
         QVERIFY(window);
         QCOMPARE(textOf(window, "headlineLabel"), QStringLiteral("Worker requests"));
@@ -489,7 +489,7 @@ private Q_SLOTS:
         UsageStore store({});
         waitIdle(store);
         QVERIFY(!store.problem());
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
         QVERIFY(window);
         QVERIFY(shown(window, "billedText"));
@@ -529,7 +529,7 @@ private Q_SLOTS:
         }
         QVERIFY(small);
         QCOMPARE(small->availableGeometry().size(), QSize(640, 400));
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         const auto corner = small->geometry().topRight();
         auto *window = open(panel, QRect(corner - QPoint(60, 0), QSize(24, 24)));
         QVERIFY(window);
@@ -565,7 +565,7 @@ private Q_SLOTS:
     void closingKeepsAnEmptyWindowForTheNextOpening()
     {
         UsageStore store({});
-        PanelController panel(&store);
+        PanelController panel(&store, DesktopSession::fromEnvironment());
         QPointer<QQuickWindow> window = open(panel);
         QVERIFY(window);
         QVERIFY(find(window, "contentScroller"));

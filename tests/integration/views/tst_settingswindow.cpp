@@ -51,7 +51,8 @@ std::unique_ptr<TallyglassApp> trayApp(UsageStore *store, AppPreferences *prefer
     DesktopFacilities *desktop, std::unique_ptr<UrlOpener> opener)
 {
     const auto bus = QDBusConnection::sessionBus();
-    return std::make_unique<TallyglassApp>(store, preferences, nullptr, desktop, std::move(opener),
+    return std::make_unique<TallyglassApp>(store, preferences, nullptr, desktop,
+        DesktopSession::fromEnvironment(), std::move(opener),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QStringLiteral("Tallyglass")),
         std::make_unique<FreedesktopNotifier>(bus));
@@ -88,7 +89,8 @@ private:
     QTemporaryDir m_scratch;
     QList<QUrl> m_opened;
     DesktopFacilities m_desktop { std::make_unique<RecordingOpener>(&m_opened),
-        std::make_unique<XdgAutostart>(QStringLiteral("/usr/bin/tallyglass")) };
+        std::make_unique<XdgAutostart>(QStringLiteral("/usr/bin/tallyglass")),
+        DesktopSession::fromEnvironment() };
     AppPreferences m_preferences;
     std::unique_ptr<UsageAlerts> m_alerts;
     std::unique_ptr<UsageStore> m_store;
@@ -658,7 +660,7 @@ private Q_SLOTS:
         QVERIFY(!shown(window, "connectSection"));
         QCOMPARE(item(window, "tokenProblemText")->property("text").toString(), problem);
 
-        PanelController panel(m_store.get());
+        PanelController panel(m_store.get(), DesktopSession::fromEnvironment());
         panel.show(PanelController::Style::Window);
         auto *panelWindow = showWindow(panel.window());
         QVERIFY(panelWindow);

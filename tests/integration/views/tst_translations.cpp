@@ -74,7 +74,7 @@ QStringList panelTexts(std::optional<Plan> plan, const QString &scratch)
     UsageStore store({});
     if (!QTest::qWaitFor([&] { return !store.hasRunningTasks() && !store.refreshing(); }, 15000))
         return {};
-    PanelController panel(&store);
+    PanelController panel(&store, DesktopSession::fromEnvironment());
     panel.show(PanelController::Style::Window, {});
     auto *window = panel.window();
     if (window && QTest::qWaitForWindowExposed(window) && QQuickTest::qWaitForPolish(window))

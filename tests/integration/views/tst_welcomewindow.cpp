@@ -55,7 +55,7 @@ private:
     std::unique_ptr<UsageStore> m_store;
     AppPreferences m_preferences;
     DesktopFacilities m_desktop { std::make_unique<XdgUrlOpener>(),
-        std::make_unique<AwaitingApproval>() };
+        std::make_unique<AwaitingApproval>(), DesktopSession::fromEnvironment() };
 
     void startStore()
     {

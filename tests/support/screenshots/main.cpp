@@ -101,7 +101,7 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
         return false;
     UsageStore store({});
     bool ok = waitUntil([&] { return scene.ready(store); });
-    PanelController panel(&store);
+    PanelController panel(&store, DesktopSession::fromEnvironment());
     panel.show(PanelController::Style::Popup, scene.smallScreen ? smallScreenIcon() : QRect());
     auto *window = panel.window();
     ok = ok && window && QTest::qWaitForWindowExposed(window);
