@@ -18,6 +18,7 @@
 #include "AccountStore.h"
 #include "AwaitAll.h"
 #include "FakeCloudflare.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "UsageRefresher.h"
 
@@ -58,7 +59,8 @@ QCoro::Task<bool> call(
     const auto now = desktop->now();
     options.clock = [now] { return now; };
     options.settings = std::move(settings);
-    const auto result = co_await UsageRefresher::refresh(minimumAge, options);
+    const auto result
+        = co_await UsageRefresher::refresh(Storage::fromEnvironment(), minimumAge, options);
     if (isApp && result.rateLimitWait)
         desktop->appWaitUntil = desktop->minute + *result.rateLimitWait / 60.0;
     co_return result.fetched;
@@ -107,7 +109,7 @@ int main(int argc, char **argv)
     UsageSettings settings;
     settings.accountID = accountA;
     settings.apiToken = QStringLiteral("first-account-token");
-    if (QCoro::waitFor(AccountStore::save(settings)))
+    if (QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)))
         return 1;
 
     FakeCloudflare::Answer limited = FakeCloudflare::Answer::withStatus(429);

@@ -18,6 +18,7 @@
 #include "PriceList.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
+#include "Storage.h"
 #include "UsageSettings.h"
 
 #include <QCoreApplication>
@@ -84,11 +85,11 @@ bool prepare(Mode &mode, const QString &root)
     UsageSettings settings;
     settings.accountID = accountID;
     settings.apiToken = QStringLiteral("bench-token");
-    if (QCoro::waitFor(AccountStore::save(settings)))
+    if (QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)))
         return false;
-    SnapshotPublisher::save(freshSnapshot(settings));
-    mode.suiteFile = SharedStore::defaults().filePath();
-    return SharedStore::loadSnapshot().has_value();
+    SnapshotPublisher::save(Storage::fromEnvironment(), freshSnapshot(settings));
+    mode.suiteFile = Storage::fromEnvironment().shared.filePath();
+    return SharedStore::loadSnapshot(Storage::fromEnvironment().shared).has_value();
 }
 
 double runOnce(const QString &program, const QStringList &arguments, const QString &resourceDir)

@@ -10,6 +10,7 @@
 #include "BenchSupport.h"
 #include "FakeCloudflare.h"
 #include "ProcessMemory.h"
+#include "Storage.h"
 #include "TestProcesses.h"
 #include "UsageScenes.h"
 #include "WidgetPlacements.h"
@@ -35,7 +36,7 @@ bool placeOneOfEachSize()
             QPoint(x, 20) });
         x += 384;
     }
-    return WidgetPlacements::save(placements);
+    return WidgetPlacements::save(Storage::fromEnvironment().widgetPlacements, placements);
 }
 
 int measure(int settleSeconds)

@@ -36,10 +36,10 @@ QString notConnected()
     return QCoreApplication::translate("Commands", "Not connected. Run tallyglass-cli connect.");
 }
 
-QCoro::Task<> announceChange()
+QCoro::Task<> announceChange(Storage storage)
 {
     // A running app follows the stored settings on this signal.
-    co_await SnapshotSignal::post(SharedStore::snapshotChangedName());
+    co_await SnapshotSignal::post(std::move(storage.folder), SharedStore::snapshotChangedName());
 }
 
 QString accountLine(const SavedAccount &account, bool current)
@@ -106,14 +106,14 @@ struct Reading
     std::optional<int> failure;
 };
 
-QCoro::Task<Reading> takeReading(Command command, Terminal terminal)
+QCoro::Task<Reading> takeReading(Storage storage, Command command, Terminal terminal)
 {
-    const auto run = co_await runSettings(command);
+    const auto run = co_await runSettings(storage, command);
     if (!run.error.isEmpty())
         co_return Reading { {}, {}, statusFailure(command, run.error, run.status, terminal) };
     UsageRefresher::Options options;
     options.settings = run.settings;
-    auto result = co_await UsageRefresher::refresh(command.minimumAge, options);
+    auto result = co_await UsageRefresher::refresh(storage, command.minimumAge, options);
     if (!result.snapshot && !result.problem) {
         if (command.format == OutputFormat::Waybar)
             *terminal.out << waybarDisconnected(notConnected());
@@ -121,22 +121,23 @@ QCoro::Task<Reading> takeReading(Command command, Terminal terminal)
             *terminal.err << notConnected() << '\n';
         co_return Reading { {}, {}, ExitNotConnected };
     }
-    const auto settings = run.settings ? *run.settings : UsageSettings::loadDocument();
+    const auto settings
+        = run.settings ? *run.settings : UsageSettings::loadDocument(storage.shared);
     co_return Reading { std::move(result), StatusContext::of(settings, options.clock()), {} };
 }
 
-QCoro::Task<int> status(Command command, Terminal terminal)
+QCoro::Task<int> status(Storage storage, Command command, Terminal terminal)
 {
-    auto reading = co_await takeReading(command, terminal);
+    auto reading = co_await takeReading(std::move(storage), command, terminal);
     if (reading.failure)
         co_return *reading.failure;
     co_return writeStatus(
         command.format, std::move(reading.result), reading.context, *terminal.out);
 }
 
-QCoro::Task<int> history(Command command, Terminal terminal)
+QCoro::Task<int> history(Storage storage, Command command, Terminal terminal)
 {
-    auto reading = co_await takeReading(command, terminal);
+    auto reading = co_await takeReading(std::move(storage), command, terminal);
     if (reading.failure)
         co_return *reading.failure;
     auto &result = reading.result;
@@ -164,7 +165,7 @@ QCoro::Task<int> history(Command command, Terminal terminal)
     co_return result.problem ? ExitFailure : ExitSuccess;
 }
 
-QCoro::Task<int> connectAccount(Command command, Terminal terminal)
+QCoro::Task<int> connectAccount(Storage storage, Command command, Terminal terminal)
 {
     const auto token = terminal.readToken().trimmed();
     if (token.isEmpty()) {
@@ -177,9 +178,10 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << "connect: " << unsendableTokenText() << '\n';
         co_return ExitUsage;
     }
-    const bool damaged = UsageSettings::loadDocument().stored == UsageSettings::Stored::Damaged;
+    const bool damaged
+        = UsageSettings::loadDocument(storage.shared).stored == UsageSettings::Stored::Damaged;
     const auto outcome = co_await ConnectFlow::connect(
-        token, command.argument, false, QDateTime::currentDateTimeUtc());
+        storage.shared, token, command.argument, false, QDateTime::currentDateTimeUtc());
     if (outcome.needsAccountID && !outcome.error) {
         *terminal.err << QCoreApplication::translate("Commands",
             "This token can't list its accounts (it's a user token). Pass --account-id with your "
@@ -191,21 +193,21 @@ QCoro::Task<int> connectAccount(Command command, Terminal terminal)
         *terminal.err << explained(displayLine(*outcome.error)) << '\n';
         co_return ExitFailure;
     }
-    co_await announceChange();
-    const auto copies = SharedStore::defaults().damagedCopies();
+    co_await announceChange(storage);
+    const auto copies = storage.shared.damagedCopies();
     if (damaged && !copies.isEmpty())
         *terminal.err << QCoreApplication::translate(
             "Commands", "The damaged settings file was kept as %1.")
                              .arg(copies.last())
                       << '\n';
     *terminal.out << QCoreApplication::translate("Commands", "Connected:") << '\n';
-    co_return printAccounts(UsageSettings::loadDocument(), terminal);
+    co_return printAccounts(UsageSettings::loadDocument(storage.shared), terminal);
 }
 
 // Loads the settings for a change of the current account's options.
-QCoro::Task<std::optional<UsageSettings>> connectedSettings(Terminal terminal)
+QCoro::Task<std::optional<UsageSettings>> connectedSettings(Storage storage, Terminal terminal)
 {
-    auto settings = co_await AccountStore::load();
+    auto settings = co_await AccountStore::load(std::move(storage.shared));
     if (settings.accountID.isEmpty()) {
         *terminal.err << notConnected() << '\n';
         co_return std::nullopt;
@@ -213,54 +215,56 @@ QCoro::Task<std::optional<UsageSettings>> connectedSettings(Terminal terminal)
     co_return settings;
 }
 
-QCoro::Task<int> saveAndAnnounce(UsageSettings settings, Terminal terminal)
+QCoro::Task<int> saveAndAnnounce(Storage storage, UsageSettings settings, Terminal terminal)
 {
-    if (const auto error = co_await AccountStore::save(settings)) {
+    if (const auto error = co_await AccountStore::save(storage.shared, settings)) {
         *terminal.err << explained(error->message()) << '\n';
         co_return ExitFailure;
     }
-    co_await announceChange();
+    co_await announceChange(std::move(storage));
     co_return ExitSuccess;
 }
 
-QCoro::Task<int> switchAccount(Command command, Terminal terminal)
+QCoro::Task<int> switchAccount(Storage storage, Command command, Terminal terminal)
 {
-    auto settings = co_await AccountStore::load();
+    auto settings = co_await AccountStore::load(storage.shared);
     if (!checkRemembered(settings, command.argument, "switch", terminal))
         co_return ExitUsage;
     if (settings.accountID != command.argument) {
-        settings = co_await AccountStore::switchAccount(std::move(settings), command.argument);
-        if (const int status = co_await saveAndAnnounce(settings, terminal))
+        settings = co_await AccountStore::switchAccount(
+            storage.shared, std::move(settings), command.argument);
+        if (const int status = co_await saveAndAnnounce(storage, settings, terminal))
             co_return status;
     }
-    co_return printAccounts(UsageSettings::loadDocument(), terminal);
+    co_return printAccounts(UsageSettings::loadDocument(storage.shared), terminal);
 }
 
-QCoro::Task<int> removeAccount(Command command, Terminal terminal)
+QCoro::Task<int> removeAccount(Storage storage, Command command, Terminal terminal)
 {
-    auto settings = co_await AccountStore::load();
+    auto settings = co_await AccountStore::load(storage.shared);
     if (!checkRemembered(settings, command.argument, "remove", terminal))
         co_return ExitUsage;
-    const auto change = co_await AccountStore::removeAccount(std::move(settings), command.argument);
+    const auto change = co_await AccountStore::removeAccount(
+        storage.shared, std::move(settings), command.argument);
     if (change.error) {
         *terminal.err << explained(change.error->message()) << '\n';
         co_return ExitFailure;
     }
-    co_await announceChange();
-    const auto left = UsageSettings::loadDocument();
+    co_await announceChange(storage);
+    const auto left = UsageSettings::loadDocument(storage.shared);
     if (left.savedAccounts.isEmpty())
         co_return ExitSuccess;
     co_return printAccounts(left, terminal);
 }
 
-QCoro::Task<int> setPlan(Command command, Terminal terminal)
+QCoro::Task<int> setPlan(Storage storage, Command command, Terminal terminal)
 {
-    auto settings = co_await connectedSettings(terminal);
+    auto settings = co_await connectedSettings(storage, terminal);
     if (!settings)
         co_return ExitNotConnected;
     settings->plan = command.plan.value_or(settings->plan);
     settings->cycleDay = command.cycleDay.value_or(settings->cycleDay);
-    const int status = co_await saveAndAnnounce(*settings, terminal);
+    const int status = co_await saveAndAnnounce(std::move(storage), *settings, terminal);
     if (status != ExitSuccess)
         co_return status;
     if (command.plan)
@@ -277,13 +281,13 @@ QCoro::Task<int> setPlan(Command command, Terminal terminal)
     co_return status;
 }
 
-QCoro::Task<int> setWorker(Command command, Terminal terminal)
+QCoro::Task<int> setWorker(Storage storage, Command command, Terminal terminal)
 {
-    auto settings = co_await connectedSettings(terminal);
+    auto settings = co_await connectedSettings(storage, terminal);
     if (!settings)
         co_return ExitNotConnected;
     settings->workerScript = command.argument;
-    const int status = co_await saveAndAnnounce(*settings, terminal);
+    const int status = co_await saveAndAnnounce(std::move(storage), *settings, terminal);
     if (status == ExitSuccess)
         *terminal.out << (command.argument.isEmpty()
                 ? QCoreApplication::translate("Commands", "All Workers")
@@ -293,9 +297,9 @@ QCoro::Task<int> setWorker(Command command, Terminal terminal)
     co_return status;
 }
 
-QCoro::Task<int> listWorkers(Command command, Terminal terminal)
+QCoro::Task<int> listWorkers(Storage storage, Command command, Terminal terminal)
 {
-    const auto run = co_await runSettings(std::move(command));
+    const auto run = co_await runSettings(storage, std::move(command));
     if (!run.error.isEmpty()) {
         *terminal.err << run.error << '\n';
         co_return run.status;
@@ -304,7 +308,7 @@ QCoro::Task<int> listWorkers(Command command, Terminal terminal)
     if (run.settings)
         settings = *run.settings;
     else
-        settings = co_await AccountStore::load();
+        settings = co_await AccountStore::load(std::move(storage.shared));
     if (!settings.isConfigured()) {
         *terminal.err << (settings.tokenUnavailable()
                 ? explained(TokenPlace::problemOf(settings.loadedToken.read))
@@ -331,7 +335,7 @@ QCoro::Task<int> listWorkers(Command command, Terminal terminal)
 
 } // namespace
 
-QCoro::Task<int> runCommand(Command command, Terminal terminal)
+QCoro::Task<int> runCommand(Storage storage, Command command, Terminal terminal)
 {
     using K = Command::Kind;
     if (command.kind != K::Help && command.kind != K::Version && command.kind != K::Limits) {
@@ -343,7 +347,7 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
     // keeps such a file aside before it writes a new one.
     if (command.kind != K::Help && command.kind != K::Version && command.kind != K::Limits
         && command.kind != K::Connect && command.kind != K::Serve) {
-        const auto stored = UsageSettings::loadDocument();
+        const auto stored = UsageSettings::loadDocument(storage.shared);
         if (stored.stored != UsageSettings::Stored::Fine)
             co_return statusFailure(command, stored.storedProblem, ExitFailure, terminal);
     }
@@ -355,30 +359,31 @@ QCoro::Task<int> runCommand(Command command, Terminal terminal)
         *terminal.out << "tallyglass-cli " << QCoreApplication::applicationVersion() << '\n';
         co_return ExitSuccess;
     case K::Status:
-        co_return co_await status(std::move(command), terminal);
+        co_return co_await status(std::move(storage), std::move(command), terminal);
     case K::History:
-        co_return co_await history(std::move(command), terminal);
+        co_return co_await history(std::move(storage), std::move(command), terminal);
     case K::Connect:
-        co_return co_await connectAccount(std::move(command), terminal);
+        co_return co_await connectAccount(std::move(storage), std::move(command), terminal);
     case K::Accounts:
-        co_return printAccounts(UsageSettings::loadDocument(), terminal);
+        co_return printAccounts(UsageSettings::loadDocument(storage.shared), terminal);
     case K::SwitchAccount:
-        co_return co_await switchAccount(std::move(command), terminal);
+        co_return co_await switchAccount(std::move(storage), std::move(command), terminal);
     case K::RemoveAccount:
-        co_return co_await removeAccount(std::move(command), terminal);
+        co_return co_await removeAccount(std::move(storage), std::move(command), terminal);
     case K::SetPlan:
-        co_return co_await setPlan(std::move(command), terminal);
+        co_return co_await setPlan(std::move(storage), std::move(command), terminal);
     case K::SetWorker:
-        co_return co_await setWorker(std::move(command), terminal);
+        co_return co_await setWorker(std::move(storage), std::move(command), terminal);
     case K::Workers:
-        co_return co_await listWorkers(std::move(command), terminal);
+        co_return co_await listWorkers(std::move(storage), std::move(command), terminal);
     case K::Limits:
         co_return printLimits(*terminal.out, QDateTime::currentDateTimeUtc());
     case K::Tokens:
-        co_return co_await tokensCommand(std::move(command), terminal.out, terminal.err);
+        co_return co_await tokensCommand(
+            std::move(storage), std::move(command), terminal.out, terminal.err);
     case K::Serve:
         co_return co_await Exporter::serve(
-            command.configFile, command.listen, terminal.out, terminal.err);
+            std::move(storage), command.configFile, command.listen, terminal.out, terminal.err);
     }
     co_return ExitUsage;
 }

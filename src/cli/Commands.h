@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "Storage.h"
 
 #include <QCoroTask>
 #include <QTextStream>
@@ -16,8 +17,9 @@ struct Terminal
     std::function<QString()> readToken;
 };
 
-// Runs one parsed command to its end and gives its exit status.
-QCoro::Task<int> runCommand(Command command, Terminal terminal);
+// Runs one parsed command on the files of storage to its end and gives its
+// exit status.
+QCoro::Task<int> runCommand(Storage storage, Command command, Terminal terminal);
 
 // Reads a secret from standard input: one line without echo when it is a
 // terminal (the prompt goes to standard error), otherwise all of it.

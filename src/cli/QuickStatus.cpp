@@ -20,14 +20,14 @@ bool plainStatus(const Command &command)
 
 // The stored settings with the current account's own token from the plain
 // file; nothing unless all of that reads fine.
-std::optional<UsageSettings> plainFileSettings()
+std::optional<UsageSettings> plainFileSettings(const SettingsSuite &shared)
 {
-    if (!Resources::readInfo().ok() || TokenPlace::location() != TokenPlace::Location::File)
+    if (!Resources::readInfo().ok() || TokenPlace::location(shared) != TokenPlace::Location::File)
         return std::nullopt;
-    auto settings = UsageSettings::loadDocument();
+    auto settings = UsageSettings::loadDocument(shared);
     if (settings.stored != UsageSettings::Stored::Fine || settings.accountID.isEmpty())
         return std::nullopt;
-    const auto read = TokenFile::read(TokenPlace::accountKey(settings.accountID));
+    const auto read = TokenFile::read(shared, TokenPlace::accountKey(settings.accountID));
     if (read.status != TokenRead::Status::Found || read.token.isEmpty())
         return std::nullopt;
     settings.apiToken = read.token;
@@ -37,15 +37,15 @@ std::optional<UsageSettings> plainFileSettings()
 
 } // namespace
 
-std::optional<int> answer(const Command &command, QTextStream &out)
+std::optional<int> answer(const Storage &storage, const Command &command, QTextStream &out)
 {
     if (!plainStatus(command))
         return std::nullopt;
-    const auto settings = plainFileSettings();
+    const auto settings = plainFileSettings(storage.shared);
     if (!settings)
         return std::nullopt;
     const auto now = QDateTime::currentDateTimeUtc();
-    const auto stored = StoredAnswer::read(*settings, command.minimumAge, now);
+    const auto stored = StoredAnswer::read(storage, *settings, command.minimumAge, now);
     if (!stored.result || !stored.result->snapshot || stored.result->problem)
         return std::nullopt;
     return writeStatus(command.format, *stored.result, StatusContext::of(*settings, now), out);

@@ -52,14 +52,14 @@ QCoro::Task<RunSettings> accountOfToken(UsageSettings settings)
 
 } // namespace
 
-QCoro::Task<RunSettings> runSettings(Command command)
+QCoro::Task<RunSettings> runSettings(Storage storage, Command command)
 {
     const auto token = runEnvironment("CLOUDFLARE_API_TOKEN");
     const auto accountText = runEnvironment("CLOUDFLARE_ACCOUNT_ID");
     if (!givesSettingsForThisRun(command))
         co_return RunSettings {};
 
-    auto settings = UsageSettings::loadDocument();
+    auto settings = UsageSettings::loadDocument(storage.shared);
     if (!accountText.isEmpty()) {
         const auto id = extractAccountID(accountText);
         if (!id || *id != accountText.toLower())
@@ -84,7 +84,7 @@ QCoro::Task<RunSettings> runSettings(Command command)
     } else if (settings.accountID.isEmpty()) {
         co_return RunSettings {}; // not connected: the stored settings say so
     } else {
-        const auto read = co_await TokenStore::tokenForAccount(settings.accountID);
+        const auto read = co_await TokenStore::tokenForAccount(storage.shared, settings.accountID);
         settings.apiToken = read.token;
         settings.loadedToken = { settings.accountID, read };
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "Storage.h"
 #include "UsageSettings.h"
 
 #include <QCoroTask>
@@ -24,7 +25,8 @@ struct RunSettings
 // stored current account when the token can see it, else the only account the
 // token sees. Plan and Worker filter: the options, else the remembered ones of
 // that account, else the stored current ones. Token: the environment's, else
-// the stored one of that account.
-QCoro::Task<RunSettings> runSettings(Command command);
+// the stored one of that account. The stored settings and tokens are those of
+// storage.
+QCoro::Task<RunSettings> runSettings(Storage storage, Command command);
 
 } // namespace Tallyglass::Cli

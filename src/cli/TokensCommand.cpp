@@ -12,19 +12,19 @@ namespace Tallyglass::Cli {
 
 namespace {
 
-QString placeText()
+QString placeText(const SettingsSuite &shared)
 {
-    if (TokenPlace::location() == TokenPlace::Location::Keyring)
+    if (TokenPlace::location(shared) == TokenPlace::Location::Keyring)
         return QCoreApplication::translate(
             "TokensCommand", "Tokens are kept in the keyring (Secret Service).");
     return QCoreApplication::translate(
         "TokensCommand", "Tokens are kept in %1, readable by you only.")
-        .arg(SharedStore::defaults().filePath());
+        .arg(shared.filePath());
 }
 
 } // namespace
 
-QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *err)
+QCoro::Task<int> tokensCommand(Storage storage, Command command, QTextStream *out, QTextStream *err)
 {
     if (command.hasArgument) {
         const bool file = command.argument == QLatin1String("file");
@@ -35,17 +35,17 @@ QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *e
                  << '\n';
             co_return ExitFailure;
         }
-        if (const auto error = co_await TokenPlace::chooseFile(file)) {
+        if (const auto error = co_await TokenPlace::chooseFile(storage.shared, file)) {
             *err << error->message() << '\n';
             co_return ExitFailure;
         }
         // A running app reads its token afresh on the signal.
-        co_await SnapshotSignal::post(SharedStore::snapshotChangedName());
+        co_await SnapshotSignal::post(storage.folder, SharedStore::snapshotChangedName());
     }
-    *out << placeText() << '\n';
+    *out << placeText(storage.shared) << '\n';
     if (!command.hasArgument)
         co_return ExitSuccess;
-    const auto settings = co_await AccountStore::load();
+    const auto settings = co_await AccountStore::load(storage.shared);
     if (!settings.accountID.isEmpty()
         && settings.loadedToken.read.status == TokenRead::Status::Absent)
         *out << QCoreApplication::translate("TokensCommand",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "Storage.h"
 
 #include <QCoroTask>
 #include <QTextStream>
@@ -8,7 +9,8 @@
 namespace Tallyglass::Cli {
 
 // "tokens": says where API tokens are kept; "tokens keyring" and "tokens file"
-// record the user's choice in the shared settings. No token moves.
-QCoro::Task<int> tokensCommand(Command command, QTextStream *out, QTextStream *err);
+// record the user's choice in the shared settings (storage's). No token moves.
+QCoro::Task<int> tokensCommand(
+    Storage storage, Command command, QTextStream *out, QTextStream *err);
 
 } // namespace Tallyglass::Cli

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "QuickStatus.h"
+#include "Storage.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -24,11 +25,12 @@ int main(int argc, char *argv[])
     }
 
     const auto &command = std::get<Command>(parsed);
-    if (const auto status = QuickStatus::answer(command, out))
+    const auto storage = Tallyglass::Storage::fromEnvironment();
+    if (const auto status = QuickStatus::answer(storage, command, out))
         return *status;
 
     Terminal terminal { &out, &err, &readTokenFromStandardInput };
-    runCommand(command, terminal).then([&](int status) {
+    runCommand(storage, command, terminal).then([&](int status) {
         out.flush();
         err.flush();
         // Queued: a command may finish before the event loop has started.

@@ -7,8 +7,9 @@
 
 namespace Tallyglass::Exporter {
 
-AccountPoller::AccountPoller(ExporterConfig config, QObject *parent)
+AccountPoller::AccountPoller(Storage storage, ExporterConfig config, QObject *parent)
     : QObject(parent)
+    , m_storage(std::move(storage))
     , m_interval(config.intervalSeconds)
 {
     for (auto &account : config.accounts) {
@@ -98,7 +99,7 @@ UsageSettings AccountPoller::settingsOf(const ExporterAccount &account, const QS
 QCoro::Task<> AccountPoller::refreshAccount(qsizetype index)
 {
     const auto config = m_accounts.at(index).config;
-    const auto token = co_await AccountToken::read(config);
+    const auto token = co_await AccountToken::read(m_storage.shared, config);
     if (!token.problem.isEmpty()) {
         record(index, RefreshResult { std::nullopt, token.problem, false }, 0);
         co_return;
@@ -107,7 +108,7 @@ QCoro::Task<> AccountPoller::refreshAccount(qsizetype index)
     options.requestTimeout = m_requestTimeout;
     options.settings = settingsOf(config, token.token);
     m_counter.start();
-    auto result = co_await UsageRefresher::refresh(m_interval, std::move(options));
+    auto result = co_await UsageRefresher::refresh(m_storage, m_interval, std::move(options));
     const auto queries = m_counter.stop();
     record(index, std::move(result), queries);
 }

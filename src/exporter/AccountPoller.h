@@ -3,6 +3,7 @@
 #include "ExporterConfig.h"
 #include "MetricsExposition.h"
 #include "RequestCounter.h"
+#include "Storage.h"
 #include "UsageSettings.h"
 
 #include <QCoroTask>
@@ -23,7 +24,8 @@ class AccountPoller : public QObject
     Q_OBJECT
 
 public:
-    explicit AccountPoller(ExporterConfig config, QObject *parent = nullptr);
+    // Refreshes over the files of storage.
+    AccountPoller(Storage storage, ExporterConfig config, QObject *parent = nullptr);
 
     // Starts with every account due at once.
     void start();
@@ -58,6 +60,7 @@ private:
     void record(qsizetype index, RefreshResult result, quint64 queries);
     UsageSettings settingsOf(const ExporterAccount &account, const QString &token) const;
 
+    const Storage m_storage;
     const double m_interval;
     QList<Account> m_accounts;
     QTimer m_next;

@@ -89,7 +89,7 @@ QString AccountToken::credentialPath(const QString &name)
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
-QCoro::Task<AccountToken> AccountToken::read(ExporterAccount account)
+QCoro::Task<AccountToken> AccountToken::read(SettingsSuite shared, ExporterAccount account)
 {
     switch (account.token.kind) {
     case TokenSource::Kind::File:
@@ -105,7 +105,7 @@ QCoro::Task<AccountToken> AccountToken::read(ExporterAccount account)
     case TokenSource::Kind::Keyring:
         break;
     }
-    const auto read = co_await TokenStore::tokenForAccount(account.id);
+    const auto read = co_await TokenStore::tokenForAccount(std::move(shared), account.id);
     if (read.status != TokenRead::Status::Found)
         co_return failed(read.status == TokenRead::Status::Absent
                 ? QCoreApplication::translate("AccountToken",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExporterConfig.h"
+#include "SettingsSuite.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -17,8 +18,9 @@ struct AccountToken
     // read; a credential one that nobody else may read.
     static AccountToken readFile(const QString &path, bool credential);
 
-    // Reads the account's token now (the keyring through TokenStore).
-    static QCoro::Task<AccountToken> read(ExporterAccount account);
+    // Reads the account's token now (the keyring through TokenStore, which
+    // the shared suite configures).
+    static QCoro::Task<AccountToken> read(SettingsSuite shared, ExporterAccount account);
 
     // The file a credential is read from: $CREDENTIALS_DIRECTORY/<name>;
     // empty without that variable.

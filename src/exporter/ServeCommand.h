@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Storage.h"
+
 #include <QCoroTask>
 #include <QHostAddress>
 #include <QString>
@@ -23,9 +25,10 @@ struct ListenAddress
     static std::optional<ListenAddress> parse(const QString &text);
 };
 
-// tallyglass-cli serve: the exporter, until the process ends; listen empty
-// is loopback on defaultPort. Gives an exit status only when it cannot start
-// (one line on err).
-QCoro::Task<int> serve(QString configPath, QString listen, QTextStream *out, QTextStream *err);
+// tallyglass-cli serve: the exporter over the files of storage, until the
+// process ends; listen empty is loopback on defaultPort. Gives an exit status only when it cannot
+// start (one line on err).
+QCoro::Task<int> serve(
+    Storage storage, QString configPath, QString listen, QTextStream *out, QTextStream *err);
 
 } // namespace Tallyglass::Exporter

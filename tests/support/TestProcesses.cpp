@@ -1,6 +1,7 @@
 #include "TestProcesses.h"
 
 #include "AppPreferences.h"
+#include "Storage.h"
 
 #include <QDeadlineTimer>
 
@@ -46,7 +47,8 @@ std::unique_ptr<QProcess> launchTrayApp(
     const QString &program, QProcessEnvironment session, QProcess::ProcessChannelMode channels)
 {
     // A first-run window would stand over what the test looks at.
-    if (const auto error = AppPreferences().setWelcomeSeen(true)) {
+    if (const auto error
+        = AppPreferences(Storage::fromEnvironment().preferences).setWelcomeSeen(true)) {
         qWarning("Cannot mark the welcome window seen: %s", qPrintable(error->message()));
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "AccountStore.h"
 #include "BillingCycle.h"
+#include "Storage.h"
 #include "UsageSettings.h"
 #include "UtcCalendar.h"
 
@@ -96,12 +97,12 @@ bool connectScene(Plan plan, const QString &accountName, int cycleDay)
     settings.cycleDay = cycleDay;
     settings.savedAccounts.append(
         SavedAccount { settings.accountID, QStringLiteral("Staging"), {}, plan, cycleDay });
-    if (QCoro::waitFor(AccountStore::save(settings)))
+    if (QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)))
         return false;
     settings.accountID = sceneAccountID();
     settings.savedAccounts.prepend(
         SavedAccount { settings.accountID, accountName, {}, plan, cycleDay });
-    return !QCoro::waitFor(AccountStore::save(settings));
+    return !QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings));
 }
 
 bool failPagesFunctions(FakeCloudflare &fake)

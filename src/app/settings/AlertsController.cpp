@@ -174,7 +174,7 @@ void AlertsController::sendTestNotification()
             tr("You'll get a notification like this when a metric nears its limit or suddenly "
                "spikes."),
             false },
-        UsageSettings::loadDocument().accountID);
+        store() ? UsageSettings::loadDocument(store()->storage().shared).accountID : QString());
 }
 
 void AlertsController::openNotificationSettings()

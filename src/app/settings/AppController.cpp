@@ -31,6 +31,13 @@ void AppController::setDesktop(DesktopFacilities *desktop)
     Q_EMIT desktopChanged();
 }
 
+std::optional<Storage> AppController::storage() const
+{
+    if (!m_store)
+        return std::nullopt;
+    return m_store->storage();
+}
+
 void AppController::openInBrowser(const QUrl &url) const
 {
     if (m_desktop)

@@ -2,11 +2,13 @@
 
 #include "AppPreferences.h"
 #include "DesktopFacilities.h"
+#include "Storage.h"
 #include "UsageStore.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqml.h>
+#include <optional>
 
 namespace Tallyglass {
 
@@ -45,6 +47,9 @@ protected:
     virtual void attachStore() { }
     virtual void attachPreferences() { }
     virtual void attachDesktop() { }
+
+    // The files the store works on; nothing without a store.
+    std::optional<Storage> storage() const;
 
     // Opens url in the browser; nothing without a desktop.
     void openInBrowser(const QUrl &url) const;

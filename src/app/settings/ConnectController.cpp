@@ -24,9 +24,17 @@ void ConnectController::setTokenDraft(const QString &token)
     Q_EMIT tokenDraftChanged();
 }
 
-QString ConnectController::privacyLine()
+void ConnectController::attachStore()
 {
-    const auto where = TokenPlace::location() == TokenPlace::Location::Keyring
+    // The store brings the files that say where tokens are kept.
+    Q_EMIT stateChanged();
+}
+
+QString ConnectController::privacyLine() const
+{
+    const auto files = storage();
+    const auto where
+        = !files || TokenPlace::location(files->shared) == TokenPlace::Location::Keyring
         ? tr("The token can only read analytics. It's kept in your keyring and sent only to "
              "Cloudflare.")
         : tr("The token can only read analytics. It stays on this computer and is sent only to "
@@ -61,8 +69,13 @@ void ConnectController::connectAccount()
 
 QCoro::Task<> ConnectController::attempt(QPointer<ConnectController> self, QString token)
 {
-    const auto outcome = co_await ConnectFlow::connect(
-        token, self->m_accountIDDraft, self->m_needsAccountID, QDateTime::currentDateTimeUtc());
+    const auto files = self->storage();
+    if (!files) {
+        self->setState(false, {}, self->m_needsAccountID);
+        co_return;
+    }
+    const auto outcome = co_await ConnectFlow::connect(files->shared, token, self->m_accountIDDraft,
+        self->m_needsAccountID, QDateTime::currentDateTimeUtc());
     if (!self)
         co_return;
     if (!outcome.connected()) {
@@ -95,7 +108,12 @@ void ConnectController::keepInFile()
 QCoro::Task<> ConnectController::chooseFileThenAttempt(
     QPointer<ConnectController> self, QString token)
 {
-    if (const auto error = co_await TokenPlace::chooseFile(true)) {
+    const auto files = self->storage();
+    if (!files) {
+        self->setState(false, {}, self->m_needsAccountID, true);
+        co_return;
+    }
+    if (const auto error = co_await TokenPlace::chooseFile(files->shared, true)) {
         if (self)
             self->setState(false, error->message(), self->m_needsAccountID, true);
         co_return;

@@ -40,7 +40,8 @@ public:
     QString connectError() const { return m_connectError; }
     bool needsAccountID() const { return m_needsAccountID; }
     bool keyringRefused() const { return m_keyringRefused; }
-    static QString privacyLine();
+    // Where the token is kept; the keyring's line without a store.
+    QString privacyLine() const;
     static QString fileOffer();
 
     // Starts an attempt with the trimmed token draft; nothing while one runs
@@ -62,6 +63,9 @@ Q_SIGNALS:
     void stateChanged();
     // An attempt connected accounts; the store has been told.
     void connected();
+
+protected:
+    void attachStore() override;
 
 private:
     static QCoro::Task<> attempt(QPointer<ConnectController> self, QString token);

@@ -239,7 +239,10 @@ void SettingsController::reloadAfterConnect()
 
 QCoro::Task<> SettingsController::activateTask(Self self)
 {
-    auto loaded = co_await AccountStore::load();
+    const auto files = self->storage();
+    if (!files)
+        co_return;
+    auto loaded = co_await AccountStore::load(files->shared);
     if (!self)
         co_return;
     self->setSettings(loaded);
@@ -250,7 +253,10 @@ QCoro::Task<> SettingsController::activateTask(Self self)
 
 QCoro::Task<> SettingsController::reloadTask(Self self)
 {
-    auto loaded = co_await AccountStore::load();
+    const auto files = self->storage();
+    if (!files)
+        co_return;
+    auto loaded = co_await AccountStore::load(files->shared);
     if (!self)
         co_return;
     self->setSettings(loaded);
@@ -273,11 +279,15 @@ QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
     for (const auto &account : accounts)
         known = known && remembered.contains(account.id + QLatin1Char('|') + account.name);
     if (!known) {
+        const auto files = self->storage();
+        if (!files)
+            co_return;
         auto copy = self->m_settings;
-        auto change = co_await AccountStore::addAccounts(copy, accounts, copy.apiToken);
+        auto change
+            = co_await AccountStore::addAccounts(files->shared, copy, accounts, copy.apiToken);
         auto error = change.error;
         if (!error)
-            error = co_await AccountStore::save(change.settings);
+            error = co_await AccountStore::save(files->shared, change.settings);
         if (!self)
             co_return;
         if (error) {
@@ -306,7 +316,10 @@ QCoro::Task<> SettingsController::loadWorkerNames(Self self)
 
 QCoro::Task<> SettingsController::saveChange(Self self, UsageSettings changed)
 {
-    const auto error = co_await AccountStore::save(changed);
+    const auto files = self->storage();
+    if (!files)
+        co_return;
+    const auto error = co_await AccountStore::save(files->shared, changed);
     if (!self)
         co_return;
     if (error) {
@@ -332,7 +345,10 @@ void SettingsController::selectAccount(int index)
 
 QCoro::Task<> SettingsController::switchAccountTask(Self self, QString id)
 {
-    auto switched = co_await AccountStore::switchAccount(self->m_settings, id);
+    const auto files = self->storage();
+    if (!files)
+        co_return;
+    auto switched = co_await AccountStore::switchAccount(files->shared, self->m_settings, id);
     if (self)
         co_await saveChange(self, switched);
 }
@@ -396,7 +412,10 @@ void SettingsController::removeCurrentAccount()
 
 QCoro::Task<> SettingsController::removeAccountTask(Self self, QString id)
 {
-    auto change = co_await AccountStore::removeAccount(self->m_settings, id);
+    const auto files = self->storage();
+    if (!files)
+        co_return;
+    auto change = co_await AccountStore::removeAccount(files->shared, self->m_settings, id);
     if (!self)
         co_return;
     if (change.error) {

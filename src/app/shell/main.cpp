@@ -7,10 +7,10 @@
 #include "DesktopSession.h"
 #include "FreedesktopNotifier.h"
 #include "SecretTextAccessible.h"
-#include "SettingsSuite.h"
 #include "SingleInstance.h"
 #include "SoftwareRendering.h"
 #include "StatusNotifierItem.h"
+#include "Storage.h"
 #include "TallyglassApp.h"
 #include "Translations.h"
 #include "UsageAlerts.h"
@@ -81,13 +81,13 @@ int main(int argc, char *argv[])
     const auto bus = QDBusConnection::sessionBus();
     DesktopColorScheme colorScheme(bus);
     DesktopAppearance appearance(&colorScheme);
+    const auto storage = Storage::fromEnvironment();
     // The preferences file: the user's choices and the alert engine's own
     // bookkeeping.
-    const auto preferencesFile = SettingsSuite::standard();
-    AppPreferences preferences(preferencesFile);
-    UsageAlerts alerts(preferencesFile, std::make_unique<FreedesktopNotifier>(bus),
+    AppPreferences preferences(storage.preferences);
+    UsageAlerts alerts(storage.preferences, std::make_unique<FreedesktopNotifier>(bus),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
-    UsageStore store(UsageStore::applicationOptions(&alerts));
+    UsageStore store(storage, UsageStore::applicationOptions(&alerts));
     DesktopFacilities desktop(std::make_unique<XdgUrlOpener>(),
         std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath()), session);
     TallyglassApp tray(&store, &preferences, &alerts, &desktop, session,

@@ -54,14 +54,15 @@ UsageStore::Options UsageStore::applicationOptions(UsageAlerts *alerts)
     return options;
 }
 
-UsageStore::UsageStore(Options options, QObject *parent)
+UsageStore::UsageStore(Storage storage, Options options, QObject *parent)
     : QObject(parent)
+    , m_storage(std::move(storage))
     , m_options(std::move(options))
     , m_alerts(m_options.alerts)
 {
     // The token arrives with the first pass, which starts below.
-    m_settings = UsageSettings::loadDocument();
-    const auto stored = SharedStore::loadSnapshot();
+    m_settings = UsageSettings::loadDocument(m_storage.shared);
+    const auto stored = SharedStore::loadSnapshot(m_storage.shared);
     if (stored && stored->source == m_settings.scopeKey())
         m_snapshot = stored;
 
@@ -70,7 +71,8 @@ UsageStore::UsageStore(Options options, QObject *parent)
     connect(m_wake.get(), &WakeMonitor::tick, this, &UsageStore::onTick);
     connect(m_wake.get(), &WakeMonitor::woke, this, [this] { detach(refreshAfterWake(this)); });
 
-    m_signal = std::make_unique<SnapshotSignal>(SharedStore::snapshotChangedName());
+    m_signal
+        = std::make_unique<SnapshotSignal>(m_storage.folder, SharedStore::snapshotChangedName());
     connect(m_signal.get(), &SnapshotSignal::received, this, &UsageStore::snapshotChangedElsewhere);
 
     detach(loopPass(this));
@@ -132,8 +134,8 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
     } else {
         const auto scope = store->m_settings.scopeKey();
         store->setRefreshing(true);
-        const auto result
-            = co_await UsageRefresher::refresh(minimumAge, store->m_options.refresher);
+        const auto result = co_await UsageRefresher::refresh(
+            store->m_storage, minimumAge, store->m_options.refresher);
         if (!store)
             co_return;
         store->setRefreshing(false);
@@ -163,7 +165,7 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
 QCoro::Task<UsageStore::Load> UsageStore::loadSettings(Self store)
 {
     const auto ticket = ++store->m_settingsLoadsStarted;
-    auto settings = co_await AccountStore::load();
+    auto settings = co_await AccountStore::load(store->m_storage.shared);
     // A load that finishes after a newer one must not overwrite it.
     if (!store || store->m_stopping || ticket < store->m_settingsLoadApplied)
         co_return Load::Dropped;
@@ -185,7 +187,7 @@ void UsageStore::settingsChanged()
     // The stored scope applies at once, so a refresh of the previous scope
     // that returns meanwhile is discarded; the token follows from the store.
     // Until then another account's settings carry no token, never the last one's.
-    auto settings = UsageSettings::loadDocument();
+    auto settings = UsageSettings::loadDocument(m_storage.shared);
     if (settings.accountID == m_settings.accountID) {
         settings.apiToken = m_settings.apiToken;
         settings.loadedToken = m_settings.loadedToken;
@@ -202,7 +204,7 @@ void UsageStore::showStoredSnapshotOfScope()
     const auto key = m_settings.scopeKey();
     if (m_snapshot && m_snapshot->source == key)
         return;
-    const auto stored = SharedStore::loadSnapshot();
+    const auto stored = SharedStore::loadSnapshot(m_storage.shared);
     setSnapshot(stored && stored->source == key ? stored : std::nullopt);
     setProblem(std::nullopt);
 }
@@ -232,11 +234,14 @@ QCoro::Task<> UsageStore::selectAccount(QString accountID)
 QCoro::Task<> UsageStore::selectAccountTask(Self store, QString accountID)
 {
     TaskScope scope(store);
-    auto settings = co_await AccountStore::load();
+    if (!store)
+        co_return;
+    const auto shared = store->m_storage.shared;
+    auto settings = co_await AccountStore::load(shared);
     if (!store || store->m_stopping || settings.accountID == accountID)
         co_return;
-    settings = co_await AccountStore::switchAccount(std::move(settings), accountID);
-    const auto error = co_await AccountStore::save(settings);
+    settings = co_await AccountStore::switchAccount(shared, std::move(settings), accountID);
+    const auto error = co_await AccountStore::save(shared, settings);
     if (!store)
         co_return;
     if (error) {
@@ -251,7 +256,7 @@ void UsageStore::snapshotChangedElsewhere()
     if (m_stopping)
         return;
     // Another writer (the command line) may have changed the settings too.
-    if (UsageSettings::loadDocument().scopeKey() != m_settings.scopeKey()) {
+    if (UsageSettings::loadDocument(m_storage.shared).scopeKey() != m_settings.scopeKey()) {
         settingsChanged();
         return;
     }
@@ -264,7 +269,7 @@ QCoro::Task<> UsageStore::followSnapshotSignal(Self store)
     const auto load = co_await loadSettings(store);
     if (load == Load::Dropped)
         co_return;
-    const auto stored = SharedStore::loadSnapshot();
+    const auto stored = SharedStore::loadSnapshot(store->m_storage.shared);
     if (stored && stored->source == store->m_settings.scopeKey()) {
         store->adopt(*stored);
         store->setProblem(std::nullopt);

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "SettingsView.h"
 #include "SnapshotView.h"
+#include "Storage.h"
 #include "UsageRefresher.h"
 #include "UsageSettings.h"
 #include "UsageSnapshot.h"
@@ -56,10 +57,13 @@ public:
     static Options applicationOptions(UsageAlerts *alerts);
 
     // Shows the stored snapshot of the stored settings' scope at once, then
-    // starts the periodic loop (first pass now) and the observers.
-    explicit UsageStore(Options options, QObject *parent = nullptr);
+    // starts the periodic loop (first pass now) and the observers. Reads and
+    // writes the files of storage.
+    UsageStore(Storage storage, Options options, QObject *parent = nullptr);
     ~UsageStore() override;
 
+    // The files the store works on, for the controllers that change them.
+    const Storage &storage() const { return m_storage; }
     const std::optional<UsageSnapshot> &snapshot() const { return m_snapshot; }
     const std::optional<QString> &problem() const { return m_problem; }
     bool refreshing() const { return m_refreshing; }
@@ -144,6 +148,7 @@ private:
     std::optional<double> rateLimitLeft() const;
     void waitForRateLimit(int seconds);
 
+    Storage m_storage;
     Options m_options;
     std::optional<UsageSnapshot> m_snapshot;
     std::optional<QString> m_problem;

@@ -36,8 +36,8 @@ ConnectFlow::Outcome couldNotConnect(const QString &problem, bool needsAccountID
 
 } // namespace
 
-QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString accountIDText,
-    bool needsAccountID, QDateTime now, std::chrono::milliseconds timeout)
+QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(SettingsSuite shared, QString token,
+    QString accountIDText, bool needsAccountID, QDateTime now, std::chrono::milliseconds timeout)
 {
     token = token.trimmed();
     if (token.isEmpty())
@@ -69,12 +69,12 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
         accounts = { CloudflareClient::Account { *id, *id } };
     }
 
-    auto current = co_await AccountStore::load();
+    auto current = co_await AccountStore::load(shared);
     // Nothing is stored beside settings that cannot be read (damaged ones are
     // kept aside by the save).
     if (current.stored == UsageSettings::Stored::Unreadable)
         co_return couldNotConnect(current.storedProblem, needsAccountID);
-    auto change = co_await AccountStore::addAccounts(std::move(current), accounts, token);
+    auto change = co_await AccountStore::addAccounts(shared, std::move(current), accounts, token);
     if (change.error) {
         auto outcome = couldNotConnect(change.error->message(), needsAccountID);
         const auto kind = change.error->kind();
@@ -82,7 +82,7 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QString token, QString ac
             = kind == StoreError::Kind::Keyring || kind == StoreError::Kind::NoSecretService;
         co_return outcome;
     }
-    if (const auto error = co_await AccountStore::save(change.settings))
+    if (const auto error = co_await AccountStore::save(shared, change.settings))
         co_return couldNotConnect(error->message(), needsAccountID);
     co_return Outcome { accounts, std::nullopt, false };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CloudflareClient.h"
+#include "SettingsSuite.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -33,10 +34,11 @@ public:
     // token: as pasted (it is trimmed here); an empty one changes nothing.
     // accountIDText: whatever the user gave for the account ID, possibly empty
     // or a dashboard address. needsAccountID: whether the account-ID question
-    // is already asked; failures keep it. Nothing is stored unless the outcome
-    // is connected.
-    static QCoro::Task<Outcome> connect(QString token, QString accountIDText, bool needsAccountID,
-        QDateTime now, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // is already asked; failures keep it. Nothing is stored in the shared
+    // suite (Storage::shared) unless the outcome is connected.
+    static QCoro::Task<Outcome> connect(SettingsSuite shared, QString token, QString accountIDText,
+        bool needsAccountID, QDateTime now,
+        std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
     // The dashboard page that creates a read-only analytics token.
     static QUrl tokenCreationURL();

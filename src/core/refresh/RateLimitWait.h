@@ -12,7 +12,7 @@ namespace Tallyglass::RateLimitWait {
 
 // Cloudflare's rate-limit wait, shared by every program of the group: the
 // end of each account's wait on the wall clock, under this key of the
-// refresh state suite (RefreshLease::stateSuite()), as
+// refresh state suite (Storage::refresh), as
 // {"<account ID>": "2025-03-14T09:31:53Z"}.
 QString key();
 

@@ -1,7 +1,5 @@
 #include "RefreshLease.h"
 
-#include "SharedStore.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QJsonObject>
@@ -33,25 +31,20 @@ void dropOldest(QJsonObject &outcomes)
 
 } // namespace
 
-SettingsSuite RefreshLease::stateSuite()
+QString RefreshLease::pathFor(const Storage &storage, const QString &scope)
 {
-    return SettingsSuite::forGroup(SharedStore::appGroup() + QStringLiteral(".refresh"));
-}
-
-QString RefreshLease::pathFor(const QString &scope)
-{
-    return QDir(SettingsSuite::folder())
-        .filePath(SettingsSuite::safeFileName(SharedStore::appGroup()) + QStringLiteral(".refresh-")
+    return QDir(storage.folder)
+        .filePath(SettingsSuite::safeFileName(storage.group) + QStringLiteral(".refresh-")
             + SettingsSuite::safeFileName(scope) + QStringLiteral(".lock"));
 }
 
 QCoro::Task<std::unique_ptr<RefreshLease>> RefreshLease::take(
-    QString scope, std::chrono::milliseconds wait, std::function<bool()> cancelled)
+    Storage storage, QString scope, std::chrono::milliseconds wait, std::function<bool()> cancelled)
 {
     std::unique_ptr<RefreshLease> lease(new RefreshLease);
-    if (!SettingsSuite::ensureFolder())
+    if (!storage.ensureFolder())
         co_return lease;
-    lease->m_lock = std::make_shared<FileLock>(pathFor(scope));
+    lease->m_lock = std::make_shared<FileLock>(pathFor(storage, scope));
     if (lease->m_lock->tryAcquire()) {
         lease->m_held = true;
         co_return lease;

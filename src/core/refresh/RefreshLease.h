@@ -2,6 +2,7 @@
 
 #include "FileLock.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -28,26 +29,23 @@ public:
         std::optional<QString> problem;
     };
 
-    // The shared group's refresh state ("<group>.refresh"): the outcomes
-    // noted here and the rate-limit waits (RateLimitWait), apart from the
-    // settings, which a refresh never writes.
-    static SettingsSuite stateSuite();
-
-    // "<group>.refresh-<scope, percent-encoded>.lock" in the settings folder.
-    static QString pathFor(const QString &scope);
+    // "<group>.refresh-<scope, percent-encoded>.lock" in the storage's folder.
+    static QString pathFor(const Storage &storage, const QString &scope);
 
     // Takes the lease of scope, waiting while another holds it, at most
     // wait and only until cancelled() says so. Without the lease (time-out,
     // cancellation, a folder that cannot hold the file) held() is false and
     // the refresh goes on alone.
-    static QCoro::Task<std::unique_ptr<RefreshLease>> take(
-        QString scope, std::chrono::milliseconds wait, std::function<bool()> cancelled);
+    static QCoro::Task<std::unique_ptr<RefreshLease>> take(Storage storage, QString scope,
+        std::chrono::milliseconds wait, std::function<bool()> cancelled);
 
     bool held() const { return m_held; }
     // Another holder had the lease when it was asked for.
     bool waited() const { return m_waited; }
 
-    // The outcome noted last for scope in the state suite.
+    // The outcome noted last for scope in the state suite: the group's
+    // refresh state (Storage::refresh), beside the rate-limit waits
+    // (RateLimitWait), apart from the settings, which a refresh never writes.
     static Outcome lastOutcome(const SettingsSuite &suite, const QString &scope);
     // Notes how a refresh of scope ended (problem: its one line, if it failed).
     static QCoro::Task<> noteOutcome(

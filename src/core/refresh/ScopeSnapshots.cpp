@@ -1,7 +1,5 @@
 #include "ScopeSnapshots.h"
 
-#include "SharedStore.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -16,11 +14,6 @@ const auto scopeKey = QStringLiteral("scope");
 const auto snapshotKey = QStringLiteral("snapshot");
 
 } // namespace
-
-SettingsSuite suite()
-{
-    return SettingsSuite::forGroup(SharedStore::appGroup() + QStringLiteral(".scopes"));
-}
 
 std::optional<UsageSnapshot> load(const SettingsSuite &suite, const QString &scope)
 {

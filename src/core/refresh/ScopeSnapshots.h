@@ -12,13 +12,10 @@ namespace Tallyglass::ScopeSnapshots {
 
 // The snapshots of scopes that are not the current one (another account,
 // Worker or plan given for one run), in a file of their own beside the
-// shared suite, so that a status bar watching a second account reuses its
+// shared suite (Storage::scopes), so that a status bar watching a second account reuses its
 // reading within the minimum age. At most keptScopes, the least recently
 // stored dropped first.
 constexpr int keptScopes = 8;
-
-// The shared group's suite of other scopes ("<group>.scopes").
-SettingsSuite suite();
 
 // The stored snapshot of scope; nothing when none is kept or it cannot be read.
 std::optional<UsageSnapshot> load(const SettingsSuite &suite, const QString &scope);

@@ -36,9 +36,10 @@ UsageSnapshot SnapshotAssembler::assemble(const UsageReadings &readings, QJsonOb
     return projected(DailyHistory::withHistory(std::move(snapshot), history));
 }
 
-QCoro::Task<DailyHistory::Recorded> SnapshotAssembler::assembleStored(UsageReadings readings)
+QCoro::Task<DailyHistory::Recorded> SnapshotAssembler::assembleStored(
+    SettingsSuite history, UsageReadings readings)
 {
-    auto recorded = co_await DailyHistory::record(measured(readings));
+    auto recorded = co_await DailyHistory::record(std::move(history), measured(readings));
     recorded.snapshot = projected(std::move(recorded.snapshot));
     co_return recorded;
 }

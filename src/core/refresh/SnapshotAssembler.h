@@ -19,9 +19,11 @@ public:
     // Against a history document, which is updated as DailyHistory::merge says.
     static UsageSnapshot assemble(const UsageReadings &readings, QJsonObject &history);
 
-    // Against the stored history, which keeps the new days. When it cannot be
-    // written the snapshot has only this fetch's days, and the error says why.
-    static QCoro::Task<DailyHistory::Recorded> assembleStored(UsageReadings readings);
+    // Against the stored history (Storage::history), which keeps the new
+    // days. When it cannot be written the snapshot has only this fetch's
+    // days, and the error says why.
+    static QCoro::Task<DailyHistory::Recorded> assembleStored(
+        SettingsSuite history, UsageReadings readings);
 
 private:
     // The values, limits, overage and billed figures: this fetch's days only,

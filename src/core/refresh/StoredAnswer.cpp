@@ -10,12 +10,12 @@ namespace {
 
 // The scope's latest stored snapshot: the current scope's, or one kept for
 // another scope, whichever was fetched last.
-std::optional<UsageSnapshot> latestOf(const QString &scope)
+std::optional<UsageSnapshot> latestOf(const Storage &storage, const QString &scope)
 {
-    auto current = SharedStore::loadSnapshot();
+    auto current = SharedStore::loadSnapshot(storage.shared);
     if (current && current->source != scope)
         current.reset();
-    auto other = ScopeSnapshots::load(ScopeSnapshots::suite(), scope);
+    auto other = ScopeSnapshots::load(storage.scopes, scope);
     if (other && (!current || other->fetchedAt > current->fetchedAt))
         return other;
     return current;
@@ -32,9 +32,9 @@ bool StoredAnswer::isFresh(const UsageSnapshot &snapshot, double minimumAge, con
 }
 
 StoredAnswer StoredAnswer::read(
-    const UsageSettings &settings, double minimumAge, const QDateTime &now)
+    const Storage &storage, const UsageSettings &settings, double minimumAge, const QDateTime &now)
 {
-    auto current = latestOf(settings.scopeKey());
+    auto current = latestOf(storage, settings.scopeKey());
     if (!settings.isConfigured()) {
         // A keyring that could not be asked is a problem, not a missing connection.
         if (settings.tokenUnavailable())

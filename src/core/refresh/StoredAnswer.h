@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RefreshResult.h"
+#include "Storage.h"
 #include "UsageSettings.h"
 
 #include <QDateTime>
@@ -19,11 +20,11 @@ struct StoredAnswer
     // (isFresh). Nothing when a fetch is needed.
     std::optional<RefreshResult> result;
 
-    // The stored snapshot read now, judged for the settings at now. The
+    // The stored snapshot read now from storage, judged for the settings at now. The
     // scope key needs no token: with the keyring locked the stored data of
     // the current scope is still shown, beside the problem.
-    static StoredAnswer read(
-        const UsageSettings &settings, double minimumAge, const QDateTime &now);
+    static StoredAnswer read(const Storage &storage, const UsageSettings &settings,
+        double minimumAge, const QDateTime &now);
 
     // Fetched at most minimumAge seconds before now, and not after it.
     static bool isFresh(const UsageSnapshot &snapshot, double minimumAge, const QDateTime &now);

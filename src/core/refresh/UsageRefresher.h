@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "RefreshResult.h"
+#include "Storage.h"
 #include "UsageSettings.h"
 
 #include <QCoroTask>
@@ -30,8 +31,8 @@ public:
         std::optional<UsageSettings> settings;
     };
 
-    // Never fails: every failure ends in problem. A stored snapshot of the
-    // current scope younger than minimumAge seconds is returned without a fetch.
+    // Reads and writes the files of storage. Never fails: every failure ends in problem. A stored
+    // snapshot of the current scope younger than minimumAge seconds is returned without a fetch.
     // Damaged or unreadable stored settings are a problem of their own; a
     // token that cannot be read comes with the current scope's stored
     // snapshot; a new snapshot that could not be stored is returned (not
@@ -42,8 +43,8 @@ public:
     // program then honours (RateLimitWait) without sending anything. One
     // refresh of a scope runs at a time across programs (RefreshLease): one
     // that waited for another's uses what that one stored.
-    static QCoro::Task<Result> refresh(double minimumAge);
-    static QCoro::Task<Result> refresh(double minimumAge, Options options);
+    static QCoro::Task<Result> refresh(Storage storage, double minimumAge);
+    static QCoro::Task<Result> refresh(Storage storage, double minimumAge, Options options);
 };
 
 } // namespace Tallyglass

@@ -1,6 +1,5 @@
 #include "AccountStore.h"
 
-#include "SharedStore.h"
 #include "TokenStore.h"
 
 #include <cerrno>
@@ -9,9 +8,9 @@ namespace Tallyglass {
 
 namespace {
 
-QCoro::Task<UsageSettings> withToken(UsageSettings settings)
+QCoro::Task<UsageSettings> withToken(SettingsSuite shared, UsageSettings settings)
 {
-    const auto read = co_await TokenStore::tokenForAccount(settings.accountID);
+    const auto read = co_await TokenStore::tokenForAccount(std::move(shared), settings.accountID);
     settings.apiToken = read.token;
     settings.loadedToken = { settings.accountID, read };
     co_return settings;
@@ -19,7 +18,7 @@ QCoro::Task<UsageSettings> withToken(UsageSettings settings)
 
 // Writes token under the account's key unless the store holds it already.
 QCoro::Task<std::optional<StoreError>> storeToken(
-    QString accountID, QString token, LoadedToken loaded)
+    SettingsSuite shared, QString accountID, QString token, LoadedToken loaded)
 {
     const auto key = TokenPlace::accountKey(accountID);
     const bool loadedForAccount = loaded.accountID == accountID;
@@ -28,9 +27,9 @@ QCoro::Task<std::optional<StoreError>> storeToken(
         // read that found nothing, or could not read, says nothing about it.
         if (loadedForAccount && loaded.read.status != TokenRead::Status::Found)
             co_return std::nullopt;
-        co_return co_await TokenStore::save(QString(), key);
+        co_return co_await TokenStore::save(shared, QString(), key);
     }
-    const auto stored = co_await TokenStore::read(key);
+    const auto stored = co_await TokenStore::read(shared, key);
     if (stored == TokenRead::found(token))
         co_return std::nullopt;
     // A store that cannot be read now is left alone as long as the token is
@@ -38,34 +37,36 @@ QCoro::Task<std::optional<StoreError>> storeToken(
     if (stored.status == TokenRead::Status::Unavailable && loadedForAccount
         && loaded.read == TokenRead::found(token))
         co_return std::nullopt;
-    co_return co_await TokenStore::save(token, key);
+    co_return co_await TokenStore::save(shared, token, key);
 }
 
 } // namespace
 
-QCoro::Task<UsageSettings> AccountStore::load()
+QCoro::Task<UsageSettings> AccountStore::load(SettingsSuite shared)
 {
-    auto settings = UsageSettings::loadDocument();
-    co_return co_await withToken(std::move(settings));
+    auto settings = UsageSettings::loadDocument(shared);
+    co_return co_await withToken(std::move(shared), std::move(settings));
 }
 
-QCoro::Task<std::optional<StoreError>> AccountStore::save(UsageSettings settings)
+QCoro::Task<std::optional<StoreError>> AccountStore::save(
+    SettingsSuite shared, UsageSettings settings)
 {
-    auto error = co_await storeToken(settings.accountID, settings.apiToken, settings.loadedToken);
+    auto error
+        = co_await storeToken(shared, settings.accountID, settings.apiToken, settings.loadedToken);
     if (error)
         co_return error;
     settings.rememberCurrentAccount();
-    const auto suite = SharedStore::defaults();
-    const auto stored = suite.read();
+    const auto stored = shared.read();
     if (stored.state == SettingsSuite::State::Read && UsageSettings::damagedIn(stored.values)
-        && !suite.keepCopyAside())
-        co_return StoreError::file(errno ? errno : EIO, suite.filePath());
+        && !shared.keepCopyAside())
+        co_return StoreError::file(errno ? errno : EIO, shared.filePath());
     auto value = SettingsSuite::encodeData(settings.toDocument());
     co_return co_await SettingsSuite::writeValue(
-        suite, UsageSettings::suiteKey(), std::move(value));
+        std::move(shared), UsageSettings::suiteKey(), std::move(value));
 }
 
-QCoro::Task<UsageSettings> AccountStore::switchAccount(UsageSettings settings, QString id)
+QCoro::Task<UsageSettings> AccountStore::switchAccount(
+    SettingsSuite shared, UsageSettings settings, QString id)
 {
     settings.rememberCurrentAccount();
     const auto account = settings.findSavedAccount(id);
@@ -75,16 +76,16 @@ QCoro::Task<UsageSettings> AccountStore::switchAccount(UsageSettings settings, Q
     settings.workerScript = account->workerScript;
     settings.plan = account->plan;
     settings.cycleDay = account->cycleDay;
-    co_return co_await withToken(std::move(settings));
+    co_return co_await withToken(std::move(shared), std::move(settings));
 }
 
 QCoro::Task<AccountChange> AccountStore::addListedAccounts(
-    UsageSettings settings, QList<SavedAccount> listed, QString token)
+    SettingsSuite shared, UsageSettings settings, QList<SavedAccount> listed, QString token)
 {
     if (listed.isEmpty())
         co_return AccountChange { settings, std::nullopt };
     for (const auto &account : listed) {
-        auto error = co_await TokenStore::save(token, TokenPlace::accountKey(account.id));
+        auto error = co_await TokenStore::save(shared, token, TokenPlace::accountKey(account.id));
         if (error)
             co_return AccountChange { settings, error };
     }
@@ -101,39 +102,40 @@ QCoro::Task<AccountChange> AccountStore::addListedAccounts(
     const auto current = currentListed ? settings.accountID : listed.first().id;
     // Not folded into the braces below: GCC 12 frees the awaited value too
     // early when a co_await sits inside a braced initializer.
-    auto switched = co_await switchAccount(std::move(settings), current);
+    auto switched = co_await switchAccount(std::move(shared), std::move(settings), current);
     co_return AccountChange { std::move(switched), std::nullopt };
 }
 
-QCoro::Task<AccountChange> AccountStore::removeAccount(UsageSettings settings, QString id)
+QCoro::Task<AccountChange> AccountStore::removeAccount(
+    SettingsSuite shared, UsageSettings settings, QString id)
 {
     const auto before = settings;
     const auto key = TokenPlace::accountKey(id);
-    const auto ownToken = co_await TokenStore::read(key);
-    if (auto deleted = co_await TokenStore::save(QString(), key))
+    const auto ownToken = co_await TokenStore::read(shared, key);
+    if (auto deleted = co_await TokenStore::save(shared, QString(), key))
         co_return AccountChange { before, deleted };
     settings.savedAccounts.removeIf(
         [&id](const SavedAccount &account) { return account.id == id; });
     TokenRead legacyToken;
     if (settings.savedAccounts.isEmpty()) {
-        legacyToken = co_await TokenStore::read(TokenPlace::legacyAccountKey());
+        legacyToken = co_await TokenStore::read(shared, TokenPlace::legacyAccountKey());
         // Failures are ignored: the settings are reset either way.
-        co_await TokenStore::save(QString(), TokenPlace::legacyAccountKey());
+        co_await TokenStore::save(shared, QString(), TokenPlace::legacyAccountKey());
         settings = UsageSettings();
     } else if (settings.accountID == id) {
         // Not remembered again on the way out.
         settings.accountID.clear();
         const auto next = settings.savedAccounts.first().id;
-        settings = co_await switchAccount(std::move(settings), next);
+        settings = co_await switchAccount(shared, std::move(settings), next);
     }
-    auto error = co_await save(settings);
+    auto error = co_await save(shared, settings);
     if (!error)
         co_return AccountChange { std::move(settings), std::nullopt };
     // The account stays remembered, so it keeps its token.
     if (ownToken.status == TokenRead::Status::Found)
-        co_await TokenStore::save(ownToken.token, key);
+        co_await TokenStore::save(shared, ownToken.token, key);
     if (legacyToken.status == TokenRead::Status::Found)
-        co_await TokenStore::save(legacyToken.token, TokenPlace::legacyAccountKey());
+        co_await TokenStore::save(shared, legacyToken.token, TokenPlace::legacyAccountKey());
     co_return AccountChange { before, std::move(error) };
 }
 

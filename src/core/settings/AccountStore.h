@@ -21,7 +21,8 @@ struct AccountChange
 //
 // Loading, saving and the account operations are coroutines on the main
 // thread that take a value and give one back; they hold nothing between calls
-// and read the shared suite and the token store afresh each time.
+// and read the shared suite they are given (Storage::shared) and the token
+// store afresh each time.
 class AccountStore
 {
 public:
@@ -29,7 +30,7 @@ public:
     // attached: its own, else the legacy one. Never fails; when the token
     // cannot be read apiToken is empty and tokenUnavailable() is true. Writes
     // nothing.
-    static QCoro::Task<UsageSettings> load();
+    static QCoro::Task<UsageSettings> load(SettingsSuite shared);
 
     // Stores the token under the current account when the store does not hold
     // it already (a token loaded from the legacy key is so stored under the
@@ -39,12 +40,14 @@ public:
     // cannot be stored, nothing is written and the error comes back; so does
     // a failed write of the document, which then stays as it was. Damaged
     // stored settings are kept aside (SettingsSuite::damagedCopyPath) first.
-    static QCoro::Task<std::optional<StoreError>> save(UsageSettings settings);
+    static QCoro::Task<std::optional<StoreError>> save(
+        SettingsSuite shared, UsageSettings settings);
 
     // Remembers the account being left, then makes the remembered account id
     // current with its Worker filter, plan and token. An unknown id changes
     // only the remembering.
-    static QCoro::Task<UsageSettings> switchAccount(UsageSettings settings, QString id);
+    static QCoro::Task<UsageSettings> switchAccount(
+        SettingsSuite shared, UsageSettings settings, QString id);
 
     // Stores token under every listed account (Account: CloudflareClient::Account,
     // or anything with id and name), remembers them (renaming known entries,
@@ -54,12 +57,13 @@ public:
     // Saves nothing; the caller saves.
     template<typename Account>
     static QCoro::Task<AccountChange> addAccounts(
-        UsageSettings settings, QList<Account> accounts, QString token)
+        SettingsSuite shared, UsageSettings settings, QList<Account> accounts, QString token)
     {
         QList<SavedAccount> listed;
         for (const auto &account : accounts)
             listed.append(SavedAccount { account.id, account.name, {}, Plan::Free });
-        return addListedAccounts(std::move(settings), std::move(listed), std::move(token));
+        return addListedAccounts(
+            std::move(shared), std::move(settings), std::move(listed), std::move(token));
     }
 
     // Deletes the account's token and forgets the account. A removed current
@@ -68,11 +72,12 @@ public:
     // When the token cannot be deleted, or the settings cannot be saved (the
     // deleted tokens are then stored again), the settings come back unchanged
     // with the error.
-    static QCoro::Task<AccountChange> removeAccount(UsageSettings settings, QString id);
+    static QCoro::Task<AccountChange> removeAccount(
+        SettingsSuite shared, UsageSettings settings, QString id);
 
 private:
     static QCoro::Task<AccountChange> addListedAccounts(
-        UsageSettings settings, QList<SavedAccount> listed, QString token);
+        SettingsSuite shared, UsageSettings settings, QList<SavedAccount> listed, QString token);
 };
 
 } // namespace Tallyglass

@@ -12,10 +12,6 @@ const auto announcedUpdateKey = QStringLiteral("announcedUpdateVersion");
 
 } // namespace
 
-AppPreferences::AppPreferences(QObject *parent)
-    : AppPreferences(SettingsSuite::standard(), parent)
-{ }
-
 AppPreferences::AppPreferences(SettingsSuite suite, QObject *parent)
     : QObject(parent)
     , m_suite(std::move(suite))

@@ -37,9 +37,7 @@ class AppPreferences : public QObject
     Q_PROPERTY(double chargeBudgetUSD READ chargeBudgetUSD NOTIFY alertsChanged)
 
 public:
-    // The application's preferences file under $XDG_CONFIG_HOME/tallyglass.
-    explicit AppPreferences(QObject *parent = nullptr);
-    // Another file with the same keys (for tests).
+    // Over the application's preferences file (Storage::preferences).
     explicit AppPreferences(SettingsSuite suite, QObject *parent = nullptr);
 
     // "menuBarShowsPercent": the tray shows the fullest metric's percentage

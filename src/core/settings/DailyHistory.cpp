@@ -1,7 +1,6 @@
 #include "DailyHistory.h"
 
 #include "ReferenceDate.h"
-#include "SharedStore.h"
 #include "UtcCalendar.h"
 
 #include <QJsonArray>
@@ -65,11 +64,6 @@ void dropOldestScopes(QJsonObject &history)
 
 } // namespace
 
-SettingsSuite suite()
-{
-    return SettingsSuite::forGroup(SharedStore::appGroup() + QStringLiteral(".history"));
-}
-
 QString scopeOf(const UsageSnapshot &snapshot)
 {
     const auto parts = snapshot.source.value_or(QString()).split(QLatin1Char('|'));
@@ -106,7 +100,7 @@ UsageSnapshot withHistory(UsageSnapshot snapshot, const QJsonObject &history)
     return snapshot;
 }
 
-QCoro::Task<Recorded> record(UsageSnapshot snapshot)
+QCoro::Task<Recorded> record(SettingsSuite history, UsageSnapshot snapshot)
 {
     auto merged = std::make_shared<QJsonObject>();
     // Named before the await: a capturing temporary inside a co_await
@@ -115,7 +109,7 @@ QCoro::Task<Recorded> record(UsageSnapshot snapshot)
         merge(history, snapshot);
         *merged = history;
     };
-    auto error = co_await SettingsSuite::write(suite(), std::move(change));
+    auto error = co_await SettingsSuite::write(std::move(history), std::move(change));
     if (error)
         co_return Recorded { std::move(snapshot), std::move(error) };
     co_return Recorded { withHistory(std::move(snapshot), *merged), std::nullopt };

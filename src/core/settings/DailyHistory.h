@@ -19,9 +19,6 @@ namespace Tallyglass::DailyHistory {
 constexpr int keptDays = 35;
 constexpr int keptScopes = 16;
 
-// The shared group's history suite ("<group>.history").
-SettingsSuite suite();
-
 // "accountID|workerScript" of a snapshot's source: the plan and the cycle
 // judge the figures but do not change them.
 QString scopeOf(const UsageSnapshot &snapshot);
@@ -37,14 +34,14 @@ void merge(QJsonObject &history, const UsageSnapshot &snapshot);
 // document's days of its scope.
 UsageSnapshot withHistory(UsageSnapshot snapshot, const QJsonObject &history);
 
-// Merges the snapshot into the stored history and returns it with the
-// stored days, with the error when the history could not be written (the
-// snapshot then keeps the days it was fetched with).
+// Merges the snapshot into the stored history (Storage::history) and
+// returns it with the stored days, with the error when the history could not
+// be written (the snapshot then keeps the days it was fetched with).
 struct Recorded
 {
     UsageSnapshot snapshot;
     std::optional<StoreError> error;
 };
-QCoro::Task<Recorded> record(UsageSnapshot snapshot);
+QCoro::Task<Recorded> record(SettingsSuite history, UsageSnapshot snapshot);
 
 } // namespace Tallyglass::DailyHistory

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -163,32 +162,15 @@ SettingsSuite::SettingsSuite(QString filePath)
     : m_filePath(std::move(filePath))
 { }
 
-QString SettingsSuite::folder()
+bool SettingsSuite::ensureFolder(const QString &folder)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/tallyglass");
-}
-
-SettingsSuite SettingsSuite::standard()
-{
-    return SettingsSuite(folder() + QStringLiteral("/tallyglass.json"));
-}
-
-bool SettingsSuite::ensureFolder()
-{
-    return prepareFolder(folder()) == 0;
+    return prepareFolder(folder) == 0;
 }
 
 QString SettingsSuite::safeFileName(const QString &name)
 {
     return QString::fromLatin1(
         name.toUtf8().toPercentEncoding(QByteArray(), QByteArrayLiteral(".")));
-}
-
-SettingsSuite SettingsSuite::forGroup(const QString &group)
-{
-    return SettingsSuite(
-        folder() + QStringLiteral("/group.") + safeFileName(group) + QStringLiteral(".json"));
 }
 
 SettingsSuite::Document SettingsSuite::read() const

@@ -13,7 +13,7 @@
 
 namespace Tallyglass {
 
-// A per-user key-value file under $XDG_CONFIG_HOME/tallyglass, holding JSON
+// A per-user key-value file (Storage names the programs' ones), holding JSON
 // values (strings, numbers, booleans, objects) and data under string keys.
 //
 // Every read goes to the file, so changes made by another process are seen at
@@ -47,15 +47,8 @@ public:
 
     explicit SettingsSuite(QString filePath);
 
-    // The application's own preferences.
-    static SettingsSuite standard();
-    // The suite shared by every deliverable of an application group. Any group
-    // name, the empty one included, gives its own file inside the folder.
-    static SettingsSuite forGroup(const QString &group);
-    // $XDG_CONFIG_HOME/tallyglass (default ~/.config/tallyglass).
-    static QString folder();
-    // Creates folder() if needed, private to its owner; false when that fails.
-    static bool ensureFolder();
+    // Creates the folder if needed, private to its owner; false when that fails.
+    static bool ensureFolder(const QString &folder);
     // A name from configuration, percent-encoded so that it cannot form a path.
     static QString safeFileName(const QString &name);
 

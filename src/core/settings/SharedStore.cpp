@@ -9,11 +9,6 @@ QString appGroup()
     return Resources::infoString(QStringLiteral("CFUAppGroup"));
 }
 
-SettingsSuite defaults()
-{
-    return SettingsSuite::forGroup(appGroup());
-}
-
 QString snapshotChangedName()
 {
     return appGroup() + QStringLiteral(".snapshotChanged");
@@ -29,9 +24,9 @@ QString widgetRefreshCountKey()
     return QStringLiteral("widgetRefreshCount");
 }
 
-std::optional<UsageSnapshot> loadSnapshot()
+std::optional<UsageSnapshot> loadSnapshot(const SettingsSuite &shared)
 {
-    const auto data = defaults().data(snapshotKey());
+    const auto data = shared.data(snapshotKey());
     if (!data)
         return std::nullopt;
     return UsageSnapshot::fromJsonBytes(*data);

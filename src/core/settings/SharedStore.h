@@ -12,10 +12,6 @@ namespace Tallyglass::SharedStore {
 // "CFUAppGroup" of Info.json, read afresh; empty when missing or not a string.
 QString appGroup();
 
-// The settings suite shared by the app, the widget and the command line: one
-// file per group name, the empty name included.
-SettingsSuite defaults();
-
 // The group name followed by ".snapshotChanged" (just that with an empty
 // group): the name of the cross-process signal, see SnapshotSignal.
 QString snapshotChangedName();
@@ -27,9 +23,9 @@ QString snapshotKey();
 // button fetched (an integer; missing: none).
 QString widgetRefreshCountKey();
 
-// The stored snapshot; nothing when missing or undecodable. Written
-// by SnapshotPublisher.
-std::optional<UsageSnapshot> loadSnapshot();
+// The snapshot stored in the shared suite (Storage::shared); nothing when
+// missing or undecodable. Written by SnapshotPublisher.
+std::optional<UsageSnapshot> loadSnapshot(const SettingsSuite &shared);
 
 // The account's Workers and Pages page ("/<id>/workers-and-pages" on the
 // "CFUDashboardURL" address); the dashboard root for an empty ID. Empty when

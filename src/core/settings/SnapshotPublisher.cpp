@@ -5,15 +5,14 @@
 
 namespace Tallyglass::SnapshotPublisher {
 
-QCoro::Task<std::optional<StoreError>> save(UsageSnapshot snapshot)
+QCoro::Task<std::optional<StoreError>> save(Storage storage, UsageSnapshot snapshot)
 {
-    auto suite = SharedStore::defaults();
     auto value = SettingsSuite::encodeData(snapshot.toJsonBytes());
     auto error = co_await SettingsSuite::writeValue(
-        std::move(suite), SharedStore::snapshotKey(), std::move(value));
+        storage.shared, SharedStore::snapshotKey(), std::move(value));
     // Posted even when the write failed: the other side re-reads either way.
     auto name = SharedStore::snapshotChangedName();
-    co_await SnapshotSignal::post(std::move(name));
+    co_await SnapshotSignal::post(std::move(storage.folder), std::move(name));
     co_return error;
 }
 

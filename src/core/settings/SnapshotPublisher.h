@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Storage.h"
 #include "StoreError.h"
 #include "UsageSnapshot.h"
 
@@ -8,10 +9,11 @@
 
 namespace Tallyglass::SnapshotPublisher {
 
-// Writes the stored snapshot (SharedStore::snapshotKey()) and posts
-// SharedStore::snapshotChangedName() with SnapshotSignal. A failed write is
+// Writes the stored snapshot (SharedStore::snapshotKey()) in the storage's
+// shared suite and posts SharedStore::snapshotChangedName() in its folder
+// with SnapshotSignal. A failed write is
 // reported, the stored snapshot is then the earlier one, and the signal is
 // posted all the same. Never blocks the event loop.
-QCoro::Task<std::optional<StoreError>> save(UsageSnapshot snapshot);
+QCoro::Task<std::optional<StoreError>> save(Storage storage, UsageSnapshot snapshot);
 
 } // namespace Tallyglass::SnapshotPublisher

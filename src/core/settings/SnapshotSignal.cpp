@@ -22,9 +22,9 @@ constexpr int pingTimeoutMs = 1000;
 constexpr qsizetype deliveredMemory = 32;
 
 // The post's id as the signal's file content.
-void writeStamp(const QString &path, const QString &id)
+void writeStamp(const QString &folder, const QString &path, const QString &id)
 {
-    if (!SettingsSuite::ensureFolder())
+    if (!SettingsSuite::ensureFolder(folder))
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -36,14 +36,15 @@ void writeStamp(const QString &path, const QString &id)
 
 } // namespace
 
-SnapshotSignal::SnapshotSignal(QString name, QObject *parent)
+SnapshotSignal::SnapshotSignal(QString folder, QString name, QObject *parent)
     : QObject(parent)
+    , m_folder(std::move(folder))
     , m_name(std::move(name))
 {
     // Watch the folder, not the file: a watch on a file is lost when a post
     // replaces it by rename.
-    if (SettingsSuite::ensureFolder())
-        m_watcher.addPath(SettingsSuite::folder());
+    if (SettingsSuite::ensureFolder(m_folder))
+        m_watcher.addPath(m_folder);
     connect(
         &m_watcher, &QFileSystemWatcher::directoryChanged, this, &SnapshotSignal::folderChanged);
     if (const auto current = stamp(); !current.isEmpty())
@@ -58,11 +59,11 @@ SnapshotSignal::~SnapshotSignal()
         { m_name }, QString(), this, SLOT(busSignal(QString, QString)));
 }
 
-QCoro::Task<> SnapshotSignal::post(QString name)
+QCoro::Task<> SnapshotSignal::post(QString folder, QString name)
 {
     const auto id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // The file first: a bus delivery then finds the new stamp.
-    writeStamp(filePath(name), id);
+    writeStamp(folder, filePath(folder, name), id);
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         co_return;
@@ -79,9 +80,9 @@ QCoro::Task<> SnapshotSignal::post(QString name)
     co_await call;
 }
 
-QString SnapshotSignal::filePath(const QString &name)
+QString SnapshotSignal::filePath(const QString &folder, const QString &name)
 {
-    return SettingsSuite::folder() + QStringLiteral("/signal.") + SettingsSuite::safeFileName(name);
+    return folder + QStringLiteral("/signal.") + SettingsSuite::safeFileName(name);
 }
 
 void SnapshotSignal::busSignal(const QString &name, const QString &id)
@@ -109,7 +110,7 @@ void SnapshotSignal::deliver(const QString &id)
 
 QString SnapshotSignal::stamp() const
 {
-    QFile file(filePath(m_name));
+    QFile file(filePath(m_folder, m_name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(file.read(64));

@@ -12,7 +12,8 @@ namespace Tallyglass {
 // was stored"). A post reaches every process that observes the name, the
 // poster included, by two roads: a session-bus signal (path "/dev/tallyglass",
 // interface "dev.tallyglass.Signals", member "SnapshotChanged", the name as its
-// argument) and a small file named after the signal in the settings folder,
+// argument) and a small file named after the signal in the settings folder
+// (Storage::folder),
 // replaced on every post. So a process with a session bus and one without (a
 // command over SSH) still reach each other. Every post carries an id of its
 // own (the file's content, and the bus signal's second argument), so one
@@ -23,8 +24,9 @@ class SnapshotSignal : public QObject
     Q_OBJECT
 
 public:
-    // Observes name from now on; earlier posts are not delivered.
-    explicit SnapshotSignal(QString name, QObject *parent = nullptr);
+    // Observes name, posted in folder, from now on; earlier posts are not
+    // delivered.
+    SnapshotSignal(QString folder, QString name, QObject *parent = nullptr);
     ~SnapshotSignal() override;
 
     QString name() const { return m_name; }
@@ -33,10 +35,10 @@ public:
     // With a bus, finishes once the bus has routed the signal (at most a
     // second later), so a command may exit right after awaiting it; the
     // event loop runs meanwhile.
-    static QCoro::Task<> post(QString name);
+    static QCoro::Task<> post(QString folder, QString name);
 
-    // The file a post of name replaces.
-    static QString filePath(const QString &name);
+    // The file in folder a post of name replaces.
+    static QString filePath(const QString &folder, const QString &name);
 
 Q_SIGNALS:
     void received(const QString &name);
@@ -49,6 +51,7 @@ private:
     void deliver(const QString &id);
     QString stamp() const;
 
+    QString m_folder;
     QString m_name;
     QStringList m_delivered; // ids of the latest posts, newest last
     QFileSystemWatcher m_watcher;

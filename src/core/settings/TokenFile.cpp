@@ -1,6 +1,5 @@
 #include "TokenFile.h"
 
-#include "SharedStore.h"
 #include "TokenPlace.h"
 
 namespace Tallyglass::TokenFile {
@@ -12,9 +11,9 @@ QString suiteKey(const QString &accountKey)
     return QStringLiteral("apiToken.") + accountKey;
 }
 
-TokenRead read(const QString &accountKey)
+TokenRead read(const SettingsSuite &shared, const QString &accountKey)
 {
-    const auto document = SharedStore::defaults().read();
+    const auto document = shared.read();
     if (document.state == SettingsSuite::State::Unreadable
         || document.state == SettingsSuite::State::Undecodable)
         return TokenRead::unavailable();
@@ -22,15 +21,14 @@ TokenRead read(const QString &accountKey)
     return token.isString() ? TokenRead::found(token.toString()) : TokenRead::absent();
 }
 
-QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey)
+QCoro::Task<std::optional<StoreError>> save(SettingsSuite shared, QString token, QString accountKey)
 {
-    auto suite = SharedStore::defaults();
     auto key = suiteKey(accountKey);
     if (token.isEmpty())
-        co_return co_await SettingsSuite::removeValue(std::move(suite), std::move(key));
+        co_return co_await SettingsSuite::removeValue(std::move(shared), std::move(key));
     QJsonValue value(token);
     co_return co_await SettingsSuite::writeValue(
-        std::move(suite), std::move(key), std::move(value));
+        std::move(shared), std::move(key), std::move(value));
 }
 
 } // namespace Tallyglass::TokenFile

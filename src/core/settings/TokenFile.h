@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsSuite.h"
 #include "StoreError.h"
 #include "TokenRead.h"
 
@@ -17,13 +18,14 @@ namespace TokenFile {
 // The shared-suite key of an account key.
 QString suiteKey(const QString &accountKey);
 
-// The token stored under the account key, read now. A suite file that cannot
+// The token stored under the account key in the shared suite, read now. A suite file that cannot
 // be read or decoded reads as Unavailable.
-TokenRead read(const QString &accountKey);
+TokenRead read(const SettingsSuite &shared, const QString &accountKey);
 
 // Stores the token, replacing any earlier one; an empty token deletes it. A
 // failed write keeps the earlier token and is reported.
-QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey);
+QCoro::Task<std::optional<StoreError>> save(
+    SettingsSuite shared, QString token, QString accountKey);
 
 } // namespace TokenFile
 

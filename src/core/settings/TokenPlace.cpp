@@ -1,7 +1,6 @@
 #include "TokenPlace.h"
 
 #include "Resources.h"
-#include "SharedStore.h"
 
 #include <QCoreApplication>
 
@@ -16,30 +15,29 @@ QString accessGroup()
     return Resources::infoString(QStringLiteral("CFUKeychainGroup"));
 }
 
-Location location()
+Location location(const SettingsSuite &shared)
 {
     const auto info = Resources::readInfo();
     if (!info.ok())
         return Location::Misconfigured;
     if (info.values.value(QStringLiteral("CFUKeychainGroup")).toString().isEmpty())
         return Location::File;
-    return fileChosen() ? Location::File : Location::Keyring;
+    return fileChosen(shared) ? Location::File : Location::Keyring;
 }
 
-bool fileChosen()
+bool fileChosen(const SettingsSuite &shared)
 {
-    return SharedStore::defaults().string(choiceKey) == QStringLiteral("file");
+    return shared.string(choiceKey) == QStringLiteral("file");
 }
 
-QCoro::Task<std::optional<StoreError>> chooseFile(bool file)
+QCoro::Task<std::optional<StoreError>> chooseFile(SettingsSuite shared, bool file)
 {
-    auto suite = SharedStore::defaults();
     QString key = choiceKey;
     if (!file)
-        co_return co_await SettingsSuite::removeValue(std::move(suite), std::move(key));
+        co_return co_await SettingsSuite::removeValue(std::move(shared), std::move(key));
     QJsonValue value(QStringLiteral("file"));
     co_return co_await SettingsSuite::writeValue(
-        std::move(suite), std::move(key), std::move(value));
+        std::move(shared), std::move(key), std::move(value));
 }
 
 QString unavailableMessage()

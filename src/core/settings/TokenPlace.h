@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsSuite.h"
 #include "StoreError.h"
 #include "TokenRead.h"
 
@@ -24,19 +25,20 @@ namespace TokenPlace {
 // "CFUKeychainGroup" of Info.json, read afresh; empty when missing or not a string.
 QString accessGroup();
 
-// Where tokens are kept, decided afresh on every call.
+// Where tokens are kept, decided afresh on every call; shared is the shared
+// suite (Storage::shared).
 enum class Location {
     Keyring,
     File, // the shared settings suite
     Misconfigured, // Info.json cannot be used: no token is read or written
 };
-Location location();
+Location location(const SettingsSuite &shared);
 
 // The user's own choice of the plain file over the keyring, kept in the
 // shared suite under "tokenStorage" ("file"; missing: the keyring). Moves no
 // token. The error when the choice could not be written.
-bool fileChosen();
-QCoro::Task<std::optional<StoreError>> chooseFile(bool file);
+bool fileChosen(const SettingsSuite &shared);
+QCoro::Task<std::optional<StoreError>> chooseFile(SettingsSuite shared, bool file);
 
 // What to show instead of data when the current account's token could not be
 // read: "Couldn't read the token from the keyring."

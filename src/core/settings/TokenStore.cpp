@@ -97,11 +97,11 @@ std::optional<StoreError> misconfigured()
 
 } // namespace
 
-QCoro::Task<TokenRead> read(QString accountKey)
+QCoro::Task<TokenRead> read(SettingsSuite shared, QString accountKey)
 {
-    switch (TokenPlace::location()) {
+    switch (TokenPlace::location(shared)) {
     case TokenPlace::Location::File:
-        co_return TokenFile::read(accountKey);
+        co_return TokenFile::read(shared, accountKey);
     case TokenPlace::Location::Misconfigured:
         co_return TokenRead::unavailable();
     case TokenPlace::Location::Keyring:
@@ -110,11 +110,12 @@ QCoro::Task<TokenRead> read(QString accountKey)
     co_return co_await readSecretStore(accountKey);
 }
 
-QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey)
+QCoro::Task<std::optional<StoreError>> save(SettingsSuite shared, QString token, QString accountKey)
 {
-    switch (TokenPlace::location()) {
+    switch (TokenPlace::location(shared)) {
     case TokenPlace::Location::File:
-        co_return co_await TokenFile::save(std::move(token), std::move(accountKey));
+        co_return co_await TokenFile::save(
+            std::move(shared), std::move(token), std::move(accountKey));
     case TokenPlace::Location::Misconfigured:
         co_return misconfigured();
     case TokenPlace::Location::Keyring:
@@ -123,14 +124,14 @@ QCoro::Task<std::optional<StoreError>> save(QString token, QString accountKey)
     co_return co_await saveSecretStore(std::move(token), std::move(accountKey));
 }
 
-QCoro::Task<TokenRead> tokenForAccount(QString accountID)
+QCoro::Task<TokenRead> tokenForAccount(SettingsSuite shared, QString accountID)
 {
     if (!accountID.isEmpty()) {
-        auto own = co_await read(TokenPlace::accountKey(accountID));
+        auto own = co_await read(shared, TokenPlace::accountKey(accountID));
         if (own.status == TokenRead::Status::Unavailable || !own.token.isEmpty())
             co_return own;
     }
-    co_return co_await read(TokenPlace::legacyAccountKey());
+    co_return co_await read(std::move(shared), TokenPlace::legacyAccountKey());
 }
 
 } // namespace Tallyglass::TokenStore

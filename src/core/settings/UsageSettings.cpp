@@ -1,7 +1,6 @@
 #include "UsageSettings.h"
 
 #include "ScopeKey.h"
-#include "SharedStore.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -115,9 +114,8 @@ std::optional<UsageSettings> UsageSettings::fromDocument(const QByteArray &data)
     return settings;
 }
 
-UsageSettings UsageSettings::loadDocument()
+UsageSettings UsageSettings::loadDocument(const SettingsSuite &suite)
 {
-    const auto suite = SharedStore::defaults();
     const auto document = suite.read();
     UsageSettings settings;
     if (const auto problem = SettingsSuite::problemOf(suite.filePath(), document)) {

@@ -3,6 +3,7 @@
 #include "BillingCycle.h"
 #include "Plan.h"
 #include "SavedAccount.h"
+#include "SettingsSuite.h"
 #include "TokenRead.h"
 
 #include <QByteArray>
@@ -83,11 +84,11 @@ struct UsageSettings
     static std::optional<UsageSettings> fromDocument(const QByteArray &data);
 
     // The stored settings without a token, at once: the document under
-    // "settings" of the shared suite, or the defaults when it is missing,
+    // "settings" of the shared suite (Storage::shared), or the defaults when it is missing,
     // damaged or unreadable (stored and storedProblem then say which). A
     // document from before remembered accounts comes back with its current
     // account remembered. Writes nothing.
-    static UsageSettings loadDocument();
+    static UsageSettings loadDocument(const SettingsSuite &shared);
 
     // Remembers the current account with its Worker filter and plan (adding
     // an entry named by its ID when there is none). Nothing without an account.

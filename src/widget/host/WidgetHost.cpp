@@ -43,8 +43,9 @@ QString WidgetHost::autostartId()
     return QStringLiteral("dev.tallyglass.Widgets");
 }
 
-WidgetHost::WidgetHost(UrlOpener *opener, Clock clock, QObject *parent)
+WidgetHost::WidgetHost(QString placementsFile, UrlOpener *opener, Clock clock, QObject *parent)
     : QObject(parent)
+    , m_placementsFile(std::move(placementsFile))
     , m_opener(opener)
     , m_clock(std::move(clock))
     , m_launchAtLogin(
@@ -76,7 +77,7 @@ int WidgetHost::loadPlugins(const QString &folder)
 
 void WidgetHost::restore()
 {
-    m_placements = WidgetPlacements::load();
+    m_placements = WidgetPlacements::load(m_placementsFile);
     for (const auto &placement : std::as_const(m_placements))
         show(placement);
 }
@@ -277,9 +278,8 @@ WidgetGallery *WidgetHost::gallery() const
 
 void WidgetHost::savePlacements() const
 {
-    if (!WidgetPlacements::save(m_placements))
-        qWarning(
-            "Could not save the widgets' places in %s", qPrintable(WidgetPlacements::filePath()));
+    if (!WidgetPlacements::save(m_placementsFile, m_placements))
+        qWarning("Could not save the widgets' places in %s", qPrintable(m_placementsFile));
 }
 
 } // namespace Tallyglass

@@ -35,7 +35,9 @@ public:
     // The host's login entry, dev.tallyglass.Widgets (its desktop entry's id).
     static QString autostartId();
 
-    WidgetHost(UrlOpener *opener, Clock clock = systemClock(), QObject *parent = nullptr);
+    // Keeps the placed widgets in placementsFile (Storage::widgetPlacements).
+    WidgetHost(QString placementsFile, UrlOpener *opener, Clock clock = systemClock(),
+        QObject *parent = nullptr);
     ~WidgetHost() override;
 
     // Loads every plug-in of the folder; the number loaded.
@@ -79,6 +81,7 @@ private:
     void showMenu(const QString &id, QPoint globalPosition);
     void savePlacements() const;
 
+    QString m_placementsFile;
     UrlOpener *m_opener;
     Clock m_clock;
     std::unique_ptr<LaunchAtLogin> m_launchAtLogin;

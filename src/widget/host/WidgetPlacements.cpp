@@ -3,6 +3,7 @@
 #include "SettingsSuite.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,14 +11,9 @@
 
 namespace Tallyglass::WidgetPlacements {
 
-QString filePath()
+QList<WidgetPlacement> load(const QString &filePath)
 {
-    return SettingsSuite::folder() + QStringLiteral("/widgets.json");
-}
-
-QList<WidgetPlacement> load()
-{
-    QFile file(filePath());
+    QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<WidgetPlacement> placements;
@@ -33,9 +29,9 @@ QList<WidgetPlacement> load()
     return placements;
 }
 
-bool save(const QList<WidgetPlacement> &placements)
+bool save(const QString &filePath, const QList<WidgetPlacement> &placements)
 {
-    if (!SettingsSuite::ensureFolder())
+    if (!SettingsSuite::ensureFolder(QFileInfo(filePath).absolutePath()))
         return false;
     QJsonArray list;
     for (const auto &placement : placements) {
@@ -44,7 +40,7 @@ bool save(const QList<WidgetPlacement> &placements)
             { QStringLiteral("x"), placement.position.x() },
             { QStringLiteral("y"), placement.position.y() } });
     }
-    QSaveFile file(filePath());
+    QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(QJsonDocument(QJsonObject { { QStringLiteral("widgets"), list } }).toJson());

@@ -17,15 +17,15 @@ struct WidgetPlacement
     friend bool operator==(const WidgetPlacement &, const WidgetPlacement &) = default;
 };
 
-// The placed widgets, kept in widgets.json in the settings folder.
+// The placed widgets, kept in a file of their own (Storage::widgetPlacements).
 namespace WidgetPlacements {
 
-QString filePath();
 // Nothing placed when the file is missing or cannot be read; entries that do
 // not decode are skipped.
-QList<WidgetPlacement> load();
-// Replaces the file atomically; false when it could not be written.
-bool save(const QList<WidgetPlacement> &placements);
+QList<WidgetPlacement> load(const QString &filePath);
+// Replaces the file atomically, creating its folder private to its owner if
+// needed; false when it could not be written.
+bool save(const QString &filePath, const QList<WidgetPlacement> &placements);
 
 } // namespace WidgetPlacements
 

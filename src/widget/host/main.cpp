@@ -3,6 +3,7 @@
 #include "DesktopColorScheme.h"
 #include "SingleInstance.h"
 #include "SoftwareRendering.h"
+#include "Storage.h"
 #include "Translations.h"
 #include "WidgetHost.h"
 #include "XdgUrlOpener.h"
@@ -34,7 +35,8 @@ int main(int argc, char *argv[])
     DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
     DesktopAppearance appearance(&colorScheme);
     XdgUrlOpener opener;
-    WidgetHost host(&opener);
+    // The plug-ins find the files they share with the app themselves.
+    WidgetHost host(Storage::fromEnvironment().widgetPlacements, &opener);
     if (host.loadPlugins() == 0) {
         qCritical("No widgets found in %s", qPrintable(WidgetHost::pluginFolder()));
         return 1;

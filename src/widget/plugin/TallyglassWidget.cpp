@@ -18,6 +18,12 @@ Q_IMPORT_QML_PLUGIN(Tallyglass_WidgetPlugin)
 
 namespace Tallyglass {
 
+// The plug-in's entry: its instance is made once, as the host loads it.
+TallyglassWidget::TallyglassWidget(QObject *parent)
+    : QObject(parent)
+    , m_storage(Storage::fromEnvironment())
+{ }
+
 QString TallyglassWidget::kind() const
 {
     return QStringLiteral("Tallyglass");
@@ -60,12 +66,12 @@ QQuickItem *TallyglassWidget::createView(
 
 QVariant TallyglassWidget::placeholder() const
 {
-    return QVariant::fromValue(EntryView(UsageProvider::firstEntry()));
+    return QVariant::fromValue(EntryView(UsageProvider::firstEntry(m_storage)));
 }
 
 QVariant TallyglassWidget::storedEntry() const
 {
-    const auto stored = UsageProvider::storedEntry();
+    const auto stored = UsageProvider::storedEntry(m_storage);
     return stored ? QVariant::fromValue(EntryView(*stored)) : QVariant();
 }
 
@@ -76,14 +82,15 @@ QVariant TallyglassWidget::preview() const
 
 void TallyglassWidget::observeStoredData(QObject *context, std::function<void()> changed)
 {
-    auto *signal = new SnapshotSignal(SharedStore::snapshotChangedName(), context);
+    auto *signal
+        = new SnapshotSignal(m_storage.folder, SharedStore::snapshotChangedName(), context);
     QObject::connect(
         signal, &SnapshotSignal::received, context, [changed = std::move(changed)] { changed(); });
 }
 
 void TallyglassWidget::requestTimeline(QObject *context, std::function<void(WidgetTimeline)> done)
 {
-    UsageProvider::timeline().then(
+    UsageProvider::timeline(m_storage).then(
         [context = QPointer(context), done = std::move(done)](const UsageTimeline &timeline) {
             if (!context)
                 return;
@@ -99,10 +106,11 @@ void TallyglassWidget::requestTimeline(QObject *context, std::function<void(Widg
 
 void TallyglassWidget::performRefresh(QObject *context, std::function<void()> done)
 {
-    RefreshUsageIntent::perform().then([context = QPointer(context), done = std::move(done)] {
-        if (context)
-            done();
-    });
+    RefreshUsageIntent::perform(m_storage).then(
+        [context = QPointer(context), done = std::move(done)] {
+            if (context)
+                done();
+        });
 }
 
 QUrl TallyglassWidget::link(const QVariant &entry) const

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Storage.h"
 #include "WidgetPlugin.h"
 
 #include <QObject>
 
 namespace Tallyglass {
 
-// The Tallyglass widget: today's usage against the plan's limits.
+// The Tallyglass widget: today's usage against the plan's limits. It reads and
+// writes the files the app shares, found as the app finds them when the host
+// loads it.
 class TallyglassWidget : public QObject, public WidgetPlugin
 {
     Q_OBJECT
@@ -14,7 +17,7 @@ class TallyglassWidget : public QObject, public WidgetPlugin
     Q_INTERFACES(Tallyglass::WidgetPlugin)
 
 public:
-    using QObject::QObject;
+    explicit TallyglassWidget(QObject *parent = nullptr);
 
     QString kind() const override;
     QString displayName() const override;
@@ -28,6 +31,9 @@ public:
     void requestTimeline(QObject *context, std::function<void(WidgetTimeline)> done) override;
     void performRefresh(QObject *context, std::function<void()> done) override;
     QUrl link(const QVariant &entry) const override;
+
+private:
+    const Storage m_storage;
 };
 
 } // namespace Tallyglass

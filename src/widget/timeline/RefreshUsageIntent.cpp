@@ -14,17 +14,17 @@ QString RefreshUsageIntent::title()
     return QCoreApplication::translate("RefreshUsageIntent", "Refresh Tallyglass");
 }
 
-QCoro::Task<> RefreshUsageIntent::perform(Clock clock)
+QCoro::Task<> RefreshUsageIntent::perform(Storage storage, Clock clock)
 {
     UsageRefresher::Options options;
     options.clock = std::move(clock);
-    const auto result = co_await UsageRefresher::refresh(0, options);
+    const auto result = co_await UsageRefresher::refresh(storage, 0, options);
     if (!result.fetched)
         co_return;
     // Read, add and write under the suite's lock, so that two presses
     // finishing together both count.
     const auto failure
-        = co_await SettingsSuite::write(SharedStore::defaults(), [](QJsonObject &values) {
+        = co_await SettingsSuite::write(std::move(storage.shared), [](QJsonObject &values) {
               const auto key = SharedStore::widgetRefreshCountKey();
               values.insert(key, values.value(key).toInt(0) + 1);
           });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "Storage.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -13,8 +14,9 @@ class RefreshUsageIntent
 {
 public:
     static QString title();
-    // Finishes once the fetch and the count are done; nothing to show.
-    static QCoro::Task<> perform(Clock clock = systemClock());
+    // Finishes once the fetch and the count (in storage's shared suite) are
+    // done; nothing to show.
+    static QCoro::Task<> perform(Storage storage, Clock clock = systemClock());
 };
 
 } // namespace Tallyglass

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "Storage.h"
 #include "UsageEntry.h"
 
 #include <QCoroTask>
@@ -10,7 +11,7 @@
 namespace Tallyglass {
 
 // Answers a widget host: placeholders, snapshots and timelines of UsageEntry,
-// each built afresh from the stores shared with the app.
+// each built afresh from the files shared with the app (storage).
 class UsageProvider
 {
 public:
@@ -26,18 +27,20 @@ public:
     static UsageEntry sample(const Clock &clock = systemClock());
     // The stored snapshot of the stored settings' scope, at once and without
     // reading the token or fetching; nothing when there is none.
-    static std::optional<UsageEntry> storedEntry(const Clock &clock = systemClock());
+    static std::optional<UsageEntry> storedEntry(
+        const Storage &storage, const Clock &clock = systemClock());
     // What a widget shows before its first entry: storedEntry(), else placeholder().
-    static UsageEntry firstEntry(const Clock &clock = systemClock());
+    static UsageEntry firstEntry(const Storage &storage, const Clock &clock = systemClock());
     // The sample for a preview (the gallery), makeEntry() otherwise.
-    static QCoro::Task<UsageEntry> snapshot(bool preview, Clock clock = systemClock());
+    static QCoro::Task<UsageEntry> snapshot(
+        Storage storage, bool preview, Clock clock = systemClock());
     // One entry from makeEntry(), to be reloaded reloadInterval after it was made.
-    static QCoro::Task<UsageTimeline> timeline(Clock clock = systemClock());
+    static QCoro::Task<UsageTimeline> timeline(Storage storage, Clock clock = systemClock());
     // Refreshes with minimumAge and describes the result.
-    static QCoro::Task<UsageEntry> makeEntry(Clock clock = systemClock());
+    static QCoro::Task<UsageEntry> makeEntry(Storage storage, Clock clock = systemClock());
 
     // "widgetRefreshCount" of the shared suite; 0 when absent or unreadable.
-    static int refreshCount();
+    static int refreshCount(const Storage &storage);
 };
 
 } // namespace Tallyglass

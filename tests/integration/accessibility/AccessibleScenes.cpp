@@ -19,6 +19,7 @@
 #include "SampleSnapshot.h"
 #include "SecretTextAccessible.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 #include "UsageEntry.h"
 #include "UsageScenes.h"
 #include "UsageStore.h"
@@ -128,7 +129,7 @@ int main(int argc, char *argv[])
     const auto scene = app.arguments().value(1);
 
     QTemporaryDir scratch;
-    QDir(SettingsSuite::folder()).removeRecursively();
+    QDir(Storage::fromEnvironment().folder).removeRecursively();
     QString error;
     auto fake = FakeCloudflare::start(
         error, scratch.filePath(QStringLiteral("resources")), QStringLiteral("dev.tallyglass"));
@@ -138,7 +139,7 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     std::unique_ptr<UsageStore> store;
-    AppPreferences preferences;
+    AppPreferences preferences { Storage::fromEnvironment().preferences };
     std::unique_ptr<WelcomeWindow> welcome;
     std::unique_ptr<PanelController> panel;
     std::unique_ptr<QmlWindowHost> settings;
@@ -146,13 +147,13 @@ int main(int argc, char *argv[])
     QQuickWindow *window = nullptr;
 
     if (scene == QLatin1String("welcome")) {
-        store = std::make_unique<UsageStore>(UsageStore::Options {});
+        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
         waitIdle(*store);
         welcome = std::make_unique<WelcomeWindow>(store.get(), &preferences, nullptr, nullptr);
         welcome->show();
         window = welcome->host()->window();
     } else if (scene == QLatin1String("settings")) {
-        store = std::make_unique<UsageStore>(UsageStore::Options {});
+        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
         waitIdle(*store);
         settings = std::make_unique<QmlWindowHost>(
             QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"));
@@ -164,7 +165,7 @@ int main(int argc, char *argv[])
         if (!failPagesFunctions(*fake) || !answerReadings(*fake, freePlanDay())
             || !connectScene(Plan::Free))
             return fail(QStringLiteral("The scene could not be set up"));
-        store = std::make_unique<UsageStore>(UsageStore::Options {});
+        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
         waitIdle(*store);
         panel = std::make_unique<PanelController>(store.get(), DesktopSession::fromEnvironment());
         panel->show(PanelController::Style::Window);

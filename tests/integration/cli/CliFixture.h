@@ -11,6 +11,7 @@
 #include "ScratchMount.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
+#include "Storage.h"
 #include "UsageSettings.h"
 #include "UsageSnapshot.h"
 #include "UtcCalendar.h"
@@ -133,7 +134,7 @@ protected:
 
     QByteArray settingsFile() const
     {
-        QFile file(SharedStore::defaults().filePath());
+        QFile file(Storage::fromEnvironment().shared.filePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -202,7 +203,7 @@ protected:
         m_fake
             = FakeCloudflare::start(error, resourceFolder(), QStringLiteral("dev.tallyglass.cli"));
         QVERIFY2(m_fake, qPrintable(error));
-        QFile::remove(SharedStore::defaults().filePath());
+        QFile::remove(Storage::fromEnvironment().shared.filePath());
     }
 
     void stopFake() { m_fake.reset(); }

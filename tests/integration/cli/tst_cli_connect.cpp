@@ -1,5 +1,6 @@
 // tallyglass-cli connect: the token from standard input, the accounts it sees, and its refusals.
 #include "CliFixture.h"
+#include "Storage.h"
 
 class CliConnectTest : public CliFixture
 {
@@ -26,10 +27,10 @@ private Q_SLOTS:
         QCOMPARE(chosen.status, 0);
         QCOMPARE(chosen.out,
             QStringLiteral("Tokens are kept in %1, readable by you only.\n")
-                .arg(SharedStore::defaults().filePath()));
+                .arg(Storage::fromEnvironment().shared.filePath()));
         QCOMPARE(cli({ "connect" }, token.toUtf8()).status, 0);
         QVERIFY(settingsFile().contains(token.toUtf8()));
-        const auto permissions = QFile::permissions(SharedStore::defaults().filePath());
+        const auto permissions = QFile::permissions(Storage::fromEnvironment().shared.filePath());
         QCOMPARE(permissions & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         QCOMPARE(cli({ "status", "--force" }).status, 0);
         // The installed configuration was not touched.

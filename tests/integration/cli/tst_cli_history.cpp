@@ -1,5 +1,6 @@
 // tallyglass-cli history: one metric for each day, and its refusals.
 #include "CliFixture.h"
+#include "Storage.h"
 
 class CliHistoryTest : public CliFixture
 {
@@ -92,7 +93,8 @@ private Q_SLOTS:
             const QJsonObject stored { { "fetchedAt",
                                            toReferenceSeconds(QDateTime::currentDateTimeUtc()) },
                 { "plan", "free" }, { "values", values }, { "source", accountA + "||free" } };
-            QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(*UsageSnapshot::fromJson(stored))));
+            QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(
+                Storage::fromEnvironment(), *UsageSnapshot::fromJson(stored))));
         }
         if (setup == QLatin1String("failing"))
             QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));

@@ -1,5 +1,6 @@
 // tallyglass-cli plan: the plan and the billing cycle's start day.
 #include "CliFixture.h"
+#include "Storage.h"
 
 class CliPlanTest : public CliFixture
 {
@@ -42,7 +43,7 @@ private Q_SLOTS:
                                           .arg(formatShortDate(next.endDate()))),
                 qPrintable(run.out));
         }
-        auto stored = UsageSettings::loadDocument();
+        auto stored = UsageSettings::loadDocument(Storage::fromEnvironment().shared);
         QCOMPARE(planRawValue(stored.plan), plan);
         QCOMPARE(stored.cycleDay, cycleDay);
         QCOMPARE(stored.findSavedAccount(accountA)->cycleDay, cycleDay);
@@ -50,10 +51,10 @@ private Q_SLOTS:
 
         // Each account keeps its own day.
         QCOMPARE(cli({ "accounts", "switch", accountB }).status, 0);
-        QCOMPARE(UsageSettings::loadDocument().cycleDay, 1);
+        QCOMPARE(UsageSettings::loadDocument(Storage::fromEnvironment().shared).cycleDay, 1);
         const auto accounts = cli({ "accounts", "switch", accountA });
         QCOMPARE(accounts.status, 0);
-        QCOMPARE(UsageSettings::loadDocument().cycleDay, cycleDay);
+        QCOMPARE(UsageSettings::loadDocument(Storage::fromEnvironment().shared).cycleDay, cycleDay);
         QCOMPARE(accounts.out.contains(QStringLiteral(" \u00b7 cycle from day %1\n").arg(cycleDay)),
             cycleDay != 1);
     }
@@ -68,9 +69,9 @@ private Q_SLOTS:
             { "savedAccounts",
                 QJsonArray { QJsonObject { { "id", accountA }, { "name", "Acme" },
                     { "workerScript", "" }, { "plan", "paid" } } } } };
-        QVERIFY(!SharedStore::defaults().setData(
+        QVERIFY(!Storage::fromEnvironment().shared.setData(
             UsageSettings::suiteKey(), QJsonDocument(older).toJson(QJsonDocument::Compact)));
-        QCOMPARE(UsageSettings::loadDocument().cycleDay, 1);
+        QCOMPARE(UsageSettings::loadDocument(Storage::fromEnvironment().shared).cycleDay, 1);
         QCOMPARE(cli({ "accounts" }).out,
             QStringLiteral("* Acme (%1) \u00b7 paid \u00b7 all Workers\n").arg(accountA));
         auto snapshot = UsageSnapshot::fromJson(statusJson({ "--force" }).value("snapshot"));
@@ -79,7 +80,7 @@ private Q_SLOTS:
 
         const int day = cycleDayWithPace();
         QCOMPARE(cli({ "plan", "--cycle-day", QString::number(day) }).status, 0);
-        QCOMPARE(UsageSettings::loadDocument().plan, Plan::Paid);
+        QCOMPARE(UsageSettings::loadDocument(Storage::fromEnvironment().shared).plan, Plan::Paid);
         snapshot = UsageSnapshot::fromJson(statusJson({ "--force" }).value("snapshot"));
         QVERIFY(snapshot);
         QCOMPARE(snapshot->cycle(), BillingCycle::containing(snapshot->fetchedAt, day));

@@ -1,5 +1,6 @@
 // tallyglass-cli, every command: bad input, failed writes and damaged settings change nothing.
 #include "CliFixture.h"
+#include "Storage.h"
 
 class CliSettingsTest : public CliFixture
 {
@@ -71,7 +72,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(bool, withToken);
         Test::ScratchMount mount;
-        if (!mount.mount(SettingsSuite::folder(), 256 * 1024))
+        if (!mount.mount(Storage::fromEnvironment().folder, 256 * 1024))
             QSKIP(qPrintable(mount.errorText()));
         connectTwoAccounts();
         const auto before = settingsFile();
@@ -85,7 +86,8 @@ private Q_SLOTS:
             : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(said.size(), 1);
         qInfo("%s", qPrintable(said.first()));
-        QVERIFY2(said.first().contains(SharedStore::defaults().filePath()), qPrintable(run.err));
+        QVERIFY2(said.first().contains(Storage::fromEnvironment().shared.filePath()),
+            qPrintable(run.err));
         QVERIFY(!run.out.contains(QStringLiteral("Connected")));
         QVERIFY(!run.out.contains(QStringLiteral("Plan:")));
         QVERIFY(!run.out.contains(QStringLiteral("Billing cycle:")));
@@ -98,7 +100,7 @@ private Q_SLOTS:
 
     void settingsPathIsAFolder()
     {
-        QVERIFY(QDir().mkpath(SharedStore::defaults().filePath()));
+        QVERIFY(QDir().mkpath(Storage::fromEnvironment().shared.filePath()));
         QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::json(
             accountsAnswer({ { accountA, QStringLiteral("Acme") } }))));
         for (const auto &arguments :
@@ -106,11 +108,12 @@ private Q_SLOTS:
             const auto run = cli(arguments, token.toUtf8() + "\n");
             QCOMPARE(run.status, 1);
             QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-            QVERIFY2(run.err.contains(SharedStore::defaults().filePath()), qPrintable(run.err));
+            QVERIFY2(run.err.contains(Storage::fromEnvironment().shared.filePath()),
+                qPrintable(run.err));
             QVERIFY(run.out.isEmpty());
         }
-        QVERIFY(QFileInfo(SharedStore::defaults().filePath()).isDir());
-        QVERIFY(QDir(SharedStore::defaults().filePath()).removeRecursively());
+        QVERIFY(QFileInfo(Storage::fromEnvironment().shared.filePath()).isDir());
+        QVERIFY(QDir(Storage::fromEnvironment().shared.filePath()).removeRecursively());
     }
 
     void damagedSettingsAreReportedThenKeptAside()
@@ -118,7 +121,7 @@ private Q_SLOTS:
         connectTwoAccounts();
         auto full = settingsFile();
         const auto damaged = full.left(full.size() / 2);
-        QFile file(SharedStore::defaults().filePath());
+        QFile file(Storage::fromEnvironment().shared.filePath());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(damaged);
         file.close();
@@ -136,7 +139,7 @@ private Q_SLOTS:
         // Connecting starts anew, and says where the damaged file went.
         const auto run = cli({ "connect" }, token.toUtf8() + "\n");
         QCOMPARE(run.status, 0);
-        const auto copies = SharedStore::defaults().damagedCopies();
+        const auto copies = Storage::fromEnvironment().shared.damagedCopies();
         QCOMPARE(copies.size(), 1);
         QCOMPARE(run.err,
             QStringLiteral("The damaged settings file was kept as %1.\n").arg(copies.first()));

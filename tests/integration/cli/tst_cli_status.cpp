@@ -1,5 +1,6 @@
 // tallyglass-cli status: the reading in every form, its age, the pace and the run-only settings.
 #include "CliFixture.h"
+#include "Storage.h"
 
 class CliStatusTest : public CliFixture
 {
@@ -139,7 +140,7 @@ private Q_SLOTS:
             QStringLiteral("problem"));
         QCOMPARE(m_fake->requests().size(), 0);
         // The token went nowhere.
-        const QDir folder(SettingsSuite::folder());
+        const QDir folder(Storage::fromEnvironment().folder);
         for (const auto &name : folder.entryList(QDir::Files)) {
             QFile stored(folder.filePath(name));
             QVERIFY(stored.open(QIODevice::ReadOnly));
@@ -156,7 +157,7 @@ private Q_SLOTS:
         const auto snapshot = UsageSnapshot::fromJson(forced.value("snapshot"));
         QVERIFY(snapshot);
         QCOMPARE(snapshot->source, accountA + QStringLiteral("||free"));
-        QCOMPARE(SharedStore::loadSnapshot(), snapshot);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), snapshot);
         QCOMPARE(QDateTime::fromString(forced.value("updated").toString(), Qt::ISODate),
             snapshot->fetchedAt.addMSecs(-snapshot->fetchedAt.time().msec()));
         QVERIFY(forced.value("updated").toString().endsWith(QLatin1Char('Z')));
@@ -326,7 +327,7 @@ private Q_SLOTS:
             { "plan", "free" }, { "values", values }, { "source", accountA + "||free" } };
         const auto snapshot = UsageSnapshot::fromJson(stored);
         QVERIFY(snapshot);
-        SnapshotPublisher::save(*snapshot);
+        SnapshotPublisher::save(Storage::fromEnvironment(), *snapshot);
 
         const auto cached = cli({ "status" });
         QCOMPARE(cached.status, 0);
@@ -406,11 +407,11 @@ private Q_SLOTS:
                 0);
         QCOMPARE(cli({ "status", "--force" }).status, 0);
         if (setup == QLatin1String("stale") || setup == QLatin1String("future")) {
-            auto snapshot = SharedStore::loadSnapshot();
+            auto snapshot = SharedStore::loadSnapshot(Storage::fromEnvironment().shared);
             QVERIFY(snapshot);
             snapshot->fetchedAt
                 = snapshot->fetchedAt.addSecs(setup == QLatin1String("stale") ? -3600 : 3600);
-            QVERIFY(!SharedStore::defaults().setData(
+            QVERIFY(!Storage::fromEnvironment().shared.setData(
                 SharedStore::snapshotKey(), snapshot->toJsonBytes()));
         }
         if (setup == QLatin1String("keyring"))
@@ -435,7 +436,8 @@ private Q_SLOTS:
         const auto &command = std::get<Cli::Command>(parsed);
         QString quickOut;
         QTextStream quickStream(&quickOut);
-        const auto quickStatus = Cli::QuickStatus::answer(command, quickStream);
+        const auto storage = Storage::fromEnvironment();
+        const auto quickStatus = Cli::QuickStatus::answer(storage, command, quickStream);
         quickStream.flush();
         QCOMPARE(quickStatus.has_value(), quick);
         QString fullOut;
@@ -443,7 +445,7 @@ private Q_SLOTS:
         QTextStream outStream(&fullOut);
         QTextStream errStream(&fullErr);
         const int fullStatus
-            = QCoro::waitFor(Cli::runCommand(command, { &outStream, &errStream, {} }));
+            = QCoro::waitFor(Cli::runCommand(storage, command, { &outStream, &errStream, {} }));
         outStream.flush();
         errStream.flush();
         QCOMPARE(program.status, fullStatus);

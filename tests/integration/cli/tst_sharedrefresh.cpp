@@ -2,6 +2,7 @@
 #include "FakeCloudflare.h"
 #include "RefreshLease.h"
 #include "SharedStore.h"
+#include "Storage.h"
 #include "UsageSettings.h"
 
 #include <QCoroTask>
@@ -72,12 +73,12 @@ private Q_SLOTS:
         QString error;
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("res")));
         QVERIFY2(m_fake, qPrintable(error));
-        QFile::remove(SharedStore::defaults().filePath());
-        QFile::remove(RefreshLease::stateSuite().filePath());
+        QFile::remove(Storage::fromEnvironment().shared.filePath());
+        QFile::remove(Storage::fromEnvironment().refresh.filePath());
         UsageSettings settings;
         settings.accountID = account;
         settings.apiToken = QStringLiteral("shared-secret-token");
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
     }
 
     void cleanup() { m_fake.reset(); }
@@ -152,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QCOMPARE(cli({ QStringLiteral("status") }).status, 0);
-        const auto current = SharedStore::loadSnapshot();
+        const auto current = SharedStore::loadSnapshot(Storage::fromEnvironment().shared);
         QVERIFY(current);
         const auto before = sent();
         for (int call = 0; call < 3; ++call) {
@@ -163,7 +164,7 @@ private Q_SLOTS:
         }
         QVERIFY2(sent() - before <= 48, qPrintable(QString::number(sent() - before)));
         QVERIFY(sent() - before >= 46);
-        QCOMPARE(SharedStore::loadSnapshot(), current);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), current);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "ConnectFlow.h"
 #include "FakeCloudflare.h"
 #include "SharedStore.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "TokenCheck.h"
 #include "UsageSettings.h"
@@ -21,8 +22,8 @@ const QString accountB = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
 ConnectFlow::Outcome connectToken(
     const QString &token, const QString &accountIDText, bool needsAccountID = false)
 {
-    return QCoro::waitFor(ConnectFlow::connect(token, accountIDText, needsAccountID,
-        Test::utc("2025-03-14T09:26:53"), std::chrono::seconds(5)));
+    return QCoro::waitFor(ConnectFlow::connect(Storage::fromEnvironment().shared, token,
+        accountIDText, needsAccountID, Test::utc("2025-03-14T09:26:53"), std::chrono::seconds(5)));
 }
 
 } // namespace
@@ -55,7 +56,7 @@ private Q_SLOTS:
         m_fake = FakeCloudflare::start(error);
         QVERIFY2(m_fake, qPrintable(error));
         QVERIFY(useKeyring(false));
-        QFile::remove(SharedStore::defaults().filePath());
+        QFile::remove(Storage::fromEnvironment().shared.filePath());
     }
 
     void cleanup() { m_fake.reset(); }
@@ -65,7 +66,7 @@ private Q_SLOTS:
         const auto outcome = connectToken(QStringLiteral("  pasted-token \n"), {});
         QVERIFY(outcome.connected());
         QVERIFY(!outcome.error);
-        const auto settings = QCoro::waitFor(AccountStore::load());
+        const auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         QCOMPARE(settings.accountID, FakeCloudflare::defaultAccountID());
         QCOMPARE(settings.apiToken, QStringLiteral("pasted-token"));
         QCOMPARE(settings.accountName(), QStringLiteral("Fake Account"));
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.error, unsendableTokenText());
         QVERIFY(outcome.needsAccountID);
         QCOMPARE(m_fake->requests().size(), 0);
-        QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
+        QVERIFY(!QFile::exists(Storage::fromEnvironment().shared.filePath()));
     }
 
     void failures_data()
@@ -133,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(!outcome.connected());
         QTEST(outcome.error.value_or(QString()), "error");
         QTEST(outcome.needsAccountID, "needsAfter");
-        QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
+        QVERIFY(!QFile::exists(Storage::fromEnvironment().shared.filePath()));
     }
 
     void failedTokenSaveStoresNothing()
@@ -147,7 +148,7 @@ private Q_SLOTS:
                            "session."));
         QVERIFY(!outcome.error->contains(QLatin1Char('\n')));
         QVERIFY(!outcome.needsAccountID);
-        QVERIFY(UsageSettings::loadDocument().accountID.isEmpty());
+        QVERIFY(UsageSettings::loadDocument(Storage::fromEnvironment().shared).accountID.isEmpty());
     }
 };
 

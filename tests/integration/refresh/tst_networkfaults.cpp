@@ -5,6 +5,7 @@
 #include "RefreshLease.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
+#include "Storage.h"
 #include "TestAuthority.h"
 #include "TestClock.h"
 #include "TestTypes.h"
@@ -82,13 +83,14 @@ private Q_SLOTS:
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("res")),
             QStringLiteral("dev.tallyglass.test"));
         QVERIFY2(m_fake, qPrintable(error));
-        QFile::remove(SharedStore::defaults().filePath());
-        QFile::remove(RefreshLease::stateSuite().filePath());
+        QFile::remove(Storage::fromEnvironment().shared.filePath());
+        QFile::remove(Storage::fromEnvironment().refresh.filePath());
         UsageSettings settings;
         settings.accountID = account;
         settings.apiToken = QStringLiteral("token-1");
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
-        QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(goodSnapshot())));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
+        QVERIFY(
+            !QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), goodSnapshot())));
         NetworkManagers::releaseThreadSet();
         // An ordinary network failure is the caller's to report, not Qt's.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -134,7 +136,8 @@ private Q_SLOTS:
         UsageRefresher::Options options;
         options.clock = [] { return now; };
         options.requestTimeout = std::chrono::seconds(10);
-        const auto result = QCoro::waitFor(UsageRefresher::refresh(0, options));
+        const auto result
+            = QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 0, options));
 
         QVERIFY2(result.fetched == fetched,
             qPrintable(result.problem.value_or(QStringLiteral("no problem"))));
@@ -149,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(result.problem);
         QVERIFY2(!result.problem->isEmpty(), "a problem line");
         QCOMPARE(result.snapshot, goodSnapshot());
-        QCOMPARE(SharedStore::loadSnapshot(), goodSnapshot());
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), goodSnapshot());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "TestTypes.h"
 #include "UsageRefresher.h"
@@ -64,7 +65,8 @@ private:
         UsageRefresher::Options options;
         options.clock = [] { return now; };
         options.requestTimeout = std::chrono::seconds(5);
-        return QCoro::waitFor(UsageRefresher::refresh(minimumAge, options));
+        return QCoro::waitFor(
+            UsageRefresher::refresh(Storage::fromEnvironment(), minimumAge, options));
     }
 
     void connectAccount(const QString &token, const QString &worker = {})
@@ -73,7 +75,7 @@ private:
         settings.accountID = accountA;
         settings.apiToken = token;
         settings.workerScript = worker;
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
     }
 
     int graphqlRequests() { return int(m_fake->requests().size()); }
@@ -85,8 +87,8 @@ private Q_SLOTS:
         m_fake = FakeCloudflare::start(error, m_scratch.path() + QStringLiteral("/res"),
             QStringLiteral("dev.tallyglass.test"));
         QVERIFY2(m_fake, qPrintable(error));
-        QFile::remove(SharedStore::defaults().filePath());
-        QFile::remove(RefreshLease::stateSuite().filePath());
+        QFile::remove(Storage::fromEnvironment().shared.filePath());
+        QFile::remove(Storage::fromEnvironment().refresh.filePath());
     }
 
     void cleanup() { m_fake.reset(); }
@@ -94,8 +96,8 @@ private Q_SLOTS:
     void notConfigured()
     {
         connectAccount(QString());
-        QCoro::waitFor(
-            SnapshotPublisher::save(storedSnapshot(accountA + QStringLiteral("||free"), now)));
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), storedSnapshot(accountA + QStringLiteral("||free"), now)));
         const auto result = refresh(0);
         QCOMPARE(result, UsageRefresher::Result {});
         QCOMPARE(graphqlRequests(), 0);
@@ -122,7 +124,7 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("token-1"));
         const auto stored
             = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-ageSeconds));
-        QCoro::waitFor(SnapshotPublisher::save(stored));
+        QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), stored));
 
         const auto result = refresh(minimumAge);
         QCOMPARE(result.fetched, fetches);
@@ -134,7 +136,7 @@ private Q_SLOTS:
         }
         QCOMPARE(result.snapshot->fetchedAt, now);
         QCOMPARE(result.snapshot->source, accountA + QStringLiteral("||free"));
-        QCOMPARE(SharedStore::loadSnapshot(), result.snapshot);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), result.snapshot);
     }
 
     void foreignSnapshotsNeverCount_data()
@@ -151,14 +153,14 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("token-1"));
         auto stored = storedSnapshot({}, now.addSecs(-10));
         stored.source = source;
-        QCoro::waitFor(SnapshotPublisher::save(stored));
+        QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), stored));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
 
         const auto result = refresh(840);
         QVERIFY(!result.snapshot);
         QCOMPARE(result.problem, QStringLiteral("Cloudflare answered HTTP 500."));
         QVERIFY(!result.fetched);
-        QCOMPARE(SharedStore::loadSnapshot(), stored);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), stored);
     }
 
     void failureKeepsTheCurrentScopeSnapshot()
@@ -166,25 +168,26 @@ private Q_SLOTS:
         connectAccount(QStringLiteral("revoked"), QStringLiteral("api"));
         const auto stored
             = storedSnapshot(accountA + QStringLiteral("|api|free"), now.addSecs(-3600));
-        QCoro::waitFor(SnapshotPublisher::save(stored));
+        QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), stored));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(403)));
 
         const auto result = refresh(840);
         QCOMPARE(result,
             (UsageRefresher::Result {
                 stored, QStringLiteral("Cloudflare answered HTTP 403."), false }));
-        QCOMPARE(SharedStore::loadSnapshot(), stored);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), stored);
     }
 
     void successStoresAndSignals()
     {
         connectAccount(QStringLiteral("token-1"));
-        SnapshotSignal observer(SharedStore::snapshotChangedName());
+        SnapshotSignal observer(
+            Storage::fromEnvironment().folder, SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
 
         const auto result = refresh(840);
         QVERIFY(result.fetched);
-        QCOMPARE(SharedStore::loadSnapshot(), result.snapshot);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), result.snapshot);
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
         QCOMPARE(received.first().first().toString(),
             QStringLiteral("dev.tallyglass.test.snapshotChanged"));
@@ -199,13 +202,13 @@ private Q_SLOTS:
     {
         connectAccount(QStringLiteral("token-1"));
         const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-3600));
-        QCoro::waitFor(SnapshotPublisher::save(stored));
+        QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), stored));
         // Most metrics answer at once; the last one's requests are still on their way.
         QVERIFY(m_fake->answerGraphQL(QStringLiteral("aiInferenceAdaptiveGroups"),
             FakeCloudflare::Answer::withRows({}, 30000)));
         UsageRefresher::Options options;
         options.clock = [] { return now; };
-        auto task = UsageRefresher::refresh(0, options);
+        auto task = UsageRefresher::refresh(Storage::fromEnvironment(), 0, options);
         QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 48);
         // The client has read every answer but the ones held back.
         int held = 0;
@@ -218,14 +221,15 @@ private Q_SLOTS:
         QCOMPARE(result,
             (UsageRefresher::Result {
                 stored, QStringLiteral("The request to Cloudflare was cancelled."), false }));
-        QCOMPARE(SharedStore::loadSnapshot(), stored);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), stored);
     }
 
     void unreadableKeyringKeepsTheStoredData()
     {
         connectAccount(QString());
         const auto stored = storedSnapshot(accountA + QStringLiteral("||free"), now.addSecs(-60));
-        QCOMPARE(QCoro::waitFor(SnapshotPublisher::save(stored)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), stored)),
+            std::nullopt);
         // A keychain group selects the Secret Service, which no bus offers here.
         QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
             QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
@@ -240,8 +244,8 @@ private Q_SLOTS:
     void snapshotThatCannotBeStoredIsAProblem()
     {
         connectAccount(QStringLiteral("token"));
-        const auto path = SharedStore::defaults().filePath();
-        const auto before = SharedStore::defaults().values();
+        const auto path = Storage::fromEnvironment().shared.filePath();
+        const auto before = Storage::fromEnvironment().shared.values();
         // No file may grow past its present size (EFBIG instead of SIGXFSZ).
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit {};
@@ -255,20 +259,21 @@ private Q_SLOTS:
         QVERIFY(!result.fetched);
         QCOMPARE(result.problem, StoreError::file(EFBIG, path).message());
         // Nothing else was touched: the settings and the token are as they were.
-        QCOMPARE(SharedStore::defaults().values(), before);
-        QCOMPARE(QCoro::waitFor(AccountStore::load()).apiToken, QStringLiteral("token"));
+        QCOMPARE(Storage::fromEnvironment().shared.values(), before);
+        QCOMPARE(QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared)).apiToken,
+            QStringLiteral("token"));
     }
 
     void damagedSettingsAreAProblem()
     {
         connectAccount(QStringLiteral("token"));
-        QFile file(SharedStore::defaults().filePath());
+        QFile file(Storage::fromEnvironment().shared.filePath());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(R"({"settings": )");
         file.close();
         const auto result = refresh(0);
         QVERIFY(!result.snapshot);
-        QCOMPARE(result.problem, SharedStore::defaults().problem());
+        QCOMPARE(result.problem, Storage::fromEnvironment().shared.problem());
         QVERIFY(result.problem->contains(file.fileName()));
         QCOMPARE(graphqlRequests(), 0);
     }

@@ -7,6 +7,7 @@
 #include "RefreshLease.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
+#include "Storage.h"
 #include "SystemClocks.h"
 #include "TestClock.h"
 #include "TestTypes.h"
@@ -107,13 +108,13 @@ private:
         settings.plan = plan;
         for (const auto &id : ids)
             settings.savedAccounts.append(SavedAccount { id, id, {}, plan });
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
         for (const auto &id : ids.mid(1)) {
             auto other = settings;
             other.accountID = id;
-            QVERIFY(!QCoro::waitFor(AccountStore::save(other)));
+            QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, other)));
         }
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
     }
 
     // Requests per dataset that the fake received for an account.
@@ -152,8 +153,8 @@ private Q_SLOTS:
         m_fake = FakeCloudflare::start(error, m_scratch.path() + QStringLiteral("/res"),
             QStringLiteral("dev.tallyglass.test"));
         QVERIFY2(m_fake, qPrintable(error));
-        QFile::remove(SharedStore::defaults().filePath());
-        QFile::remove(RefreshLease::stateSuite().filePath());
+        QFile::remove(Storage::fromEnvironment().shared.filePath());
+        QFile::remove(Storage::fromEnvironment().refresh.filePath());
         m_now = utc("2025-03-14T09:26:53");
         m_clocks = std::make_shared<ManualClocks>();
     }
@@ -162,7 +163,7 @@ private Q_SLOTS:
 
     void nothingConfigured()
     {
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         QSignalSpy refreshing(&store, &UsageStore::refreshingChanged);
         QCoro::waitFor(store.refresh(0));
         QVERIFY(!store.problem());
@@ -176,10 +177,11 @@ private Q_SLOTS:
     {
         connectAccounts({ accountA });
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         QTRY_VERIFY(store.problem().has_value());
-        auto settings = QCoro::waitFor(AccountStore::load());
-        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, accountA));
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
+        const auto change = QCoro::waitFor(
+            AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, accountA));
         QVERIFY(!change.error);
         const auto requests = m_fake->requests().size();
         QCoro::waitFor(store.refresh(0));
@@ -197,7 +199,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
         connectAccounts({ accountA });
         QVERIFY(m_fake->setDefaultDelay(300));
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         // The first pass is waiting for the keyring: this becomes its repeat.
         QCoro::waitFor(store.refresh(0));
         QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountA), 4, 10000);
@@ -211,7 +213,7 @@ private Q_SLOTS:
     {
         connectAccounts({ accountA });
         QVERIFY(m_fake->setDefaultDelay(300));
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         QTRY_VERIFY(store.refreshing());
         for (int i = 0; i < 3; ++i)
             QCoro::waitFor(store.refresh(0));
@@ -228,7 +230,7 @@ private Q_SLOTS:
     {
         connectAccounts({ accountA });
         QVERIFY(m_fake->setDefaultDelay(300));
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         QTRY_VERIFY(store.refreshing());
         QCoro::waitFor(store.refresh(300));
         waitIdle(store);
@@ -242,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->setDefaultDelay(400));
         // Account A's refresh fails: neither its snapshot nor its problem may show.
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500), accountA));
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         QStringList shown;
         connect(&store, &UsageStore::snapshotChanged, this, [&] {
             shown << store.snapshot().value_or(UsageSnapshot {}).source.value_or(QString());
@@ -264,14 +266,15 @@ private Q_SLOTS:
     void widgetSnapshotsOnTheSignal()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-60))));
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now.addSecs(-60))));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
         m_now = m_now.addSecs(900);
         QTemporaryDir preferences;
         UsageAlerts alerts(SettingsSuite(preferences.path() + QStringLiteral("/prefs.json")),
             std::make_unique<SilentNotifier>(), std::make_unique<NoOpener>(),
             [this] { return m_now; });
-        UsageStore store(options(&alerts));
+        UsageStore store(Storage::fromEnvironment(), options(&alerts));
         QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-960));
         QTRY_VERIFY(store.problem().has_value());
         waitIdle(store);
@@ -280,17 +283,19 @@ private Q_SLOTS:
         // Older and equally old snapshots are ignored, newer ones adopted.
         QSignalSpy changed(&store, &UsageStore::snapshotChanged);
         // Once the bus caught up, the store had each post and is done with it.
-        QCoro::waitFor(
-            SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-1020))));
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now.addSecs(-1020))));
         QVERIFY(busCaughtUp());
         waitIdle(store);
         QCOMPARE(changed.size(), 0);
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-960))));
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now.addSecs(-960))));
         QVERIFY(busCaughtUp());
         waitIdle(store);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(alerts.readings().size(), 0);
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now)));
         QTRY_COMPARE(changed.size(), 1);
         QCOMPARE(store.snapshot()->fetchedAt, m_now);
         QVERIFY(!store.problem());
@@ -301,8 +306,9 @@ private Q_SLOTS:
     void loopUsesFreshCacheThenFetches()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-300))));
-        UsageStore store(options());
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now.addSecs(-300))));
+        UsageStore store(Storage::fromEnvironment(), options());
         waitTicks();
         QVERIFY(!store.hasRunningTasks());
         QCOMPARE(fetchesFor(accountA), 0);
@@ -328,13 +334,14 @@ private Q_SLOTS:
     {
         connectAccounts({ accountA });
         const auto future = m_now.addSecs(3600);
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), future)));
-        UsageStore store(options());
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), future)));
+        UsageStore store(Storage::fromEnvironment(), options());
         QCOMPARE(store.snapshot()->fetchedAt, future);
         QTRY_COMPARE(fetchesFor(accountA), 2);
         waitIdle(store);
         QTRY_COMPARE(store.snapshot()->fetchedAt, m_now);
-        QCOMPARE(SharedStore::loadSnapshot()->fetchedAt, m_now);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared)->fetchedAt, m_now);
         stop(store);
     }
 
@@ -350,8 +357,9 @@ private Q_SLOTS:
     {
         QFETCH(int, age);
         connectAccounts({ accountA });
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
-        UsageStore store(options());
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now)));
+        UsageStore store(Storage::fromEnvironment(), options());
         waitIdle(store);
         waitTicks();
         QVERIFY(!store.hasRunningTasks());
@@ -368,14 +376,15 @@ private Q_SLOTS:
     void planChangeSwapsTheShownSnapshot()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
-        UsageStore store(options());
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now)));
+        UsageStore store(Storage::fromEnvironment(), options());
         waitIdle(store);
         QVERIFY(store.snapshot());
 
-        auto settings = QCoro::waitFor(AccountStore::load());
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         settings.plan = Plan::Paid;
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
         QVERIFY(m_fake->setDefaultDelay(300));
         QSignalSpy changed(&store, &UsageStore::snapshotChanged);
         store.settingsChanged();
@@ -390,8 +399,9 @@ private Q_SLOTS:
     void settingsChangedShowsTheStoredSnapshotOfTheNewScope()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
-        UsageStore store(options());
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now)));
+        UsageStore store(Storage::fromEnvironment(), options());
         waitIdle(store);
         // Unchanged scope: the shown snapshot stays while the refresh runs.
         QVERIFY(m_fake->setDefaultDelay(300));
@@ -401,12 +411,12 @@ private Q_SLOTS:
         QTRY_VERIFY(store.refreshing());
         waitIdle(store);
 
-        auto settings = QCoro::waitFor(AccountStore::load());
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         settings.workerScript = QStringLiteral("api");
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
         const auto apiScope = accountA + QStringLiteral("|api|free");
         // Stored without the change signal, which would swap it in by itself.
-        QVERIFY(!SharedStore::defaults().setData(
+        QVERIFY(!Storage::fromEnvironment().shared.setData(
             QStringLiteral("lastSnapshot"), snapshotOf(apiScope, m_now.addSecs(-5)).toJsonBytes()));
         QVERIFY(m_fake->setDefaultDelay(2000));
         changed.clear();
@@ -420,10 +430,10 @@ private Q_SLOTS:
     void failedRefreshKeepsData()
     {
         connectAccounts({ accountA });
-        QCoro::waitFor(
-            SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         QTRY_COMPARE_WITH_TIMEOUT(
             store.problem(), std::optional(QStringLiteral("Cloudflare answered HTTP 500.")), 10000);
         QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-3600));
@@ -452,13 +462,13 @@ private Q_SLOTS:
                     .arg(minutes));
         };
         connectAccounts({ accountA });
-        QCoro::waitFor(
-            SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now.addSecs(-3600))));
         auto limited = FakeCloudflare::Answer::withStatus(429);
         if (!retryAfter.isEmpty())
             limited.headers.append({ QStringLiteral("Retry-After"), retryAfter });
         QVERIFY(m_fake->answerGraphQL({}, limited));
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         QTRY_COMPARE_WITH_TIMEOUT(store.problem(), text(wait / 60), 10000);
         waitIdle(store);
         QCOMPARE(store.snapshot()->fetchedAt, m_now.addSecs(-3600));
@@ -488,7 +498,7 @@ private Q_SLOTS:
     {
         connectAccounts({ accountA });
         QVERIFY(m_fake->setDefaultDelay(30000));
-        auto store = std::make_unique<UsageStore>(options());
+        auto store = std::make_unique<UsageStore>(Storage::fromEnvironment(), options());
         QTRY_VERIFY(store->refreshing());
         QTRY_COMPARE(m_fake->requests().size(), 48);
         bool stopped = false;
@@ -502,14 +512,17 @@ private Q_SLOTS:
     void settingsWrittenElsewhere()
     {
         connectAccounts({ accountA, accountB });
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountA), m_now)));
-        UsageStore store(options());
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountA), m_now)));
+        UsageStore store(Storage::fromEnvironment(), options());
         waitIdle(store);
         // Another process (the command line) switches and signals.
-        auto settings = QCoro::waitFor(AccountStore::load());
-        settings = QCoro::waitFor(AccountStore::switchAccount(settings, accountB));
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
-        QCoro::waitFor(SnapshotPublisher::save(snapshotOf(scopeOf(accountB), m_now.addSecs(-10))));
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
+        settings = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, settings, accountB));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
+        QCoro::waitFor(SnapshotPublisher::save(
+            Storage::fromEnvironment(), snapshotOf(scopeOf(accountB), m_now.addSecs(-10))));
         QTRY_COMPARE(store.settings().accountID, accountB);
         QTRY_VERIFY(store.snapshot() && store.snapshot()->source == scopeOf(accountB));
         stop(store);
@@ -523,7 +536,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass.Signals"), QStringLiteral("ReloadAllTimelines"), this,
             SLOT(timelinesReloaded())));
         connectAccounts({ accountA });
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         QTRY_COMPARE_WITH_TIMEOUT(m_reloads, 1, 10000);
         waitIdle(store);
         // The stored snapshot is fresh: nothing fetched, no reload.
@@ -539,9 +552,9 @@ private Q_SLOTS:
         QVERIFY(store.problem());
         QVERIFY(m_fake->setScript(QJsonObject()));
         // A settings change: once at once, once for the fetch that follows.
-        auto settings = QCoro::waitFor(AccountStore::load());
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         settings.plan = Plan::Paid;
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
         store.settingsChanged();
         QTRY_COMPARE_WITH_TIMEOUT(m_reloads, 3, 10000);
         waitIdle(store);
@@ -555,15 +568,17 @@ private Q_SLOTS:
     void newAccountNeverPairsWithTheOldToken()
     {
         connectAccounts({ accountA, accountB });
-        auto stored = QCoro::waitFor(AccountStore::load());
+        auto stored = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         stored.apiToken = QStringLiteral("token-a");
-        QVERIFY(!QCoro::waitFor(AccountStore::save(stored)));
-        stored = QCoro::waitFor(AccountStore::switchAccount(stored, accountB));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, stored)));
+        stored = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, stored, accountB));
         stored.apiToken = QStringLiteral("token-b");
-        QVERIFY(!QCoro::waitFor(AccountStore::save(stored)));
-        stored = QCoro::waitFor(AccountStore::switchAccount(stored, accountA));
-        QVERIFY(!QCoro::waitFor(AccountStore::save(stored)));
-        UsageStore store(options());
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, stored)));
+        stored = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, stored, accountA));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, stored)));
+        UsageStore store(Storage::fromEnvironment(), options());
         waitIdle(store);
         QCOMPARE(store.settings().apiToken, QStringLiteral("token-a"));
         QStringList pairs;
@@ -573,8 +588,9 @@ private Q_SLOTS:
             QVERIFY(
                 !settings.isConfigured() || settings.apiToken.endsWith(settings.accountID.left(1)));
         });
-        stored = QCoro::waitFor(AccountStore::switchAccount(stored, accountB));
-        QVERIFY(!QCoro::waitFor(AccountStore::save(stored)));
+        stored = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, stored, accountB));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, stored)));
         store.settingsChanged();
         QTRY_COMPARE(store.settings().apiToken, QStringLiteral("token-b"));
         QCOMPARE(pairs, (QStringList { "b:", "b:token-b" }));
@@ -590,7 +606,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->useResourceFolder(m_scratch.path() + QStringLiteral("/res"),
             QStringLiteral("dev.tallyglass.test"), QStringLiteral("dev.tallyglass.test")));
         connectAccounts({ accountA });
-        UsageStore store(options());
+        UsageStore store(Storage::fromEnvironment(), options());
         waitIdle(store);
         QTRY_COMPARE(store.settings().apiToken, QStringLiteral("token"));
         QList<Plan> plans;
@@ -600,9 +616,10 @@ private Q_SLOTS:
         QVERIFY(keyring.pause());
         store.snapshotChangedElsewhere();
         // ...while a newer one, of other settings, is applied.
-        auto settings = UsageSettings::loadDocument();
+        auto settings = UsageSettings::loadDocument(Storage::fromEnvironment().shared);
         settings.plan = Plan::Paid;
-        QCOMPARE(SharedStore::defaults().setData(QStringLiteral("settings"), settings.toDocument()),
+        QCOMPARE(Storage::fromEnvironment().shared.setData(
+                     QStringLiteral("settings"), settings.toDocument()),
             std::nullopt);
         store.settingsChanged();
         QCOMPARE(store.settings().plan, Plan::Paid);

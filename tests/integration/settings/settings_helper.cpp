@@ -14,6 +14,7 @@
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
+#include "Storage.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -30,7 +31,7 @@ namespace {
 
 int writeLoop(const QString &key, int milliseconds)
 {
-    auto suite = SharedStore::defaults();
+    auto suite = Storage::fromEnvironment().shared;
     QDeadlineTimer deadline(milliseconds);
     int value = 0;
     while (!deadline.hasExpired()) {
@@ -64,13 +65,13 @@ int saveSnapshot(const QByteArray &base64)
     const auto snapshot = UsageSnapshot::fromJsonBytes(QByteArray::fromBase64(base64));
     if (!snapshot)
         return 2;
-    QCoro::waitFor(SnapshotPublisher::save(*snapshot));
+    QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), *snapshot));
     return 0;
 }
 
 int waitSignal(QCoreApplication &app, int milliseconds)
 {
-    SnapshotSignal signal(SharedStore::snapshotChangedName());
+    SnapshotSignal signal(Storage::fromEnvironment().folder, SharedStore::snapshotChangedName());
     QString receivedName;
     QObject::connect(&signal, &SnapshotSignal::received, &app, [&](const QString &name) {
         receivedName = name;
@@ -82,7 +83,7 @@ int waitSignal(QCoreApplication &app, int milliseconds)
     app.exec();
     if (receivedName.isEmpty())
         return 3;
-    const auto snapshot = SharedStore::loadSnapshot();
+    const auto snapshot = SharedStore::loadSnapshot(Storage::fromEnvironment().shared);
     std::printf("received %s\n%s\n", qPrintable(receivedName),
         snapshot ? snapshot->toJsonBytes().toBase64().constData() : "none");
     return 0;

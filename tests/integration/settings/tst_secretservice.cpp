@@ -4,6 +4,7 @@
 #include "KeyringJobs.h"
 #include "ScratchMount.h"
 #include "SharedStore.h"
+#include "Storage.h"
 #include "TestResources.h"
 #include "TokenStore.h"
 #include "UsageSettings.h"
@@ -29,12 +30,12 @@ const QString keyA = TokenPlace::accountKey(idA);
 
 TokenRead readNow(const QString &accountKey)
 {
-    return QCoro::waitFor(TokenStore::read(accountKey));
+    return QCoro::waitFor(TokenStore::read(Storage::fromEnvironment().shared, accountKey));
 }
 
 std::optional<StoreError> saveNow(const QString &token, const QString &accountKey)
 {
-    return QCoro::waitFor(TokenStore::save(token, accountKey));
+    return QCoro::waitFor(TokenStore::save(Storage::fromEnvironment().shared, token, accountKey));
 }
 
 // What another client of the Secret Service finds under the item's attributes.
@@ -56,12 +57,13 @@ void storeSettingsOfA()
     settings.workerScript = QStringLiteral("api");
     settings.plan = Plan::Paid;
     settings.rememberCurrentAccount();
-    QVERIFY(!SharedStore::defaults().setData(QStringLiteral("settings"), settings.toDocument()));
+    QVERIFY(!Storage::fromEnvironment().shared.setData(
+        QStringLiteral("settings"), settings.toDocument()));
 }
 
 Plan storedPlan()
 {
-    return UsageSettings::loadDocument().plan;
+    return UsageSettings::loadDocument(Storage::fromEnvironment().shared).plan;
 }
 
 // The process id of the session bus daemon itself.
@@ -89,7 +91,7 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QCOMPARE(KeyringJobs::stalledJobs(), 0);
     }
 
@@ -118,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(lookUpWithSecretTool(keyA), QByteArray());
         QCOMPARE(saveNow(QString(), keyA), std::nullopt);
         // Nothing went to the settings file.
-        QVERIFY(SharedStore::defaults().values().isEmpty());
+        QVERIFY(Storage::fromEnvironment().shared.values().isEmpty());
     }
 
     void legacyTokenFallbackAndDeletion()
@@ -126,14 +128,21 @@ private Q_SLOTS:
         QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
         QCOMPARE(saveNow(QStringLiteral("legacy"), TokenPlace::legacyAccountKey()), std::nullopt);
         QCOMPARE(saveNow(QStringLiteral("own"), keyA), std::nullopt);
-        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idA)).token, QStringLiteral("own"));
-        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idB)).token, QStringLiteral("legacy"));
-        QCOMPARE(
-            QCoro::waitFor(TokenStore::tokenForAccount(QString())).token, QStringLiteral("legacy"));
+        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(Storage::fromEnvironment().shared, idA))
+                     .token,
+            QStringLiteral("own"));
+        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(Storage::fromEnvironment().shared, idB))
+                     .token,
+            QStringLiteral("legacy"));
+        QCOMPARE(QCoro::waitFor(
+                     TokenStore::tokenForAccount(Storage::fromEnvironment().shared, QString()))
+                     .token,
+            QStringLiteral("legacy"));
         // Removing the last remembered account deletes the legacy token too.
         storeSettingsOfA();
-        const auto settings = QCoro::waitFor(AccountStore::load());
-        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
+        const auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
+        const auto change = QCoro::waitFor(
+            AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, idA));
         QCOMPARE(change.error, std::nullopt);
         QCOMPARE(change.settings, UsageSettings());
         QCOMPARE(readNow(keyA), TokenRead::absent());
@@ -190,10 +199,11 @@ private Q_SLOTS:
         QCOMPARE(error->kind(), StoreError::Kind::NoSecretService);
         QCOMPARE(KeyringJobs::stalledJobs(), 0);
         storeSettingsOfA();
-        auto settings = QCoro::waitFor(AccountStore::load());
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         QVERIFY(settings.tokenUnavailable());
         settings.plan = Plan::Free;
-        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)),
+            std::nullopt);
         QCOMPARE(storedPlan(), Plan::Free);
     }
 
@@ -235,27 +245,32 @@ private Q_SLOTS:
         QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
         QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
         storeSettingsOfA();
-        auto loadedBefore = QCoro::waitFor(AccountStore::load());
+        auto loadedBefore = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         QCOMPARE(loadedBefore.apiToken, QStringLiteral("kept-token"));
         QVERIFY(m_daemon.lock());
         // Settings loaded before the lock save without writing their unchanged token.
         loadedBefore.workerScript = QStringLiteral("edge");
-        QCOMPARE(QCoro::waitFor(AccountStore::save(loadedBefore)), std::nullopt);
-        QCOMPARE(UsageSettings::loadDocument().workerScript, QStringLiteral("edge"));
+        QCOMPARE(
+            QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, loadedBefore)),
+            std::nullopt);
+        QCOMPARE(UsageSettings::loadDocument(Storage::fromEnvironment().shared).workerScript,
+            QStringLiteral("edge"));
         // Locked (its unlock prompt cannot be shown here) is not "no token".
         QCOMPARE(readNow(keyA), TokenRead::unavailable());
         QCOMPARE(readNow(TokenPlace::accountKey(idB)), TokenRead::absent());
-        auto settings = QCoro::waitFor(AccountStore::load());
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         QCOMPARE(settings.accountID, idA);
         QVERIFY(settings.tokenUnavailable());
         // A plan change is saved; the token is not touched.
         settings.plan = Plan::Free;
-        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)),
+            std::nullopt);
         QCOMPARE(storedPlan(), Plan::Free);
         // A new token cannot be stored, and the store says why.
         settings.apiToken = QStringLiteral("typed-in");
         settings.plan = Plan::Paid;
-        const auto error = QCoro::waitFor(AccountStore::save(settings));
+        const auto error
+            = QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings));
         QVERIFY(error);
         qInfo("%s", qPrintable(error->message()));
         QVERIFY(
@@ -273,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
         storeSettingsOfA();
         QVERIFY(m_daemon.pause());
-        auto settings = QCoro::waitFor(AccountStore::load());
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         QVERIFY(settings.tokenUnavailable());
         QCOMPARE(KeyringJobs::stalledJobs(), 1);
         // While a request waits on the store, others give up at once.
@@ -284,13 +299,14 @@ private Q_SLOTS:
             QStringLiteral(
                 "Couldn't save the token in the keyring: The keyring did not answer in time"));
         settings.plan = Plan::Free;
-        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)),
+            std::nullopt);
         QCOMPARE(storedPlan(), Plan::Free);
         // The store wakes up: the waiting request finishes, and the token is there.
         QVERIFY(m_daemon.resume());
         QTRY_COMPARE_WITH_TIMEOUT(KeyringJobs::stalledJobs(), 0, 30000);
         QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("kept-token")));
-        settings = QCoro::waitFor(AccountStore::load());
+        settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         QCOMPARE(settings.apiToken, QStringLiteral("kept-token"));
         QCOMPARE(settings.plan, Plan::Free);
     }
@@ -312,8 +328,8 @@ private Q_SLOTS:
         QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
         QCOMPARE(saveNow(QStringLiteral("kept-token"), keyA), std::nullopt);
         storeSettingsOfA();
-        const auto settings = QCoro::waitFor(AccountStore::load());
-        const auto document = SharedStore::defaults().values();
+        const auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
+        const auto document = Storage::fromEnvironment().shared.values();
         QVERIFY(m_daemon.pause());
         std::optional<StoreError> error;
         if (operation == QLatin1String("write")) {
@@ -321,13 +337,14 @@ private Q_SLOTS:
         } else if (operation == QLatin1String("delete")) {
             error = saveNow(QString(), keyA);
         } else if (operation == QLatin1String("remove")) {
-            const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
+            const auto change = QCoro::waitFor(
+                AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, idA));
             QCOMPARE(change.settings, settings);
             error = change.error;
         } else {
             const QList<CloudflareClient::Account> listed { { idA, QStringLiteral("Acme") } };
-            const auto change = QCoro::waitFor(
-                AccountStore::addAccounts(settings, listed, QStringLiteral("new-token")));
+            const auto change = QCoro::waitFor(AccountStore::addAccounts(
+                Storage::fromEnvironment().shared, settings, listed, QStringLiteral("new-token")));
             error = change.error;
         }
         QVERIFY(error);
@@ -337,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(m_daemon.resume());
         QTRY_COMPARE_WITH_TIMEOUT(KeyringJobs::stalledJobs(), 0, 30000);
         QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("kept-token")));
-        QCOMPARE(SharedStore::defaults().values(), document);
+        QCOMPARE(Storage::fromEnvironment().shared.values(), document);
     }
 
     // A request sent before the store went silent lands when it wakes up;
@@ -373,19 +390,20 @@ private Q_SLOTS:
     void removalThatCannotBeSavedKeepsTheToken()
     {
         Test::ScratchMount mount;
-        if (!mount.mount(SettingsSuite::folder(), 256 * 1024))
+        if (!mount.mount(Storage::fromEnvironment().folder, 256 * 1024))
             QSKIP(qPrintable(mount.errorText()));
         QVERIFY2(m_daemon.start(), qPrintable(m_daemon.errorText()));
         QCOMPARE(saveNow(QStringLiteral("token-a"), keyA), std::nullopt);
         storeSettingsOfA();
-        auto settings = QCoro::waitFor(AccountStore::load());
+        auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         QVERIFY(mount.setReadOnly(true));
-        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
+        const auto change = QCoro::waitFor(
+            AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, idA));
         QVERIFY(change.error);
         QCOMPARE(change.error->kind(), StoreError::Kind::File);
         QCOMPARE(change.settings, settings);
         QCOMPARE(readNow(keyA), TokenRead::found(QStringLiteral("token-a")));
-        QCOMPARE(UsageSettings::loadDocument().accountID, idA);
+        QCOMPARE(UsageSettings::loadDocument(Storage::fromEnvironment().shared).accountID, idA);
     }
 
 private:

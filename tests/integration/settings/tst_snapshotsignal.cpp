@@ -3,6 +3,7 @@
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "TestResources.h"
 
@@ -81,15 +82,16 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QDir(otherConfigFolder()).removeRecursively();
     }
 
     void posterReceivesItsOwnPost()
     {
-        SnapshotSignal observer(SharedStore::snapshotChangedName());
+        SnapshotSignal observer(
+            Storage::fromEnvironment().folder, SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
-        QCoro::waitFor(SnapshotPublisher::save(sampleSnapshot(1)));
+        QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), sampleSnapshot(1)));
         // Awaiting the post runs the event loop: the signal may be in already.
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
         QCOMPARE(
@@ -109,7 +111,8 @@ private Q_SLOTS:
     void otherProcessPosts()
     {
         QFETCH(Road, road);
-        SnapshotSignal observer(SharedStore::snapshotChangedName());
+        SnapshotSignal observer(
+            Storage::fromEnvironment().folder, SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
         const auto snapshot = sampleSnapshot(2);
         QProcess helper;
@@ -120,13 +123,14 @@ private Q_SLOTS:
         QVERIFY(received.count() > 0 || received.wait(10000));
         QCOMPARE(received.first().first().toString(), SharedStore::snapshotChangedName());
         if (road != Road::BusOnly)
-            QCOMPARE(SharedStore::loadSnapshot(), snapshot);
+            QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), snapshot);
     }
 
     // A post arrives by both roads; whichever comes second is not another post.
     void bothRoadsDeliverEachPostOnce()
     {
-        SnapshotSignal observer(SharedStore::snapshotChangedName());
+        SnapshotSignal observer(
+            Storage::fromEnvironment().folder, SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
         constexpr int posts = 8;
         for (int i = 0; i < posts; ++i) {
@@ -142,7 +146,7 @@ private Q_SLOTS:
             // helper's ping, so a marker sent on this process's connection
             // afterwards arrives after it.
             QVERIFY(busCaughtUp());
-            QVERIFY(folderCaughtUp(SettingsSuite::folder()));
+            QVERIFY(folderCaughtUp(Storage::fromEnvironment().folder));
             QCOMPARE(received.count(), i + 1);
         }
         QCOMPARE(received.count(), posts);
@@ -158,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(helper.waitForReadyRead(10000));
         QCOMPARE(helper.readLine().trimmed(), QByteArray("ready"));
         const auto snapshot = sampleSnapshot(3);
-        QCoro::waitFor(SnapshotPublisher::save(snapshot));
+        QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), snapshot));
         // Awaiting the post runs the event loop: the helper may be done already.
         QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished(30000));
         QCOMPARE(helper.exitCode(), 0);

@@ -1,4 +1,5 @@
 #include "SharedStore.h"
+#include "Storage.h"
 #include "TestResources.h"
 
 #include <QDir>
@@ -37,10 +38,10 @@ private Q_SLOTS:
             const int last = output.mid(5).toInt();
             qInfo("%s: %d writes", qPrintable(keys.at(i)), last);
             QVERIFY(last > 1);
-            QCOMPARE(SharedStore::defaults().value(keys.at(i)).toInt(), last);
+            QCOMPARE(Storage::fromEnvironment().shared.value(keys.at(i)).toInt(), last);
         }
         // No temporary files are left behind.
-        QCOMPARE(QDir(SettingsSuite::folder()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(Storage::fromEnvironment().folder).entryList(QDir::Files | QDir::Hidden),
             (QStringList { QStringLiteral("group.dev%2Etallyglass.json"),
                 QStringLiteral("group.dev%2Etallyglass.json.lock") }));
     }

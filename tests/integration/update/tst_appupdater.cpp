@@ -6,6 +6,7 @@
 #include "NetworkManagers.h"
 #include "ReplyReader.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 #include "UrlOpener.h"
 #include "UtcCalendar.h"
 
@@ -144,7 +145,7 @@ private:
     SigningKey m_key;
     QDateTime m_now = UtcCalendar::at(QDate(2026, 12, 16), QTime(9, 0));
     QList<QUrl> m_opened;
-    AppPreferences m_preferences;
+    AppPreferences m_preferences { Storage::fromEnvironment().preferences };
 
     std::unique_ptr<AppUpdater> updater(const FeedServer &server)
     {
@@ -165,7 +166,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QFile::remove(SettingsSuite::standard().filePath());
+        QFile::remove(Storage::fromEnvironment().preferences.filePath());
         m_opened.clear();
     }
 

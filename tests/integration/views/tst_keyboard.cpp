@@ -6,6 +6,7 @@
 #include "FakeCloudflare.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 #include "UsageScenes.h"
 #include "UsageStore.h"
 #include "WelcomeWindow.h"
@@ -89,11 +90,12 @@ private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
     ButtonKeys m_buttonKeys;
-    AppPreferences m_preferences;
+    AppPreferences m_preferences { Storage::fromEnvironment().preferences };
 
     static std::unique_ptr<UsageStore> startStore()
     {
-        auto store = std::make_unique<UsageStore>(UsageStore::Options {});
+        auto store
+            = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
         if (!QTest::qWaitFor(
                 [&] { return !store->refreshing() && !store->hasRunningTasks(); }, 15000))
             qWarning("The store did not settle");
@@ -127,7 +129,7 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"));
@@ -350,10 +352,12 @@ private Q_SLOTS:
             QVERIFY(isInside(window->activeFocusItem(), connectStep));
             // Return on the done step's first control (a switch) still answers Done.
             QMetaObject::invokeMethod(controller, "next");
-            const auto alerts = SettingsSuite::standard().value(QStringLiteral("alertsEnabled"));
+            const auto alerts
+                = Storage::fromEnvironment().preferences.value(QStringLiteral("alertsEnabled"));
             QTest::keyClick(window, Qt::Key_Return);
             QTRY_VERIFY(!welcome.host()->window());
-            QCOMPARE(SettingsSuite::standard().value(QStringLiteral("alertsEnabled")), alerts);
+            QCOMPARE(Storage::fromEnvironment().preferences.value(QStringLiteral("alertsEnabled")),
+                alerts);
 
             welcome.show();
             window = showWindow(welcome.host()->window());

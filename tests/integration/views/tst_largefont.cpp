@@ -7,6 +7,7 @@
 #include "FakeCloudflare.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 #include "UsageScenes.h"
 #include "UsageStore.h"
 #include "WindowTesting.h"
@@ -134,7 +135,7 @@ class LargeFontTest : public QObject
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
-    AppPreferences m_preferences;
+    AppPreferences m_preferences { Storage::fromEnvironment().preferences };
 
     void prepare(Scene scene)
     {
@@ -184,7 +185,7 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"));
@@ -200,7 +201,7 @@ private Q_SLOTS:
         QFETCH(Scene, scene);
         QFETCH(QString, screen);
         prepare(scene);
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         QTRY_VERIFY_WITH_TIMEOUT(!store.hasRunningTasks(), 15000);
         auto *target = screenNamed(screen);
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -240,7 +241,7 @@ private Q_SLOTS:
         QFETCH(Scene, scene);
         QFETCH(QString, screen);
         prepare(scene);
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         QTRY_VERIFY_WITH_TIMEOUT(!store.hasRunningTasks(), 15000);
         auto *target = screenNamed(screen);
         const auto module = type == QLatin1String("WelcomeDialog")

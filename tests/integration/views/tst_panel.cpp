@@ -2,6 +2,7 @@
 #include "MarkupTexts.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "UsageScenes.h"
 #include "UsageStore.h"
@@ -174,7 +175,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"));
@@ -225,7 +226,7 @@ private Q_SLOTS:
         QFETCH(QStringList, visible);
         QFETCH(QStringList, hidden);
         prepare(scene);
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         if (scene == Scene::FirstRefresh)
             QTRY_VERIFY(store.refreshing());
         else
@@ -291,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(failPagesFunctions(*m_fake));
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
         QVERIFY(connectScene(Plan::Free));
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         waitIdle(store);
         QVERIFY(!store.problem());
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -318,7 +319,7 @@ private Q_SLOTS:
     void failedRefreshKeepsTheMetrics()
     {
         prepare(Scene::Free);
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         waitIdle(store);
         QVERIFY(store.snapshot());
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -348,7 +349,7 @@ private Q_SLOTS:
         const auto markup = QStringLiteral("<b>Acme</b><img src=\"http://127.0.0.1:9/x.png\">");
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::errors({ markup })));
         QVERIFY(connectScene(Plan::Free, markup));
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         waitIdle(store);
         QVERIFY(store.problem());
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -372,7 +373,7 @@ private Q_SLOTS:
     {
         prepare(Scene::Free);
         QVERIFY(m_fake->setDefaultDelay(800));
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         QTRY_VERIFY(store.refreshing());
         PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
@@ -391,7 +392,7 @@ private Q_SLOTS:
     void openingTwiceWithin300SecondsFetchesOnce()
     {
         prepare(Scene::Free);
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         waitIdle(store);
         QCOMPARE(fetches(), 1);
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -409,7 +410,7 @@ private Q_SLOTS:
     {
         prepare(Scene::Free);
         QVERIFY(m_fake->setDefaultDelay(1500));
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         QTRY_VERIFY(store.refreshing());
         PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
@@ -436,7 +437,7 @@ private Q_SLOTS:
     void paceAndSparklines()
     {
         prepare(Scene::PaidCycle);
-        UsageStore store(optionsFor(Scene::PaidCycle));
+        UsageStore store(Storage::fromEnvironment(), optionsFor(Scene::PaidCycle));
         waitIdle(store);
         QVERIFY(!store.problem());
         QVERIFY(store.snapshot()->projectedOverageUSD);
@@ -486,7 +487,7 @@ private Q_SLOTS:
         prepare(Scene::Paid);
         QVERIFY(m_fake->answerBilling(
             FakeCloudflare::Answer::json(FakeCloudflare::documentedBillingAnswer())));
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         waitIdle(store);
         QVERIFY(!store.problem());
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -520,7 +521,7 @@ private Q_SLOTS:
     {
         QFETCH(Scene, scene);
         prepare(scene);
-        UsageStore store(optionsFor(scene));
+        UsageStore store(Storage::fromEnvironment(), optionsFor(scene));
         waitIdle(store);
         QScreen *small = nullptr;
         for (auto *screen : QGuiApplication::screens()) {
@@ -564,7 +565,7 @@ private Q_SLOTS:
     // popup and the panel-as-window are two windows.
     void closingKeepsAnEmptyWindowForTheNextOpening()
     {
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         PanelController panel(&store, DesktopSession::fromEnvironment());
         QPointer<QQuickWindow> window = open(panel);
         QVERIFY(window);

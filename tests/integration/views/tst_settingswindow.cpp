@@ -11,6 +11,7 @@
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "StatusNotifierItem.h"
+#include "Storage.h"
 #include "TallyglassApp.h"
 #include "UsageAlerts.h"
 #include "UsageRefresher.h"
@@ -75,7 +76,7 @@ QJsonArray workerRows(const QStringList &names)
 
 UsageSettings stored()
 {
-    return QCoro::waitFor(AccountStore::load());
+    return QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
 }
 
 } // namespace
@@ -91,17 +92,17 @@ private:
     DesktopFacilities m_desktop { std::make_unique<RecordingOpener>(&m_opened),
         std::make_unique<XdgAutostart>(QStringLiteral("/usr/bin/tallyglass")),
         DesktopSession::fromEnvironment() };
-    AppPreferences m_preferences;
+    AppPreferences m_preferences { Storage::fromEnvironment().preferences };
     std::unique_ptr<UsageAlerts> m_alerts;
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<QmlWindowHost> m_host;
 
     QQuickWindow *open()
     {
-        m_store = std::make_unique<UsageStore>(UsageStore::Options {});
+        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
         if (!QTest::qWaitFor([this] { return !m_store->refreshing(); }, 15000))
             return nullptr;
-        m_alerts = std::make_unique<UsageAlerts>(SettingsSuite::standard(),
+        m_alerts = std::make_unique<UsageAlerts>(Storage::fromEnvironment().preferences,
             std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
             std::make_unique<RecordingOpener>(&m_opened), &QDateTime::currentDateTimeUtc);
         m_host = std::make_unique<QmlWindowHost>(
@@ -137,7 +138,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QFile::remove(appEntryPath());
         m_opened.clear();
         QString error;
@@ -413,7 +414,7 @@ private Q_SLOTS:
         QVERIFY(connectScene(Plan::Free));
         auto settings = stored();
         settings.workerScript = QStringLiteral("quiet-worker");
-        QVERIFY(!QCoro::waitFor(AccountStore::save(settings)));
+        QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
         QVERIFY(listWorkers({ "api", "cron-job" }));
         auto *window = open();
         QVERIFY(window);
@@ -447,7 +448,7 @@ private Q_SLOTS:
         auto *window = open();
         QVERIFY(window);
         // A folder in place of the settings file: it cannot be replaced, even by root.
-        const auto path = SharedStore::defaults().filePath();
+        const auto path = Storage::fromEnvironment().shared.filePath();
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path + QStringLiteral("/x")));
         QMetaObject::invokeMethod(controller(), "selectPlan", Q_ARG(int, 1));
@@ -501,7 +502,7 @@ private Q_SLOTS:
 
     void secondOpenRaisesTheOpenWindow()
     {
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         auto app = trayApp(
             &store, &m_preferences, &m_desktop, std::make_unique<RecordingOpener>(&m_opened));
         app->openSettings();
@@ -540,7 +541,7 @@ private Q_SLOTS:
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         FakeNotificationServer notifications({ QStringLiteral("body") });
         QVERIFY(notifications.start());
-        UsageStore store({});
+        UsageStore store(Storage::fromEnvironment(), {});
         auto app = trayApp(&store, &m_preferences, &m_desktop, std::make_unique<XdgUrlOpener>());
         app->openDashboard();
         QTRY_COMPARE(notifications.calls.size(), 1);
@@ -585,7 +586,10 @@ private Q_SLOTS:
         QVERIFY(!shown(window, "budgetRow"));
 
         QMetaObject::invokeMethod(alerts, "selectThreshold", Q_ARG(int, 0));
-        QCOMPARE(SettingsSuite::standard().value(QStringLiteral("alertThreshold")).toDouble(), 0.5);
+        QCOMPARE(Storage::fromEnvironment()
+                     .preferences.value(QStringLiteral("alertThreshold"))
+                     .toDouble(),
+            0.5);
         alerts->setProperty("enabled", false);
         QVERIFY(!shown(window, "thresholdRow"));
         QVERIFY(!shown(window, "deniedRow"));
@@ -605,15 +609,15 @@ private Q_SLOTS:
     void failedPreferenceSavesAreShown()
     {
         Test::ScratchMount mount;
-        if (!mount.mount(SettingsSuite::folder(), 256 * 1024))
+        if (!mount.mount(Storage::fromEnvironment().folder, 256 * 1024))
             QSKIP(qPrintable(mount.errorText()));
         auto *window = open();
         QVERIFY(window);
         auto *settings = controller();
         auto *alerts = object(window, "alertsController");
         QVERIFY(alerts);
-        const auto failure
-            = QStringLiteral("Couldn't write %1: ").arg(SettingsSuite::standard().filePath());
+        const auto failure = QStringLiteral("Couldn't write %1: ")
+                                 .arg(Storage::fromEnvironment().preferences.filePath());
         QVERIFY2(mount.setReadOnly(true), qPrintable(mount.errorText()));
 
         settings->setProperty("menuBarShowsPercent", false);
@@ -648,7 +652,7 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
         QVERIFY(connectScene(Plan::Free));
-        QVERIFY(QCoro::waitFor(UsageRefresher::refresh(0)).fetched);
+        QVERIFY(QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 0)).fetched);
         QVERIFY(keyring.lock());
 
         auto *window = open();

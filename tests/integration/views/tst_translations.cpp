@@ -7,6 +7,7 @@
 #include "FakeCloudflare.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 #include "Translations.h"
 #include "UntranslatedTexts.h"
 #include "UsageScenes.h"
@@ -56,7 +57,7 @@ void addVisibleTexts(QQuickItem *item, QStringList &texts)
 // connected.
 QStringList panelTexts(std::optional<Plan> plan, const QString &scratch)
 {
-    QDir(SettingsSuite::folder()).removeRecursively();
+    QDir(Storage::fromEnvironment().folder).removeRecursively();
     QString error;
     auto fake = FakeCloudflare::start(
         error, scratch + QStringLiteral("/resources"), QStringLiteral("dev.tallyglass"));
@@ -71,7 +72,7 @@ QStringList panelTexts(std::optional<Plan> plan, const QString &scratch)
             return {};
     }
     QStringList texts;
-    UsageStore store({});
+    UsageStore store(Storage::fromEnvironment(), {});
     if (!QTest::qWaitFor([&] { return !store.hasRunningTasks() && !store.refreshing(); }, 15000))
         return {};
     PanelController panel(&store, DesktopSession::fromEnvironment());

@@ -4,6 +4,7 @@
 #include "KeyringDaemon.h"
 #include "LaunchAtLogin.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 #include "TokenFile.h"
 #include "TokenPlace.h"
 #include "UsageScenes.h"
@@ -53,25 +54,25 @@ private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
     std::unique_ptr<UsageStore> m_store;
-    AppPreferences m_preferences;
+    AppPreferences m_preferences { Storage::fromEnvironment().preferences };
     DesktopFacilities m_desktop { std::make_unique<XdgUrlOpener>(),
         std::make_unique<AwaitingApproval>(), DesktopSession::fromEnvironment() };
 
     void startStore()
     {
-        m_store = std::make_unique<UsageStore>(UsageStore::Options {});
+        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
         QTRY_VERIFY_WITH_TIMEOUT(!m_store->refreshing(), 15000);
     }
 
     static bool seen()
     {
-        return SettingsSuite::standard().value(QStringLiteral("welcomeSeen")).toBool();
+        return Storage::fromEnvironment().preferences.value(QStringLiteral("welcomeSeen")).toBool();
     }
 
 private Q_SLOTS:
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"));
@@ -128,8 +129,10 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(controller, "setLaunchAtLogin", Q_ARG(bool, true));
         QVERIFY(!controller->property("launchAtLogin").toBool());
         controller->setProperty("alertsEnabled", false);
-        QCOMPARE(
-            SettingsSuite::standard().value(QStringLiteral("alertsEnabled")).toBool(true), false);
+        QCOMPARE(Storage::fromEnvironment()
+                     .preferences.value(QStringLiteral("alertsEnabled"))
+                     .toBool(true),
+            false);
 
         QMetaObject::invokeMethod(controller, "back");
         QVERIFY(shown(window, "welcomeConnect"));
@@ -153,7 +156,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
-        QCOMPARE(TokenPlace::location(), TokenPlace::Location::Keyring);
+        QCOMPARE(
+            TokenPlace::location(Storage::fromEnvironment().shared), TokenPlace::Location::Keyring);
         startStore();
         WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr, &m_desktop);
         welcome.show();
@@ -180,9 +184,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(item(window, "continueButton")->isEnabled(), 15000);
         QVERIFY(!shown(window, "fileOffer"));
         QVERIFY(!shown(window, "connectError"));
-        QVERIFY(TokenPlace::fileChosen());
-        QCOMPARE(TokenPlace::location(), TokenPlace::Location::File);
-        const auto stored = TokenFile::read(TokenPlace::accountKey(sceneAccountID()));
+        QVERIFY(TokenPlace::fileChosen(Storage::fromEnvironment().shared));
+        QCOMPARE(
+            TokenPlace::location(Storage::fromEnvironment().shared), TokenPlace::Location::File);
+        const auto stored = TokenFile::read(
+            Storage::fromEnvironment().shared, TokenPlace::accountKey(sceneAccountID()));
         QCOMPARE(stored.status, TokenRead::Status::Found);
         QCOMPARE(stored.token, QStringLiteral("welcome-token"));
         // The privacy line now says where the token is.
@@ -227,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
         QVERIFY(connectScene(Plan::Free));
-        m_store = std::make_unique<UsageStore>(UsageStore::Options {});
+        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
         WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr, &m_desktop);
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());

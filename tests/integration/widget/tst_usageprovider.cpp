@@ -3,6 +3,7 @@
 #include "SampleSnapshot.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "UsageProvider.h"
 #include "UsageRefresher.h"
@@ -50,14 +51,15 @@ private:
     {
         UsageRefresher::Options options;
         options.clock = at(appFetch);
-        const auto result = QCoro::waitFor(UsageRefresher::refresh(840, options));
+        const auto result
+            = QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 840, options));
         QVERIFY(result.fetched);
     }
 
 private Q_SLOTS:
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"));
@@ -69,7 +71,8 @@ private Q_SLOTS:
     void previewShowsTheSample()
     {
         const auto now = utc("2025-03-14T10:00:00");
-        const auto preview = QCoro::waitFor(UsageProvider::snapshot(true, at(now)));
+        const auto preview
+            = QCoro::waitFor(UsageProvider::snapshot(Storage::fromEnvironment(), true, at(now)));
         QCOMPARE(preview, UsageProvider::sample(at(now)));
         QCOMPARE(preview.date, now);
         QCOMPARE(preview.snapshot, sampleSnapshot());
@@ -94,18 +97,19 @@ private Q_SLOTS:
     {
         const auto now = appFetch.addSecs(60);
         const UsageEntry placeholder { now, {}, {}, {}, 0, true };
-        QCOMPARE(UsageProvider::firstEntry(at(now)), placeholder);
+        QCOMPARE(UsageProvider::firstEntry(Storage::fromEnvironment(), at(now)), placeholder);
         QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
         QVERIFY(connectScene(Plan::Paid));
-        QCOMPARE(UsageProvider::firstEntry(at(now)), placeholder);
+        QCOMPARE(UsageProvider::firstEntry(Storage::fromEnvironment(), at(now)), placeholder);
         appFetches();
-        const auto stored = UsageProvider::firstEntry(at(now));
+        const auto stored = UsageProvider::firstEntry(Storage::fromEnvironment(), at(now));
         QCOMPARE(stored,
-            (UsageEntry { now, SharedStore::loadSnapshot(), {}, sceneAccountID(), 0, false }));
+            (UsageEntry { now, SharedStore::loadSnapshot(Storage::fromEnvironment().shared), {},
+                sceneAccountID(), 0, false }));
         QVERIFY(stored.snapshot);
         // Another scope's reading is not this one's.
         QVERIFY(connectScene(Plan::Free));
-        QCOMPARE(UsageProvider::firstEntry(at(now)), placeholder);
+        QCOMPARE(UsageProvider::firstEntry(Storage::fromEnvironment(), at(now)), placeholder);
         QCOMPARE(fetches(), 1);
     }
 
@@ -127,7 +131,8 @@ private Q_SLOTS:
         QCOMPARE(fetches(), 1);
 
         const auto now = appFetch.addSecs(minutesLater * 60);
-        const auto timeline = QCoro::waitFor(UsageProvider::timeline(at(now)));
+        const auto timeline
+            = QCoro::waitFor(UsageProvider::timeline(Storage::fromEnvironment(), at(now)));
         QCOMPARE(fetches(), 1 + fetched);
         QCOMPARE(timeline.entries.size(), 1);
         const auto &entry = timeline.entries.first();
@@ -135,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(timeline.reloadAfter, now.addSecs(900));
         QVERIFY(entry.snapshot);
         QCOMPARE(entry.snapshot->fetchedAt, fetched ? now : appFetch);
-        QCOMPARE(entry.snapshot, SharedStore::loadSnapshot());
+        QCOMPARE(entry.snapshot, SharedStore::loadSnapshot(Storage::fromEnvironment().shared));
         QVERIFY(!entry.problem);
         QCOMPARE(entry.accountID, sceneAccountID());
         QCOMPARE(entry.refreshCount, 0);
@@ -148,8 +153,8 @@ private Q_SLOTS:
         appFetches();
         QVERIFY(m_fake->reset());
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
-        const auto entry
-            = QCoro::waitFor(UsageProvider::snapshot(false, at(appFetch.addSecs(3600))));
+        const auto entry = QCoro::waitFor(
+            UsageProvider::snapshot(Storage::fromEnvironment(), false, at(appFetch.addSecs(3600))));
         QCOMPARE(entry.snapshot->fetchedAt, appFetch);
         QVERIFY(entry.problem);
         QVERIFY(!entry.problem->isEmpty());
@@ -160,11 +165,14 @@ private Q_SLOTS:
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
         QVERIFY(connectScene(Plan::Free));
         appFetches();
-        QCoro::waitFor(RefreshUsageIntent::perform(at(appFetch.addSecs(10))));
-        QCoro::waitFor(RefreshUsageIntent::perform(at(appFetch.addSecs(20))));
+        QCoro::waitFor(
+            RefreshUsageIntent::perform(Storage::fromEnvironment(), at(appFetch.addSecs(10))));
+        QCoro::waitFor(
+            RefreshUsageIntent::perform(Storage::fromEnvironment(), at(appFetch.addSecs(20))));
         QCOMPARE(fetches(), 3);
-        QCOMPARE(UsageProvider::refreshCount(), 2);
-        const auto entry = QCoro::waitFor(UsageProvider::makeEntry(at(appFetch.addSecs(30))));
+        QCOMPARE(UsageProvider::refreshCount(Storage::fromEnvironment()), 2);
+        const auto entry = QCoro::waitFor(
+            UsageProvider::makeEntry(Storage::fromEnvironment(), at(appFetch.addSecs(30))));
         QCOMPARE(entry.refreshCount, 2);
         QCOMPARE(fetches(), 3);
     }
@@ -173,17 +181,18 @@ private Q_SLOTS:
     {
         QVERIFY(connectScene(Plan::Free));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
-        QCoro::waitFor(RefreshUsageIntent::perform(at(appFetch)));
-        QCOMPARE(UsageProvider::refreshCount(), 0);
+        QCoro::waitFor(RefreshUsageIntent::perform(Storage::fromEnvironment(), at(appFetch)));
+        QCOMPARE(UsageProvider::refreshCount(Storage::fromEnvironment()), 0);
     }
 
     void notConnectedShowsSetupAndChangesNothing()
     {
-        QCoro::waitFor(RefreshUsageIntent::perform(at(appFetch)));
-        const auto entry = QCoro::waitFor(UsageProvider::makeEntry(at(appFetch)));
+        QCoro::waitFor(RefreshUsageIntent::perform(Storage::fromEnvironment(), at(appFetch)));
+        const auto entry
+            = QCoro::waitFor(UsageProvider::makeEntry(Storage::fromEnvironment(), at(appFetch)));
         QCOMPARE(entry, (UsageEntry { appFetch, {}, {}, {}, 0 }));
         QCOMPARE(m_fake->requests().size(), 0);
-        QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
+        QVERIFY(!QFile::exists(Storage::fromEnvironment().shared.filePath()));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
+#include "Storage.h"
 #include "UrlOpener.h"
 #include "UsageRefresher.h"
 #include "UsageScenes.h"
@@ -132,7 +133,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         m_opener.opened.clear();
         QString error;
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
@@ -146,7 +147,7 @@ private Q_SLOTS:
 
     void showsAnEntryFromThePlugin()
     {
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         QCOMPARE(host.kinds(), QStringList { "Tallyglass" });
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
@@ -162,7 +163,10 @@ private Q_SLOTS:
         QVERIFY(QQuickTest::qWaitForPolish(window));
         QCOMPARE(textOf(window, "headerTitle"),
             QLocale().standaloneMonthName(
-                SharedStore::loadSnapshot()->fetchedAt.toLocalTime().date().month(),
+                SharedStore::loadSnapshot(Storage::fromEnvironment().shared)
+                    ->fetchedAt.toLocalTime()
+                    .date()
+                    .month(),
                 QLocale::ShortFormat));
 
         // A click beside the refresh control opens the account's dashboard.
@@ -172,7 +176,7 @@ private Q_SLOTS:
 
     void refreshButtonRunsTheRefreshThenReloads()
     {
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
         const auto id = host.add(QStringLiteral("Tallyglass"), QStringLiteral("medium"), {});
@@ -185,7 +189,9 @@ private Q_SLOTS:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         QVERIFY(loaded(timelines, 2));
         QCOMPARE(fetches(), 2);
-        QCOMPARE(SharedStore::defaults().value(QStringLiteral("widgetRefreshCount")).toInt(), 1);
+        QCOMPARE(
+            Storage::fromEnvironment().shared.value(QStringLiteral("widgetRefreshCount")).toInt(),
+            1);
         auto *glyph = window->findChild<QQuickItem *>(QStringLiteral("refreshGlyph"));
         QTRY_COMPARE(glyph->rotation(), 360.0);
         QVERIFY(m_opener.opened.isEmpty());
@@ -193,7 +199,7 @@ private Q_SLOTS:
 
     void reloadsOnTheBroadcast()
     {
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         QVERIFY(host.listenForBroadcast());
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
@@ -221,14 +227,14 @@ private Q_SLOTS:
         QFETCH(bool, stored);
         if (stored) {
             // An hour old: the timeline fetches, and the fetch is held.
-            QVERIFY(QCoro::waitFor(UsageRefresher::refresh(0)).fetched);
-            auto snapshot = *SharedStore::loadSnapshot();
+            QVERIFY(QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 0)).fetched);
+            auto snapshot = *SharedStore::loadSnapshot(Storage::fromEnvironment().shared);
             snapshot.fetchedAt = snapshot.fetchedAt.addSecs(-3600);
-            QVERIFY(!SharedStore::defaults().setData(
+            QVERIFY(!Storage::fromEnvironment().shared.setData(
                 SharedStore::snapshotKey(), snapshot.toJsonBytes()));
         }
         QVERIFY(m_fake->setDefaultDelay(30000));
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
         for (const auto size : { "small", "medium", "large" }) {
@@ -238,7 +244,8 @@ private Q_SLOTS:
             QVERIFY(QQuickTest::qWaitForPolish(window));
             auto *view = window->view();
             QCOMPARE(shownFetchedAt(window),
-                stored ? SharedStore::loadSnapshot()->fetchedAt : QDateTime());
+                stored ? SharedStore::loadSnapshot(Storage::fromEnvironment().shared)->fetchedAt
+                       : QDateTime());
             QCOMPARE(shown(view, "placeholderLayout"), !stored);
             QCOMPARE(shown(view, "setupMessage"), false);
             QCOMPARE(shown(view, "planStatusText"), stored && QLatin1String(size) != "small");
@@ -254,13 +261,13 @@ private Q_SLOTS:
     // One widget's refresh, or any process's, shows in every widget at once.
     void everyWidgetFollowsAStoredSnapshot()
     {
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
         const auto clicked = host.add(QStringLiteral("Tallyglass"), QStringLiteral("medium"), {});
         const auto other = host.add(QStringLiteral("Tallyglass"), QStringLiteral("large"), {});
         QVERIFY(loaded(timelines, 2));
-        const auto first = SharedStore::loadSnapshot()->fetchedAt;
+        const auto first = SharedStore::loadSnapshot(Storage::fromEnvironment().shared)->fetchedAt;
         QCOMPARE(shownFetchedAt(host.window(other)), first);
         // The refresh's stamp must be able to differ from the first.
         QTRY_VERIFY(QDateTime::currentDateTimeUtc() > first);
@@ -270,17 +277,18 @@ private Q_SLOTS:
         QVERIFY(button);
         QTest::mouseClick(window, Qt::LeftButton, {},
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-        QTRY_VERIFY(SharedStore::loadSnapshot()->fetchedAt > first);
-        const auto second = SharedStore::loadSnapshot()->fetchedAt;
+        QTRY_VERIFY(
+            SharedStore::loadSnapshot(Storage::fromEnvironment().shared)->fetchedAt > first);
+        const auto second = SharedStore::loadSnapshot(Storage::fromEnvironment().shared)->fetchedAt;
         QTRY_COMPARE(shownFetchedAt(host.window(other)), second);
         QVERIFY(loaded(timelines, 3));
         QCOMPARE(timelines.last().first().toString(), clicked);
 
         // A snapshot another process stores shows at once, without a fetch.
         const auto fetched = fetches();
-        auto later = *SharedStore::loadSnapshot();
+        auto later = *SharedStore::loadSnapshot(Storage::fromEnvironment().shared);
         later.fetchedAt = later.fetchedAt.addSecs(60);
-        QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(later)));
+        QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), later)));
         QTRY_COMPARE(shownFetchedAt(host.window(other)), later.fetchedAt);
         QTRY_COMPARE(shownFetchedAt(host.window(clicked)), later.fetchedAt);
         QCOMPARE(fetches(), fetched);
@@ -300,8 +308,8 @@ private Q_SLOTS:
         QFETCH(int, clockAhead);
         QFETCH(bool, reloads);
         auto ahead = std::make_shared<int>(clockAhead);
-        WidgetHost host(
-            &m_opener, [ahead] { return QDateTime::currentDateTimeUtc().addSecs(*ahead); });
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener,
+            [ahead] { return QDateTime::currentDateTimeUtc().addSecs(*ahead); });
         QCOMPARE(host.loadPlugins(), 1);
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
         host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), {});
@@ -326,7 +334,7 @@ private Q_SLOTS:
 
     void galleryShowsEachSizeAndPlacesTheChosenOne()
     {
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         const auto first = host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), {});
         const std::unique_ptr<QMenu> menu(host.contextMenu(first, { 300, 200 }));
@@ -380,7 +388,7 @@ private Q_SLOTS:
     // marked, which Return presses; the Menu key and Shift+F10 ask for the menu.
     void widgetTakesTheKeyboard()
     {
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
         const auto id = host.add(QStringLiteral("Tallyglass"), QStringLiteral("medium"), {});
@@ -420,7 +428,7 @@ private Q_SLOTS:
     // The gallery's tiles are buttons: Tab reaches them, Return chooses one.
     void galleryByKeyboard()
     {
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         const auto first = host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), {});
         const std::unique_ptr<QMenu> menu(host.contextMenu(first, { 300, 200 }));
@@ -452,7 +460,7 @@ private Q_SLOTS:
 
     void launchAtLoginWritesTheHostsEntry()
     {
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         const auto id = host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), {});
         const auto path = XdgAutostart::entryPath(QStringLiteral("dev.tallyglass.Widgets"));
@@ -490,7 +498,7 @@ private Q_SLOTS:
     {
         QList<WidgetPlacement> placed;
         {
-            WidgetHost host(&m_opener);
+            WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
             QCOMPARE(host.loadPlugins(), 1);
             QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
             host.add(QStringLiteral("Tallyglass"), QStringLiteral("small"), { 20, 30 });
@@ -503,7 +511,7 @@ private Q_SLOTS:
             placed = host.placements();
         }
         QCOMPARE(placed.size(), 2);
-        WidgetHost host(&m_opener);
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
         QCOMPARE(host.loadPlugins(), 1);
         QSignalSpy timelines(&host, &WidgetHost::timelineLoaded);
         host.restore();

@@ -1,6 +1,7 @@
 #include "FakeCloudflare.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
+#include "Storage.h"
 #include "TestProcesses.h"
 #include "UsageScenes.h"
 #include "WidgetTimelines.h"
@@ -159,10 +160,10 @@ private Q_SLOTS:
         // With the stored snapshot 20 minutes old, the app's broadcast makes
         // the widget's new timeline fetch. (That a stored snapshot alone
         // fetches nothing is the widget host's own test.)
-        auto snapshot = SharedStore::loadSnapshot();
+        auto snapshot = SharedStore::loadSnapshot(Storage::fromEnvironment().shared);
         QVERIFY(snapshot);
         snapshot->fetchedAt = snapshot->fetchedAt.addSecs(-20 * 60);
-        QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(*snapshot)));
+        QVERIFY(!QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), *snapshot)));
         WidgetTimelines::reloadAll();
         QTRY_COMPARE_WITH_TIMEOUT(fetches(), 2, 20000);
 

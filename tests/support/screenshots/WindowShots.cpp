@@ -8,6 +8,7 @@
 #include "QmlWindowHost.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
+#include "Storage.h"
 #include "TextFit.h"
 #include "UsageAlerts.h"
 #include "UsageScenes.h"
@@ -54,9 +55,9 @@ bool connected(FakeCloudflare &fake, Plan plan, const QString &worker = {})
         return false;
     if (worker.isEmpty())
         return true;
-    auto settings = QCoro::waitFor(AccountStore::load());
+    auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
     settings.workerScript = worker;
-    return !QCoro::waitFor(AccountStore::save(settings));
+    return !QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings));
 }
 
 QObject *child(QQuickWindow *window, const char *name)
@@ -89,11 +90,11 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
         if (!server->start())
             return false;
     }
-    AppPreferences preferences;
-    UsageAlerts alerts(SettingsSuite::standard(),
+    AppPreferences preferences { Storage::fromEnvironment().preferences };
+    UsageAlerts alerts(Storage::fromEnvironment().preferences,
         std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
-    UsageStore store({});
+    UsageStore store(Storage::fromEnvironment(), {});
     bool ok = QTest::qWaitFor([&] { return !store.refreshing(); }, 20000);
     const auto module = qstrcmp(scene.type, "WelcomeDialog") == 0
         ? QStringLiteral("Tallyglass.Welcome")
@@ -163,7 +164,7 @@ bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out, 
             [](FakeCloudflare &fake) { return connected(fake, Plan::Free); }, true,
             [](QQuickWindow *window) {
                 // A folder in place of the settings file: the save fails.
-                const auto path = SharedStore::defaults().filePath();
+                const auto path = Storage::fromEnvironment().shared.filePath();
                 QFile::remove(path);
                 QDir().mkpath(path + QStringLiteral("/x"));
                 QMetaObject::invokeMethod(

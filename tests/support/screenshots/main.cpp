@@ -13,6 +13,7 @@
 #include "FakePortal.h"
 #include "KeyringDaemon.h"
 #include "PanelController.h"
+#include "Storage.h"
 #include "TextFit.h"
 #include "Translations.h"
 #include "TrayIconImage.h"
@@ -99,7 +100,7 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
     if (!fake.reset() || !scene.prepare(fake))
         return false;
-    UsageStore store({});
+    UsageStore store(Storage::fromEnvironment(), {});
     bool ok = waitUntil([&] { return scene.ready(store); });
     PanelController panel(&store, DesktopSession::fromEnvironment());
     panel.show(PanelController::Style::Popup, scene.smallScreen ? smallScreenIcon() : QRect());
@@ -319,7 +320,9 @@ int main(int argc, char *argv[])
                     && fake.useResourceFolder(resources, QStringLiteral("dev.tallyglass"),
                         QStringLiteral("dev.tallyglass"))
                     && connectScene(Plan::Free) && answerReadings(fake, freePlanDay())
-                    && QCoro::waitFor(UsageRefresher::refresh(0)).fetched && keyring.lock();
+                    && QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 0))
+                           .fetched
+                    && keyring.lock();
             },
             [](const UsageStore &store) {
                 return store.problem().has_value() && !store.refreshing();

@@ -2,6 +2,7 @@
 // the widget plug-ins of the build.
 // Usage: tallyglass-gallery-screenshot OUTPUT_FOLDER
 
+#include "Storage.h"
 #include "UrlOpener.h"
 #include "WidgetGallery.h"
 #include "WidgetHost.h"
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
     NoOpener opener;
-    WidgetHost host(&opener);
+    WidgetHost host(Storage::fromEnvironment().widgetPlacements, &opener);
     if (host.loadPlugins() == 0) {
         qCritical("No widgets found in %s", qPrintable(WidgetHost::pluginFolder()));
         return 1;

@@ -9,6 +9,7 @@
 #include "EntryView.h"
 #include "FakeCloudflare.h"
 #include "FakePortal.h"
+#include "Storage.h"
 #include "TextFit.h"
 #include "Translations.h"
 #include "UsageProvider.h"
@@ -182,7 +183,8 @@ int main(int argc, char *argv[])
                 // A first fetch succeeds, the next one (a refresh) fails.
                 if (!connectScene(Plan::Free) || !answerReadings(fake, freePlanDay()))
                     return false;
-                const auto first = QCoro::waitFor(UsageProvider::makeEntry());
+                const auto first
+                    = QCoro::waitFor(UsageProvider::makeEntry(Storage::fromEnvironment()));
                 return first.snapshot && fake.reset() && fails(fake);
             },
             { QStringLiteral("medium"), QStringLiteral("large") } },
@@ -195,7 +197,7 @@ int main(int argc, char *argv[])
         const auto home = scratch.filePath(scene.name);
         QDir().mkpath(home);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
-        UsageEntry entry = UsageProvider::firstEntry();
+        UsageEntry entry = UsageProvider::firstEntry(Storage::fromEnvironment());
         if (scene.prepare) {
             if (!fake.reset() || !scene.prepare(fake)) {
                 ok = false;
@@ -203,9 +205,9 @@ int main(int argc, char *argv[])
             }
             // A problem with data: the refresh button's fetch failed.
             entry = scene.name == QLatin1String("problem-with-data")
-                ? UsageEntry(QCoro::waitFor(UsageProvider::makeEntry(
+                ? UsageEntry(QCoro::waitFor(UsageProvider::makeEntry(Storage::fromEnvironment(),
                     [] { return QDateTime::currentDateTimeUtc().addSecs(3600); })))
-                : QCoro::waitFor(UsageProvider::makeEntry());
+                : QCoro::waitFor(UsageProvider::makeEntry(Storage::fromEnvironment()));
         }
         for (const auto &size : scene.sizes) {
             const auto file

@@ -1,6 +1,7 @@
 #include "DailyHistory.h"
 #include "SettingsSuite.h"
 #include "SnapshotAssembler.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "TestTypes.h"
 
@@ -64,7 +65,7 @@ class SnapshotAssemblerTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QDir(SettingsSuite::folder()).removeRecursively(); }
+    void init() { QDir(Storage::fromEnvironment().folder).removeRecursively(); }
 
     // The projection runs over the merged days, and reads only the cycle's:
     // days kept from the last cycle give no pace to an answer without days.
@@ -100,11 +101,11 @@ private Q_SLOTS:
     // fetch's days, projected.
     void aFailedHistoryWriteStillProjects()
     {
-        QVERIFY(SettingsSuite::ensureFolder());
+        QVERIFY(Storage::fromEnvironment().ensureFolder());
         // A folder where the file should be: it cannot be written.
-        QVERIFY(QDir().mkpath(DailyHistory::suite().filePath()));
-        const auto assembled
-            = QCoro::waitFor(SnapshotAssembler::assembleStored(readingsWith(march)));
+        QVERIFY(QDir().mkpath(Storage::fromEnvironment().history.filePath()));
+        const auto assembled = QCoro::waitFor(SnapshotAssembler::assembleStored(
+            Storage::fromEnvironment().history, readingsWith(march)));
         QVERIFY(assembled.error);
         const auto &value = assembled.snapshot.values.first();
         QCOMPARE(value.daily, march);

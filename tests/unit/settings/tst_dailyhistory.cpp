@@ -1,6 +1,7 @@
 #include "Catalog.h"
 #include "DailyHistory.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "TestTypes.h"
 
@@ -69,7 +70,7 @@ class DailyHistoryTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QDir(SettingsSuite::folder()).removeRecursively(); }
+    void init() { QDir(Storage::fromEnvironment().folder).removeRecursively(); }
 
     void merge_data()
     {
@@ -146,29 +147,32 @@ private Q_SLOTS:
         auto november = snapshotWith(30, { { day(11, 29), 10 }, { day(11, 30), 20 } },
             QStringLiteral("a|w|paid"), Test::utc("2026-11-30T20:00:00"));
         november.cycleStart = Test::utc("2026-11-01T00:00:00");
-        auto stored = QCoro::waitFor(DailyHistory::record(november));
+        auto stored
+            = QCoro::waitFor(DailyHistory::record(Storage::fromEnvironment().history, november));
         QCOMPARE(stored.error, std::nullopt);
-        QVERIFY(QFileInfo::exists(DailyHistory::suite().filePath()));
+        QVERIFY(QFileInfo::exists(Storage::fromEnvironment().history.filePath()));
 
         const auto december = snapshotWith(4, { { day(12, 1), 4 } });
-        stored = QCoro::waitFor(DailyHistory::record(december));
+        stored = QCoro::waitFor(DailyHistory::record(Storage::fromEnvironment().history, december));
         QCOMPARE(stored.error, std::nullopt);
         const QList<DailyFigure> expected { { day(11, 29), 10 }, { day(11, 30), 20 },
             { day(12, 1), 4 } };
         QCOMPARE(stored.snapshot.values.first().daily, expected);
-        QCOMPARE(storedDays(DailyHistory::suite().values(), QStringLiteral("a|w")), expected);
-        QCOMPARE(QFileInfo(DailyHistory::suite().filePath()).permissions()
+        QCOMPARE(storedDays(Storage::fromEnvironment().history.values(), QStringLiteral("a|w")),
+            expected);
+        QCOMPARE(QFileInfo(Storage::fromEnvironment().history.filePath()).permissions()
                 & (QFile::ReadGroup | QFile::ReadOther),
             QFile::Permissions());
     }
 
     void aFailedWriteKeepsTheFetchedDays()
     {
-        QVERIFY(SettingsSuite::ensureFolder());
+        QVERIFY(Storage::fromEnvironment().ensureFolder());
         // A folder where the file should be: it cannot be written.
-        QVERIFY(QDir().mkpath(DailyHistory::suite().filePath()));
+        QVERIFY(QDir().mkpath(Storage::fromEnvironment().history.filePath()));
         const auto snapshot = snapshotWith(4, { { day(12, 1), 4 } });
-        const auto stored = QCoro::waitFor(DailyHistory::record(snapshot));
+        const auto stored
+            = QCoro::waitFor(DailyHistory::record(Storage::fromEnvironment().history, snapshot));
         QVERIFY(stored.error);
         QCOMPARE(stored.snapshot, snapshot);
     }

@@ -1,5 +1,6 @@
 #include "ScratchMount.h"
 #include "SettingsSuite.h"
+#include "Storage.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -96,6 +97,12 @@ private:
     bool m_ok = false;
 };
 
+// The shared suite of group, beside the program's files.
+SettingsSuite groupSuite(const QString &group)
+{
+    return Storage::inFolder(Storage::fromEnvironment().folder, group).shared;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -105,11 +112,11 @@ class SettingsSuiteTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QDir(SettingsSuite::folder()).removeRecursively(); }
+    void init() { QDir(Storage::fromEnvironment().folder).removeRecursively(); }
 
     void valuesRoundTrip()
     {
-        auto suite = SettingsSuite::forGroup(QStringLiteral("dev.tallyglass"));
+        auto suite = groupSuite(QStringLiteral("dev.tallyglass"));
         QVERIFY(suite.values().isEmpty());
         QVERIFY(!suite.data(QStringLiteral("blob")));
         const QByteArray blob("\x00\xff binary \n", 11);
@@ -118,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(!suite.setValue(QStringLiteral("count"), 41));
         QVERIFY(!suite.setValue(QStringLiteral("count"), 42));
         // A fresh object reads the file again.
-        const auto reopened = SettingsSuite::forGroup(QStringLiteral("dev.tallyglass"));
+        const auto reopened = groupSuite(QStringLiteral("dev.tallyglass"));
         QCOMPARE(reopened.data(QStringLiteral("blob")), blob);
         QCOMPARE(reopened.string(QStringLiteral("text")), QStringLiteral("hello"));
         QCOMPARE(reopened.value(QStringLiteral("count")).toInt(), 42);
@@ -141,21 +148,19 @@ private Q_SLOTS:
     void groupsAreSeparate()
     {
         QFETCH(QString, group);
-        auto suite = SettingsSuite::forGroup(group);
-        QCOMPARE(QFileInfo(suite.filePath()).absolutePath(), SettingsSuite::folder());
+        auto suite = groupSuite(group);
+        QCOMPARE(QFileInfo(suite.filePath()).absolutePath(), Storage::fromEnvironment().folder);
         QVERIFY(!suite.setValue(QStringLiteral("key"), group + QStringLiteral("!")));
-        QCOMPARE(SettingsSuite::forGroup(group).string(QStringLiteral("key")),
-            group + QStringLiteral("!"));
-        QVERIFY(!SettingsSuite::standard().string(QStringLiteral("key")));
-        QVERIFY(
-            !SettingsSuite::forGroup(group + QStringLiteral("x")).string(QStringLiteral("key")));
+        QCOMPARE(groupSuite(group).string(QStringLiteral("key")), group + QStringLiteral("!"));
+        QVERIFY(!Storage::fromEnvironment().preferences.string(QStringLiteral("key")));
+        QVERIFY(!groupSuite(group + QStringLiteral("x")).string(QStringLiteral("key")));
     }
 
     void privateFromFirstWrite()
     {
-        auto suite = SettingsSuite::standard();
+        auto suite = Storage::fromEnvironment().preferences;
         QVERIFY(!suite.setValue(QStringLiteral("a"), 1));
-        QCOMPARE(modeOf(SettingsSuite::folder()), ownerOnlyFolder);
+        QCOMPARE(modeOf(Storage::fromEnvironment().folder), ownerOnlyFolder);
         QCOMPARE(modeOf(suite.filePath()), ownerOnlyFile);
         QCOMPARE(modeOf(suite.filePath() + QStringLiteral(".lock")), ownerOnlyFile);
     }
@@ -163,8 +168,8 @@ private Q_SLOTS:
     void folderModeIsTheOwnersChoice()
     {
         // Left by another program, or by an older version.
-        QVERIFY(QDir().mkpath(SettingsSuite::folder()));
-        auto suite = SettingsSuite::standard();
+        QVERIFY(QDir().mkpath(Storage::fromEnvironment().folder));
+        auto suite = Storage::fromEnvironment().preferences;
         QFile file(suite.filePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"kept":true})");
@@ -173,9 +178,9 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(suite.filePath(), open));
         // The owner opened the folder up on purpose; files written are private.
         const auto openFolder = open | QFileDevice::ExeOwner | QFileDevice::ExeGroup;
-        QVERIFY(QFile::setPermissions(SettingsSuite::folder(), openFolder));
+        QVERIFY(QFile::setPermissions(Storage::fromEnvironment().folder, openFolder));
         QCOMPARE(suite.setValue(QStringLiteral("a"), 1), std::nullopt);
-        QCOMPARE(modeOf(SettingsSuite::folder()), openFolder);
+        QCOMPARE(modeOf(Storage::fromEnvironment().folder), openFolder);
         QCOMPARE(modeOf(suite.filePath()), ownerOnlyFile);
         QCOMPARE(suite.value(QStringLiteral("kept")), QJsonValue(true));
     }
@@ -191,8 +196,8 @@ private Q_SLOTS:
     void undecodableDocumentIsKeptAside()
     {
         QFETCH(QByteArray, content);
-        QVERIFY(QDir().mkpath(SettingsSuite::folder()));
-        auto suite = SettingsSuite::standard();
+        QVERIFY(QDir().mkpath(Storage::fromEnvironment().folder));
+        auto suite = Storage::fromEnvironment().preferences;
         writeFile(suite.filePath(), content);
         QCOMPARE(suite.read().state, SettingsSuite::State::Undecodable);
         QCOMPARE(suite.problem(),
@@ -212,8 +217,8 @@ private Q_SLOTS:
 
     void damagedCopiesAreNeverOverwritten()
     {
-        QVERIFY(QDir().mkpath(SettingsSuite::folder()));
-        auto suite = SettingsSuite::standard();
+        QVERIFY(QDir().mkpath(Storage::fromEnvironment().folder));
+        auto suite = Storage::fromEnvironment().preferences;
         for (const auto &content : { QByteArray("first"), QByteArray("second") }) {
             writeFile(suite.filePath(), content);
             QCOMPARE(suite.setValue(QStringLiteral("a"), 1), std::nullopt);
@@ -228,7 +233,7 @@ private Q_SLOTS:
     {
         // Writing over a file that could not be read would drop its keys. (A
         // folder in its place: unreadable even for root.)
-        auto suite = SettingsSuite::standard();
+        auto suite = Storage::fromEnvironment().preferences;
         QVERIFY(QDir().mkpath(suite.filePath()));
         QCOMPARE(suite.read().state, SettingsSuite::State::Unreadable);
         QCOMPARE(suite.problem(),
@@ -245,11 +250,11 @@ private Q_SLOTS:
     void unwritableFolderFailsWithoutHanging()
     {
         // A file where the folder should be: nothing can be stored.
-        QDir().mkpath(QFileInfo(SettingsSuite::folder()).absolutePath());
-        QFile blocker(SettingsSuite::folder());
+        QDir().mkpath(QFileInfo(Storage::fromEnvironment().folder).absolutePath());
+        QFile blocker(Storage::fromEnvironment().folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        auto suite = SettingsSuite::standard();
+        auto suite = Storage::fromEnvironment().preferences;
         QVERIFY(suite.setValue(QStringLiteral("a"), 1));
         QVERIFY(suite.values().isEmpty());
         QVERIFY(blocker.remove());
@@ -271,9 +276,10 @@ private Q_SLOTS:
         QFETCH(Fault, fault);
         QFETCH(bool, waitsOnEventLoop);
         Test::ScratchMount mount;
-        if (fault != Fault::FileSizeLimit && !mount.mount(SettingsSuite::folder(), 256 * 1024))
+        if (fault != Fault::FileSizeLimit
+            && !mount.mount(Storage::fromEnvironment().folder, 256 * 1024))
             QSKIP(qPrintable(mount.errorText()));
-        auto suite = SettingsSuite::standard();
+        auto suite = Storage::fromEnvironment().preferences;
         QCOMPARE(suite.setValue(QStringLiteral("token"), QStringLiteral("kept")), std::nullopt);
         const auto before = readFile(suite.filePath());
         const QString big(64 * 1024, QLatin1Char('z'));
@@ -294,7 +300,7 @@ private Q_SLOTS:
             QStringLiteral("Couldn't write %1: ").arg(suite.filePath())));
         QCOMPARE(readFile(suite.filePath()), before);
         // No half-written file is left behind.
-        QCOMPARE(QDir(SettingsSuite::folder())
+        QCOMPARE(QDir(Storage::fromEnvironment().folder)
                      .entryList({ QStringLiteral("*.new-*") }, QDir::Files | QDir::Hidden),
             QStringList());
         // With the fault gone the same write goes through.
@@ -305,7 +311,7 @@ private Q_SLOTS:
 
     void waitingForTheLockKeepsTheEventLoopRunning()
     {
-        auto suite = SettingsSuite::standard();
+        auto suite = Storage::fromEnvironment().preferences;
         QCOMPARE(suite.setValue(QStringLiteral("a"), 1), std::nullopt);
         // Another holder of the lock (flock locks belong to the open file).
         const int holder = ::open(

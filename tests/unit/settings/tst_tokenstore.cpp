@@ -1,6 +1,7 @@
 #include "KeyringJobs.h"
 #include "Resources.h"
 #include "SharedStore.h"
+#include "Storage.h"
 #include "TestResources.h"
 #include "TokenStore.h"
 
@@ -20,12 +21,12 @@ const QString idB = QStringLiteral("fedcba9876543210fedcba9876543210");
 
 TokenRead readNow(const QString &accountKey)
 {
-    return QCoro::waitFor(TokenStore::read(accountKey));
+    return QCoro::waitFor(TokenStore::read(Storage::fromEnvironment().shared, accountKey));
 }
 
 std::optional<StoreError> saveNow(const QString &token, const QString &accountKey)
 {
-    return QCoro::waitFor(TokenStore::save(token, accountKey));
+    return QCoro::waitFor(TokenStore::save(Storage::fromEnvironment().shared, token, accountKey));
 }
 
 } // namespace
@@ -39,24 +40,30 @@ class TokenStoreTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QVERIFY(Test::useKeychainGroup(QString()));
     }
 
     void accessGroupChoosesTheMode()
     {
         QCOMPARE(TokenPlace::accessGroup(), QString());
-        QCOMPARE(TokenPlace::location(), TokenPlace::Location::File);
+        QCOMPARE(
+            TokenPlace::location(Storage::fromEnvironment().shared), TokenPlace::Location::File);
         QVERIFY(Test::useKeychainGroup(QStringLiteral("dev.tallyglass")));
         QCOMPARE(TokenPlace::accessGroup(), QStringLiteral("dev.tallyglass"));
-        QCOMPARE(TokenPlace::location(), TokenPlace::Location::Keyring);
+        QCOMPARE(
+            TokenPlace::location(Storage::fromEnvironment().shared), TokenPlace::Location::Keyring);
         // The user's own choice, kept in the shared settings, not in Info.json.
-        QCOMPARE(QCoro::waitFor(TokenPlace::chooseFile(true)), std::nullopt);
-        QCOMPARE(TokenPlace::location(), TokenPlace::Location::File);
-        QCOMPARE(SharedStore::defaults().string("tokenStorage"), QStringLiteral("file"));
-        QCOMPARE(QCoro::waitFor(TokenPlace::chooseFile(false)), std::nullopt);
-        QCOMPARE(TokenPlace::location(), TokenPlace::Location::Keyring);
-        QVERIFY(SharedStore::defaults().values().isEmpty());
+        QCOMPARE(QCoro::waitFor(TokenPlace::chooseFile(Storage::fromEnvironment().shared, true)),
+            std::nullopt);
+        QCOMPARE(
+            TokenPlace::location(Storage::fromEnvironment().shared), TokenPlace::Location::File);
+        QCOMPARE(Storage::fromEnvironment().shared.string("tokenStorage"), QStringLiteral("file"));
+        QCOMPARE(QCoro::waitFor(TokenPlace::chooseFile(Storage::fromEnvironment().shared, false)),
+            std::nullopt);
+        QCOMPARE(
+            TokenPlace::location(Storage::fromEnvironment().shared), TokenPlace::Location::Keyring);
+        QVERIFY(Storage::fromEnvironment().shared.values().isEmpty());
     }
 
     // Only an explicit choice puts tokens in the plain file: a missing or
@@ -99,14 +106,15 @@ private Q_SLOTS:
         }
         const auto read = Resources::readInfo();
         QCOMPARE(read.problem, QStringLiteral("Couldn't use %1: %2").arg(path, reason));
-        QCOMPARE(TokenPlace::location(), TokenPlace::Location::Misconfigured);
+        QCOMPARE(TokenPlace::location(Storage::fromEnvironment().shared),
+            TokenPlace::Location::Misconfigured);
         const auto error = saveNow(QStringLiteral("secret"), TokenPlace::accountKey(idA));
         QVERIFY(error);
         QCOMPARE(error->kind(), StoreError::Kind::Configuration);
         QCOMPARE(error->message(), read.problem);
         QCOMPARE(readNow(TokenPlace::accountKey(idA)), TokenRead::unavailable());
         QCOMPARE(TokenPlace::problemOf(TokenRead::unavailable()), read.problem);
-        QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
+        QVERIFY(!QFile::exists(Storage::fromEnvironment().shared.filePath()));
         QCOMPARE(Resources::apiBaseURL(), QUrl());
         QDir(path).removeRecursively();
     }
@@ -127,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, accountKey);
         QFETCH(QString, suiteKey);
         QCOMPARE(saveNow(QStringLiteral("secret"), accountKey), std::nullopt);
-        const auto suite = SharedStore::defaults();
+        const auto suite = Storage::fromEnvironment().shared;
         QCOMPARE(suite.values().keys(), QStringList { suiteKey });
         QCOMPARE(suite.string(suiteKey), QStringLiteral("secret"));
         QCOMPARE(readNow(accountKey), TokenRead::found(QStringLiteral("secret")));
@@ -149,7 +157,7 @@ private Q_SLOTS:
 
     void plainFileNonStringReadsAbsent()
     {
-        SharedStore::defaults().setValue(QStringLiteral("apiToken"), 12);
+        Storage::fromEnvironment().shared.setValue(QStringLiteral("apiToken"), 12);
         QCOMPARE(readNow(TokenPlace::legacyAccountKey()), TokenRead::absent());
     }
 
@@ -178,7 +186,9 @@ private Q_SLOTS:
         QFETCH(QString, accountID);
         QVERIFY(!saveNow(ownToken, TokenPlace::accountKey(idA)));
         QVERIFY(!saveNow(legacyToken, TokenPlace::legacyAccountKey()));
-        QTEST(QCoro::waitFor(TokenStore::tokenForAccount(accountID)), "expected");
+        QTEST(QCoro::waitFor(
+                  TokenStore::tokenForAccount(Storage::fromEnvironment().shared, accountID)),
+            "expected");
     }
 
     void noSecretServiceSaveFailsAtOnce()
@@ -192,7 +202,7 @@ private Q_SLOTS:
             QStringLiteral("No keyring (Secret Service) can be reached in this session."));
         QCOMPARE(KeyringJobs::stalledJobs(), 0);
         // And the plain-file mode was not used instead.
-        QVERIFY(SharedStore::defaults().values().isEmpty());
+        QVERIFY(Storage::fromEnvironment().shared.values().isEmpty());
     }
 
     void noSecretServiceReadsUnavailable()
@@ -203,7 +213,8 @@ private Q_SLOTS:
         // The token in the settings file is not the secret store's.
         QCOMPARE(readNow(TokenPlace::legacyAccountKey()), TokenRead::secretServiceMissing());
         QCOMPARE(
-            QCoro::waitFor(TokenStore::tokenForAccount(idA)), TokenRead::secretServiceMissing());
+            QCoro::waitFor(TokenStore::tokenForAccount(Storage::fromEnvironment().shared, idA)),
+            TokenRead::secretServiceMissing());
         QCOMPARE(TokenPlace::problemOf(TokenRead::secretServiceMissing()),
             TokenPlace::noSecretServiceMessage());
         QCOMPARE(KeyringJobs::stalledJobs(), 0);

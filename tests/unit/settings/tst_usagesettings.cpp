@@ -1,6 +1,7 @@
 #include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "SharedStore.h"
+#include "Storage.h"
 #include "TestResources.h"
 #include "TokenStore.h"
 #include "UsageSettings.h"
@@ -22,28 +23,31 @@ const QString idC = QStringLiteral("cccccccccccccccccccccccccccccccc");
 
 void storeDocument(const QByteArray &document)
 {
-    QVERIFY(!SharedStore::defaults().setData(QStringLiteral("settings"), document));
+    QVERIFY(!Storage::fromEnvironment().shared.setData(QStringLiteral("settings"), document));
 }
 
 QJsonObject storedDocument()
 {
-    const auto data = SharedStore::defaults().data(QStringLiteral("settings"));
+    const auto data = Storage::fromEnvironment().shared.data(QStringLiteral("settings"));
     return data ? QJsonDocument::fromJson(*data).object() : QJsonObject();
 }
 
 QString storedToken(const QString &accountID)
 {
-    return QCoro::waitFor(TokenStore::read(TokenPlace::accountKey(accountID))).token;
+    return QCoro::waitFor(
+        TokenStore::read(Storage::fromEnvironment().shared, TokenPlace::accountKey(accountID)))
+        .token;
 }
 
 void storeToken(const QString &token, const QString &accountKey)
 {
-    QVERIFY(!QCoro::waitFor(TokenStore::save(token, accountKey)));
+    QVERIFY(
+        !QCoro::waitFor(TokenStore::save(Storage::fromEnvironment().shared, token, accountKey)));
 }
 
 UsageSettings loadNow()
 {
-    return QCoro::waitFor(AccountStore::load());
+    return QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
 }
 
 SavedAccount account(const QString &id, const QString &name, const QString &worker, Plan plan)
@@ -74,7 +78,7 @@ class UsageSettingsTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QVERIFY(Test::useKeychainGroup(QString()));
     }
 
@@ -83,21 +87,21 @@ private Q_SLOTS:
         const auto settings = loadNow();
         QCOMPARE(settings, UsageSettings());
         QVERIFY(!settings.tokenUnavailable());
-        QVERIFY(!QFile::exists(SharedStore::defaults().filePath()));
+        QVERIFY(!QFile::exists(Storage::fromEnvironment().shared.filePath()));
     }
 
     void documentFromBeforeSavedAccounts()
     {
         storeDocument(
             R"({"accountID":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","workerScript":"","plan":"paid"})");
-        const auto before = SharedStore::defaults().values();
+        const auto before = Storage::fromEnvironment().shared.values();
         const auto settings = loadNow();
         QCOMPARE(settings.accountID, idA);
         QCOMPARE(settings.plan, Plan::Paid);
         QCOMPARE(settings.savedAccounts, (QList { account(idA, idA, QString(), Plan::Paid) }));
         QCOMPARE(settings.accountName(), idA);
         // Loading writes nothing.
-        QCOMPARE(SharedStore::defaults().values(), before);
+        QCOMPARE(Storage::fromEnvironment().shared.values(), before);
     }
 
     void damagedSettingsAreReportedAndKeptAside_data()
@@ -114,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, document);
         storeDocument(document);
-        const auto suite = SharedStore::defaults();
+        const auto suite = Storage::fromEnvironment().shared;
         const auto before = QFile(suite.filePath()).exists() ? suite.values() : QJsonObject();
         auto settings = loadNow();
         QCOMPARE(settings, UsageSettings());
@@ -123,9 +127,11 @@ private Q_SLOTS:
             QStringLiteral("The settings file %1 is damaged: its settings do not decode.")
                 .arg(suite.filePath()));
         settings.accountID = idB;
-        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)),
+            std::nullopt);
         QCOMPARE(storedDocument().value("accountID").toString(), idB);
-        QCOMPARE(UsageSettings::loadDocument().stored, UsageSettings::Stored::Fine);
+        QCOMPARE(UsageSettings::loadDocument(Storage::fromEnvironment().shared).stored,
+            UsageSettings::Stored::Fine);
         // The damaged settings are kept, as they were, beside the new ones.
         const auto copies = suite.damagedCopies();
         QCOMPARE(copies.size(), 1);
@@ -138,9 +144,10 @@ private Q_SLOTS:
         settings.accountID = idA;
         settings.apiToken = QStringLiteral("token-secret");
         settings.workerScript = QStringLiteral("api");
-        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)),
+            std::nullopt);
         QCOMPARE(storedToken(idA), QStringLiteral("token-secret"));
-        const auto document = SharedStore::defaults().data(QStringLiteral("settings"));
+        const auto document = Storage::fromEnvironment().shared.data(QStringLiteral("settings"));
         QVERIFY(document && !document->contains("token-secret"));
         auto expected = settings;
         expected.rememberCurrentAccount();
@@ -154,7 +161,8 @@ private Q_SLOTS:
         auto settings = threeAccounts();
         QCOMPARE(settings.apiToken, QStringLiteral("token-a"));
         settings.apiToken.clear();
-        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)),
+            std::nullopt);
         QCOMPARE(storedToken(idA), QString());
         QVERIFY(!loadNow().isConfigured());
     }
@@ -168,22 +176,27 @@ private Q_SLOTS:
         QVERIFY(settings.isConfigured());
         QCOMPARE(storedToken(idA), QString());
         settings.plan = Plan::Paid;
-        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)),
+            std::nullopt);
         QCOMPARE(storedToken(idA), QStringLiteral("legacy"));
         // The legacy token stays the fallback of other accounts.
-        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(idB)).token, QStringLiteral("legacy"));
+        QCOMPARE(QCoro::waitFor(TokenStore::tokenForAccount(Storage::fromEnvironment().shared, idB))
+                     .token,
+            QStringLiteral("legacy"));
     }
 
     void switchingAndReturning()
     {
         auto settings = threeAccounts();
-        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idB));
+        settings = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, settings, idB));
         QCOMPARE(settings.accountID, idB);
         QCOMPARE(settings.workerScript, QString());
         QCOMPARE(settings.plan, Plan::Free);
         QCOMPARE(settings.apiToken, QStringLiteral("token-b"));
         QCOMPARE(settings.accountName(), QStringLiteral("Beta"));
-        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idA));
+        settings = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, settings, idA));
         QCOMPARE(settings.workerScript, QStringLiteral("api"));
         QCOMPARE(settings.plan, Plan::Paid);
         QCOMPARE(settings.apiToken, QStringLiteral("token-a"));
@@ -194,8 +207,10 @@ private Q_SLOTS:
         auto settings = threeAccounts();
         settings.workerScript = QStringLiteral("changed");
         settings.plan = Plan::Free;
-        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idC));
-        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idA));
+        settings = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, settings, idC));
+        settings = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, settings, idA));
         QCOMPARE(settings.workerScript, QStringLiteral("changed"));
         QCOMPARE(settings.plan, Plan::Free);
         QCOMPARE(settings.accountName(), QStringLiteral("Acme"));
@@ -205,8 +220,8 @@ private Q_SLOTS:
     {
         auto settings = threeAccounts();
         settings.plan = Plan::Free;
-        const auto switched
-            = QCoro::waitFor(AccountStore::switchAccount(settings, QStringLiteral("x")));
+        const auto switched = QCoro::waitFor(AccountStore::switchAccount(
+            Storage::fromEnvironment().shared, settings, QStringLiteral("x")));
         QCOMPARE(switched.accountID, idA);
         QCOMPARE(switched.savedAccounts.first().plan, Plan::Free);
         QCOMPARE(switched.apiToken, QStringLiteral("token-a"));
@@ -218,8 +233,8 @@ private Q_SLOTS:
         settings.savedAccounts.removeLast();
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta Inc") },
             { idC, QStringLiteral("Core Ltd") } };
-        const auto change = QCoro::waitFor(
-            AccountStore::addAccounts(settings, listed, QStringLiteral("new-token")));
+        const auto change = QCoro::waitFor(AccountStore::addAccounts(
+            Storage::fromEnvironment().shared, settings, listed, QStringLiteral("new-token")));
         QCOMPARE(change.error, std::nullopt);
         const auto &added = change.settings;
         QCOMPARE(added.accountID, idB);
@@ -244,7 +259,8 @@ private Q_SLOTS:
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta") },
             { idC, QStringLiteral("Core") } };
         const auto added
-            = QCoro::waitFor(AccountStore::addAccounts(settings, listed, QStringLiteral("t")))
+            = QCoro::waitFor(AccountStore::addAccounts(Storage::fromEnvironment().shared, settings,
+                                 listed, QStringLiteral("t")))
                   .settings;
         QCOMPARE(added.accountID, idB);
         QCOMPARE(added.workerScript, QString());
@@ -257,9 +273,10 @@ private Q_SLOTS:
         const auto settings = threeAccounts();
         const QList<CloudflareClient::Account> listed { { idA, QStringLiteral("Acme Corp") },
             { idB, QStringLiteral("Beta") } };
-        const auto added = QCoro::waitFor(
-            AccountStore::addAccounts(settings, listed, QStringLiteral("new-token")))
-                               .settings;
+        const auto added
+            = QCoro::waitFor(AccountStore::addAccounts(Storage::fromEnvironment().shared, settings,
+                                 listed, QStringLiteral("new-token")))
+                  .settings;
         QCOMPARE(added.accountID, idA);
         QCOMPARE(added.workerScript, QStringLiteral("api"));
         QCOMPARE(added.plan, Plan::Paid);
@@ -271,7 +288,8 @@ private Q_SLOTS:
     void removingTheCurrentAccount()
     {
         const auto settings = threeAccounts();
-        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
+        const auto change = QCoro::waitFor(
+            AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, idA));
         QCOMPARE(change.error, std::nullopt);
         QCOMPARE(change.settings.accountID, idB);
         QCOMPARE(change.settings.apiToken, QStringLiteral("token-b"));
@@ -285,7 +303,8 @@ private Q_SLOTS:
     void removingAnotherAccount()
     {
         const auto settings = threeAccounts();
-        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idC));
+        const auto change = QCoro::waitFor(
+            AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, idC));
         QCOMPARE(change.settings.accountID, idA);
         QCOMPARE(change.settings.savedAccounts.size(), 2);
         QCOMPARE(storedToken(idC), QString());
@@ -299,11 +318,13 @@ private Q_SLOTS:
         storeDocument(R"({"accountID":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","plan":"paid"})");
         const auto settings = loadNow();
         QCOMPARE(settings.apiToken, QStringLiteral("legacy"));
-        const auto change = QCoro::waitFor(AccountStore::removeAccount(settings, idA));
+        const auto change = QCoro::waitFor(
+            AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, idA));
         QCOMPARE(change.error, std::nullopt);
         QCOMPARE(change.settings, UsageSettings());
-        QCOMPARE(
-            QCoro::waitFor(TokenStore::read(TokenPlace::legacyAccountKey())), TokenRead::absent());
+        QCOMPARE(QCoro::waitFor(TokenStore::read(
+                     Storage::fromEnvironment().shared, TokenPlace::legacyAccountKey())),
+            TokenRead::absent());
         QCOMPARE(storedDocument(), QJsonDocument::fromJson(UsageSettings().toDocument()).object());
         QCOMPARE(loadNow(), UsageSettings());
     }
@@ -311,11 +332,15 @@ private Q_SLOTS:
     void currentAccountIsAlwaysRemembered()
     {
         auto settings = threeAccounts();
-        settings = QCoro::waitFor(AccountStore::switchAccount(settings, idC));
+        settings = QCoro::waitFor(
+            AccountStore::switchAccount(Storage::fromEnvironment().shared, settings, idC));
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta") } };
-        settings = QCoro::waitFor(AccountStore::addAccounts(settings, listed, QStringLiteral("t")))
+        settings = QCoro::waitFor(AccountStore::addAccounts(Storage::fromEnvironment().shared,
+                                      settings, listed, QStringLiteral("t")))
                        .settings;
-        settings = QCoro::waitFor(AccountStore::removeAccount(settings, idB)).settings;
+        settings = QCoro::waitFor(
+            AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, idB))
+                       .settings;
         for (const auto &remembered : settings.savedAccounts) {
             if (remembered.id == settings.accountID) {
                 QCOMPARE(remembered.workerScript, settings.workerScript);
@@ -349,7 +374,8 @@ private Q_SLOTS:
         QVERIFY(!settings.isConfigured());
         // A plan change saves without touching the token.
         settings.plan = Plan::Free;
-        QCOMPARE(QCoro::waitFor(AccountStore::save(settings)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)),
+            std::nullopt);
         QCOMPARE(storedDocument().value("plan").toString(), QStringLiteral("free"));
         QVERIFY(Test::useKeychainGroup(QString()));
         QCOMPARE(storedToken(idA), QStringLiteral("token-a"));
@@ -363,17 +389,19 @@ private Q_SLOTS:
         auto settings = loadNow();
         settings.apiToken = QStringLiteral("typed-in");
         settings.plan = Plan::Free;
-        const auto error = QCoro::waitFor(AccountStore::save(settings));
+        const auto error
+            = QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings));
         QVERIFY(error);
         QCOMPARE(error->kind(), StoreError::Kind::NoSecretService);
         QCOMPARE(storedDocument(), before);
         // Account operations that fail leave the value as it was.
         const QList<CloudflareClient::Account> listed { { idB, QStringLiteral("Beta") } };
-        const auto added
-            = QCoro::waitFor(AccountStore::addAccounts(settings, listed, QStringLiteral("t")));
+        const auto added = QCoro::waitFor(AccountStore::addAccounts(
+            Storage::fromEnvironment().shared, settings, listed, QStringLiteral("t")));
         QVERIFY(added.error);
         QCOMPARE(added.settings, settings);
-        const auto removed = QCoro::waitFor(AccountStore::removeAccount(settings, idB));
+        const auto removed = QCoro::waitFor(
+            AccountStore::removeAccount(Storage::fromEnvironment().shared, settings, idB));
         QVERIFY(removed.error);
         QCOMPARE(removed.settings, settings);
         QCOMPARE(storedDocument(), before);
