@@ -3,6 +3,7 @@
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
+#include "Storage.h"
 #include "TestClock.h"
 #include "TestResources.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Tallyglass;
@@ -40,7 +42,7 @@ class SharedStoreTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        QDir(SettingsSuite::folder()).removeRecursively();
+        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QVERIFY(Test::useKeychainGroup(QString()));
     }
 
@@ -67,6 +69,48 @@ private Q_SLOTS:
         QTEST(SharedStore::snapshotChangedName(), "signalName");
     }
 
+    // The files every program has always kept its state in: the names stay,
+    // so that what earlier versions stored still reads.
+    void storageNamesTheStoredFiles_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("groupFiles"); // shared, history, scopes, refresh
+        QTest::newRow("named group")
+            << "dev.tallyglass"
+            << QStringList { "group.dev%2Etallyglass.json", "group.dev%2Etallyglass%2Ehistory.json",
+                   "group.dev%2Etallyglass%2Escopes.json",
+                   "group.dev%2Etallyglass%2Erefresh.json" };
+        QTest::newRow("empty group") << ""
+                                     << QStringList { "group..json", "group.%2Ehistory.json",
+                                            "group.%2Escopes.json", "group.%2Erefresh.json" };
+        QTest::newRow("path-like group")
+            << "../x"
+            << QStringList { "group.%2E%2E%2Fx.json", "group.%2E%2E%2Fx%2Ehistory.json",
+                   "group.%2E%2E%2Fx%2Escopes.json", "group.%2E%2E%2Fx%2Erefresh.json" };
+    }
+
+    void storageNamesTheStoredFiles()
+    {
+        QFETCH(QString, group);
+        QFETCH(QStringList, groupFiles);
+        QVERIFY(Test::useInfo({ { "CFUAppGroup", group }, { "CFUKeychainGroup", "" } }));
+        const QTemporaryDir config;
+        const auto earlier = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const auto storage = Storage::fromEnvironment();
+        qputenv("XDG_CONFIG_HOME", earlier);
+        const QDir folder(config.path() + QStringLiteral("/tallyglass"));
+        QCOMPARE(storage.folder, folder.path());
+        QCOMPARE(storage.group, group);
+        QCOMPARE((QStringList { storage.shared.filePath(), storage.history.filePath(),
+                     storage.scopes.filePath(), storage.refresh.filePath() }),
+            (QStringList { folder.filePath(groupFiles.at(0)), folder.filePath(groupFiles.at(1)),
+                folder.filePath(groupFiles.at(2)), folder.filePath(groupFiles.at(3)) }));
+        QCOMPARE(
+            storage.preferences.filePath(), folder.filePath(QStringLiteral("tallyglass.json")));
+        QCOMPARE(storage.widgetPlacements, folder.filePath(QStringLiteral("widgets.json")));
+    }
+
     void snapshotRoundTrip_data()
     {
         QTest::addColumn<QString>("group");
@@ -78,13 +122,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, group);
         QVERIFY(Test::useKeychainGroup(QString(), group));
-        QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
-        QCoro::waitFor(SnapshotPublisher::save(sampleSnapshot()));
-        QCOMPARE(SharedStore::loadSnapshot(), sampleSnapshot());
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), std::nullopt);
+        QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), sampleSnapshot()));
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), sampleSnapshot());
         // The empty group is a suite of its own.
         QVERIFY(
             Test::useKeychainGroup(QString(), group.isEmpty() ? QStringLiteral("x") : QString()));
-        QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), std::nullopt);
     }
 
     void undecodableSnapshotIsMissing_data()
@@ -99,45 +143,53 @@ private Q_SLOTS:
     void undecodableSnapshotIsMissing()
     {
         QFETCH(QJsonValue, stored);
-        QVERIFY(!SharedStore::defaults().setValue(QStringLiteral("lastSnapshot"), stored));
-        QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
+        QVERIFY(
+            !Storage::fromEnvironment().shared.setValue(QStringLiteral("lastSnapshot"), stored));
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), std::nullopt);
         // Not repaired either.
-        QCOMPARE(SharedStore::defaults().value(QStringLiteral("lastSnapshot")), stored);
+        QCOMPARE(Storage::fromEnvironment().shared.value(QStringLiteral("lastSnapshot")), stored);
     }
 
     void signalPostedEvenWhenTheWriteFails()
     {
-        SnapshotSignal observer(SharedStore::snapshotChangedName());
+        SnapshotSignal observer(
+            Storage::fromEnvironment().folder, SharedStore::snapshotChangedName());
         QSignalSpy received(&observer, &SnapshotSignal::received);
         // A folder where the suite's file should be: the write fails.
-        QVERIFY(QDir().mkpath(SharedStore::defaults().filePath()));
-        const auto error = QCoro::waitFor(SnapshotPublisher::save(sampleSnapshot()));
+        QVERIFY(QDir().mkpath(Storage::fromEnvironment().shared.filePath()));
+        const auto error
+            = QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), sampleSnapshot()));
         QVERIFY(error);
         QCOMPARE(error->message(),
             QStringLiteral("Couldn't write %1: Is a directory.")
-                .arg(SharedStore::defaults().filePath()));
-        QCOMPARE(SharedStore::loadSnapshot(), std::nullopt);
+                .arg(Storage::fromEnvironment().shared.filePath()));
+        QCOMPARE(SharedStore::loadSnapshot(Storage::fromEnvironment().shared), std::nullopt);
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
         QCOMPARE(received.first().first().toString(), SharedStore::snapshotChangedName());
     }
 
     void folderDeliversEachPostOnce()
     {
-        SnapshotSignal observer(SharedStore::snapshotChangedName());
-        SnapshotSignal otherName(QStringLiteral("other.snapshotChanged"));
+        SnapshotSignal observer(
+            Storage::fromEnvironment().folder, SharedStore::snapshotChangedName());
+        SnapshotSignal otherName(
+            Storage::fromEnvironment().folder, QStringLiteral("other.snapshotChanged"));
         QSignalSpy received(&observer, &SnapshotSignal::received);
         QSignalSpy receivedOther(&otherName, &SnapshotSignal::received);
         for (int i = 0; i < 2; ++i) {
             // Unrelated changes in the folder come first; they are no post.
-            QVERIFY(!SharedStore::defaults().setValue(QStringLiteral("unrelated"), i));
-            QCoro::waitFor(SnapshotSignal::post(SharedStore::snapshotChangedName()));
+            QVERIFY(!Storage::fromEnvironment().shared.setValue(QStringLiteral("unrelated"), i));
+            QCoro::waitFor(SnapshotSignal::post(
+                Storage::fromEnvironment().folder, SharedStore::snapshotChangedName()));
             QTRY_COMPARE_WITH_TIMEOUT(received.count(), i + 1, 5000);
         }
         // Any late folder events have arrived too, and were no post.
-        QVERIFY(Test::folderCaughtUp(SettingsSuite::folder()));
+        QVERIFY(Test::folderCaughtUp(Storage::fromEnvironment().folder));
         QCOMPARE(received.count(), 2);
         QCOMPARE(receivedOther.count(), 0);
-        QCOMPARE(QFileInfo(SnapshotSignal::filePath(observer.name())).permissions()
+        QCOMPARE(
+            QFileInfo(SnapshotSignal::filePath(Storage::fromEnvironment().folder, observer.name()))
+                    .permissions()
                 & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
             QFileDevice::Permissions());
     }
