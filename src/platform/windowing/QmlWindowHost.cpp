@@ -1,6 +1,6 @@
 #include "QmlWindowHost.h"
 
-#include "FrameSettledHide.h"
+#include "HideAfterLastFrame.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -71,9 +71,9 @@ void QmlWindowHost::release()
         return;
     m_open = false;
     m_window->disconnect(this);
-    m_hiding = FrameSettledHide::start(m_window);
+    m_hiding = HideAfterLastFrame::start(m_window);
     if (m_hiding)
-        connect(m_hiding, &FrameSettledHide::hidden, this, &QmlWindowHost::empty);
+        connect(m_hiding, &HideAfterLastFrame::hidden, this, &QmlWindowHost::empty);
     else
         empty();
     Q_EMIT released();

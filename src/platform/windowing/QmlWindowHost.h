@@ -11,7 +11,7 @@ class QQmlEngine;
 
 namespace Tallyglass {
 
-class FrameSettledHide;
+class HideAfterLastFrame;
 
 // Creates a window of a QML module when it is first shown and keeps it,
 // hidden, once it is closed: on Wayland, deleting a window right after it hid
@@ -50,7 +50,7 @@ private:
     // Made at the first showing, kept hidden between showings.
     QPointer<QQuickWindow> m_window;
     bool m_open = false;
-    QPointer<FrameSettledHide> m_hiding;
+    QPointer<HideAfterLastFrame> m_hiding;
 };
 
 } // namespace Tallyglass

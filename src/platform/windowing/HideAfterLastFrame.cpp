@@ -1,4 +1,4 @@
-#include "FrameSettledHide.h"
+#include "HideAfterLastFrame.h"
 
 #include "DesktopSession.h"
 
@@ -16,25 +16,25 @@ constexpr int longestWaitMs = 1000;
 
 } // namespace
 
-FrameSettledHide *FrameSettledHide::start(QWindow *window)
+HideAfterLastFrame *HideAfterLastFrame::start(QWindow *window)
 {
     if (!window->isVisible() || !DesktopSession::fromEnvironment().isWayland()) {
         window->hide();
         return nullptr;
     }
-    return new FrameSettledHide(window);
+    return new HideAfterLastFrame(window);
 }
 
-FrameSettledHide::FrameSettledHide(QWindow *window)
+HideAfterLastFrame::HideAfterLastFrame(QWindow *window)
     : QObject(window)
     , m_window(window)
 {
     window->installEventFilter(this);
-    QTimer::singleShot(longestWaitMs, this, &FrameSettledHide::finish);
+    QTimer::singleShot(longestWaitMs, this, &HideAfterLastFrame::finish);
     window->requestUpdate();
 }
 
-bool FrameSettledHide::eventFilter(QObject *watched, QEvent *event)
+bool HideAfterLastFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window)
         return false;
@@ -50,7 +50,7 @@ bool FrameSettledHide::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void FrameSettledHide::finish()
+void HideAfterLastFrame::finish()
 {
     if (m_finished)
         return;

@@ -14,14 +14,14 @@ namespace Tallyglass {
 // come while that frame's callback is still pending. So the window stops
 // drawing and hides at the second update request: nothing drawn since the
 // first, no callback can be pending by then.
-class FrameSettledHide : public QObject
+class HideAfterLastFrame : public QObject
 {
     Q_OBJECT
 
 public:
     // The pending hide, which deleting cancels; null when the window was
     // hidden at once.
-    static FrameSettledHide *start(QWindow *window);
+    static HideAfterLastFrame *start(QWindow *window);
 
 Q_SIGNALS:
     void hidden();
@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit FrameSettledHide(QWindow *window);
+    explicit HideAfterLastFrame(QWindow *window);
     void finish();
 
     QWindow *m_window;
