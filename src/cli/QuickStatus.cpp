@@ -2,7 +2,7 @@
 
 #include "Resources.h"
 #include "StatusReport.h"
-#include "StoredAnswer.h"
+#include "StoredSnapshotCheck.h"
 #include "TokenFile.h"
 #include "TokenPlace.h"
 #include "UsageSettings.h"
@@ -45,7 +45,7 @@ std::optional<int> answer(const Storage &storage, const Command &command, QTextS
     if (!settings)
         return std::nullopt;
     const auto now = QDateTime::currentDateTimeUtc();
-    const auto stored = StoredAnswer::read(storage, *settings, command.minimumAge, now);
+    const auto stored = StoredSnapshotCheck::read(storage, *settings, command.minimumAge, now);
     if (!stored.result || !stored.result->snapshot || stored.result->problem)
         return std::nullopt;
     return writeStatus(command.format, *stored.result, StatusContext::of(*settings, now), out);

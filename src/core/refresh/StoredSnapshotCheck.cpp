@@ -1,4 +1,4 @@
-#include "StoredAnswer.h"
+#include "StoredSnapshotCheck.h"
 
 #include "ScopeSnapshots.h"
 #include "SharedStore.h"
@@ -23,7 +23,8 @@ std::optional<UsageSnapshot> latestOf(const Storage &storage, const QString &sco
 
 } // namespace
 
-bool StoredAnswer::isFresh(const UsageSnapshot &snapshot, double minimumAge, const QDateTime &now)
+bool StoredSnapshotCheck::isFresh(
+    const UsageSnapshot &snapshot, double minimumAge, const QDateTime &now)
 {
     // A snapshot from the future means the clock was set back since: its age
     // is unknown, so it is never fresh.
@@ -31,7 +32,7 @@ bool StoredAnswer::isFresh(const UsageSnapshot &snapshot, double minimumAge, con
     return age >= 0 && age < minimumAge;
 }
 
-StoredAnswer StoredAnswer::read(
+StoredSnapshotCheck StoredSnapshotCheck::read(
     const Storage &storage, const UsageSettings &settings, double minimumAge, const QDateTime &now)
 {
     auto current = latestOf(storage, settings.scopeKey());

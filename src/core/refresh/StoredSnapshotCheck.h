@@ -9,8 +9,9 @@
 
 namespace Tallyglass {
 
-// What the stored state says before any fetch, for settings with their token.
-struct StoredAnswer
+// The stored snapshot checked before any fetch, for settings with their
+// token: the snapshot, and the whole answer when no fetch is needed.
+struct StoredSnapshotCheck
 {
     // The latest stored snapshot of the settings' scope (the current one's,
     // or one kept for another scope, see ScopeSnapshots).
@@ -23,7 +24,7 @@ struct StoredAnswer
     // The stored snapshot read now from storage, judged for the settings at now. The
     // scope key needs no token: with the keyring locked the stored data of
     // the current scope is still shown, beside the problem.
-    static StoredAnswer read(const Storage &storage, const UsageSettings &settings,
+    static StoredSnapshotCheck read(const Storage &storage, const UsageSettings &settings,
         double minimumAge, const QDateTime &now);
 
     // Fetched at most minimumAge seconds before now, and not after it.

@@ -8,7 +8,7 @@
 #include "ScopeSnapshots.h"
 #include "SnapshotAssembler.h"
 #include "SnapshotPublisher.h"
-#include "StoredAnswer.h"
+#include "StoredSnapshotCheck.h"
 
 namespace Tallyglass {
 
@@ -73,7 +73,7 @@ QCoro::Task<RefreshResult> fetch(Storage storage, UsageSettings settings,
 RefreshResult sharedOutcome(const Storage &storage, const UsageSettings &settings,
     const RefreshLease::Outcome &outcome, const QDateTime &now)
 {
-    auto current = StoredAnswer::read(storage, settings, 0, now).current;
+    auto current = StoredSnapshotCheck::read(storage, settings, 0, now).current;
     if (auto limited = duringRateLimit(storage, settings, current, now))
         return *limited;
     return RefreshResult { std::move(current), outcome.problem, false };
@@ -98,7 +98,7 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(
             co_return Result { std::nullopt, settings.storedProblem, false };
     }
     const auto now = options.clock();
-    auto stored = StoredAnswer::read(storage, settings, minimumAge, now);
+    auto stored = StoredSnapshotCheck::read(storage, settings, minimumAge, now);
     if (stored.result)
         co_return std::move(*stored.result);
     if (auto limited = duringRateLimit(storage, settings, stored.current, now))
