@@ -3,7 +3,7 @@
 #include "AccountStore.h"
 #include "CloudflareClient.h"
 #include "ConnectFlow.h"
-#include "ForeignText.h"
+#include "DisplayLine.h"
 #include "Formatting.h"
 #include "HistoryFormat.h"
 #include "LimitsCommand.h"

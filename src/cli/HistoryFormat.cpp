@@ -1,7 +1,7 @@
 #include "HistoryFormat.h"
 
+#include "DisplayLine.h"
 #include "DisplayRules.h"
-#include "ForeignText.h"
 #include "Formatting.h"
 #include "PaceRules.h"
 #include "UtcCalendar.h"

@@ -1,7 +1,7 @@
 // The accounts listing. The first byte picks the status and the content type;
 // the rest is the body.
 #include "AnswerReader.h"
-#include "ForeignText.h"
+#include "DisplayLine.h"
 #include "FuzzCheck.h"
 
 #include <QRegularExpression>

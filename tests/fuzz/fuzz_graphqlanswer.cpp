@@ -2,7 +2,7 @@
 // metric's walk of "data" and the Worker listing's.
 #include "AnswerReader.h"
 #include "Catalog.h"
-#include "ForeignText.h"
+#include "DisplayLine.h"
 #include "FuzzCheck.h"
 
 #include <cmath>

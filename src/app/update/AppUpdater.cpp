@@ -1,7 +1,7 @@
 #include "AppUpdater.h"
 
 #include "AppPreferences.h"
-#include "ForeignText.h"
+#include "DisplayLine.h"
 #include "HttpTransport.h"
 #include "Notifier.h"
 #include "Resources.h"

@@ -1,6 +1,6 @@
 #include "AnswerReader.h"
 
-#include "ForeignText.h"
+#include "DisplayLine.h"
 
 #include <QCoreApplication>
 #include <QDate>

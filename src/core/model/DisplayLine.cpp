@@ -1,4 +1,4 @@
-#include "ForeignText.h"
+#include "DisplayLine.h"
 
 namespace Tallyglass {
 

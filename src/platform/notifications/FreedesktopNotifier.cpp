@@ -1,6 +1,6 @@
 #include "FreedesktopNotifier.h"
 
-#include "ForeignText.h"
+#include "DisplayLine.h"
 #include "Resources.h"
 
 #include <QCoreApplication>
