@@ -1,4 +1,4 @@
-#include "CaughtUp.h"
+#include "DeliveryBarriers.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -59,4 +59,4 @@ bool folderCaughtUp(const QString &folder)
 
 } // namespace Tallyglass::Test
 
-#include "CaughtUp.moc"
+#include "DeliveryBarriers.moc"

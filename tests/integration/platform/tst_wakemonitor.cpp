@@ -1,4 +1,4 @@
-#include "CaughtUp.h"
+#include "DeliveryBarriers.h"
 #include "SystemClocks.h"
 #include "WakeMonitor.h"
 

@@ -1,5 +1,5 @@
 #include "AccountStore.h"
-#include "CaughtUp.h"
+#include "DeliveryBarriers.h"
 #include "FakeCloudflare.h"
 #include "KeyringDaemon.h"
 #include "KeyringJobs.h"

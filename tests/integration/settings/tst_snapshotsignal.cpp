@@ -1,4 +1,4 @@
-#include "CaughtUp.h"
+#include "DeliveryBarriers.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
