@@ -1686,90 +1686,7 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     </message>
 </context>
 <context>
-    <name>Tallyglass::AlertsController</name>
-    <message>
-        <source>%1 of a limit</source>
-        <translation>%1 eines Limits</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Tallyglass alerts are on</source>
-        <translation>Tallyglass-Warnungen sind eingeschaltet</translation>
-    </message>
-    <message>
-        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
-        <translation>Sie erhalten eine Benachrichtigung wie diese, wenn eine Metrik ihr Limit erreicht oder plötzlich stark ansteigt.</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::AppUpdater</name>
-    <message>
-        <source>The update feed answered HTTP %1.</source>
-        <translation>Der Update-Feed antwortete mit HTTP %1.</translation>
-    </message>
-    <message>
-        <source>Tallyglass %1 is available</source>
-        <translation>Tallyglass %1 ist verfügbar</translation>
-    </message>
-    <message>
-        <source>You have %1. Click to open its download page.</source>
-        <translation>Sie haben %1. Klicken Sie, um die Download-Seite zu öffnen.</translation>
-    </message>
-    <message>
-        <source>Tallyglass is up to date</source>
-        <translation>Tallyglass ist aktuell</translation>
-    </message>
-    <message>
-        <source>Version %1 is the newest.</source>
-        <translation>Version %1 ist die neueste.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>Die Suche nach Updates ist fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::ConnectController</name>
-    <message>
-        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
-        <translation>Das Token kann nur Analysedaten lesen. Es wird in Ihrem Schlüsselbund aufbewahrt und nur an Cloudflare gesendet.</translation>
-    </message>
-    <message>
-        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
-        <translation>Das Token kann nur Analysedaten lesen. Es bleibt auf diesem Computer und wird nur an Cloudflare gesendet.</translation>
-    </message>
-    <message>
-        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
-        <translation>Sie können das Token stattdessen in einer Einstellungsdatei aufbewahren, die nur Sie lesen können. Wer sich als Sie anmeldet oder Ihre Sicherungen liest, kann es dort lesen.</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::FreedesktopNotifier</name>
-    <message>
-        <source>Open dashboard</source>
-        <translation>Dashboard öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::PanelRules</name>
-    <message>
-        <source>Today · resets in %1</source>
-        <translation>Heute · zurückgesetzt in %1</translation>
-    </message>
-    <message>
-        <source>This month so far</source>
-        <translation>Dieser Monat bisher</translation>
-    </message>
-    <message>
-        <source>This month · about %1 bill</source>
-        <translation>Dieser Monat · etwa %1 Rechnung</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::SettingsController</name>
+    <name>Tallyglass::AccountController</name>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
@@ -1905,6 +1822,89 @@ Cloudflare berechnet den Monatsdurchschnitt, ihre Überschreitung ist also eine 
     <message>
         <source>Free plan limits are account-wide, so All Workers matches what Cloudflare enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.</source>
         <translation>Die Limits des kostenlosen Tarifs gelten für das ganze Konto, daher entspricht „Alle Workers“ dem, was Cloudflare durchsetzt. Jedes Konto behält seinen eigenen Worker und Tarif. Limits und Preise mit Stand %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AlertsController</name>
+    <message>
+        <source>%1 of a limit</source>
+        <translation>%1 eines Limits</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Tallyglass alerts are on</source>
+        <translation>Tallyglass-Warnungen sind eingeschaltet</translation>
+    </message>
+    <message>
+        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
+        <translation>Sie erhalten eine Benachrichtigung wie diese, wenn eine Metrik ihr Limit erreicht oder plötzlich stark ansteigt.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AppUpdater</name>
+    <message>
+        <source>The update feed answered HTTP %1.</source>
+        <translation>Der Update-Feed antwortete mit HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Tallyglass %1 is available</source>
+        <translation>Tallyglass %1 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>You have %1. Click to open its download page.</source>
+        <translation>Sie haben %1. Klicken Sie, um die Download-Seite zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Tallyglass is up to date</source>
+        <translation>Tallyglass ist aktuell</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest.</source>
+        <translation>Version %1 ist die neueste.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::ConnectController</name>
+    <message>
+        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
+        <translation>Das Token kann nur Analysedaten lesen. Es wird in Ihrem Schlüsselbund aufbewahrt und nur an Cloudflare gesendet.</translation>
+    </message>
+    <message>
+        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
+        <translation>Das Token kann nur Analysedaten lesen. Es bleibt auf diesem Computer und wird nur an Cloudflare gesendet.</translation>
+    </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>Sie können das Token stattdessen in einer Einstellungsdatei aufbewahren, die nur Sie lesen können. Wer sich als Sie anmeldet oder Ihre Sicherungen liest, kann es dort lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::FreedesktopNotifier</name>
+    <message>
+        <source>Open dashboard</source>
+        <translation>Dashboard öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::PanelRules</name>
+    <message>
+        <source>Today · resets in %1</source>
+        <translation>Heute · zurückgesetzt in %1</translation>
+    </message>
+    <message>
+        <source>This month so far</source>
+        <translation>Dieser Monat bisher</translation>
+    </message>
+    <message>
+        <source>This month · about %1 bill</source>
+        <translation>Dieser Monat · etwa %1 Rechnung</translation>
     </message>
 </context>
 <context>

@@ -1639,90 +1639,7 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
 </context>
 <context>
-    <name>Tallyglass::AlertsController</name>
-    <message>
-        <source>%1 of a limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tallyglass alerts are on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::AppUpdater</name>
-    <message>
-        <source>The update feed answered HTTP %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tallyglass %1 is available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have %1. Click to open its download page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tallyglass is up to date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version %1 is the newest.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::ConnectController</name>
-    <message>
-        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::FreedesktopNotifier</name>
-    <message>
-        <source>Open dashboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::PanelRules</name>
-    <message>
-        <source>Today · resets in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This month so far</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This month · about %1 bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::SettingsController</name>
+    <name>Tallyglass::AccountController</name>
     <message>
         <source>Remove</source>
         <translation type="unfinished"></translation>
@@ -1857,6 +1774,89 @@ Cloudflare bills the average over the month, so their overage is an upper bound.
     </message>
     <message>
         <source>the 28th</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AlertsController</name>
+    <message>
+        <source>%1 of a limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyglass alerts are on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AppUpdater</name>
+    <message>
+        <source>The update feed answered HTTP %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyglass %1 is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have %1. Click to open its download page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyglass is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::ConnectController</name>
+    <message>
+        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::FreedesktopNotifier</name>
+    <message>
+        <source>Open dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::PanelRules</name>
+    <message>
+        <source>Today · resets in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month · about %1 bill</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

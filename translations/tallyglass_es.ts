@@ -1686,90 +1686,7 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     </message>
 </context>
 <context>
-    <name>Tallyglass::AlertsController</name>
-    <message>
-        <source>%1 of a limit</source>
-        <translation>%1 de un límite</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Nunca</translation>
-    </message>
-    <message>
-        <source>Tallyglass alerts are on</source>
-        <translation>Las alertas de Tallyglass están activadas</translation>
-    </message>
-    <message>
-        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
-        <translation>Recibirás una notificación como esta cuando una métrica se acerque a su límite o se dispare de repente.</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::AppUpdater</name>
-    <message>
-        <source>The update feed answered HTTP %1.</source>
-        <translation>El canal de actualizaciones respondió HTTP %1.</translation>
-    </message>
-    <message>
-        <source>Tallyglass %1 is available</source>
-        <translation>Tallyglass %1 está disponible</translation>
-    </message>
-    <message>
-        <source>You have %1. Click to open its download page.</source>
-        <translation>Tienes la %1. Haz clic para abrir su página de descarga.</translation>
-    </message>
-    <message>
-        <source>Tallyglass is up to date</source>
-        <translation>Tallyglass está al día</translation>
-    </message>
-    <message>
-        <source>Version %1 is the newest.</source>
-        <translation>La versión %1 es la más reciente.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>No se pudieron buscar actualizaciones</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::ConnectController</name>
-    <message>
-        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
-        <translation>El token solo puede leer analíticas. Se guarda en tu llavero y solo se envía a Cloudflare.</translation>
-    </message>
-    <message>
-        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
-        <translation>El token solo puede leer analíticas. Se queda en este equipo y solo se envía a Cloudflare.</translation>
-    </message>
-    <message>
-        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
-        <translation>En su lugar puedes guardar el token en un archivo de ajustes que solo tú puedes leer. Quien inicie sesión como tú, o lea tus copias de seguridad, podrá leerlo ahí.</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::FreedesktopNotifier</name>
-    <message>
-        <source>Open dashboard</source>
-        <translation>Abrir el panel</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::PanelRules</name>
-    <message>
-        <source>Today · resets in %1</source>
-        <translation>Hoy · se reinicia en %1</translation>
-    </message>
-    <message>
-        <source>This month so far</source>
-        <translation>Este mes hasta ahora</translation>
-    </message>
-    <message>
-        <source>This month · about %1 bill</source>
-        <translation>Este mes · factura de unos %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::SettingsController</name>
+    <name>Tallyglass::AccountController</name>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
@@ -1905,6 +1822,89 @@ Cloudflare factura la media del mes, así que su exceso es un límite superior.<
     <message>
         <source>Free plan limits are account-wide, so All Workers matches what Cloudflare enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.</source>
         <translation>Los límites del plan gratuito son para toda la cuenta, así que «Todos los Workers» coincide con lo que aplica Cloudflare. Cada cuenta conserva su propio Worker y plan. Límites y precios a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AlertsController</name>
+    <message>
+        <source>%1 of a limit</source>
+        <translation>%1 de un límite</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Tallyglass alerts are on</source>
+        <translation>Las alertas de Tallyglass están activadas</translation>
+    </message>
+    <message>
+        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
+        <translation>Recibirás una notificación como esta cuando una métrica se acerque a su límite o se dispare de repente.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AppUpdater</name>
+    <message>
+        <source>The update feed answered HTTP %1.</source>
+        <translation>El canal de actualizaciones respondió HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Tallyglass %1 is available</source>
+        <translation>Tallyglass %1 está disponible</translation>
+    </message>
+    <message>
+        <source>You have %1. Click to open its download page.</source>
+        <translation>Tienes la %1. Haz clic para abrir su página de descarga.</translation>
+    </message>
+    <message>
+        <source>Tallyglass is up to date</source>
+        <translation>Tallyglass está al día</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest.</source>
+        <translation>La versión %1 es la más reciente.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>No se pudieron buscar actualizaciones</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::ConnectController</name>
+    <message>
+        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
+        <translation>El token solo puede leer analíticas. Se guarda en tu llavero y solo se envía a Cloudflare.</translation>
+    </message>
+    <message>
+        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
+        <translation>El token solo puede leer analíticas. Se queda en este equipo y solo se envía a Cloudflare.</translation>
+    </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>En su lugar puedes guardar el token en un archivo de ajustes que solo tú puedes leer. Quien inicie sesión como tú, o lea tus copias de seguridad, podrá leerlo ahí.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::FreedesktopNotifier</name>
+    <message>
+        <source>Open dashboard</source>
+        <translation>Abrir el panel</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::PanelRules</name>
+    <message>
+        <source>Today · resets in %1</source>
+        <translation>Hoy · se reinicia en %1</translation>
+    </message>
+    <message>
+        <source>This month so far</source>
+        <translation>Este mes hasta ahora</translation>
+    </message>
+    <message>
+        <source>This month · about %1 bill</source>
+        <translation>Este mes · factura de unos %1</translation>
     </message>
 </context>
 <context>

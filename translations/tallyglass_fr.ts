@@ -1686,90 +1686,7 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     </message>
 </context>
 <context>
-    <name>Tallyglass::AlertsController</name>
-    <message>
-        <source>%1 of a limit</source>
-        <translation>%1 d’une limite</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Jamais</translation>
-    </message>
-    <message>
-        <source>Tallyglass alerts are on</source>
-        <translation>Les alertes Tallyglass sont activées</translation>
-    </message>
-    <message>
-        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
-        <translation>Vous recevrez une notification comme celle-ci quand une métrique approche de sa limite ou s’emballe soudain.</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::AppUpdater</name>
-    <message>
-        <source>The update feed answered HTTP %1.</source>
-        <translation>Le flux de mises à jour a répondu HTTP %1.</translation>
-    </message>
-    <message>
-        <source>Tallyglass %1 is available</source>
-        <translation>Tallyglass %1 est disponible</translation>
-    </message>
-    <message>
-        <source>You have %1. Click to open its download page.</source>
-        <translation>Vous avez la %1. Cliquez pour ouvrir sa page de téléchargement.</translation>
-    </message>
-    <message>
-        <source>Tallyglass is up to date</source>
-        <translation>Tallyglass est à jour</translation>
-    </message>
-    <message>
-        <source>Version %1 is the newest.</source>
-        <translation>La version %1 est la plus récente.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>Impossible de rechercher les mises à jour</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::ConnectController</name>
-    <message>
-        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
-        <translation>Le jeton ne peut que lire les statistiques. Il est gardé dans votre trousseau et envoyé uniquement à Cloudflare.</translation>
-    </message>
-    <message>
-        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
-        <translation>Le jeton ne peut que lire les statistiques. Il reste sur cet ordinateur et n’est envoyé qu’à Cloudflare.</translation>
-    </message>
-    <message>
-        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
-        <translation>Vous pouvez plutôt garder le jeton dans un fichier de réglages lisible par vous seul. Quiconque se connecte sous votre nom, ou lit vos sauvegardes, peut l’y lire.</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::FreedesktopNotifier</name>
-    <message>
-        <source>Open dashboard</source>
-        <translation>Ouvrir le tableau de bord</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::PanelRules</name>
-    <message>
-        <source>Today · resets in %1</source>
-        <translation>Aujourd’hui · remise à zéro dans %1</translation>
-    </message>
-    <message>
-        <source>This month so far</source>
-        <translation>Ce mois-ci jusqu’ici</translation>
-    </message>
-    <message>
-        <source>This month · about %1 bill</source>
-        <translation>Ce mois-ci · facture d’environ %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::SettingsController</name>
+    <name>Tallyglass::AccountController</name>
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
@@ -1905,6 +1822,89 @@ Cloudflare facture la moyenne du mois, leur dépassement est donc une borne sup�
     <message>
         <source>Free plan limits are account-wide, so All Workers matches what Cloudflare enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.</source>
         <translation>Les limites de l’offre gratuite valent pour tout le compte : « Tous les Workers » correspond donc à ce que Cloudflare applique. Chaque compte garde son propre Worker et son offre. Limites et prix au %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AlertsController</name>
+    <message>
+        <source>%1 of a limit</source>
+        <translation>%1 d’une limite</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Tallyglass alerts are on</source>
+        <translation>Les alertes Tallyglass sont activées</translation>
+    </message>
+    <message>
+        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
+        <translation>Vous recevrez une notification comme celle-ci quand une métrique approche de sa limite ou s’emballe soudain.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AppUpdater</name>
+    <message>
+        <source>The update feed answered HTTP %1.</source>
+        <translation>Le flux de mises à jour a répondu HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Tallyglass %1 is available</source>
+        <translation>Tallyglass %1 est disponible</translation>
+    </message>
+    <message>
+        <source>You have %1. Click to open its download page.</source>
+        <translation>Vous avez la %1. Cliquez pour ouvrir sa page de téléchargement.</translation>
+    </message>
+    <message>
+        <source>Tallyglass is up to date</source>
+        <translation>Tallyglass est à jour</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest.</source>
+        <translation>La version %1 est la plus récente.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Impossible de rechercher les mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::ConnectController</name>
+    <message>
+        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
+        <translation>Le jeton ne peut que lire les statistiques. Il est gardé dans votre trousseau et envoyé uniquement à Cloudflare.</translation>
+    </message>
+    <message>
+        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
+        <translation>Le jeton ne peut que lire les statistiques. Il reste sur cet ordinateur et n’est envoyé qu’à Cloudflare.</translation>
+    </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>Vous pouvez plutôt garder le jeton dans un fichier de réglages lisible par vous seul. Quiconque se connecte sous votre nom, ou lit vos sauvegardes, peut l’y lire.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::FreedesktopNotifier</name>
+    <message>
+        <source>Open dashboard</source>
+        <translation>Ouvrir le tableau de bord</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::PanelRules</name>
+    <message>
+        <source>Today · resets in %1</source>
+        <translation>Aujourd’hui · remise à zéro dans %1</translation>
+    </message>
+    <message>
+        <source>This month so far</source>
+        <translation>Ce mois-ci jusqu’ici</translation>
+    </message>
+    <message>
+        <source>This month · about %1 bill</source>
+        <translation>Ce mois-ci · facture d’environ %1</translation>
     </message>
 </context>
 <context>

@@ -1677,90 +1677,7 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     </message>
 </context>
 <context>
-    <name>Tallyglass::AlertsController</name>
-    <message>
-        <source>%1 of a limit</source>
-        <translation>上限の %1</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>Tallyglass alerts are on</source>
-        <translation>Tallyglass のアラートがオンになりました</translation>
-    </message>
-    <message>
-        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
-        <translation>メトリクスが上限に近づいたときや急増したときに、このような通知が届きます。</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::AppUpdater</name>
-    <message>
-        <source>The update feed answered HTTP %1.</source>
-        <translation>アップデートフィードが HTTP %1 を返しました。</translation>
-    </message>
-    <message>
-        <source>Tallyglass %1 is available</source>
-        <translation>Tallyglass %1 が利用可能です</translation>
-    </message>
-    <message>
-        <source>You have %1. Click to open its download page.</source>
-        <translation>現在は %1 です。クリックするとダウンロードページが開きます。</translation>
-    </message>
-    <message>
-        <source>Tallyglass is up to date</source>
-        <translation>Tallyglass は最新です</translation>
-    </message>
-    <message>
-        <source>Version %1 is the newest.</source>
-        <translation>バージョン %1 が最新です。</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>アップデートを確認できませんでした</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::ConnectController</name>
-    <message>
-        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
-        <translation>トークンは分析データを読むことしかできません。キーリングに保存され、Cloudflare にだけ送られます。</translation>
-    </message>
-    <message>
-        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
-        <translation>トークンは分析データを読むことしかできません。このコンピューターに保存され、Cloudflare にだけ送られます。</translation>
-    </message>
-    <message>
-        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
-        <translation>代わりに、自分だけが読める設定ファイルにトークンを保存できます。あなたとしてサインインした人や、バックアップを読める人はそこで読めます。</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::FreedesktopNotifier</name>
-    <message>
-        <source>Open dashboard</source>
-        <translation>ダッシュボードを開く</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::PanelRules</name>
-    <message>
-        <source>Today · resets in %1</source>
-        <translation>本日 · %1 後にリセット</translation>
-    </message>
-    <message>
-        <source>This month so far</source>
-        <translation>今月これまで</translation>
-    </message>
-    <message>
-        <source>This month · about %1 bill</source>
-        <translation>今月 · 請求額 約 %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::SettingsController</name>
+    <name>Tallyglass::AccountController</name>
     <message>
         <source>Remove</source>
         <translation>削除</translation>
@@ -1896,6 +1813,89 @@ Cloudflare は月の平均で請求するため、超過分は上限値です。
     <message>
         <source>Free plan limits are account-wide, so All Workers matches what Cloudflare enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.</source>
         <translation>無料プランの上限はアカウント全体にかかるため、「すべての Workers」が Cloudflare の適用内容と一致します。Worker とプランはアカウントごとに保存されます。%1 時点の上限と料金です。</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AlertsController</name>
+    <message>
+        <source>%1 of a limit</source>
+        <translation>上限の %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Tallyglass alerts are on</source>
+        <translation>Tallyglass のアラートがオンになりました</translation>
+    </message>
+    <message>
+        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
+        <translation>メトリクスが上限に近づいたときや急増したときに、このような通知が届きます。</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AppUpdater</name>
+    <message>
+        <source>The update feed answered HTTP %1.</source>
+        <translation>アップデートフィードが HTTP %1 を返しました。</translation>
+    </message>
+    <message>
+        <source>Tallyglass %1 is available</source>
+        <translation>Tallyglass %1 が利用可能です</translation>
+    </message>
+    <message>
+        <source>You have %1. Click to open its download page.</source>
+        <translation>現在は %1 です。クリックするとダウンロードページが開きます。</translation>
+    </message>
+    <message>
+        <source>Tallyglass is up to date</source>
+        <translation>Tallyglass は最新です</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest.</source>
+        <translation>バージョン %1 が最新です。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>アップデートを確認できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::ConnectController</name>
+    <message>
+        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
+        <translation>トークンは分析データを読むことしかできません。キーリングに保存され、Cloudflare にだけ送られます。</translation>
+    </message>
+    <message>
+        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
+        <translation>トークンは分析データを読むことしかできません。このコンピューターに保存され、Cloudflare にだけ送られます。</translation>
+    </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>代わりに、自分だけが読める設定ファイルにトークンを保存できます。あなたとしてサインインした人や、バックアップを読める人はそこで読めます。</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::FreedesktopNotifier</name>
+    <message>
+        <source>Open dashboard</source>
+        <translation>ダッシュボードを開く</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::PanelRules</name>
+    <message>
+        <source>Today · resets in %1</source>
+        <translation>本日 · %1 後にリセット</translation>
+    </message>
+    <message>
+        <source>This month so far</source>
+        <translation>今月これまで</translation>
+    </message>
+    <message>
+        <source>This month · about %1 bill</source>
+        <translation>今月 · 請求額 約 %1</translation>
     </message>
 </context>
 <context>

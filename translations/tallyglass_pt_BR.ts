@@ -1685,90 +1685,7 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     </message>
 </context>
 <context>
-    <name>Tallyglass::AlertsController</name>
-    <message>
-        <source>%1 of a limit</source>
-        <translation>%1 de um limite</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Nunca</translation>
-    </message>
-    <message>
-        <source>Tallyglass alerts are on</source>
-        <translation>Os alertas do Tallyglass estão ligados</translation>
-    </message>
-    <message>
-        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
-        <translation>Você vai receber uma notificação como esta quando uma métrica se aproximar do limite ou disparar de repente.</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::AppUpdater</name>
-    <message>
-        <source>The update feed answered HTTP %1.</source>
-        <translation>O feed de atualizações respondeu HTTP %1.</translation>
-    </message>
-    <message>
-        <source>Tallyglass %1 is available</source>
-        <translation>O Tallyglass %1 está disponível</translation>
-    </message>
-    <message>
-        <source>You have %1. Click to open its download page.</source>
-        <translation>Você tem a %1. Clique para abrir a página de download.</translation>
-    </message>
-    <message>
-        <source>Tallyglass is up to date</source>
-        <translation>O Tallyglass está atualizado</translation>
-    </message>
-    <message>
-        <source>Version %1 is the newest.</source>
-        <translation>A versão %1 é a mais recente.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>Não foi possível procurar atualizações</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::ConnectController</name>
-    <message>
-        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
-        <translation>O token só pode ler dados de análise. Ele fica no seu chaveiro e é enviado somente à Cloudflare.</translation>
-    </message>
-    <message>
-        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
-        <translation>O token só pode ler dados de análise. Ele fica neste computador e é enviado somente à Cloudflare.</translation>
-    </message>
-    <message>
-        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
-        <translation>Em vez disso, você pode guardar o token em um arquivo de configurações que só você pode ler. Quem entrar como você, ou ler seus backups, pode lê-lo ali.</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::FreedesktopNotifier</name>
-    <message>
-        <source>Open dashboard</source>
-        <translation>Abrir o painel</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::PanelRules</name>
-    <message>
-        <source>Today · resets in %1</source>
-        <translation>Hoje · reinicia em %1</translation>
-    </message>
-    <message>
-        <source>This month so far</source>
-        <translation>Este mês até agora</translation>
-    </message>
-    <message>
-        <source>This month · about %1 bill</source>
-        <translation>Este mês · fatura de cerca de %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::SettingsController</name>
+    <name>Tallyglass::AccountController</name>
     <message>
         <source>Remove</source>
         <translation>Remover</translation>
@@ -1904,6 +1821,89 @@ a Cloudflare cobra a média do mês, então o excedente deles é um limite super
     <message>
         <source>Free plan limits are account-wide, so All Workers matches what Cloudflare enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.</source>
         <translation>Os limites do plano gratuito valem para a conta toda, então “Todos os Workers” corresponde ao que a Cloudflare aplica. Cada conta mantém o próprio Worker e plano. Limites e preços em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AlertsController</name>
+    <message>
+        <source>%1 of a limit</source>
+        <translation>%1 de um limite</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Tallyglass alerts are on</source>
+        <translation>Os alertas do Tallyglass estão ligados</translation>
+    </message>
+    <message>
+        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
+        <translation>Você vai receber uma notificação como esta quando uma métrica se aproximar do limite ou disparar de repente.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AppUpdater</name>
+    <message>
+        <source>The update feed answered HTTP %1.</source>
+        <translation>O feed de atualizações respondeu HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Tallyglass %1 is available</source>
+        <translation>O Tallyglass %1 está disponível</translation>
+    </message>
+    <message>
+        <source>You have %1. Click to open its download page.</source>
+        <translation>Você tem a %1. Clique para abrir a página de download.</translation>
+    </message>
+    <message>
+        <source>Tallyglass is up to date</source>
+        <translation>O Tallyglass está atualizado</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest.</source>
+        <translation>A versão %1 é a mais recente.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Não foi possível procurar atualizações</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::ConnectController</name>
+    <message>
+        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
+        <translation>O token só pode ler dados de análise. Ele fica no seu chaveiro e é enviado somente à Cloudflare.</translation>
+    </message>
+    <message>
+        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
+        <translation>O token só pode ler dados de análise. Ele fica neste computador e é enviado somente à Cloudflare.</translation>
+    </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>Em vez disso, você pode guardar o token em um arquivo de configurações que só você pode ler. Quem entrar como você, ou ler seus backups, pode lê-lo ali.</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::FreedesktopNotifier</name>
+    <message>
+        <source>Open dashboard</source>
+        <translation>Abrir o painel</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::PanelRules</name>
+    <message>
+        <source>Today · resets in %1</source>
+        <translation>Hoje · reinicia em %1</translation>
+    </message>
+    <message>
+        <source>This month so far</source>
+        <translation>Este mês até agora</translation>
+    </message>
+    <message>
+        <source>This month · about %1 bill</source>
+        <translation>Este mês · fatura de cerca de %1</translation>
     </message>
 </context>
 <context>

@@ -1675,90 +1675,7 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     </message>
 </context>
 <context>
-    <name>Tallyglass::AlertsController</name>
-    <message>
-        <source>%1 of a limit</source>
-        <translation>限额的 %1</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>从不</translation>
-    </message>
-    <message>
-        <source>Tallyglass alerts are on</source>
-        <translation>Tallyglass 提醒已开启</translation>
-    </message>
-    <message>
-        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
-        <translation>当某项指标接近限额或突然激增时，你会收到这样的通知。</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::AppUpdater</name>
-    <message>
-        <source>The update feed answered HTTP %1.</source>
-        <translation>更新源返回了 HTTP %1。</translation>
-    </message>
-    <message>
-        <source>Tallyglass %1 is available</source>
-        <translation>Tallyglass %1 已发布</translation>
-    </message>
-    <message>
-        <source>You have %1. Click to open its download page.</source>
-        <translation>你的版本是 %1。点击打开下载页面。</translation>
-    </message>
-    <message>
-        <source>Tallyglass is up to date</source>
-        <translation>Tallyglass 已是最新</translation>
-    </message>
-    <message>
-        <source>Version %1 is the newest.</source>
-        <translation>版本 %1 是最新版本。</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>无法检查更新</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::ConnectController</name>
-    <message>
-        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
-        <translation>此令牌只能读取分析数据。它保存在你的密钥环中，只会发送给 Cloudflare。</translation>
-    </message>
-    <message>
-        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
-        <translation>此令牌只能读取分析数据。它保存在这台电脑上，只会发送给 Cloudflare。</translation>
-    </message>
-    <message>
-        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
-        <translation>你也可以改为将令牌保存在仅你可读的设置文件中。任何以你的身份登录或读取你备份的人都能在那里读取它。</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::FreedesktopNotifier</name>
-    <message>
-        <source>Open dashboard</source>
-        <translation>打开仪表板</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::PanelRules</name>
-    <message>
-        <source>Today · resets in %1</source>
-        <translation>今日 · %1 后重置</translation>
-    </message>
-    <message>
-        <source>This month so far</source>
-        <translation>本月至今</translation>
-    </message>
-    <message>
-        <source>This month · about %1 bill</source>
-        <translation>本月 · 账单约 %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tallyglass::SettingsController</name>
+    <name>Tallyglass::AccountController</name>
     <message>
         <source>Remove</source>
         <translation>移除</translation>
@@ -1894,6 +1811,89 @@ Cloudflare 按月平均值计费，因此其超额是上限估计。</translatio
     <message>
         <source>Free plan limits are account-wide, so All Workers matches what Cloudflare enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.</source>
         <translation>免费套餐的限额作用于整个账户，因此“所有 Workers”与 Cloudflare 的执行方式一致。每个账户各自保存 Worker 和套餐。截至 %1 的限额和价格。</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AlertsController</name>
+    <message>
+        <source>%1 of a limit</source>
+        <translation>限额的 %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Tallyglass alerts are on</source>
+        <translation>Tallyglass 提醒已开启</translation>
+    </message>
+    <message>
+        <source>You&apos;ll get a notification like this when a metric nears its limit or suddenly spikes.</source>
+        <translation>当某项指标接近限额或突然激增时，你会收到这样的通知。</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::AppUpdater</name>
+    <message>
+        <source>The update feed answered HTTP %1.</source>
+        <translation>更新源返回了 HTTP %1。</translation>
+    </message>
+    <message>
+        <source>Tallyglass %1 is available</source>
+        <translation>Tallyglass %1 已发布</translation>
+    </message>
+    <message>
+        <source>You have %1. Click to open its download page.</source>
+        <translation>你的版本是 %1。点击打开下载页面。</translation>
+    </message>
+    <message>
+        <source>Tallyglass is up to date</source>
+        <translation>Tallyglass 已是最新</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest.</source>
+        <translation>版本 %1 是最新版本。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>无法检查更新</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::ConnectController</name>
+    <message>
+        <source>The token can only read analytics. It&apos;s kept in your keyring and sent only to Cloudflare.</source>
+        <translation>此令牌只能读取分析数据。它保存在你的密钥环中，只会发送给 Cloudflare。</translation>
+    </message>
+    <message>
+        <source>The token can only read analytics. It stays on this computer and is sent only to Cloudflare.</source>
+        <translation>此令牌只能读取分析数据。它保存在这台电脑上，只会发送给 Cloudflare。</translation>
+    </message>
+    <message>
+        <source>You can keep the token in a settings file only you can read instead. Anyone who signs in as you, or reads your backups, can read it there.</source>
+        <translation>你也可以改为将令牌保存在仅你可读的设置文件中。任何以你的身份登录或读取你备份的人都能在那里读取它。</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::FreedesktopNotifier</name>
+    <message>
+        <source>Open dashboard</source>
+        <translation>打开仪表板</translation>
+    </message>
+</context>
+<context>
+    <name>Tallyglass::PanelRules</name>
+    <message>
+        <source>Today · resets in %1</source>
+        <translation>今日 · %1 后重置</translation>
+    </message>
+    <message>
+        <source>This month so far</source>
+        <translation>本月至今</translation>
+    </message>
+    <message>
+        <source>This month · about %1 bill</source>
+        <translation>本月 · 账单约 %1</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ FormSection {
         Label { text: qsTr("Account ID"); Layout.fillWidth: true }
         TextEdit {
             objectName: "accountIDText"
-            text: section.controller.accountID
+            text: section.controller.account ? section.controller.account.accountID : ""
             readOnly: true
             selectByMouse: true
             color: Theme.primary

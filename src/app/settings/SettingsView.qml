@@ -14,70 +14,90 @@ ColumnLayout {
     property QtObject alerts: null
     property QtObject desktop: null
     property QtObject updater: null
-    readonly property alias controller: settings
-
+    readonly property alias general: general
     objectName: "settingsView"
     spacing: 16
 
-    SettingsController {
-        id: settings
-        objectName: "settingsController"
+    // A controller for each section; the account's failures show in the
+    // general section's message line, as every other section's do.
+    AccountController {
+        id: account
+        objectName: "accountController"
         store: view.store
+        onFailed: message => general.showFailure(message)
+    }
+    GeneralController {
+        id: general
+        objectName: "generalController"
         preferences: view.preferences
         desktop: view.desktop
     }
-    Component.onCompleted: settings.activate()
+    AdvancedController {
+        id: advanced
+        objectName: "advancedController"
+        account: account
+        desktop: view.desktop
+    }
+    AboutController {
+        id: about
+        objectName: "aboutController"
+        desktop: view.desktop
+    }
+    Component.onCompleted: {
+        general.refreshLaunchAtLogin()
+        account.activate()
+    }
 
     ConnectSection {
         objectName: "connectSection"
-        visible: !settings.configured
+        visible: !account.configured
         store: view.store
         desktop: view.desktop
         title: qsTr("Connect Cloudflare")
         Layout.fillWidth: true
-        onConnected: settings.reloadAfterConnect()
+        onConnected: account.reloadAfterConnect()
     }
     AccountSection {
         objectName: "accountSection"
-        visible: settings.configured
-        controller: settings
+        visible: account.configured
+        controller: account
         Layout.fillWidth: true
     }
     Loader {
         objectName: "addAccountLoader"
-        active: settings.addingAccount
-        visible: active && settings.configured
+        active: account.addingAccount
+        visible: active && account.configured
         Layout.fillWidth: true
         sourceComponent: ConnectSection {
             objectName: "addAccountSection"
             store: view.store
             desktop: view.desktop
             title: qsTr("Add an account")
-            onConnected: settings.reloadAfterConnect()
+            onConnected: account.reloadAfterConnect()
         }
     }
     AlertsSection {
         objectName: "alertsSection"
         preferences: view.preferences
         engine: view.alerts
-        plan: settings.plan
+        plan: account.plan
         desktop: view.desktop
         Layout.fillWidth: true
     }
     GeneralSection {
         objectName: "generalSection"
-        controller: settings
+        controller: general
         updater: view.updater
         Layout.fillWidth: true
     }
     AdvancedSection {
         objectName: "advancedSection"
-        visible: settings.configured
-        controller: settings
+        visible: account.configured
+        controller: advanced
         Layout.fillWidth: true
     }
     AboutRow {
-        controller: settings
+        controller: about
         Layout.fillWidth: true
     }
 }

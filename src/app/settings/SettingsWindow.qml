@@ -35,7 +35,7 @@ ApplicationWindow {
     maximumWidth: fittingWidth
     minimumHeight: fittingMinimumHeight
     readonly property int titleBarHeight: header.visible ? header.height : 0
-    onActiveChanged: if (active && body.item) body.item.view.controller.refreshLaunchAtLogin()
+    onActiveChanged: if (active && body.item) body.item.view.general.refreshLaunchAtLogin()
 
     header: TitleBar {}
 

@@ -289,7 +289,7 @@ private Q_SLOTS:
             window->requestActivate();
             QVERIFY(QTest::qWaitForWindowActive(window));
             // Taller than the window can grow: with the section that adds an account.
-            QMetaObject::invokeMethod(object(window, "settingsController"), "toggleAddingAccount");
+            QMetaObject::invokeMethod(object(window, "accountController"), "toggleAddingAccount");
             auto *flickable = item(window, "settingsView")->parentItem()->parentItem();
             QVERIFY(flickable->inherits("QQuickFlickable"));
             QTRY_VERIFY(flickable->property("contentHeight").toReal() > flickable->height() + 40);

@@ -114,7 +114,7 @@ private:
                 { QStringLiteral("desktop"), QVariant::fromValue<QObject *>(&m_desktop) } }));
     }
 
-    QObject *controller(const char *name = "settingsController")
+    QObject *controller(const char *name = "accountController")
     {
         return m_host && m_host->window() ? object(m_host->window(), name) : nullptr;
     }
@@ -351,15 +351,16 @@ private Q_SLOTS:
         auto *settings = controller();
         QTRY_COMPARE(settings->property("workerEntries").toList().size(), 4);
 
-        settings->setProperty("customWorker", QStringLiteral(" \t "));
-        QVERIFY(!settings->property("canUseCustomWorker").toBool());
-        QMetaObject::invokeMethod(settings, "useCustomWorker");
-        QCOMPARE(settings->property("customWorker").toString(), QStringLiteral(" \t "));
+        auto *advanced = controller("advancedController");
+        advanced->setProperty("customWorker", QStringLiteral(" \t "));
+        QVERIFY(!advanced->property("canUseCustomWorker").toBool());
+        QMetaObject::invokeMethod(advanced, "useCustomWorker");
+        QCOMPARE(advanced->property("customWorker").toString(), QStringLiteral(" \t "));
 
-        settings->setProperty("customWorker", QStringLiteral("  quiet worker\t"));
-        QVERIFY(settings->property("canUseCustomWorker").toBool());
-        QMetaObject::invokeMethod(settings, "useCustomWorker");
-        QCOMPARE(settings->property("customWorker").toString(), QString());
+        advanced->setProperty("customWorker", QStringLiteral("  quiet worker\t"));
+        QVERIFY(advanced->property("canUseCustomWorker").toBool());
+        QMetaObject::invokeMethod(advanced, "useCustomWorker");
+        QCOMPARE(advanced->property("customWorker").toString(), QString());
         QTRY_COMPARE(stored().workerScript, QStringLiteral("quiet worker"));
         // Offered first, after "All Workers" and the divider, and selected.
         QStringList labels;
@@ -453,7 +454,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(path + QStringLiteral("/x")));
         QMetaObject::invokeMethod(controller(), "selectPlan", Q_ARG(int, 1));
         QTRY_VERIFY(shown(window, "messageText"));
-        QVERIFY(controller()->property("message").toString().contains(path));
+        QVERIFY(controller("generalController")->property("message").toString().contains(path));
         QCOMPARE(controller()->property("planIndex").toInt(), 0);
         QDir(path).removeRecursively();
     }
@@ -462,7 +463,7 @@ private Q_SLOTS:
     {
         auto *window = open();
         QVERIFY(window);
-        auto *settings = controller();
+        auto *settings = controller("generalController");
         QVERIFY(!settings->property("launchAtLogin").toBool());
 
         QMetaObject::invokeMethod(settings, "setLaunchAtLogin", Q_ARG(bool, true));
@@ -613,7 +614,7 @@ private Q_SLOTS:
             QSKIP(qPrintable(mount.errorText()));
         auto *window = open();
         QVERIFY(window);
-        auto *settings = controller();
+        auto *settings = controller("generalController");
         auto *alerts = object(window, "alertsController");
         QVERIFY(alerts);
         const auto failure = QStringLiteral("Couldn't write %1: ")

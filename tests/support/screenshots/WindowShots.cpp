@@ -168,10 +168,10 @@ bool captureWindows(FakeCloudflare &fake, const QString &root, const QDir &out, 
                 QFile::remove(path);
                 QDir().mkpath(path + QStringLiteral("/x"));
                 QMetaObject::invokeMethod(
-                    child(window, "settingsController"), "selectPlan", Q_ARG(int, 1));
+                    child(window, "accountController"), "selectPlan", Q_ARG(int, 1));
             },
             [](QQuickWindow *window) {
-                return !child(window, "settingsController")
+                return !child(window, "generalController")
                             ->property("message")
                             .toString()
                             .isEmpty();

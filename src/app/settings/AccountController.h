@@ -13,12 +13,12 @@
 
 namespace Tallyglass {
 
-// The settings window's state and every change it makes: its own copy of the
-// stored settings, the Worker names of the current account, the account,
-// Worker and plan pickers, adding and removing accounts, the general options
-// and the last failure. Each change saves a changed copy and tells the store;
-// a failure only sets message.
-class SettingsController : public AppController
+// The settings window's account section: its own copy of the stored
+// settings, the Worker names of the current account, the account, Worker,
+// plan and billing-cycle pickers, adding and removing accounts. Each change
+// saves a changed copy and tells the store; a failure is only reported
+// (failed), for the window to show.
+class AccountController : public AppController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,18 +43,9 @@ class SettingsController : public AppController
     Q_PROPERTY(int cycleDayIndex READ cycleDayIndex NOTIFY settingsChanged)
     Q_PROPERTY(QString footer READ footer CONSTANT)
     Q_PROPERTY(bool addingAccount READ addingAccount NOTIFY addingAccountChanged)
-    Q_PROPERTY(
-        QString customWorker READ customWorker WRITE setCustomWorker NOTIFY customWorkerChanged)
-    Q_PROPERTY(bool canUseCustomWorker READ canUseCustomWorker NOTIFY customWorkerChanged)
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
-    Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged)
-    Q_PROPERTY(bool menuBarShowsPercent READ menuBarShowsPercent WRITE setMenuBarShowsPercent NOTIFY
-            menuBarShowsPercentChanged)
-    Q_PROPERTY(bool hasSourcePage READ hasSourcePage CONSTANT)
-    Q_PROPERTY(bool hasSponsorPage READ hasSponsorPage CONSTANT)
 
 public:
-    explicit SettingsController(QObject *parent = nullptr);
+    explicit AccountController(QObject *parent = nullptr);
 
     const UsageSettings &settings() const { return m_settings; }
     bool configured() const { return m_settings.isConnected(); }
@@ -76,15 +67,6 @@ public:
     int cycleDayIndex() const { return m_settings.cycleDay - BillingCycle::firstStartDay; }
     static QString footer();
     bool addingAccount() const { return m_addingAccount; }
-    QString customWorker() const { return m_customWorker; }
-    void setCustomWorker(const QString &name);
-    bool canUseCustomWorker() const;
-    QString message() const { return m_message; }
-    bool launchAtLogin() const { return m_launchAtLogin; }
-    bool menuBarShowsPercent() const;
-    void setMenuBarShowsPercent(bool shows);
-    static bool hasSourcePage();
-    static bool hasSponsorPage();
 
     // The window's content is shown: reloads the settings, then refreshes the
     // remembered accounts from the account listing and loads the Worker names.
@@ -96,41 +78,26 @@ public:
     Q_INVOKABLE void selectWorker(int index);
     Q_INVOKABLE void selectPlan(int index);
     Q_INVOKABLE void selectCycleDay(int index);
-    // Stores customWorker, trimmed of spaces and tabs, as the Worker, then
-    // empties the field; nothing when it is blank.
-    Q_INVOKABLE void useCustomWorker();
+    // Stores name as the Worker of the current account.
+    void useWorker(const QString &name);
     Q_INVOKABLE void toggleAddingAccount();
     // Forgets the current account and its token.
     Q_INVOKABLE void removeCurrentAccount();
-    // Asks the desktop to start the app at login, or not, then shows the
-    // state the desktop reports.
-    Q_INVOKABLE void setLaunchAtLogin(bool enabled);
-    // Reads the desktop's state again (it may have been changed by hand).
-    Q_INVOKABLE void refreshLaunchAtLogin();
-    Q_INVOKABLE void openDashboard();
-    // Shows a failure another part of the window met, as its own are shown.
-    Q_INVOKABLE void showFailure(const QString &message) { setMessage(message); }
-    Q_INVOKABLE void openSourcePage();
-    Q_INVOKABLE void openSponsorPage();
 
 Q_SIGNALS:
     void settingsChanged();
     void workersChanged();
     void addingAccountChanged();
-    void customWorkerChanged();
-    void messageChanged();
-    void launchAtLoginChanged();
-    void menuBarShowsPercentChanged();
     // A load of the Worker names (or of everything, for activate()) finished.
     void loaded();
+    // A change could not be saved, or the account listing not stored.
+    void failed(const QString &message);
 
 protected:
     void attachStore() override;
-    void attachPreferences() override;
-    void attachDesktop() override;
 
 private:
-    using Self = QPointer<SettingsController>;
+    using Self = QPointer<AccountController>;
     static QCoro::Task<> activateTask(Self self);
     static QCoro::Task<> reloadTask(Self self);
     static QCoro::Task<> refreshRememberedAccounts(Self self);
@@ -140,15 +107,11 @@ private:
     static QCoro::Task<> removeAccountTask(Self self, QString id);
 
     void setSettings(const UsageSettings &settings);
-    void setMessage(const QString &message);
     void followStore();
 
     UsageSettings m_settings;
     QStringList m_workers;
-    QString m_customWorker;
     bool m_addingAccount = false;
-    QString m_message;
-    bool m_launchAtLogin = false;
 };
 
 } // namespace Tallyglass

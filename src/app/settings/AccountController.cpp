@@ -1,13 +1,10 @@
-#include "SettingsController.h"
+#include "AccountController.h"
 
 #include "AccountStore.h"
-#include "AppPreferences.h"
 #include "CloudflareClient.h"
 #include "Formatting.h"
 #include "PriceList.h"
-#include "Resources.h"
 #include "TokenPlace.h"
-#include "UrlOpener.h"
 #include "UsageStore.h"
 
 #include <QSet>
@@ -22,48 +19,21 @@ QVariantMap workerEntry(const QString &label, const QString &name, bool divider 
         { QStringLiteral("divider"), divider } };
 }
 
-// Trims spaces and tabs only: a newline in the name is kept.
-QString trimmedName(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 } // namespace
 
-SettingsController::SettingsController(QObject *parent)
+AccountController::AccountController(QObject *parent)
     : AppController(parent)
 { }
 
-void SettingsController::attachStore()
+void AccountController::attachStore()
 {
     if (store()) {
-        connect(store(), &UsageStore::settingsValueChanged, this, &SettingsController::followStore);
+        connect(store(), &UsageStore::settingsValueChanged, this, &AccountController::followStore);
         followStore();
     }
 }
 
-void SettingsController::attachDesktop()
-{
-    refreshLaunchAtLogin();
-}
-
-void SettingsController::attachPreferences()
-{
-    if (preferences()) {
-        connect(preferences(), &AppPreferences::menuBarShowsPercentChanged, this,
-            &SettingsController::menuBarShowsPercentChanged);
-    }
-    Q_EMIT menuBarShowsPercentChanged();
-}
-
-void SettingsController::followStore()
+void AccountController::followStore()
 {
     // Right after a change of account the store's settings carry no token
     // until that account's own is read; the window waits for it rather than
@@ -75,7 +45,7 @@ void SettingsController::followStore()
     setSettings(settings);
 }
 
-void SettingsController::setSettings(const UsageSettings &settings)
+void AccountController::setSettings(const UsageSettings &settings)
 {
     // A token read at last (the keyring was unlocked) lists the Workers too.
     const bool listAgain = settings.accountID != m_settings.accountID
@@ -87,19 +57,13 @@ void SettingsController::setSettings(const UsageSettings &settings)
         auto task = loadWorkerNames(this);
 }
 
-void SettingsController::setMessage(const QString &message)
-{
-    m_message = message;
-    Q_EMIT messageChanged();
-}
-
-QString SettingsController::tokenProblem() const
+QString AccountController::tokenProblem() const
 {
     return m_settings.tokenUnavailable() ? TokenPlace::problemOf(m_settings.loadedToken.read)
                                          : QString();
 }
 
-QStringList SettingsController::accountNames() const
+QStringList AccountController::accountNames() const
 {
     QStringList names;
     for (const auto &account : m_settings.savedAccounts)
@@ -107,7 +71,7 @@ QStringList SettingsController::accountNames() const
     return names;
 }
 
-int SettingsController::accountIndex() const
+int AccountController::accountIndex() const
 {
     for (qsizetype i = 0; i < m_settings.savedAccounts.size(); ++i) {
         if (m_settings.savedAccounts.at(i).id == m_settings.accountID)
@@ -116,12 +80,12 @@ int SettingsController::accountIndex() const
     return -1;
 }
 
-QString SettingsController::removeLabel() const
+QString AccountController::removeLabel() const
 {
     return showsAccountPicker() ? tr("Remove") : tr("Disconnect");
 }
 
-QStringList SettingsController::offeredWorkers() const
+QStringList AccountController::offeredWorkers() const
 {
     const auto &stored = m_settings.workerScript;
     if (stored.isEmpty() || m_workers.contains(stored))
@@ -129,7 +93,7 @@ QStringList SettingsController::offeredWorkers() const
     return QStringList { stored } + m_workers;
 }
 
-QVariantList SettingsController::workerEntries() const
+QVariantList AccountController::workerEntries() const
 {
     QVariantList entries { workerEntry(tr("All Workers"), QString()) };
     const auto names = offeredWorkers();
@@ -140,25 +104,25 @@ QVariantList SettingsController::workerEntries() const
     return entries;
 }
 
-int SettingsController::workerIndex() const
+int AccountController::workerIndex() const
 {
     if (m_settings.workerScript.isEmpty())
         return 0;
     return int(offeredWorkers().indexOf(m_settings.workerScript)) + 2;
 }
 
-QStringList SettingsController::planLabels()
+QStringList AccountController::planLabels()
 {
     return { tr("Workers Free (daily limits)"),
         tr("Workers Paid (monthly, billed past included)") };
 }
 
-int SettingsController::planIndex() const
+int AccountController::planIndex() const
 {
     return int(allPlans().indexOf(m_settings.plan));
 }
 
-QStringList SettingsController::cycleDayLabels()
+QStringList AccountController::cycleDayLabels()
 {
     static const char *const labels[] = { QT_TR_NOOP("the 1st"), QT_TR_NOOP("the 2nd"),
         QT_TR_NOOP("the 3rd"), QT_TR_NOOP("the 4th"), QT_TR_NOOP("the 5th"), QT_TR_NOOP("the 6th"),
@@ -176,59 +140,19 @@ QStringList SettingsController::cycleDayLabels()
     return result;
 }
 
-QString SettingsController::footer()
+QString AccountController::footer()
 {
     return tr("Free plan limits are account-wide, so All Workers matches what Cloudflare "
               "enforces. Each account keeps its own Worker and plan. Limits and prices as of %1.")
         .arg(formatMonth(priceList().asOf));
 }
 
-void SettingsController::setCustomWorker(const QString &name)
+void AccountController::activate()
 {
-    if (name == m_customWorker)
-        return;
-    m_customWorker = name;
-    Q_EMIT customWorkerChanged();
-}
-
-bool SettingsController::canUseCustomWorker() const
-{
-    return !trimmedName(m_customWorker).isEmpty();
-}
-
-bool SettingsController::menuBarShowsPercent() const
-{
-    return preferences() && preferences()->menuBarShowsPercent();
-}
-
-void SettingsController::setMenuBarShowsPercent(bool shows)
-{
-    if (!preferences())
-        return;
-    if (const auto error = preferences()->setMenuBarShowsPercent(shows)) {
-        setMessage(error->message());
-        // The switch shows the stored value again.
-        Q_EMIT menuBarShowsPercentChanged();
-    }
-}
-
-bool SettingsController::hasSourcePage()
-{
-    return UrlOpener::isWebURL(Resources::sourceURL());
-}
-
-bool SettingsController::hasSponsorPage()
-{
-    return UrlOpener::isWebURL(Resources::sponsorURL());
-}
-
-void SettingsController::activate()
-{
-    refreshLaunchAtLogin();
     [[maybe_unused]] auto task = activateTask(this);
 }
 
-void SettingsController::reloadAfterConnect()
+void AccountController::reloadAfterConnect()
 {
     if (m_addingAccount) {
         m_addingAccount = false;
@@ -237,7 +161,7 @@ void SettingsController::reloadAfterConnect()
     [[maybe_unused]] auto task = reloadTask(this);
 }
 
-QCoro::Task<> SettingsController::activateTask(Self self)
+QCoro::Task<> AccountController::activateTask(Self self)
 {
     const auto files = self->storage();
     if (!files)
@@ -251,7 +175,7 @@ QCoro::Task<> SettingsController::activateTask(Self self)
         Q_EMIT self->loaded();
 }
 
-QCoro::Task<> SettingsController::reloadTask(Self self)
+QCoro::Task<> AccountController::reloadTask(Self self)
 {
     const auto files = self->storage();
     if (!files)
@@ -263,7 +187,7 @@ QCoro::Task<> SettingsController::reloadTask(Self self)
     co_await loadWorkerNames(self);
 }
 
-QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
+QCoro::Task<> AccountController::refreshRememberedAccounts(Self self)
 {
     if (!self->m_settings.isConfigured())
         co_return;
@@ -291,7 +215,7 @@ QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
         if (!self)
             co_return;
         if (error) {
-            self->setMessage(error->message());
+            Q_EMIT self->failed(error->message());
         } else {
             self->setSettings(change.settings);
             if (self->store())
@@ -301,7 +225,7 @@ QCoro::Task<> SettingsController::refreshRememberedAccounts(Self self)
     co_await loadWorkerNames(self);
 }
 
-QCoro::Task<> SettingsController::loadWorkerNames(Self self)
+QCoro::Task<> AccountController::loadWorkerNames(Self self)
 {
     if (!self || !self->m_settings.isConfigured())
         co_return;
@@ -314,7 +238,7 @@ QCoro::Task<> SettingsController::loadWorkerNames(Self self)
     Q_EMIT self->loaded();
 }
 
-QCoro::Task<> SettingsController::saveChange(Self self, UsageSettings changed)
+QCoro::Task<> AccountController::saveChange(Self self, UsageSettings changed)
 {
     const auto files = self->storage();
     if (!files)
@@ -323,7 +247,7 @@ QCoro::Task<> SettingsController::saveChange(Self self, UsageSettings changed)
     if (!self)
         co_return;
     if (error) {
-        self->setMessage(error->message());
+        Q_EMIT self->failed(error->message());
         // The pickers show the old selection again.
         Q_EMIT self->settingsChanged();
         Q_EMIT self->workersChanged();
@@ -334,7 +258,7 @@ QCoro::Task<> SettingsController::saveChange(Self self, UsageSettings changed)
         self->store()->settingsChanged();
 }
 
-void SettingsController::selectAccount(int index)
+void AccountController::selectAccount(int index)
 {
     if (index < 0 || index >= m_settings.savedAccounts.size())
         return;
@@ -343,7 +267,7 @@ void SettingsController::selectAccount(int index)
         auto task = switchAccountTask(this, id);
 }
 
-QCoro::Task<> SettingsController::switchAccountTask(Self self, QString id)
+QCoro::Task<> AccountController::switchAccountTask(Self self, QString id)
 {
     const auto files = self->storage();
     if (!files)
@@ -353,7 +277,7 @@ QCoro::Task<> SettingsController::switchAccountTask(Self self, QString id)
         co_await saveChange(self, switched);
 }
 
-void SettingsController::selectWorker(int index)
+void AccountController::selectWorker(int index)
 {
     const auto entries = workerEntries();
     if (index < 0 || index >= entries.size())
@@ -367,7 +291,7 @@ void SettingsController::selectWorker(int index)
         auto task = saveChange(this, copy);
 }
 
-void SettingsController::selectPlan(int index)
+void AccountController::selectPlan(int index)
 {
     const auto plans = allPlans();
     if (index < 0 || index >= plans.size() || plans.at(index) == m_settings.plan)
@@ -377,7 +301,7 @@ void SettingsController::selectPlan(int index)
     [[maybe_unused]] auto task = saveChange(this, copy);
 }
 
-void SettingsController::selectCycleDay(int index)
+void AccountController::selectCycleDay(int index)
 {
     const int day = index + BillingCycle::firstStartDay;
     if (BillingCycle::validStartDay(day) != day || day == m_settings.cycleDay)
@@ -387,30 +311,26 @@ void SettingsController::selectCycleDay(int index)
     [[maybe_unused]] auto task = saveChange(this, copy);
 }
 
-void SettingsController::useCustomWorker()
+void AccountController::useWorker(const QString &name)
 {
-    const auto name = trimmedName(m_customWorker);
-    if (name.isEmpty())
-        return;
     auto copy = m_settings;
     copy.workerScript = name;
     [[maybe_unused]] auto task = saveChange(this, copy);
-    setCustomWorker({});
 }
 
-void SettingsController::toggleAddingAccount()
+void AccountController::toggleAddingAccount()
 {
     m_addingAccount = !m_addingAccount;
     Q_EMIT addingAccountChanged();
 }
 
-void SettingsController::removeCurrentAccount()
+void AccountController::removeCurrentAccount()
 {
     if (!m_settings.accountID.isEmpty()) [[maybe_unused]]
         auto task = removeAccountTask(this, m_settings.accountID);
 }
 
-QCoro::Task<> SettingsController::removeAccountTask(Self self, QString id)
+QCoro::Task<> AccountController::removeAccountTask(Self self, QString id)
 {
     const auto files = self->storage();
     if (!files)
@@ -419,43 +339,13 @@ QCoro::Task<> SettingsController::removeAccountTask(Self self, QString id)
     if (!self)
         co_return;
     if (change.error) {
-        self->setMessage(change.error->message());
+        Q_EMIT self->failed(change.error->message());
         co_return;
     }
     self->m_workers.clear();
     self->setSettings(change.settings);
     if (self->store())
         self->store()->settingsChanged();
-}
-
-void SettingsController::refreshLaunchAtLogin()
-{
-    m_launchAtLogin = launchesAtLogin();
-    Q_EMIT launchAtLoginChanged();
-}
-
-void SettingsController::setLaunchAtLogin(bool enabled)
-{
-    if (const auto error = setLaunchesAtLogin(enabled))
-        setMessage(*error);
-    refreshLaunchAtLogin();
-}
-
-void SettingsController::openDashboard()
-{
-    auto url = Resources::dashboardBaseURL();
-    url.setPath(QLatin1Char('/') + m_settings.accountID);
-    openInBrowser(url);
-}
-
-void SettingsController::openSourcePage()
-{
-    openInBrowser(Resources::sourceURL());
-}
-
-void SettingsController::openSponsorPage()
-{
-    openInBrowser(Resources::sponsorURL());
 }
 
 } // namespace Tallyglass
