@@ -172,8 +172,8 @@ void PanelController::place(QQuickWindow *window, QRect anchor)
 {
     const auto *screen = window->screen();
     const auto corner = panelCorner(anchor, screen->geometry(), screen->availableGeometry());
-    if (anchorInCorner(
-            window, corner, panelLayerMargins(window->size(), anchor, screen->geometry())))
+    if (anchorInCorner(m_session, window, corner,
+            panelLayerMargins(window->size(), anchor, screen->geometry())))
         return;
     m_anchor = anchor;
     m_placedByPosition = true;

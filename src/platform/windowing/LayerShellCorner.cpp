@@ -12,9 +12,10 @@ namespace Tallyglass {
 
 #ifdef TALLYGLASS_LAYER_SHELL
 
-bool anchorInCorner(QWindow *window, Qt::Edges corner, QMargins margins)
+bool anchorInCorner(
+    const DesktopSession &session, QWindow *window, Qt::Edges corner, QMargins margins)
 {
-    if (!DesktopSession::fromEnvironment().isWayland())
+    if (!session.isWayland())
         return false;
     auto *layer = LayerShellQt::Window::get(window);
     if (!layer)
@@ -39,7 +40,7 @@ bool anchorInCorner(QWindow *window, Qt::Edges corner, QMargins margins)
 
 #else
 
-bool anchorInCorner(QWindow *, Qt::Edges, QMargins)
+bool anchorInCorner(const DesktopSession &, QWindow *, Qt::Edges, QMargins)
 {
     return false;
 }
