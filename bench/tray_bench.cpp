@@ -4,6 +4,9 @@
 //     names the fullest metric), median of several starts;
 //   - resident memory of both once settled;
 //   - CPU time of both over an idle period with the panel closed.
+// On a headless sway with waybar's tray as the host, the app's resident
+// memory at rest against tallyglass-bench-minimal-tray's, a bare tray icon
+// served the same way, both shown on the bar at once.
 // Then the panel, on X11 (Xvfb), on Wayland (a headless sway) and, where it
 // is installed, in GNOME Shell (headless, with its AppIndicator extension),
 // in turn:
@@ -29,11 +32,14 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -262,6 +268,101 @@ bool measureGnomePanel(int count, Openings &out)
     return done;
 }
 
+// The service of the item the process pid registered with the desktop's
+// watcher; empty while it has none.
+QString registeredItemOf(qint64 pid)
+{
+    const auto watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    auto call = QDBusMessage::createMethodCall(watcher, QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << watcher << QStringLiteral("RegisteredStatusNotifierItems");
+    auto bus = QDBusConnection::sessionBus();
+    const auto items = bus.call(call, QDBus::Block, 5000)
+                           .arguments()
+                           .value(0)
+                           .value<QDBusVariant>()
+                           .variant()
+                           .toStringList();
+    for (const auto &item : items) {
+        const auto service = item.section(u'/', 0, 0);
+        if (bus.interface()->servicePid(service).value() == uint(pid))
+            return service;
+    }
+    return {};
+}
+
+struct RestingMemory
+{
+    double appMiB = 0;
+    double trayMiB = 0;
+};
+
+// The app and the bare tray icon on a headless sway, waybar's tray hosting
+// both icons; false with a message when either does not show.
+bool measureRestOnSway(RestingMemory &out)
+{
+    HeadlessSway sway;
+    if (!sway.start()) {
+        std::fprintf(stderr, "sway: %s\n", qPrintable(sway.errorString()));
+        return false;
+    }
+    QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    config.mkpath(QStringLiteral("waybar"));
+    QFile bar(config.filePath(QStringLiteral("waybar/config")));
+    if (!bar.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || bar.write(R"({ "layer": "top", "position": "top", "height": 30,
+                        "modules-right": ["tray"], "tray": { "icon-size": 22 } })")
+            <= 0) {
+        std::fprintf(stderr, "sway: cannot write waybar's configuration\n");
+        return false;
+    }
+    bar.close();
+    auto session = QProcessEnvironment::systemEnvironment();
+    session.insert(sway.environment());
+    session.insert(QStringLiteral("SWAYSOCK"), sway.ipcSocket());
+    session.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("sway"));
+    session.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    auto waybar = launch(QStringLiteral("waybar"), session);
+    // The tray up first: an app finding none shows its panel as a window.
+    if (!QTest::qWaitFor(
+            [] {
+                return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                    QStringLiteral("org.kde.StatusNotifierWatcher"));
+            },
+            20000)) {
+        std::fprintf(stderr, "sway: waybar's tray did not start within 20 s\n");
+        stop(*waybar);
+        return false;
+    }
+    const auto showing = [](const std::unique_ptr<QProcess> &process, bool reading) {
+        return QTest::qWaitFor(
+            [&] {
+                const auto item = registeredItemOf(process->processId());
+                return !item.isEmpty()
+                    && (!reading
+                        || StatusNotifierWatcher::tooltipTitle(QDBusConnection::sessionBus(), item)
+                               .contains(u'%'));
+            },
+            30000);
+    };
+    session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    auto app = launch(QStringLiteral(TALLYGLASS_APP_PATH), session);
+    auto tray = launch(QStringLiteral(TALLYGLASS_MINIMAL_TRAY_PATH), session);
+    const bool shown = showing(app, true) && showing(tray, false);
+    if (shown) {
+        QTest::qWait(5000); // both settle
+        out.appMiB = residentMiB(app->processId());
+        out.trayMiB = residentMiB(tray->processId());
+    } else {
+        std::fprintf(stderr, "sway: %s showed no icon on waybar within 30 s\n",
+            registeredItemOf(app->processId()).isEmpty() ? "the app" : "the bare tray icon");
+    }
+    stop(*tray);
+    stop(*app);
+    stop(*waybar);
+    return shown;
+}
+
 bool measurePanels(int count)
 {
     Openings x11, wayland;
@@ -385,14 +486,21 @@ int measure(int idleSeconds, int starts, int openings)
     std::printf("  start to the stored snapshot in the tray   %7.0f ms (median of %d starts)\n",
         median(times), starts);
     std::printf("  resident memory, minimal                   %7.1f MiB\n", minimalRss / 1024.0);
-    std::printf(
-        "  resident memory, tallyglass                %7.1f MiB   ratio %.2f (goal <= 1.3)\n",
+    std::printf("  resident memory, tallyglass                %7.1f MiB   ratio %.2f\n",
         appRss / 1024.0, double(appRss) / double(minimalRss));
     std::printf("  CPU over %d idle seconds, minimal          %7.3f s\n", idleSeconds, minimalIdle);
     std::printf(
         "  CPU over %d idle seconds, tallyglass       %7.3f s   (goal < 0.1 s over 600 s)\n",
         idleSeconds, appIdle);
     std::printf("  requests to Cloudflare while idle               %7d\n", fetches);
+    RestingMemory rest;
+    if (!measureRestOnSway(rest))
+        return 1;
+    std::printf("\nat rest on sway, both icons on waybar's tray, panel closed\n");
+    std::printf("  resident memory, bare tray icon            %7.1f MiB\n", rest.trayMiB);
+    std::printf(
+        "  resident memory, tallyglass                %7.1f MiB   ratio %.2f (goal <= 1.3)\n",
+        rest.appMiB, rest.appMiB / rest.trayMiB);
     return measurePanels(openings) ? 0 : 1;
 }
 

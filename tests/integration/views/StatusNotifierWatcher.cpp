@@ -36,12 +36,15 @@ void StatusNotifierWatcher::RegisterStatusNotifierItem(const QString &service)
 
 QString StatusNotifierWatcher::itemTooltipTitle() const
 {
-    if (itemService().isEmpty())
-        return {};
-    auto call = QDBusMessage::createMethodCall(itemService(), QStringLiteral("/StatusNotifierItem"),
+    return itemService().isEmpty() ? QString() : tooltipTitle(m_bus, itemService());
+}
+
+QString StatusNotifierWatcher::tooltipTitle(const QDBusConnection &bus, const QString &service)
+{
+    auto call = QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("ToolTip");
-    const auto reply = m_bus.call(call, QDBus::Block, 5000);
+    const auto reply = bus.call(call, QDBus::Block, 5000);
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {};
     const auto argument

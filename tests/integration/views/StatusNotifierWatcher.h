@@ -38,6 +38,9 @@ public:
     // The title of that item's tooltip; empty when there is none or it
     // does not answer.
     QString itemTooltipTitle() const;
+    // The same of the item served under service on bus, whichever watcher
+    // it registered with.
+    static QString tooltipTitle(const QDBusConnection &bus, const QString &service);
 
 public Q_SLOTS:
     void RegisterStatusNotifierItem(const QString &service);
