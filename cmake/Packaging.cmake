@@ -8,8 +8,9 @@
 # link (dpkg-shlibdeps), plus what is loaded at run time rather than linked:
 # the QML modules the views import, the Qt platform plugins (X11's and
 # Wayland's: a Wayland-only desktop has no X server to fall back on), the SVG
-# image and icon plugins, and the Secret Service client library that
-# QtKeychain opens when it needs it; and Qt's HTTP server, which the exporter
+# image and icon plugins, the Secret Service client library that
+# QtKeychain opens when it needs it, and libcrypto, which the updater opens
+# when it verifies a release; and Qt's HTTP server, which the exporter
 # is built on, named here too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallyglass)
@@ -51,6 +52,14 @@ execute_process(COMMAND dpkg-query -W -f=\${Status} qt6-svg-plugins
     OUTPUT_VARIABLE tallyglass_svg_plugins ERROR_QUIET)
 if(tallyglass_svg_plugins MATCHES " installed$")
     list(APPEND tallyglass_runtime_depends qt6-svg-plugins)
+endif()
+# libcrypto's package: libssl3t64 on Debian 13, libssl3 before.
+execute_process(COMMAND dpkg-query -W -f=\${Status} libssl3t64
+    OUTPUT_VARIABLE tallyglass_ssl_t64 ERROR_QUIET)
+if(tallyglass_ssl_t64 MATCHES " installed$")
+    list(APPEND tallyglass_runtime_depends libssl3t64)
+else()
+    list(APPEND tallyglass_runtime_depends libssl3)
 endif()
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${tallyglass_runtime_depends})
 # A Secret Service for keyring mode; the tokens can live in a private file

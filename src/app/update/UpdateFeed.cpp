@@ -2,8 +2,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibrary>
 #include <memory>
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 namespace Tallyglass {
 
@@ -11,6 +13,46 @@ namespace {
 
 constexpr qsizetype keyBytes = 32;
 constexpr qsizetype signatureBytes = 64;
+
+// The parts of libcrypto a verification needs, loaded at the first one: an
+// app at rest, which checks for updates once a day if at all, does not map
+// and initialise the library at start.
+struct Crypto
+{
+    decltype(&EVP_PKEY_new_raw_public_key) newPublicKey = nullptr;
+    decltype(&EVP_PKEY_free) freeKey = nullptr;
+    decltype(&EVP_MD_CTX_new) newContext = nullptr;
+    decltype(&EVP_MD_CTX_free) freeContext = nullptr;
+    decltype(&EVP_DigestVerifyInit) verifyInit = nullptr;
+    decltype(&EVP_DigestVerify) verify = nullptr;
+
+    bool complete() const
+    {
+        return newPublicKey && freeKey && newContext && freeContext && verifyInit && verify;
+    }
+};
+
+template<typename Function> void resolve(QLibrary &library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+}
+
+// Null when libcrypto or one of its functions is missing.
+const Crypto *loadCrypto()
+{
+    static const Crypto crypto = [] {
+        QLibrary library(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
+        Crypto loaded;
+        resolve(library, "EVP_PKEY_new_raw_public_key", loaded.newPublicKey);
+        resolve(library, "EVP_PKEY_free", loaded.freeKey);
+        resolve(library, "EVP_MD_CTX_new", loaded.newContext);
+        resolve(library, "EVP_MD_CTX_free", loaded.freeContext);
+        resolve(library, "EVP_DigestVerifyInit", loaded.verifyInit);
+        resolve(library, "EVP_DigestVerify", loaded.verify);
+        return loaded;
+    }();
+    return crypto.complete() ? &crypto : nullptr;
+}
 
 std::optional<QByteArray> base64(const QJsonValue &value)
 {
@@ -54,18 +96,19 @@ std::optional<QByteArray> UpdateFeed::publicKey(const QString &base64Text)
 bool UpdateFeed::verify(
     const QByteArray &message, const QByteArray &signature, const QByteArray &publicKey)
 {
-    if (publicKey.size() != keyBytes || signature.size() != signatureBytes)
+    const auto *crypto = loadCrypto();
+    if (!crypto || publicKey.size() != keyBytes || signature.size() != signatureBytes)
         return false;
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+        crypto->newPublicKey(EVP_PKEY_ED25519, nullptr,
             reinterpret_cast<const unsigned char *>(publicKey.constData()), keyBytes),
-        &EVP_PKEY_free);
+        crypto->freeKey);
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(
-        EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        crypto->newContext(), crypto->freeContext);
     if (!key || !context
-        || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+        || crypto->verifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
-    return EVP_DigestVerify(context.get(),
+    return crypto->verify(context.get(),
                reinterpret_cast<const unsigned char *>(signature.constData()), signatureBytes,
                reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()))
         == 1;
