@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
+#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -201,17 +202,28 @@ QImage HeadlessSway::screenshot(const QRect &area) const
 
 bool HeadlessSway::drawsIn(const QRect &area) const
 {
+    return drawnRect(area).isValid();
+}
+
+QRect HeadlessSway::drawnRect(const QRect &area) const
+{
     const auto image = screenshot(area);
     if (image.isNull())
-        return false;
+        return {};
     const auto background = image.pixel(0, 0);
+    QRect drawn;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) != background)
-                return true;
+                drawn |= QRect(x, y, 1, 1);
         }
     }
-    return false;
+    if (drawn.isNull())
+        return {};
+    // The picture has the output's pixels, scale of them to a logical one.
+    const int scale = std::max(1, image.width() / area.width());
+    return { area.x() + drawn.x() / scale, area.y() + drawn.y() / scale,
+        (drawn.width() + scale - 1) / scale, (drawn.height() + scale - 1) / scale };
 }
 
 } // namespace Tallyglass::Test

@@ -49,6 +49,9 @@ public:
     // Whether anything but the plain background is drawn in this part of
     // the output.
     bool drawsIn(const QRect &area) const;
+    // The bounds of what is drawn there but the plain background, in the
+    // output's logical pixels; empty when nothing is.
+    QRect drawnRect(const QRect &area) const;
 
 private:
     QTemporaryDir m_runtime { QStringLiteral("/tmp/tallyglass-sway.XXXXXX") };

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 using namespace Tallyglass;
 using namespace Tallyglass::Test;
@@ -57,8 +58,12 @@ private:
     // seat would gain a keyboard for it, after its first key, and lose it
     // again, taking the focus from the window that had it.
     QProcess m_keyboard;
-    // The tray icon's middle on the bar.
+    // The tray icon's middle on the bar, in the output's pixels.
     QPoint m_icon;
+    // The bar, and the rest of the output, where a panel drawn as a
+    // layer-shell surface is looked for, in logical pixels.
+    QRect m_bar { 0, 0, 1280, barHeight };
+    QRect m_desktop { 0, barHeight, 1280, 800 - barHeight };
     QProcess m_waybar;
     std::unique_ptr<QProcess> m_app;
     QProcessEnvironment m_session;
@@ -82,12 +87,13 @@ private:
     }
 
     // A window in sway's tree, or a layer-shell surface (where the app was
-    // built with LayerShellQt) drawn below the bar on the right, where the
+    // built with LayerShellQt) drawn beside the bar on the right, where the
     // tray is and dunst's notifications are not.
     bool panelShown() const
     {
-        return m_sway.windowShown(QStringLiteral("Tallyglass"))
-            || m_sway.drawsIn(QRect(640, 40, 640, 760));
+        const QRect right(
+            m_desktop.center().x(), m_desktop.top(), m_desktop.width() / 2, m_desktop.height());
+        return m_sway.windowShown(QStringLiteral("Tallyglass")) || m_sway.drawsIn(right);
     }
 
     // Where Escape goes: the panel's window with the focus, or a panel
@@ -161,11 +167,12 @@ private:
 
     // The middle of the tray icon, in the output's pixels: the rightmost
     // thing drawn on waybar's bar.
-    QPoint trayIcon(int scale = 1) const
+    QPoint trayIcon() const
     {
-        const auto bar = m_sway.screenshot(QRect(0, 0, 1280 / scale, barHeight));
+        const auto bar = m_sway.screenshot(m_bar);
         if (bar.isNull())
             return {};
+        const int scale = bar.width() / m_bar.width();
         // The bar's middle is empty: its rows are the background.
         int right = -1, left = -1;
         for (int x = bar.width() - 1; x >= 0 && (right < 0 || left - x < 3); --x) {
@@ -177,7 +184,8 @@ private:
                 }
             }
         }
-        return right < 0 ? QPoint() : QPoint((left + right) / 2, bar.height() / 2);
+        return right < 0 ? QPoint()
+                         : QPoint((left + right) / 2, m_bar.top() * scale + bar.height() / 2);
     }
 
     // The labels of the menu shown since before was taken, top to bottom:
@@ -231,9 +239,7 @@ private:
         // Sway draws the pointer on the output: it leaves the menu's place,
         // where a panel drawn as a layer-shell surface is looked for, for
         // the bar's empty middle.
-        return clickAt(labels.at(index))
-            && pointer(
-                "move " + QByteArray::number(1280 / 2) + ' ' + QByteArray::number(barHeight / 2));
+        return clickAt(labels.at(index)) && pointer("move 640 " + QByteArray::number(m_icon.y()));
     }
 
     bool seatHasKeyboard() const
@@ -263,6 +269,47 @@ private:
         return false;
     }
 
+    // Waybar, started anew with its bar at position (top or bottom) on the
+    // output at scale, and the app's icon back on it.
+    bool setUpBar(const QString &position, int scale)
+    {
+        if (!writeBarConfig(position))
+            return false;
+        stop(m_waybar);
+        if (m_sway
+                .message({ QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
+                    QStringLiteral("scale"), QString::number(scale) })
+                .isEmpty())
+            return false;
+        const QRect screen(0, 0, 1280 / scale, 800 / scale);
+        m_bar = QRect(0, position == QLatin1String("top") ? 0 : screen.height() - barHeight,
+            screen.width(), barHeight);
+        m_desktop = QRect(
+            0, m_bar.top() == 0 ? barHeight : 0, screen.width(), screen.height() - barHeight);
+        startInSession(m_waybar, QStringLiteral("waybar"), {});
+        // The icon is on the bar again, drawn at the right.
+        return QTest::qWaitFor([this] { return !registeredItem().isEmpty(); }, 20000)
+            && QTest::qWaitFor(
+                [this] { return !(m_icon = trayIcon()).isNull() && m_icon.x() > 1200; }, 10000);
+    }
+
+    bool writeBarConfig(const QString &position) const
+    {
+        return writeFile(
+            m_session.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/waybar/config"),
+            R"({ "layer": "top", "position": ")" + position.toLatin1() + R"(", "height": )"
+                + QByteArray::number(barHeight) + R"(, "modules-right": ["tray"],
+                 "tray": { "icon-size": 22, "spacing": 4 } })");
+    }
+
+    // Where the open panel is, in logical pixels: its window in sway's
+    // tree, else what is drawn beside the bar (nothing else is).
+    QRect shownPanel() const
+    {
+        const auto window = m_sway.windowRect(QStringLiteral("Tallyglass"));
+        return window.isValid() ? window : m_sway.drawnRect(m_desktop);
+    }
+
     // What dunst showed; those on screen join its history once closed.
     QByteArray notificationHistory()
     {
@@ -287,10 +334,6 @@ private Q_SLOTS:
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
 
         const auto config = qEnvironmentVariable("XDG_CONFIG_HOME");
-        QVERIFY(writeFile(config + QStringLiteral("/waybar/config"),
-            R"({ "layer": "top", "position": "top", "height": )" + QByteArray::number(barHeight)
-                + R"(, "modules-right": ["tray"],
-                 "tray": { "icon-size": 22, "spacing": 4 } })"));
         // Notifications at the bottom left, clear of the panel's corner.
         QVERIFY(writeFile(config + QStringLiteral("/dunst/dunstrc"),
             "[global]\norigin = bottom-left\noffset = 10x10\n"));
@@ -306,6 +349,7 @@ private Q_SLOTS:
         m_session.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
         // Qt's platform for the app only; dunst and waybar are not Qt's.
         m_session.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QVERIFY(writeBarConfig(QStringLiteral("top")));
         startInSession(m_dunst, QStringLiteral("dunst"), {});
         m_pointer.setProcessEnvironment(m_session);
         m_pointer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -421,33 +465,76 @@ private Q_SLOTS:
             notificationHistory().contains("Couldn't open the Cloudflare dashboard"), 10000);
     }
 
-    // At scale 2 the output is 640x400: Wayland tells the app nothing of the
-    // 30 px bar, and the panel the compositor centres must clear it anyway.
-    void onASmallScreenThePanelClearsTheBar()
+    // The bar at the top and at the bottom, at scale 1 (1280x800) and 2
+    // (640x400 logical). Wayland tells the app nothing of the bar: the
+    // layer shell keeps the panel clear of it, in the corner by the tray,
+    // with the keyboard from the moment it maps; without it the panel the
+    // compositor centres must clear the bar anyway.
+    void thePanelClearsTheBarBesideTheTray_data()
     {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<int>("scale");
+        for (const char *position : { "top", "bottom" }) {
+            for (int scale : { 1, 2 })
+                QTest::addRow("%s bar, scale %d", position, scale)
+                    << QString::fromLatin1(position) << scale;
+        }
+    }
+
+    void thePanelClearsTheBarBesideTheTray()
+    {
+        QFETCH(QString, position);
+        QFETCH(int, scale);
         // The settings window, open since the menu opened it, goes first.
         m_sway.message(
             { QStringLiteral("[title=\"Settings — Tallyglass\"]"), QStringLiteral("kill") });
         QTRY_VERIFY_WITH_TIMEOUT(
             !m_sway.windowShown(QStringLiteral("Settings — Tallyglass")), 10000);
-        QVERIFY(!m_sway
-                     .message({ QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
-                         QStringLiteral("scale"), QStringLiteral("2") })
-                     .isEmpty());
-        // The bar drawn anew at the new scale.
-        QTRY_VERIFY_WITH_TIMEOUT(!(m_icon = trayIcon(2)).isNull() && m_icon.x() > 1200, 10000);
+        QVERIFY(setUpBar(position, scale));
+        run(QStringLiteral("dunstctl"), { QStringLiteral("close-all") });
+
         QVERIFY(clickAt(m_icon));
-        QRect panel;
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        // Where it is drawn, once it stays put.
+        QRect panel, previous;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (panel = m_sway.windowRect(QStringLiteral("Tallyglass"))).isValid(), 10000);
-        const auto where = QStringLiteral("%1,%2 %3x%4")
+            [&] {
+                panel = shownPanel();
+                return panel.isValid() && std::exchange(previous, panel) == panel;
+            }(),
+            10000);
+        const auto where = QStringLiteral("%1,%2 %3x%4 by the icon at %5,%6 (logical)")
                                .arg(panel.x())
                                .arg(panel.y())
                                .arg(panel.width())
-                               .arg(panel.height());
+                               .arg(panel.height())
+                               .arg(m_icon.x() / scale)
+                               .arg(m_icon.y() / scale);
         qInfo("The panel at %s", qPrintable(where));
-        QVERIFY2(panel.top() >= barHeight && panel.bottom() < 400, qPrintable(where));
+        const QRect screen(0, 0, 1280 / scale, 800 / scale);
+        QVERIFY2(screen.contains(panel) && !panel.intersects(m_bar), qPrintable(where));
+#ifndef TALLYGLASS_LAYER_SHELL
         QVERIFY(closeWithEscape());
+        QSKIP("The app was built without LayerShellQt (Debian 12 has it for Qt 5 only): the "
+              "compositor centres the panel, not by the tray");
+#else
+        // In the corner by the tray: at the bar's edge, 8 px from it, and
+        // across the icon.
+        const int gap = position == QLatin1String("top") ? panel.top() - m_bar.bottom() - 1
+                                                         : m_bar.top() - panel.bottom() - 1;
+        QVERIFY2(gap >= 0 && gap <= 8 + 1, qPrintable(where));
+        QVERIFY2(panel.left() <= m_icon.x() / scale && m_icon.x() / scale <= panel.right() + 8 + 1,
+            qPrintable(where));
+
+        // The keyboard is the panel's from the start: one Escape closes it.
+        run(QStringLiteral("wtype"), { QStringLiteral("-k"), QStringLiteral("Escape") });
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 3000);
+        // So does a click anywhere else.
+        QVERIFY(clickAt(m_icon));
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        QVERIFY(clickAt(QPoint(320, 400)));
+        QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 3000);
+#endif
     }
 };
 

@@ -1,6 +1,8 @@
 // tallyglass-test-pointer: a pointer for the tests to click with on a
-// wlroots compositor (sway), through its virtual pointer protocol, so that
-// clients get real pointer events, as from a mouse.
+// wlroots compositor (sway), through its virtual pointer protocol, or on
+// KWin, through its fake input protocol (which KWin grants any client only
+// with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1), so that clients get real
+// pointer events, as from a mouse.
 //
 // Usage: tallyglass-test-pointer WIDTH HEIGHT   (the output layout's size)
 // Reads one command a line: "move X Y", "click left|right|middle"; answers
@@ -9,6 +11,9 @@
 // the menus it opened with it.
 
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#ifdef TALLYGLASS_FAKE_INPUT
+#include "fake-input-client-protocol.h"
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -22,9 +27,13 @@ struct Globals
 {
     wl_seat *seat = nullptr;
     zwlr_virtual_pointer_manager_v1 *manager = nullptr;
+#ifdef TALLYGLASS_FAKE_INPUT
+    org_kde_kwin_fake_input *fakeInput = nullptr;
+#endif
 };
 
-void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
+void global(
+    void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
 {
     auto *globals = static_cast<Globals *>(data);
     if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
@@ -33,6 +42,13 @@ void global(void *data, wl_registry *registry, uint32_t name, const char *interf
     else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0)
         globals->manager = static_cast<zwlr_virtual_pointer_manager_v1 *>(
             wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+#ifdef TALLYGLASS_FAKE_INPUT
+    // Absolute motion from version 3 on.
+    else if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 && version >= 3)
+        globals->fakeInput = static_cast<org_kde_kwin_fake_input *>(
+            wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 3));
+#endif
+    (void)version;
 }
 
 void globalRemoved(void *, wl_registry *, uint32_t) { }
@@ -77,12 +93,21 @@ int main(int argc, char *argv[])
     wl_registry *registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registryListener, &globals);
     wl_display_roundtrip(display);
-    if (!globals.manager) {
+    zwlr_virtual_pointer_v1 *pointer = nullptr;
+    if (globals.manager) {
+        pointer
+            = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, globals.seat);
+    }
+#ifdef TALLYGLASS_FAKE_INPUT
+    else if (globals.fakeInput) {
+        org_kde_kwin_fake_input_authenticate(
+            globals.fakeInput, "tallyglass-test-pointer", "clicks in the tests");
+    }
+#endif
+    else {
         std::fprintf(stderr, "tallyglass-test-pointer: the compositor has no virtual pointers\n");
         return 1;
     }
-    auto *pointer
-        = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, globals.seat);
     wl_display_roundtrip(display);
     std::printf("ok\n");
     std::fflush(stdout);
@@ -92,13 +117,31 @@ int main(int argc, char *argv[])
         unsigned x = 0, y = 0;
         char button[16] = {};
         if (std::sscanf(line, "move %u %u", &x, &y) == 2 && x <= width && y <= height) {
-            zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), x, y, width, height);
-            zwlr_virtual_pointer_v1_frame(pointer);
+            if (pointer) {
+                zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), x, y, width, height);
+                zwlr_virtual_pointer_v1_frame(pointer);
+            }
+#ifdef TALLYGLASS_FAKE_INPUT
+            else {
+                // In the compositor's logical pixels, the layout's size.
+                org_kde_kwin_fake_input_pointer_motion_absolute(
+                    globals.fakeInput, wl_fixed_from_int(int(x)), wl_fixed_from_int(int(y)));
+            }
+#endif
         } else if (std::sscanf(line, "click %15s", button) == 1 && buttonCode(button) > 0) {
             for (auto state :
                 { WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED }) {
-                zwlr_virtual_pointer_v1_button(pointer, now(), uint32_t(buttonCode(button)), state);
-                zwlr_virtual_pointer_v1_frame(pointer);
+                if (pointer) {
+                    zwlr_virtual_pointer_v1_button(
+                        pointer, now(), uint32_t(buttonCode(button)), state);
+                    zwlr_virtual_pointer_v1_frame(pointer);
+                }
+#ifdef TALLYGLASS_FAKE_INPUT
+                else {
+                    org_kde_kwin_fake_input_button(
+                        globals.fakeInput, uint32_t(buttonCode(button)), state);
+                }
+#endif
             }
         } else {
             std::printf("error: %s", line);
@@ -112,7 +155,8 @@ int main(int argc, char *argv[])
         std::printf("ok\n");
         std::fflush(stdout);
     }
-    zwlr_virtual_pointer_v1_destroy(pointer);
+    if (pointer)
+        zwlr_virtual_pointer_v1_destroy(pointer);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return 0;
