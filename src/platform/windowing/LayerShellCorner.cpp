@@ -32,9 +32,12 @@ bool anchorInCorner(
     layer->setMargins(margins);
     // Zero: placed clear of the bars' exclusive zones, reserving none itself.
     layer->setExclusiveZone(0);
-    // Focused when clicked, so Escape and a click elsewhere close it, without
-    // holding the keyboard while it is open.
-    layer->setKeyboardInteractivity(Surface::KeyboardInteractivityOnDemand);
+    // Holding the keyboard from the moment it maps, as a menu does, so that
+    // Escape closes it at once. A surface that takes the keyboard only on
+    // demand gets it only when clicked into, so Escape did nothing for a
+    // panel opened from the tray; and one that gives up its hold once
+    // focused loses the keyboard to the window that had it before.
+    layer->setKeyboardInteractivity(Surface::KeyboardInteractivityExclusive);
     return true;
 }
 
