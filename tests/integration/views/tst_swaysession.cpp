@@ -1,6 +1,7 @@
 #include "DBusMenuLayout.h"
 #include "FakeCloudflare.h"
 #include "HeadlessSway.h"
+#include "MenuPicture.h"
 #include "TestProcesses.h"
 #include "UsageScenes.h"
 
@@ -196,39 +197,6 @@ private:
                          : QPoint((left + right) / 2, m_bar.top() * scale + bar.height() / 2);
     }
 
-    // The labels of the menu shown since before was taken, top to bottom:
-    // the rows of dark text on its light ground (its separator is light).
-    QList<QPoint> menuLabels(const QImage &before) const
-    {
-        const auto after = m_sway.screenshot();
-        QRect menu;
-        for (int y = 0; y < after.height(); ++y) {
-            for (int x = 0; x < after.width(); ++x) {
-                if (after.pixel(x, y) != before.pixel(x, y))
-                    menu |= QRect(x, y, 1, 1);
-            }
-        }
-        QList<QPoint> labels;
-        int top = -1;
-        for (int y = menu.top(); y <= menu.bottom() + 1; ++y) {
-            bool ink = false;
-            int ground = -1;
-            for (int x = menu.left(); y <= menu.bottom() && x < menu.center().x() && !ink; ++x) {
-                const int gray = qGray(after.pixel(x, y));
-                if (ground < 0 && gray > 230)
-                    ground = x;
-                ink = ground >= 0 && gray < 96;
-            }
-            if (ink && top < 0)
-                top = y;
-            if (!ink && top >= 0) {
-                labels.append(QPoint(menu.center().x(), (top + y - 1) / 2));
-                top = -1;
-            }
-        }
-        return labels;
-    }
-
     // Right-clicks the icon and clicks the label at index of its menu's
     // entries (Show Usage, Refresh, Settings…, the dashboard, Quit).
     bool clickMenuLabel(int index)
@@ -240,7 +208,9 @@ private:
         if (!pointer("click right"))
             return false;
         QList<QPoint> labels;
-        if (!QTest::qWaitFor([&] { return (labels = menuLabels(before)).size() == 5; }, 10000)) {
+        if (!QTest::qWaitFor(
+                [&] { return (labels = menuLabels(before, m_sway.screenshot())).size() == 5; },
+                10000)) {
             qWarning("the menu showed %lld labels", qsizetype(labels.size()));
             return false;
         }
