@@ -143,8 +143,18 @@ debian-trixie)
       qt6-svg-plugins
       liblayershellqtinterface-dev
     "
+    # KDE Plasma 6 for the test that runs the tray app in it: KWin, the
+    # shell with its default desktop, kded (which serves the tray's watcher),
+    # the activity manager the shell waits for, and the protocol of KWin's
+    # fake input, through which the test's pointer clicks (about 700 MB).
     test_packages="$test_packages
       libclang-rt-19-dev
+      kwin-wayland
+      plasma-workspace
+      plasma-desktop
+      kded6
+      kactivitymanagerd
+      plasma-wayland-protocols
     "
     ;;
 *)

@@ -173,9 +173,10 @@ private Q_SLOTS:
     {
         const auto missing = HeadlessPlasma::missing();
         if (!missing.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("KDE Plasma is not installed (no %1): "
-                                            "scripts/install-deps.sh --test installs it")
-                                 .arg(missing)));
+            QSKIP(
+                qPrintable(QStringLiteral("KDE Plasma is not installed (no %1): "
+                                          "scripts/install-deps.sh --test installs it on Debian 13")
+                               .arg(missing)));
         QVERIFY2(QFileInfo(QStringLiteral(TALLYGLASS_TEST_POINTER_PATH)).isExecutable(),
             "the test's pointer was not built: scripts/install-deps.sh --test installs "
             "libwayland-dev and plasma-wayland-protocols, which it needs");
