@@ -7,9 +7,9 @@
 // On a headless sway with waybar's tray as the host, the app's resident
 // memory at rest against tallyglass-bench-minimal-tray's, a bare tray icon
 // served the same way, both shown on the bar at once.
-// Then the panel, on X11 (Xvfb), on Wayland (a headless sway) and, where it
-// is installed, in GNOME Shell (headless, with its AppIndicator extension),
-// in turn:
+// Then the panel, on X11 (Xvfb), on Wayland (a headless sway) and, where
+// they are installed, in GNOME Shell (headless, with its AppIndicator
+// extension) and in KDE Plasma (KWin's virtual output), in turn:
 //   - resident memory idle, after the first opening and after N more
 //     openings and closings;
 //   - time from the tray's Activate to the panel mapped, first and median;
@@ -24,6 +24,7 @@
 #include "BenchSupport.h"
 #include "FakeCloudflare.h"
 #include "HeadlessGnomeShell.h"
+#include "HeadlessPlasma.h"
 #include "HeadlessSway.h"
 #include "ProcessMemory.h"
 #include "StatusNotifierWatcher.h"
@@ -363,6 +364,81 @@ bool measureRestOnSway(RestingMemory &out)
     return shown;
 }
 
+// The same in KDE Plasma on Wayland, whose kded is the tray's watcher and
+// plasmashell its host; false with a message when it fails.
+bool measurePlasmaPanel(int count, Openings &out)
+{
+    HeadlessPlasma plasma;
+    if (!plasma.start()) {
+        std::fprintf(stderr, "Plasma: %s\n", qPrintable(plasma.errorString()));
+        return false;
+    }
+    auto environment = plasma.environment();
+    environment.insert(QStringLiteral("DISPLAY"), QString());
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+    auto app = launch(QStringLiteral(TALLYGLASS_APP_PATH), environment);
+    const auto service = [] {
+        auto call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.StatusNotifierWatcher"),
+            QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call << QStringLiteral("org.kde.StatusNotifierWatcher")
+             << QStringLiteral("RegisteredStatusNotifierItems");
+        const auto items = QDBusConnection::sessionBus()
+                               .call(call, QDBus::Block, 5000)
+                               .arguments()
+                               .value(0)
+                               .value<QDBusVariant>()
+                               .variant()
+                               .toStringList();
+        return items.isEmpty() ? QString() : items.first().section(u'/', 0, 0);
+    };
+    QString item;
+    if (!QTest::qWaitFor([&] { return !(item = service()).isEmpty(); }, 30000)) {
+        std::fprintf(stderr, "Plasma: the tray item did not register within 30 s\n");
+        stop(*app);
+        return false;
+    }
+    // As Plasma's tray calls it, with the pointer's position by the icon.
+    const auto activateItem = [&] {
+        auto call = QDBusMessage::createMethodCall(item, QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        call << 1116 << 771;
+        QDBusConnection::sessionBus().asyncCall(call);
+    };
+    const auto mapped = [&](bool open) {
+        return QTest::qWaitFor(
+            [&] { return plasma.windowsOf(app->processId()).isEmpty() != open; }, 10000);
+    };
+    const bool done = openAndClose(activateItem, app->processId(), mapped, count, out);
+    if (!done)
+        std::fprintf(stderr, "Plasma: the panel did not %s within 10 s (after %d openings)\n",
+            out.toggles % 2 ? "close" : "open", (out.toggles + 1) / 2);
+    stop(*app);
+    return done;
+}
+
+// Plasma's figures on their own: on Debian 13 the panel on sway is a
+// layer-shell surface, which sway's window events do not report.
+bool measurePlasmaPanels(int count)
+{
+    const auto missing = HeadlessPlasma::missing();
+    if (!missing.isEmpty()) {
+        std::printf("\nKDE Plasma not measured (missing: %s)\n", qPrintable(missing));
+        return true;
+    }
+    Openings plasma;
+    if (!measurePlasmaPanel(count, plasma))
+        return false;
+    std::printf("\nthe panel in KDE Plasma (Wayland), opened by the tray's Activate\n");
+    std::printf("  %-44s %7.1f  MiB\n", "resident memory, idle", plasma.idleMiB);
+    std::printf("  %-44s %7.1f  MiB\n", "resident memory after the first opening", plasma.firstMiB);
+    const auto after
+        = QByteArray("resident memory after ") + QByteArray::number(count) + " openings";
+    std::printf("  %-44s %7.1f  MiB\n", after.constData(), plasma.afterMiB);
+    std::printf("  %-44s %7.1f  ms\n", "Activate to the panel mapped, median", plasma.medianMs);
+    return true;
+}
+
 bool measurePanels(int count)
 {
     Openings x11, wayland;
@@ -394,6 +470,7 @@ bool measurePanels(int count)
     const auto missing = HeadlessGnomeShell::missingParts();
     if (missing.isEmpty() && !measureGnomePanel(count, gnome))
         return false;
+
     std::printf("\nthe panel, opened by the tray's Activate            X11   Wayland   ratio\n");
     const auto row = [](const char *what, double x, double w, const char *unit) {
         std::printf("  %-44s %7.1f %9.1f   %5.2f  %s\n", what, x, w, w / x, unit);
@@ -501,7 +578,8 @@ int measure(int idleSeconds, int starts, int openings)
     std::printf(
         "  resident memory, tallyglass                %7.1f MiB   ratio %.2f (goal <= 1.3)\n",
         rest.appMiB, rest.appMiB / rest.trayMiB);
-    return measurePanels(openings) ? 0 : 1;
+    const bool plasma = measurePlasmaPanels(openings);
+    return measurePanels(openings) && plasma ? 0 : 1;
 }
 
 } // namespace
