@@ -20,15 +20,13 @@
 //     answers wait in the network: about the 24 caps and read buffers, where
 //     a read-ahead takes hundreds of MiB.
 //
-// (4) The transport before and now, in this run: the old one (HTTP/1.1 on
-//     sockets of its own, kept here in oldclient/) against Qt's network
-//     access manager, over TLS to a local HTTP/2 server (nghttpx in front of
+// (4) The transport over TLS to a local HTTP/2 server (nghttpx in front of
 //     the fake) and to the fake's own HTTP/1.1: a refresh's 30 requests at
 //     once, cold (no connection open) and warm; wall time, CPU time of this
 //     process (Qt's HTTP threads included) and connections opened.
-// (5) The same two transports against hostile answers: a refresh's 30
-//     requests, every answer oversized, each body dropped as it arrives; the
-//     peak resident memory over it, each case in a process of its own.
+// (5) The transport against hostile answers: a refresh's 30 requests, every
+//     answer oversized, each body dropped as it arrives; the peak resident
+//     memory over it, each case in a process of its own.
 //
 // (6) Dense compressed answers over HTTP/2: a refresh's answers each
 //     deflated about 25:1 from 6 MiB (under the ratio at which Qt stops a
@@ -45,8 +43,7 @@
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
 #include "Http2Front.h"
-#include "NetworkManagers.h"
-#include "OldTransport.h"
+#include "Network.h"
 #include "ProcessMemory.h"
 #include "TestAuthority.h"
 #include "TestClock.h"
@@ -94,13 +91,18 @@ double medianMs(int runs, const std::function<void()> &work)
     return times[times.size() / 2];
 }
 
-CloudflareClient benchClient(const FakeCloudflare &fake)
+CloudflareClient benchClient(Network *network, const QUrl &endpoint)
 {
     UsageSettings settings;
     settings.accountID = FakeCloudflare::defaultAccountID();
     settings.apiToken = QStringLiteral("bench-token");
     settings.plan = Plan::Paid;
-    return CloudflareClient(settings, fake.graphqlUrl());
+    return CloudflareClient(network, settings, endpoint);
+}
+
+CloudflareClient benchClient(Network *network, const FakeCloudflare &fake)
+{
+    return benchClient(network, fake.graphqlUrl());
 }
 
 QCoro::Task<int> sendOneAfterAnother(CloudflareClient client, QStringList queries)
@@ -113,9 +115,9 @@ QCoro::Task<int> sendOneAfterAnother(CloudflareClient client, QStringList querie
     co_return failures;
 }
 
-void benchRefresh(FakeCloudflare &fake, int runs)
+void benchRefresh(Network *network, FakeCloudflare &fake, int runs)
 {
-    const auto client = benchClient(fake);
+    const auto client = benchClient(network, fake);
     const auto now = Test::utc("2025-03-14T09:26:53");
     UsageQueries refreshQueries(client);
     for (const auto &spec : catalog()) {
@@ -148,7 +150,7 @@ void benchRefresh(FakeCloudflare &fake, int runs)
         delayMs, runs);
     std::printf("  one request round trip      %8.1f ms\n", single);
     std::printf("  fetchUsage (%d requests)    %8.1f ms   ratio to one round trip %.2f "
-                "(limit 1.0, goal <= 1.5)\n",
+                "(Qt's six HTTP/1.1 connections at a time; HTTP/2 in (4))\n",
         count, refresh, refresh / single);
     std::printf("  first fetchUsage (cold)     %8.1f ms   ratio %.2f%s\n", coldMs, coldMs / single,
         coldOk ? "" : "   FAILED");
@@ -180,7 +182,7 @@ QByteArray bigAnswer()
     return QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
-void benchBigAnswer(FakeCloudflare &fake, int runs)
+void benchBigAnswer(Network *network, FakeCloudflare &fake, int runs)
 {
     const auto body = bigAnswer();
     const auto spec = *catalogSpec("workerRequests");
@@ -210,7 +212,7 @@ void benchBigAnswer(FakeCloudflare &fake, int runs)
     const double parseOnly = parseTimes[parseTimes.size() / 2];
     const double readAll = readTimes[readTimes.size() / 2];
     fake.answerGraphQL({}, FakeCloudflare::Answer::rawBody(body));
-    const auto client = benchClient(fake);
+    const auto client = benchClient(network, fake);
     const double overHttp = medianMs(runs, [&] {
         sum += QCoro::waitFor(
             CloudflareClient::fetchMetricWindow(
@@ -265,21 +267,22 @@ std::vector<HostileCase> hostileCases()
 int runHostileCase(std::size_t index)
 {
     FakeCloudflare fake;
+    Network network;
     const auto hostile = hostileCases().at(index);
     // One ordinary refresh first, so the figure leaves out what any refresh needs.
-    QCoro::waitFor(
-        CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
+    QCoro::waitFor(CloudflareClient::fetchUsage(
+        benchClient(&network, fake), Test::utc("2025-03-14T09:26:53")));
     fake.answerGraphQL({}, hostile.answer);
     if (hostile.warmed) {
-        QCoro::waitFor(
-            CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
+        QCoro::waitFor(CloudflareClient::fetchUsage(
+            benchClient(&network, fake), Test::utc("2025-03-14T09:26:53")));
     }
     const long before = memoryKiB("VmRSS:");
     resetPeakMemory();
     QElapsedTimer timer;
     timer.start();
-    const auto result = QCoro::waitFor(
-        CloudflareClient::fetchUsage(benchClient(fake), Test::utc("2025-03-14T09:26:53")));
+    const auto result = QCoro::waitFor(CloudflareClient::fetchUsage(
+        benchClient(&network, fake), Test::utc("2025-03-14T09:26:53")));
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     const long peak = memoryKiB("VmHWM:");
     std::printf("  %-30s peak %6.1f MiB, %+6.1f MiB over the %.1f MiB before; %5.0f ms; "
@@ -313,7 +316,8 @@ int runBusyClientCase()
     FakeCloudflare::Answer endless;
     endless.chunkedBytes = qint64(8) << 30;
     fake.answerGraphQL({}, endless);
-    auto capped = benchClient(fake);
+    Network network;
+    auto capped = benchClient(&network, fake);
     capped.setMaxAnswerBytes(64 * 1024);
     const QString query = QStringLiteral("{ viewer { accounts { rows: anyDataset(limit: 1) } } }");
     // One request first, so the figure leaves out what any request needs.
@@ -347,21 +351,6 @@ void benchBusyClient(const char *program)
     child.waitForFinished(120000);
 }
 
-// A transport's send: HttpTransport::send or the old one.
-using Send = QCoro::Task<Result<HttpTransport::Answer>> (*)(HttpTransport::Request);
-
-struct Transport
-{
-    const char *name;
-    Send send;
-    void (*closeConnections)();
-};
-
-const Transport transports[] = {
-    { "old (own HTTP/1.1)", &OldClient::send, &OldClient::closeConnections },
-    { "new (QNetworkAccessManager)", &HttpTransport::send, &NetworkManagers::releaseThreadSet },
-};
-
 double cpuMs()
 {
     rusage usage {};
@@ -383,7 +372,7 @@ QStringList refreshQueryTexts(const CloudflareClient &client)
 }
 
 // One request of a refresh; the answer is dropped as soon as it is judged.
-QCoro::Task<bool> sendOne(Send send, QUrl url, QString query)
+QCoro::Task<bool> sendOne(Network *network, QUrl url, QString query)
 {
     HttpTransport::Request request;
     request.method = HttpTransport::Request::Method::Post;
@@ -391,16 +380,16 @@ QCoro::Task<bool> sendOne(Send send, QUrl url, QString query)
     request.token = QStringLiteral("bench-token");
     request.body = QJsonDocument(QJsonObject { { "query", query } }).toJson(QJsonDocument::Compact);
     request.maxBytes = CloudflareClient::defaultMaxAnswerBytes;
-    const auto answer = co_await send(std::move(request));
+    const auto answer = co_await Network::send(network, std::move(request));
     co_return answer.ok() && answer->status == 200;
 }
 
-// A refresh's requests at once through send; how many failed.
-int refreshThrough(Send send, const QUrl &url, const QStringList &queries)
+// A refresh's requests at once through network; how many failed.
+int refreshThrough(Network *network, const QUrl &url, const QStringList &queries)
 {
     std::vector<QCoro::Task<bool>> tasks;
     for (const auto &query : queries)
-        tasks.push_back(sendOne(send, url, query));
+        tasks.push_back(sendOne(network, url, query));
     int failures = 0;
     for (auto &task : tasks)
         failures += QCoro::waitFor(std::move(task)) ? 0 : 1;
@@ -423,14 +412,14 @@ struct Server
     std::function<QSet<QString>()> connections;
 };
 
-Timing timedRefresh(const Transport &transport, const Server &server, const QStringList &queries)
+Timing timedRefresh(Network *network, const Server &server, const QStringList &queries)
 {
     const auto before = server.connections();
     QElapsedTimer wall;
     const double cpu = cpuMs();
     wall.start();
     Timing timing;
-    timing.failures = refreshThrough(transport.send, server.url, queries);
+    timing.failures = refreshThrough(network, server.url, queries);
     timing.wallMs = double(wall.nsecsElapsed()) / 1e6;
     timing.cpuMs = cpuMs() - cpu;
     timing.connections = (server.connections() - before).size();
@@ -455,73 +444,58 @@ void benchTransports(FakeCloudflare &fake, int runs)
         std::printf("(4) skipped: %s\n", qPrintable(tlsFake.errorString()));
         return;
     }
+    Test::Http2Front front(fake.port(), folder.filePath(QStringLiteral("server.pem")),
+        folder.filePath(QStringLiteral("server.key")));
+    if (!front.isRunning()) {
+        std::printf("(4) skipped: %s\n", qPrintable(front.errorString()));
+        return;
+    }
     fake.setDefaultDelay(delayMs);
     tlsFake.setDefaultDelay(delayMs);
-    const auto queries = refreshQueryTexts(benchClient(fake));
+    const auto queries = refreshQueryTexts(benchClient(nullptr, fake));
     std::printf("(4) a refresh's %lld requests at once over TLS, every answer delayed %d ms; "
                 "warm: median of %d\n",
         static_cast<long long>(queries.size()), delayMs, runs);
-    double warmWall[2][2] {};
-    double warmCpu[2][2] {};
-    const char *serverNames[2] = { "HTTP/2 server (nghttpx)", "HTTP/1.1 fake" };
-    for (int which = 0; which < 2; ++which) {
-        const auto &transport = transports[which];
-        std::printf("  %s\n", transport.name);
-        // A server of its own for each transport, so one cannot slow the other.
-        Test::Http2Front front(fake.port(), folder.filePath(QStringLiteral("server.pem")),
-            folder.filePath(QStringLiteral("server.key")));
-        if (!front.isRunning()) {
-            std::printf("    skipped: %s\n", qPrintable(front.errorString()));
-            continue;
+    const std::vector<Server> servers {
+        { "HTTP/2 server (nghttpx)", front.graphqlUrl(),
+            [&front] {
+                QSet<QString> ports;
+                for (const auto &logged : front.log())
+                    ports.insert(logged.connection);
+                return ports;
+            } },
+        { "HTTP/1.1 fake", tlsFake.tlsGraphqlUrl(),
+            [&tlsFake] {
+                QSet<QString> numbers;
+                for (const auto &request : tlsFake.requests())
+                    numbers.insert(QString::number(request.connection));
+                return numbers;
+            } },
+    };
+    for (const auto &server : servers) {
+        // A network of its own: cold means no connection open.
+        Network network;
+        const auto cold = timedRefresh(&network, server, queries);
+        std::vector<Timing> warm;
+        for (int i = 0; i < runs; ++i)
+            warm.push_back(timedRefresh(&network, server, queries));
+        std::sort(warm.begin(), warm.end(),
+            [](const Timing &a, const Timing &b) { return a.wallMs < b.wallMs; });
+        qsizetype warmConnections = 0;
+        int failures = cold.failures;
+        std::vector<double> cpus;
+        for (const auto &timing : warm) {
+            warmConnections += timing.connections;
+            failures += timing.failures;
+            cpus.push_back(timing.cpuMs);
         }
-        const std::vector<Server> servers {
-            { serverNames[0], front.graphqlUrl(),
-                [&front] {
-                    QSet<QString> ports;
-                    for (const auto &logged : front.log())
-                        ports.insert(logged.connection);
-                    return ports;
-                } },
-            { serverNames[1], tlsFake.tlsGraphqlUrl(),
-                [&tlsFake] {
-                    QSet<QString> numbers;
-                    for (const auto &request : tlsFake.requests())
-                        numbers.insert(QString::number(request.connection));
-                    return numbers;
-                } },
-        };
-        for (std::size_t at = 0; at < servers.size(); ++at) {
-            const auto &server = servers[at];
-            transport.closeConnections();
-            const auto cold = timedRefresh(transport, server, queries);
-            std::vector<Timing> warm;
-            for (int i = 0; i < runs; ++i)
-                warm.push_back(timedRefresh(transport, server, queries));
-            std::sort(warm.begin(), warm.end(),
-                [](const Timing &a, const Timing &b) { return a.wallMs < b.wallMs; });
-            qsizetype warmConnections = 0;
-            int failures = cold.failures;
-            std::vector<double> cpus;
-            for (const auto &timing : warm) {
-                warmConnections += timing.connections;
-                failures += timing.failures;
-                cpus.push_back(timing.cpuMs);
-            }
-            std::sort(cpus.begin(), cpus.end());
-            warmWall[at][which] = warm[warm.size() / 2].wallMs;
-            warmCpu[at][which] = cpus[cpus.size() / 2];
-            std::printf("    %-24s cold %7.1f ms wall %6.1f ms CPU %3lld connections; "
-                        "warm %7.1f ms wall %6.1f ms CPU %5.1f connections each%s\n",
-                server.name, cold.wallMs, cold.cpuMs, static_cast<long long>(cold.connections),
-                warmWall[at][which], warmCpu[at][which], double(warmConnections) / runs,
-                failures ? qPrintable(QStringLiteral("   %1 FAILED").arg(failures)) : "");
-            std::fflush(stdout);
-        }
-        transport.closeConnections();
-    }
-    for (int at = 0; at < 2; ++at) {
-        std::printf("  new/old warm, %s: wall %.2f, CPU %.2f\n", serverNames[at],
-            warmWall[at][1] / warmWall[at][0], warmCpu[at][1] / warmCpu[at][0]);
+        std::sort(cpus.begin(), cpus.end());
+        std::printf("    %-24s cold %7.1f ms wall %6.1f ms CPU %3lld connections; "
+                    "warm %7.1f ms wall %6.1f ms CPU %5.1f connections each%s\n",
+            server.name, cold.wallMs, cold.cpuMs, static_cast<long long>(cold.connections),
+            warm[warm.size() / 2].wallMs, cpus[cpus.size() / 2], double(warmConnections) / runs,
+            failures ? qPrintable(QStringLiteral("   %1 FAILED").arg(failures)) : "");
+        std::fflush(stdout);
     }
     fake.setDefaultDelay(0);
 }
@@ -534,25 +508,25 @@ std::vector<HostileCase> transportHostileCases()
     return cases;
 }
 
-// One hostile case through one transport in this process.
-int runTransportHostileCase(int which, std::size_t index)
+// One hostile case through the transport in this process.
+int runTransportHostileCase(std::size_t index)
 {
     FakeCloudflare fake;
-    const auto &transport = transports[which];
+    Network network;
     const auto hostile = transportHostileCases().at(index);
-    const auto queries = refreshQueryTexts(benchClient(fake));
-    refreshThrough(transport.send, fake.graphqlUrl(), queries);
+    const auto queries = refreshQueryTexts(benchClient(&network, fake));
+    refreshThrough(&network, fake.graphqlUrl(), queries);
     fake.answerGraphQL({}, hostile.answer);
     const long before = memoryKiB("VmRSS:");
     resetPeakMemory();
     QElapsedTimer timer;
     timer.start();
-    const int failures = refreshThrough(transport.send, fake.graphqlUrl(), queries);
+    const int failures = refreshThrough(&network, fake.graphqlUrl(), queries);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     const long peak = memoryKiB("VmHWM:");
-    std::printf("    %-28s %+7.1f MiB over the %.1f MiB before; %5.0f ms; %d of %lld refused; "
+    std::printf("    %+7.1f MiB over the %.1f MiB before; %5.0f ms; %d of %lld refused; "
                 "fake streamed %.1f MiB\n",
-        transport.name, double(peak - before) / 1024, double(before) / 1024, ms, failures,
+        double(peak - before) / 1024, double(before) / 1024, ms, failures,
         static_cast<long long>(queries.size()),
         fake.stats().value("streamedBytes").toDouble() / (1 << 20));
     return 0;
@@ -560,20 +534,17 @@ int runTransportHostileCase(int which, std::size_t index)
 
 void benchTransportHostileAnswers(const char *program)
 {
-    std::printf("(5) a refresh's requests through each transport, all answers hostile; peak "
+    std::printf("(5) a refresh's requests through the transport, all answers hostile; peak "
                 "resident memory; each case in a process of its own\n");
     std::fflush(stdout);
     for (std::size_t i = 0; i < transportHostileCases().size(); ++i) {
         std::printf("  %s\n", transportHostileCases().at(i).name);
         std::fflush(stdout);
-        for (int which = 0; which < 2; ++which) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QString::fromLocal8Bit(program),
-                { QStringLiteral("--transport-hostile"), QString::number(which),
-                    QString::number(i) });
-            child.waitForFinished(180000);
-        }
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(program),
+            { QStringLiteral("--transport-hostile"), QString::number(i) });
+        child.waitForFinished(180000);
     }
 }
 
@@ -604,8 +575,8 @@ int runDenseHttp2Case()
     FakeCloudflare fake;
     Test::Http2Front front(fake.port(), folder.filePath(QStringLiteral("server.pem")),
         folder.filePath(QStringLiteral("server.key")));
-    auto client = benchClient(fake);
-    client = CloudflareClient(client.settings(), front.graphqlUrl());
+    Network network;
+    const auto client = benchClient(&network, front.graphqlUrl());
     const auto now = Test::utc("2025-03-14T09:26:53");
     QCoro::waitFor(CloudflareClient::fetchUsage(client, now));
     const auto plain = denseJson(6 << 20);
@@ -639,9 +610,8 @@ int main(int argc, char **argv)
         return runBusyClientCase();
     if (argc > 2 && QByteArray(argv[1]) == "--hostile")
         return runHostileCase(std::size_t(QByteArray(argv[2]).toUInt()));
-    if (argc > 3 && QByteArray(argv[1]) == "--transport-hostile")
-        return runTransportHostileCase(
-            QByteArray(argv[2]).toInt() == 0 ? 0 : 1, std::size_t(QByteArray(argv[3]).toUInt()));
+    if (argc > 2 && QByteArray(argv[1]) == "--transport-hostile")
+        return runTransportHostileCase(std::size_t(QByteArray(argv[2]).toUInt()));
     const bool transportsOnly = argc > 1 && QByteArray(argv[1]) == "--transports";
     const int runs = argc > 1 + int(transportsOnly)
         ? std::max(1, QByteArray(argv[1 + int(transportsOnly)]).toInt())
@@ -656,8 +626,9 @@ int main(int argc, char **argv)
         benchTransportHostileAnswers(argv[0]);
         return 0;
     }
-    benchRefresh(fake, runs);
-    benchBigAnswer(fake, runs);
+    Network network;
+    benchRefresh(&network, fake, runs);
+    benchBigAnswer(&network, fake, runs);
     benchHostileAnswers(argv[0]);
     benchBusyClient(argv[0]);
     benchTransports(fake, runs);

@@ -48,6 +48,7 @@ struct Desktop
     QDateTime start = Test::utc("2025-03-14T06:00:00");
     int minute = 0;
     double appWaitUntil = -1; // the app's own wait, in minutes
+    Network *network = nullptr; // shared by the simulated programs
 
     QDateTime now() const { return start.addSecs(qint64(minute) * 60); }
 };
@@ -56,6 +57,7 @@ QCoro::Task<bool> call(
     Desktop *desktop, double minimumAge, std::optional<UsageSettings> settings, bool isApp)
 {
     UsageRefresher::Options options;
+    options.network = desktop->network;
     const auto now = desktop->now();
     options.clock = [now] { return now; };
     options.settings = std::move(settings);
@@ -114,7 +116,9 @@ int main(int argc, char **argv)
 
     FakeCloudflare::Answer limited = FakeCloudflare::Answer::withStatus(429);
     limited.headers.append({ QStringLiteral("Retry-After"), QStringLiteral("300") });
+    Network network;
     Desktop desktop;
+    desktop.network = &network;
     std::map<int, qsizetype> perWindow;
     qsizetype sent = 0;
     for (desktop.minute = 0; desktop.minute < minutes; ++desktop.minute) {

@@ -106,12 +106,14 @@ struct Reading
     std::optional<int> failure;
 };
 
-QCoro::Task<Reading> takeReading(Storage storage, Command command, Terminal terminal)
+QCoro::Task<Reading> takeReading(
+    Network *network, Storage storage, Command command, Terminal terminal)
 {
-    const auto run = co_await runSettings(storage, command);
+    const auto run = co_await runSettings(network, storage, command);
     if (!run.error.isEmpty())
         co_return Reading { {}, {}, statusFailure(command, run.error, run.status, terminal) };
     UsageRefresher::Options options;
+    options.network = network;
     options.settings = run.settings;
     auto result = co_await UsageRefresher::refresh(storage, command.minimumAge, options);
     if (!result.snapshot && !result.problem) {
@@ -126,18 +128,18 @@ QCoro::Task<Reading> takeReading(Storage storage, Command command, Terminal term
     co_return Reading { std::move(result), StatusContext::of(settings, options.clock()), {} };
 }
 
-QCoro::Task<int> status(Storage storage, Command command, Terminal terminal)
+QCoro::Task<int> status(Network *network, Storage storage, Command command, Terminal terminal)
 {
-    auto reading = co_await takeReading(std::move(storage), command, terminal);
+    auto reading = co_await takeReading(network, std::move(storage), command, terminal);
     if (reading.failure)
         co_return *reading.failure;
     co_return writeStatus(
         command.format, std::move(reading.result), reading.context, *terminal.out);
 }
 
-QCoro::Task<int> history(Storage storage, Command command, Terminal terminal)
+QCoro::Task<int> history(Network *network, Storage storage, Command command, Terminal terminal)
 {
-    auto reading = co_await takeReading(std::move(storage), command, terminal);
+    auto reading = co_await takeReading(network, std::move(storage), command, terminal);
     if (reading.failure)
         co_return *reading.failure;
     auto &result = reading.result;
@@ -165,7 +167,8 @@ QCoro::Task<int> history(Storage storage, Command command, Terminal terminal)
     co_return result.problem ? ExitFailure : ExitSuccess;
 }
 
-QCoro::Task<int> connectAccount(Storage storage, Command command, Terminal terminal)
+QCoro::Task<int> connectAccount(
+    Network *network, Storage storage, Command command, Terminal terminal)
 {
     const auto token = terminal.readToken().trimmed();
     if (token.isEmpty()) {
@@ -181,7 +184,7 @@ QCoro::Task<int> connectAccount(Storage storage, Command command, Terminal termi
     const bool damaged
         = UsageSettings::loadDocument(storage.shared).stored == UsageSettings::Stored::Damaged;
     const auto outcome = co_await ConnectFlow::connect(
-        storage.shared, token, command.argument, false, QDateTime::currentDateTimeUtc());
+        network, storage.shared, token, command.argument, false, QDateTime::currentDateTimeUtc());
     if (outcome.needsAccountID && !outcome.error) {
         *terminal.err << QCoreApplication::translate("Commands",
             "This token can't list its accounts (it's a user token). Pass --account-id with your "
@@ -297,9 +300,9 @@ QCoro::Task<int> setWorker(Storage storage, Command command, Terminal terminal)
     co_return status;
 }
 
-QCoro::Task<int> listWorkers(Storage storage, Command command, Terminal terminal)
+QCoro::Task<int> listWorkers(Network *network, Storage storage, Command command, Terminal terminal)
 {
-    const auto run = co_await runSettings(storage, std::move(command));
+    const auto run = co_await runSettings(network, storage, std::move(command));
     if (!run.error.isEmpty()) {
         *terminal.err << run.error << '\n';
         co_return run.status;
@@ -317,7 +320,7 @@ QCoro::Task<int> listWorkers(Storage storage, Command command, Terminal terminal
         co_return settings.tokenUnavailable() ? ExitFailure : ExitNotConnected;
     }
     const auto names = co_await CloudflareClient::listWorkers(
-        CloudflareClient(settings), QDateTime::currentDateTimeUtc());
+        CloudflareClient(network, settings), QDateTime::currentDateTimeUtc());
     if (!names) {
         *terminal.err << QCoreApplication::translate("Commands", "Couldn't list the Workers: %1")
                              .arg(displayLine(names.error().message()))
@@ -335,7 +338,7 @@ QCoro::Task<int> listWorkers(Storage storage, Command command, Terminal terminal
 
 } // namespace
 
-QCoro::Task<int> runCommand(Storage storage, Command command, Terminal terminal)
+QCoro::Task<int> runCommand(Network *network, Storage storage, Command command, Terminal terminal)
 {
     using K = Command::Kind;
     if (command.kind != K::Help && command.kind != K::Version && command.kind != K::Limits) {
@@ -359,11 +362,12 @@ QCoro::Task<int> runCommand(Storage storage, Command command, Terminal terminal)
         *terminal.out << "tallyglass-cli " << QCoreApplication::applicationVersion() << '\n';
         co_return ExitSuccess;
     case K::Status:
-        co_return co_await status(std::move(storage), std::move(command), terminal);
+        co_return co_await status(network, std::move(storage), std::move(command), terminal);
     case K::History:
-        co_return co_await history(std::move(storage), std::move(command), terminal);
+        co_return co_await history(network, std::move(storage), std::move(command), terminal);
     case K::Connect:
-        co_return co_await connectAccount(std::move(storage), std::move(command), terminal);
+        co_return co_await connectAccount(
+            network, std::move(storage), std::move(command), terminal);
     case K::Accounts:
         co_return printAccounts(UsageSettings::loadDocument(storage.shared), terminal);
     case K::SwitchAccount:
@@ -375,15 +379,15 @@ QCoro::Task<int> runCommand(Storage storage, Command command, Terminal terminal)
     case K::SetWorker:
         co_return co_await setWorker(std::move(storage), std::move(command), terminal);
     case K::Workers:
-        co_return co_await listWorkers(std::move(storage), std::move(command), terminal);
+        co_return co_await listWorkers(network, std::move(storage), std::move(command), terminal);
     case K::Limits:
         co_return printLimits(*terminal.out, QDateTime::currentDateTimeUtc());
     case K::Tokens:
         co_return co_await tokensCommand(
             std::move(storage), std::move(command), terminal.out, terminal.err);
     case K::Serve:
-        co_return co_await Exporter::serve(
-            std::move(storage), command.configFile, command.listen, terminal.out, terminal.err);
+        co_return co_await Exporter::serve(network, std::move(storage), command.configFile,
+            command.listen, terminal.out, terminal.err);
     }
     co_return ExitUsage;
 }

@@ -6,6 +6,10 @@
 #include <QCoroTask>
 #include <QTextStream>
 
+namespace Tallyglass {
+class Network;
+}
+
 namespace Tallyglass::Cli {
 
 // Where a command writes, and how it reads the token.
@@ -18,8 +22,8 @@ struct Terminal
 };
 
 // Runs one parsed command on the files of storage to its end and gives its
-// exit status.
-QCoro::Task<int> runCommand(Storage storage, Command command, Terminal terminal);
+// exit status; its requests go through network, the program's.
+QCoro::Task<int> runCommand(Network *network, Storage storage, Command command, Terminal terminal);
 
 // Reads a secret from standard input: one line without echo when it is a
 // terminal (the prompt goes to standard error), otherwise all of it.

@@ -1,6 +1,7 @@
 #include "CommandsModule.h"
 
 #include "Commands.h"
+#include "Network.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,8 +15,11 @@ extern "C" Q_DECL_EXPORT int tallyglassRunCommand(
     [[maybe_unused]] CommandsModule::Entry checked = &tallyglassRunCommand;
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // The program's network: built here, in the commands' part of the
+    // program, which alone sends requests.
+    Tallyglass::Network network;
     Terminal terminal { &out, &err, &readTokenFromStandardInput };
-    runCommand(storage, command, terminal).then([&](int status) {
+    runCommand(&network, storage, command, terminal).then([&](int status) {
         out.flush();
         err.flush();
         // Queued: a command may finish before the event loop has started.

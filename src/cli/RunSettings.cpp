@@ -26,9 +26,10 @@ RunSettings failure(const QString &error, int status)
 }
 
 // The account a token from the environment measures without CLOUDFLARE_ACCOUNT_ID.
-QCoro::Task<RunSettings> accountOfToken(UsageSettings settings)
+QCoro::Task<RunSettings> accountOfToken(Network *network, UsageSettings settings)
 {
-    const auto listed = co_await CloudflareClient::listAccounts(CloudflareClient(settings));
+    const auto listed
+        = co_await CloudflareClient::listAccounts(CloudflareClient(network, settings));
     if (!listed)
         co_return failure(QCoreApplication::translate("RunSettings",
                               "Couldn't list the accounts of CLOUDFLARE_API_TOKEN: %1")
@@ -52,7 +53,7 @@ QCoro::Task<RunSettings> accountOfToken(UsageSettings settings)
 
 } // namespace
 
-QCoro::Task<RunSettings> runSettings(Storage storage, Command command)
+QCoro::Task<RunSettings> runSettings(Network *network, Storage storage, Command command)
 {
     const auto token = runEnvironment("CLOUDFLARE_API_TOKEN");
     const auto accountText = runEnvironment("CLOUDFLARE_ACCOUNT_ID");
@@ -75,7 +76,7 @@ QCoro::Task<RunSettings> runSettings(Storage storage, Command command)
     if (!token.isEmpty()) {
         settings.apiToken = token;
         if (accountText.isEmpty()) {
-            auto chosen = co_await accountOfToken(std::move(settings));
+            auto chosen = co_await accountOfToken(network, std::move(settings));
             if (!chosen.settings)
                 co_return chosen;
             settings = std::move(*chosen.settings);

@@ -8,6 +8,10 @@
 #include <QString>
 #include <optional>
 
+namespace Tallyglass {
+class Network;
+}
+
 namespace Tallyglass::Cli {
 
 // The settings one run of status or workers uses when the environment or the
@@ -26,7 +30,7 @@ struct RunSettings
 // token sees. Plan and Worker filter: the options, else the remembered ones of
 // that account, else the stored current ones. Token: the environment's, else
 // the stored one of that account. The stored settings and tokens are those of
-// storage.
-QCoro::Task<RunSettings> runSettings(Storage storage, Command command);
+// storage; the listing goes through network.
+QCoro::Task<RunSettings> runSettings(Network *network, Storage storage, Command command);
 
 } // namespace Tallyglass::Cli

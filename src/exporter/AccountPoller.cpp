@@ -1,14 +1,18 @@
 #include "AccountPoller.h"
 
 #include "AccountToken.h"
+#include "Cancellation.h"
+#include "Network.h"
 #include "UsageRefresher.h"
 
 #include <QCoreApplication>
 
 namespace Tallyglass::Exporter {
 
-AccountPoller::AccountPoller(Storage storage, ExporterConfig config, QObject *parent)
+AccountPoller::AccountPoller(
+    Network *network, Storage storage, ExporterConfig config, QObject *parent)
     : QObject(parent)
+    , m_network(network)
     , m_storage(std::move(storage))
     , m_interval(config.intervalSeconds)
 {
@@ -104,13 +108,15 @@ QCoro::Task<> AccountPoller::refreshAccount(qsizetype index)
         record(index, RefreshResult { std::nullopt, token.problem, false }, 0);
         co_return;
     }
+    // Its own handle, which counts the requests it sends.
+    const auto requests = std::make_shared<Cancellation>();
     UsageRefresher::Options options;
+    options.network = m_network;
+    options.cancellation = requests;
     options.requestTimeout = m_requestTimeout;
     options.settings = settingsOf(config, token.token);
-    m_counter.start();
     auto result = co_await UsageRefresher::refresh(m_storage, m_interval, std::move(options));
-    const auto queries = m_counter.stop();
-    record(index, std::move(result), queries);
+    record(index, std::move(result), requests->requestsSent());
 }
 
 void AccountPoller::record(qsizetype index, RefreshResult result, quint64 queries)

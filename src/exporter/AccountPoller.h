@@ -2,7 +2,6 @@
 
 #include "ExporterConfig.h"
 #include "MetricsExposition.h"
-#include "RequestCounter.h"
 #include "Storage.h"
 #include "UsageSettings.h"
 
@@ -10,8 +9,13 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
+
+namespace Tallyglass {
+class Network;
+}
 
 namespace Tallyglass::Exporter {
 
@@ -24,8 +28,9 @@ class AccountPoller : public QObject
     Q_OBJECT
 
 public:
-    // Refreshes over the files of storage.
-    AccountPoller(Storage storage, ExporterConfig config, QObject *parent = nullptr);
+    // Refreshes over the files of storage, through network (the program's).
+    AccountPoller(
+        Network *network, Storage storage, ExporterConfig config, QObject *parent = nullptr);
 
     // Starts with every account due at once.
     void start();
@@ -60,12 +65,12 @@ private:
     void record(qsizetype index, RefreshResult result, quint64 queries);
     UsageSettings settingsOf(const ExporterAccount &account, const QString &token) const;
 
+    QPointer<Network> m_network;
     const Storage m_storage;
     const double m_interval;
     QList<Account> m_accounts;
     QTimer m_next;
     QTimer m_rateLimitEnds;
-    RequestCounter m_counter;
     bool m_running = false;
     quint64 m_refreshes = 0;
     std::chrono::milliseconds m_requestTimeout { 20000 };

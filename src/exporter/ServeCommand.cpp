@@ -58,8 +58,8 @@ std::optional<ListenAddress> ListenAddress::parse(const QString &text)
     return ListenAddress { address, quint16(port) };
 }
 
-QCoro::Task<int> serve(
-    Storage storage, QString configPath, QString listen, QTextStream *out, QTextStream *err)
+QCoro::Task<int> serve(Network *network, Storage storage, QString configPath, QString listen,
+    QTextStream *out, QTextStream *err)
 {
     const auto loaded = ExporterConfig::load(configPath);
     if (const auto *fault = std::get_if<QString>(&loaded)) {
@@ -81,7 +81,7 @@ QCoro::Task<int> serve(
         *err << problem << '\n';
         co_return exitFailure;
     }
-    auto *poller = new AccountPoller(std::move(storage), config, qApp);
+    auto *poller = new AccountPoller(network, std::move(storage), config, qApp);
     auto *server = new MetricsServer(poller, {}, qApp);
     if (!server->listenOn(where->address, where->port)) {
         *err << QCoreApplication::translate("ServeCommand", "serve: cannot listen on %1: %2")

@@ -8,6 +8,10 @@
 #include <QTextStream>
 #include <optional>
 
+namespace Tallyglass {
+class Network;
+}
+
 namespace Tallyglass::Exporter {
 
 // Where the exporter listens unless told: loopback only. The port lies
@@ -27,8 +31,8 @@ struct ListenAddress
 
 // tallyglass-cli serve: the exporter over the files of storage, until the
 // process ends; listen empty is loopback on defaultPort. Gives an exit status only when it cannot
-// start (one line on err).
-QCoro::Task<int> serve(
-    Storage storage, QString configPath, QString listen, QTextStream *out, QTextStream *err);
+// start (one line on err). Its refreshes go through network, the program's.
+QCoro::Task<int> serve(Network *network, Storage storage, QString configPath, QString listen,
+    QTextStream *out, QTextStream *err);
 
 } // namespace Tallyglass::Exporter

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const auto endpoint = CloudflareClient::endpointFor(api);
     HttpTransport::refusal(endpoint);
-    CloudflareClient(UsageSettings(), endpoint).accountsURL();
+    CloudflareClient(nullptr, UsageSettings(), endpoint).accountsURL();
     ConnectFlow::tokenCreationURL();
     const auto name
         = SettingsSuite::safeFileName(Resources::infoString(QStringLiteral("CFUAppGroup")));

@@ -191,7 +191,8 @@ QCoro::Task<> AccountController::refreshRememberedAccounts(Self self)
 {
     if (!self->m_settings.isConfigured())
         co_return;
-    const auto listed = co_await CloudflareClient::listAccounts(CloudflareClient(self->m_settings));
+    const auto listed = co_await CloudflareClient::listAccounts(
+        CloudflareClient(self->network(), self->m_settings));
     if (!self)
         co_return;
     QSet<QString> remembered;
@@ -230,7 +231,7 @@ QCoro::Task<> AccountController::loadWorkerNames(Self self)
     if (!self || !self->m_settings.isConfigured())
         co_return;
     const auto names = co_await CloudflareClient::listWorkers(
-        CloudflareClient(self->m_settings), QDateTime::currentDateTimeUtc());
+        CloudflareClient(self->network(), self->m_settings), QDateTime::currentDateTimeUtc());
     if (!self)
         co_return;
     self->m_workers = names ? names.value() : QStringList {};

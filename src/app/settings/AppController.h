@@ -51,6 +51,9 @@ protected:
     // The files the store works on; nothing without a store.
     std::optional<Storage> storage() const;
 
+    // The program's network, which the store's refreshes use too; null
+    // without a store.
+    Network *network() const { return m_store ? m_store->network() : nullptr; }
     // Opens url in the browser; nothing without a desktop.
     void openInBrowser(const QUrl &url) const;
     // Whether the application starts at login; false without a desktop.

@@ -74,8 +74,8 @@ QCoro::Task<> ConnectController::attempt(QPointer<ConnectController> self, QStri
         self->setState(false, {}, self->m_needsAccountID);
         co_return;
     }
-    const auto outcome = co_await ConnectFlow::connect(files->shared, token, self->m_accountIDDraft,
-        self->m_needsAccountID, QDateTime::currentDateTimeUtc());
+    const auto outcome = co_await ConnectFlow::connect(self->network(), files->shared, token,
+        self->m_accountIDDraft, self->m_needsAccountID, QDateTime::currentDateTimeUtc());
     if (!self)
         co_return;
     if (!outcome.connected()) {

@@ -6,6 +6,7 @@
 #include "DesktopFacilities.h"
 #include "DesktopSession.h"
 #include "FreedesktopNotifier.h"
+#include "Network.h"
 #include "SecretTextAccessible.h"
 #include "SingleInstance.h"
 #include "SoftwareRendering.h"
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
 
     const auto session = DesktopSession::fromEnvironment();
     const auto bus = QDBusConnection::sessionBus();
+    Network network;
     DesktopColorScheme colorScheme(bus);
     DesktopAppearance appearance(&colorScheme);
     const auto storage = Storage::fromEnvironment();
@@ -87,7 +89,7 @@ int main(int argc, char *argv[])
     AppPreferences preferences(storage.preferences);
     UsageAlerts alerts(storage.preferences, std::make_unique<FreedesktopNotifier>(bus),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
-    UsageStore store(storage, UsageStore::applicationOptions(&alerts));
+    UsageStore store(storage, UsageStore::applicationOptions(&network, &alerts));
     DesktopFacilities desktop(std::make_unique<XdgUrlOpener>(),
         std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath()), session);
     TallyglassApp tray(&store, &preferences, &alerts, &desktop, session,
@@ -96,7 +98,7 @@ int main(int argc, char *argv[])
             bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
         std::make_unique<FreedesktopNotifier>(bus));
     // The updater starts its daily check when a feed is configured.
-    AppUpdater updater(AppUpdater::configuredSource(), &preferences,
+    AppUpdater updater(&network, AppUpdater::configuredSource(), &preferences,
         std::make_unique<FreedesktopNotifier>(bus), std::make_unique<XdgUrlOpener>(),
         AppUpdater::Options {});
     tray.setUpdater(&updater);

@@ -1,7 +1,8 @@
 #include "UsageStore.h"
 
 #include "AccountStore.h"
-#include "CloudflareClient.h"
+#include "Cancellation.h"
+#include "ClientError.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "SystemClocks.h"
@@ -45,9 +46,10 @@ private:
     Self m_store;
 };
 
-UsageStore::Options UsageStore::applicationOptions(UsageAlerts *alerts)
+UsageStore::Options UsageStore::applicationOptions(Network *network, UsageAlerts *alerts)
 {
     Options options;
+    options.refresher.network = network;
     options.alerts = alerts;
     options.logindBus = QDBusConnection::systemBus();
     options.sessionBus = QDBusConnection::sessionBus();
@@ -134,10 +136,14 @@ QCoro::Task<> UsageStore::runRefresh(Self store, double minimumAge)
     } else {
         const auto scope = store->m_settings.scopeKey();
         store->setRefreshing(true);
-        const auto result = co_await UsageRefresher::refresh(
-            store->m_storage, minimumAge, store->m_options.refresher);
+        auto options = store->m_options.refresher;
+        options.cancellation = std::make_shared<Cancellation>();
+        store->m_refreshCancellation = options.cancellation;
+        const auto result
+            = co_await UsageRefresher::refresh(store->m_storage, minimumAge, std::move(options));
         if (!store)
             co_return;
+        store->m_refreshCancellation.reset();
         store->setRefreshing(false);
         if (store->m_stopping)
             co_return;
@@ -375,13 +381,12 @@ QCoro::Task<> UsageStore::shutdown()
     m_stopping = true;
     m_wake.reset();
     m_signal.reset();
-    // A refresh may still be between the keyring and the network: abort
-    // again until every task has ended.
+    // A refresh between the keyring and the network sends nothing more.
+    if (m_refreshCancellation)
+        m_refreshCancellation->cancel();
     Self store(this);
-    while (store && store->m_runningTasks > 0) {
-        CloudflareClient::abortRequests();
-        co_await qCoro(store.data(), &UsageStore::idle, std::chrono::milliseconds(200));
-    }
+    if (store && store->m_runningTasks > 0)
+        co_await qCoro(store.data(), &UsageStore::idle);
 }
 
 } // namespace Tallyglass

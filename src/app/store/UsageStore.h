@@ -18,6 +18,8 @@
 
 namespace Tallyglass {
 
+class Cancellation;
+class Network;
 class SnapshotSignal;
 class SystemClocks;
 class UsageAlerts;
@@ -52,9 +54,9 @@ public:
         double wakeMinimumAge = 300;
     };
 
-    // The application's options: real clocks, the system and session buses
-    // and the given alert engine.
-    static Options applicationOptions(UsageAlerts *alerts);
+    // The application's options: real clocks, the system and session buses,
+    // the program's network and the given alert engine.
+    static Options applicationOptions(Network *network, UsageAlerts *alerts);
 
     // Shows the stored snapshot of the stored settings' scope at once, then
     // starts the periodic loop (first pass now) and the observers. Reads and
@@ -70,6 +72,8 @@ public:
     // A refresh, or the repeat noted for it, is still on its way.
     bool hasRunningTasks() const { return m_runningTasks > 0; }
     const UsageSettings &settings() const { return m_settings; }
+    // The program's network, which its refreshes use; null without one.
+    Network *network() const { return m_options.refresher.network; }
     // The fullest metric of the shown snapshot.
     std::optional<MetricValue> fullestValue() const;
 
@@ -99,8 +103,8 @@ public:
     // Makes a remembered account current, saves, and follows the change.
     QCoro::Task<> selectAccount(QString accountID);
 
-    // Stops the loop and the observers, aborts requests in flight and waits
-    // until no task of the store runs any more. Call it before deleting the
+    // Stops the loop and the observers, cancels the refresh under way and
+    // waits until no task of the store runs any more. Call it before deleting the
     // store; a task that outlives the store only returns.
     QCoro::Task<> shutdown();
 
@@ -155,6 +159,7 @@ private:
     bool m_refreshing = false;
     bool m_refreshAgain = false;
     bool m_busy = false; // a refresh holds the one-at-a-time guard
+    std::shared_ptr<Cancellation> m_refreshCancellation; // the refresh under way's
     UsageSettings m_settings;
     QPointer<UsageAlerts> m_alerts;
     std::unique_ptr<WakeMonitor> m_wake;

@@ -1,8 +1,9 @@
 #include "AppUpdater.h"
 
 #include "AppPreferences.h"
+#include "Cancellation.h"
 #include "DisplayLine.h"
-#include "HttpTransport.h"
+#include "Network.h"
 #include "Notifier.h"
 #include "Resources.h"
 #include "UrlOpener.h"
@@ -42,10 +43,11 @@ std::optional<AppUpdater::Source> AppUpdater::configuredSource()
     return Source { feed, *key };
 }
 
-AppUpdater::AppUpdater(std::optional<Source> source, AppPreferences *preferences,
+AppUpdater::AppUpdater(Network *network, std::optional<Source> source, AppPreferences *preferences,
     std::unique_ptr<Notifier> notifier, std::unique_ptr<UrlOpener> opener, Options options,
     QObject *parent)
     : QObject(parent)
+    , m_network(network)
     , m_source(std::move(source))
     , m_preferences(preferences)
     , m_notifier(std::move(notifier))
@@ -64,7 +66,11 @@ AppUpdater::AppUpdater(std::optional<Source> source, AppPreferences *preferences
     QTimer::singleShot(0, this, &AppUpdater::checkIfDue);
 }
 
-AppUpdater::~AppUpdater() = default;
+AppUpdater::~AppUpdater()
+{
+    if (m_check)
+        m_check->cancel();
+}
 
 bool AppUpdater::automaticChecks() const
 {
@@ -97,11 +103,13 @@ QCoro::Task<AppUpdater::Outcome> AppUpdater::check(QPointer<AppUpdater> updater,
         co_return Outcome {};
     updater->m_checking = true;
     const auto source = *updater->m_source;
-    const auto answer = co_await HttpTransport::fetch(
-        source.feed, maxFeedBytes, updater->m_options.requestTimeout);
+    updater->m_check = std::make_shared<Cancellation>();
+    const auto answer = co_await Network::fetch(updater->m_network, source.feed, maxFeedBytes,
+        updater->m_options.requestTimeout, updater->m_check);
     if (!updater)
         co_return Outcome {};
     updater->m_checking = false;
+    updater->m_check.reset();
     Outcome outcome;
     if (!answer) {
         outcome = failed(answer.error().message());

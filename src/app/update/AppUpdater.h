@@ -15,6 +15,8 @@
 namespace Tallyglass {
 
 class AppPreferences;
+class Cancellation;
+class Network;
 class Notifier;
 class UrlOpener;
 
@@ -61,10 +63,11 @@ public:
     // string, empty, or (the key) not a 32-byte base64 key.
     static std::optional<Source> configuredSource();
 
-    // source: nothing makes an updater without any update function;
-    // preferences: the automatic checks option and the checks' bookkeeping,
-    // kept by the caller for the updater's life.
-    AppUpdater(std::optional<Source> source, AppPreferences *preferences,
+    // network: the program's, which the feed is read through; source:
+    // nothing makes an updater without any update function; preferences: the
+    // automatic checks option and the checks' bookkeeping, kept by the caller
+    // for the updater's life.
+    AppUpdater(Network *network, std::optional<Source> source, AppPreferences *preferences,
         std::unique_ptr<Notifier> notifier, std::unique_ptr<UrlOpener> opener, Options options,
         QObject *parent = nullptr);
     ~AppUpdater() override;
@@ -97,6 +100,7 @@ private:
     QVersionNumber currentVersion() const;
     void announce(const Outcome &outcome, bool userInitiated);
 
+    QPointer<Network> m_network;
     std::optional<Source> m_source;
     AppPreferences *m_preferences;
     std::unique_ptr<Notifier> m_notifier;
@@ -104,6 +108,8 @@ private:
     Options m_options;
     QTimer m_due;
     bool m_checking = false;
+    // The check under way's, cancelled when the updater goes.
+    std::shared_ptr<Cancellation> m_check;
 };
 
 } // namespace Tallyglass

@@ -3,10 +3,11 @@
 #include "AnswerBudget.h"
 #include "AnswerReader.h"
 #include "AwaitAll.h"
+#include "Cancellation.h"
 #include "Catalog.h"
 #include "GraphQLString.h"
 #include "HttpTransport.h"
-#include "NetworkManagers.h"
+#include "Network.h"
 #include "Resources.h"
 #include "UsageQueries.h"
 #include "UtcCalendar.h"
@@ -79,7 +80,8 @@ HttpTransport::Request request(const CloudflareClient &client,
     HttpTransport::Request::Method method, QUrl url, QByteArray body = {})
 {
     return HttpTransport::Request { method, std::move(url), client.settings().apiToken,
-        std::move(body), client.timeout(), client.maxAnswerBytes(), client.budget() };
+        std::move(body), client.timeout(), client.maxAnswerBytes(), client.budget(),
+        client.cancellation() };
 }
 
 // A row's figures from its today and month readings.
@@ -123,8 +125,9 @@ bool everyReadingFailed(const QList<UsageReadings::Row> &rows)
 
 } // namespace
 
-CloudflareClient::CloudflareClient(UsageSettings settings, QUrl endpoint)
-    : m_settings(std::move(settings))
+CloudflareClient::CloudflareClient(Network *network, UsageSettings settings, QUrl endpoint)
+    : m_network(network)
+    , m_settings(std::move(settings))
     , m_endpoint(std::move(endpoint))
 { }
 
@@ -164,11 +167,17 @@ QUrl CloudflareClient::billingURL() const
     return url;
 }
 
+Network *CloudflareClient::network() const
+{
+    return m_network;
+}
+
 QCoro::Task<Result<QJsonObject>> CloudflareClient::runQuery(CloudflareClient client, QString query)
 {
     const QJsonObject body { { QStringLiteral("query"), query } };
-    auto answer = co_await HttpTransport::send(request(client, HttpTransport::Request::Method::Post,
-        client.endpoint(), QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    auto answer = co_await Network::send(client.network(),
+        request(client, HttpTransport::Request::Method::Post, client.endpoint(),
+            QJsonDocument(body).toJson(QJsonDocument::Compact)));
     if (!answer)
         co_return answer.error();
     co_return AnswerReader::graphQLData(*answer);
@@ -221,7 +230,6 @@ QCoro::Task<Result<UsageReadings>> CloudflareClient::fetchUsage(
     for (const auto &spec : catalog())
         windows.append({ queries.add(spec, todayStart, now), queries.add(spec, monthStart, now) });
 
-    const auto aborts = NetworkManagers::abortGeneration();
     // Started now, so that it runs beside the queries.
     std::optional<QCoro::Task<Result<std::optional<AnswerReader::BillableUsage>>>> billing;
     if (client.settings().plan == Plan::Paid)
@@ -236,7 +244,7 @@ QCoro::Task<Result<UsageReadings>> CloudflareClient::fetchUsage(
     if (billing)
         billed = co_await std::move(*billing);
     // A refresh cut short (the application quits) measured nothing.
-    if (NetworkManagers::abortGeneration() != aborts)
+    if (client.cancellation() && client.cancellation()->isCancelled())
         co_return ClientError::cancelled();
     if (auto failure = refreshFailure(figures))
         co_return std::move(*failure);
@@ -263,7 +271,7 @@ QCoro::Task<Result<UsageReadings>> CloudflareClient::fetchUsage(
 QCoro::Task<Result<QList<CloudflareClient::Account>>> CloudflareClient::listAccounts(
     CloudflareClient client)
 {
-    const auto answer = co_await HttpTransport::send(
+    const auto answer = co_await Network::send(client.network(),
         request(client, HttpTransport::Request::Method::Get, client.accountsURL()));
     if (!answer)
         co_return answer.error();
@@ -273,7 +281,7 @@ QCoro::Task<Result<QList<CloudflareClient::Account>>> CloudflareClient::listAcco
 QCoro::Task<Result<std::optional<AnswerReader::BillableUsage>>> CloudflareClient::fetchBilling(
     CloudflareClient client)
 {
-    const auto answer = co_await HttpTransport::send(
+    const auto answer = co_await Network::send(client.network(),
         request(client, HttpTransport::Request::Method::Get, client.billingURL()));
     if (!answer)
         co_return answer.error();
@@ -329,15 +337,6 @@ QString CloudflareClient::workersQuery(const QDateTime &now) const
 size_t qHash(const CloudflareClient::Account &account, size_t seed)
 {
     return qHashMulti(seed, account.id, account.name);
-}
-
-} // namespace Tallyglass
-
-namespace Tallyglass {
-
-void CloudflareClient::abortRequests()
-{
-    NetworkManagers::abortAll();
 }
 
 } // namespace Tallyglass

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -19,9 +20,13 @@
 namespace Tallyglass {
 
 class AnswerBudget;
+class Cancellation;
+class Network;
 
-// The value every request to Cloudflare is made with: the connection settings
-// and the GraphQL endpoint. Holds no connection state; copy it freely.
+// The value every request to Cloudflare is made with: the program's network,
+// the connection settings and the GraphQL endpoint, and the handle that
+// cancels the operation it is given to. Holds no connection state; copy it
+// freely.
 //
 // The operations are coroutines on the calling thread's event loop. They take
 // the client by value, so nothing they use can go away while they wait. The
@@ -44,7 +49,9 @@ public:
     // these at once.
     static constexpr qint64 defaultMaxAnswerBytes = 4 * 1024 * 1024;
 
-    explicit CloudflareClient(UsageSettings settings, QUrl endpoint = defaultEndpoint());
+    // network: the program's; without one (it went away) every operation
+    // ends with a cancellation.
+    CloudflareClient(Network *network, UsageSettings settings, QUrl endpoint = defaultEndpoint());
 
     // "CFUAPIBaseURL" followed by /client/v4/graphql.
     static QUrl defaultEndpoint();
@@ -52,6 +59,7 @@ public:
     // The GraphQL endpoint on an API base such as https://api.cloudflare.com.
     static QUrl endpointFor(const QUrl &apiBase);
 
+    Network *network() const;
     const UsageSettings &settings() const { return m_settings; }
     QUrl endpoint() const { return m_endpoint; }
 
@@ -83,6 +91,14 @@ public:
     // The budget the client's requests share; fetchUsage sets one.
     const std::shared_ptr<AnswerBudget> &budget() const { return m_budget; }
 
+    // The handle that ends the client's requests, owned by the caller of the
+    // operation; null: they run to their end.
+    const std::shared_ptr<Cancellation> &cancellation() const { return m_cancellation; }
+    void setCancellation(std::shared_ptr<Cancellation> cancellation)
+    {
+        m_cancellation = std::move(cancellation);
+    }
+
     // Sends one GraphQL query; gives the answer's "data" object (empty when the
     // answer has none). Fails with RateLimited on HTTP 429 or a rate-limit
     // error, with Http on another status outside 200-299 (the body
@@ -111,8 +127,9 @@ public:
     // limit was reached (RateLimited with the longest wait asked for; nothing
     // of the others is kept), or when the network failed any request
     // (Transport), the answers together passing refreshAnswerBytes() among
-    // the failures. On the paid plan the billing API is read once beside the
-    // queries; a token without Billing Read leaves it out, and any other
+    // the failures; with a cancellation when its handle was cancelled before
+    // the last answer. On the paid plan the billing API is read once beside
+    // the queries; a token without Billing Read leaves it out, and any other
     // failure of it is only noted (UsageReadings::billingProblem).
     static QCoro::Task<Result<UsageReadings>> fetchUsage(CloudflareClient client, QDateTime now);
 
@@ -131,21 +148,19 @@ public:
     // shape gives an empty list.
     static QCoro::Task<Result<QStringList>> listWorkers(CloudflareClient client, QDateTime now);
 
-    // Aborts every request this thread has in flight (at shutdown); the
-    // waiting calls finish at once with a transport failure.
-    static void abortRequests();
-
     // The query texts, exactly as sent.
     QString metricQuery(const MetricSpec &spec, const QDateTime &start, const QDateTime &end) const;
     QString workersQuery(const QDateTime &now) const;
 
 private:
+    QPointer<Network> m_network;
     UsageSettings m_settings;
     QUrl m_endpoint;
     std::chrono::milliseconds m_timeout { 20000 };
     qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
     qint64 m_refreshAnswerBytes = defaultRefreshAnswerBytes;
     std::shared_ptr<AnswerBudget> m_budget;
+    std::shared_ptr<Cancellation> m_cancellation;
 };
 
 size_t qHash(const CloudflareClient::Account &account, size_t seed = 0);

@@ -2,6 +2,7 @@
 
 #include "AccountIDExtractor.h"
 #include "AccountStore.h"
+#include "Network.h"
 #include "Resources.h"
 #include "TokenCheck.h"
 #include "UsageSettings.h"
@@ -12,13 +13,13 @@ namespace Tallyglass {
 
 namespace {
 
-CloudflareClient throwAwayClient(
-    const QString &token, const QString &accountID, std::chrono::milliseconds timeout)
+CloudflareClient throwAwayClient(Network *network, const QString &token, const QString &accountID,
+    std::chrono::milliseconds timeout)
 {
     UsageSettings settings;
     settings.accountID = accountID;
     settings.apiToken = token;
-    CloudflareClient client(settings);
+    CloudflareClient client(network, settings);
     client.setTimeout(timeout);
     return client;
 }
@@ -36,8 +37,9 @@ ConnectFlow::Outcome couldNotConnect(const QString &problem, bool needsAccountID
 
 } // namespace
 
-QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(SettingsSuite shared, QString token,
-    QString accountIDText, bool needsAccountID, QDateTime now, std::chrono::milliseconds timeout)
+QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(QPointer<Network> network,
+    SettingsSuite shared, QString token, QString accountIDText, bool needsAccountID, QDateTime now,
+    std::chrono::milliseconds timeout)
 {
     token = token.trimmed();
     if (token.isEmpty())
@@ -46,7 +48,7 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(SettingsSuite shared, QSt
         co_return failure(unsendableTokenText(), needsAccountID);
 
     const auto listed
-        = co_await CloudflareClient::listAccounts(throwAwayClient(token, {}, timeout));
+        = co_await CloudflareClient::listAccounts(throwAwayClient(network, token, {}, timeout));
     if (!listed)
         co_return couldNotConnect(listed.error().message(), needsAccountID);
     auto accounts = listed.value();
@@ -62,8 +64,8 @@ QCoro::Task<ConnectFlow::Outcome> ConnectFlow::connect(SettingsSuite shared, QSt
                 needsAccountID);
         }
         // Proves that the token can read this account's analytics.
-        const auto workers
-            = co_await CloudflareClient::listWorkers(throwAwayClient(token, *id, timeout), now);
+        const auto workers = co_await CloudflareClient::listWorkers(
+            throwAwayClient(network, token, *id, timeout), now);
         if (!workers)
             co_return couldNotConnect(workers.error().message(), needsAccountID);
         accounts = { CloudflareClient::Account { *id, *id } };

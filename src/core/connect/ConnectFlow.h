@@ -6,11 +6,14 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <optional>
 
 namespace Tallyglass {
+
+class Network;
 
 // How a pasted token becomes connected accounts: list the accounts the token
 // can see; when it sees none (a user token), prove an account ID taken from
@@ -31,13 +34,14 @@ public:
         bool connected() const { return !accounts.isEmpty(); }
     };
 
-    // token: as pasted (it is trimmed here); an empty one changes nothing.
+    // network: the program's, which the listings go through. token: as
+    // pasted (it is trimmed here); an empty one changes nothing.
     // accountIDText: whatever the user gave for the account ID, possibly empty
     // or a dashboard address. needsAccountID: whether the account-ID question
     // is already asked; failures keep it. Nothing is stored in the shared
     // suite (Storage::shared) unless the outcome is connected.
-    static QCoro::Task<Outcome> connect(SettingsSuite shared, QString token, QString accountIDText,
-        bool needsAccountID, QDateTime now,
+    static QCoro::Task<Outcome> connect(QPointer<Network> network, SettingsSuite shared,
+        QString token, QString accountIDText, bool needsAccountID, QDateTime now,
         std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
     // The dashboard page that creates a read-only analytics token.

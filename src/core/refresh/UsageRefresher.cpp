@@ -1,8 +1,8 @@
 #include "UsageRefresher.h"
 
 #include "AccountStore.h"
+#include "Cancellation.h"
 #include "CloudflareClient.h"
-#include "NetworkManagers.h"
 #include "RateLimitWait.h"
 #include "RefreshLease.h"
 #include "ScopeSnapshots.h"
@@ -53,8 +53,9 @@ QCoro::Task<RefreshResult> store(Storage storage, UsageReadings readings, bool o
 QCoro::Task<RefreshResult> fetch(Storage storage, UsageSettings settings,
     std::optional<UsageSnapshot> current, QDateTime now, UsageRefresher::Options options)
 {
-    CloudflareClient client(settings);
+    CloudflareClient client(options.network, settings);
     client.setTimeout(options.requestTimeout);
+    client.setCancellation(options.cancellation);
     auto fetched = co_await CloudflareClient::fetchUsage(client, now);
     if (fetched)
         co_return co_await store(
@@ -81,11 +82,6 @@ RefreshResult sharedOutcome(const Storage &storage, const UsageSettings &setting
 
 } // namespace
 
-QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(Storage storage, double minimumAge)
-{
-    co_return co_await refresh(std::move(storage), minimumAge, Options {});
-}
-
 QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(
     Storage storage, double minimumAge, Options options)
 {
@@ -106,9 +102,9 @@ QCoro::Task<UsageRefresher::Result> UsageRefresher::refresh(
 
     const auto scope = settings.scopeKey();
     const auto before = RefreshLease::lastOutcome(storage.refresh, scope);
-    const auto aborts = NetworkManagers::abortGeneration();
+    const auto cancellation = options.cancellation;
     std::function<bool()> cancelled
-        = [aborts] { return NetworkManagers::abortGeneration() != aborts; };
+        = [cancellation] { return cancellation && cancellation->isCancelled(); };
     const auto lease = co_await RefreshLease::take(
         storage, scope, options.requestTimeout + storeMargin, cancelled);
     if (cancelled())

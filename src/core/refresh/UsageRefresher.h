@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "Network.h"
 #include "RefreshResult.h"
 #include "Storage.h"
 #include "UsageSettings.h"
@@ -8,9 +9,12 @@
 #include <QCoroTask>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace Tallyglass {
+
+class Cancellation;
 
 // The one refresh pipeline: from the stored settings to a stored snapshot.
 // Every deliverable runs it; it keeps no state of its own.
@@ -22,6 +26,12 @@ public:
     // What a refresh may be given besides the minimum age (tests shorten the time-out).
     struct Options
     {
+        // The program's network; without one nothing is fetched (the refresh
+        // ends as cancelled).
+        QPointer<Network> network;
+        // The caller's handle: cancelled, the refresh stops waiting for the
+        // lease and its requests end; it then stores nothing.
+        std::shared_ptr<Cancellation> cancellation = {};
         Clock clock = systemClock();
         std::chrono::milliseconds requestTimeout { 20000 };
         // Settings for this refresh only, token included, instead of the
@@ -43,7 +53,6 @@ public:
     // program then honours (RateLimitWait) without sending anything. One
     // refresh of a scope runs at a time across programs (RefreshLease): one
     // that waited for another's uses what that one stored.
-    static QCoro::Task<Result> refresh(Storage storage, double minimumAge);
     static QCoro::Task<Result> refresh(Storage storage, double minimumAge, Options options);
 };
 

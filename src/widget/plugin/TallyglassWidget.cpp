@@ -1,11 +1,13 @@
 #include "TallyglassWidget.h"
 
 #include "EntryView.h"
+#include "Network.h"
 #include "RefreshUsageIntent.h"
 #include "SharedStore.h"
 #include "SnapshotSignal.h"
 #include "UsageProvider.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -64,6 +66,13 @@ QQuickItem *TallyglassWidget::createView(
     return qobject_cast<QQuickItem *>(object);
 }
 
+Network *TallyglassWidget::network()
+{
+    if (!m_network)
+        m_network = new Network(QCoreApplication::instance());
+    return m_network;
+}
+
 QVariant TallyglassWidget::placeholder() const
 {
     return QVariant::fromValue(EntryView(UsageProvider::firstEntry(m_storage)));
@@ -90,8 +99,8 @@ void TallyglassWidget::observeStoredData(QObject *context, std::function<void()>
 
 void TallyglassWidget::requestTimeline(QObject *context, std::function<void(WidgetTimeline)> done)
 {
-    UsageProvider::timeline(m_storage).then(
-        [context = QPointer(context), done = std::move(done)](const UsageTimeline &timeline) {
+    UsageProvider::timeline(network(), m_storage)
+        .then([context = QPointer(context), done = std::move(done)](const UsageTimeline &timeline) {
             if (!context)
                 return;
             WidgetTimeline answer;
@@ -106,8 +115,8 @@ void TallyglassWidget::requestTimeline(QObject *context, std::function<void(Widg
 
 void TallyglassWidget::performRefresh(QObject *context, std::function<void()> done)
 {
-    RefreshUsageIntent::perform(m_storage).then(
-        [context = QPointer(context), done = std::move(done)] {
+    RefreshUsageIntent::perform(network(), m_storage)
+        .then([context = QPointer(context), done = std::move(done)] {
             if (context)
                 done();
         });

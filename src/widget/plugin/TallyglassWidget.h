@@ -4,12 +4,17 @@
 #include "WidgetPlugin.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace Tallyglass {
 
+class Network;
+
 // The Tallyglass widget: today's usage against the plan's limits. It reads and
 // writes the files the app shares, found as the app finds them when the host
-// loads it.
+// loads it. The host loads it once per program, so it holds the program's
+// network too: the host itself sends nothing, and a network built there would
+// come from another copy of the core than the one that sends.
 class TallyglassWidget : public QObject, public WidgetPlugin
 {
     Q_OBJECT
@@ -34,6 +39,11 @@ public:
 
 private:
     const Storage m_storage;
+    // Made on the first request, and ended with the application object
+    // (plug-ins outlive it).
+    Network *network();
+
+    QPointer<Network> m_network;
 };
 
 } // namespace Tallyglass

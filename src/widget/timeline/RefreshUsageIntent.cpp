@@ -14,9 +14,10 @@ QString RefreshUsageIntent::title()
     return QCoreApplication::translate("RefreshUsageIntent", "Refresh Tallyglass");
 }
 
-QCoro::Task<> RefreshUsageIntent::perform(Storage storage, Clock clock)
+QCoro::Task<> RefreshUsageIntent::perform(QPointer<Network> network, Storage storage, Clock clock)
 {
     UsageRefresher::Options options;
+    options.network = std::move(network);
     options.clock = std::move(clock);
     const auto result = co_await UsageRefresher::refresh(storage, 0, options);
     if (!result.fetched)

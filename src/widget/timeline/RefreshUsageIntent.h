@@ -4,9 +4,12 @@
 #include "Storage.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QString>
 
 namespace Tallyglass {
+
+class Network;
 
 // The widget's refresh button: always fetches, and counts each fetch in
 // "widgetRefreshCount" so that the button's symbol turns once per refresh.
@@ -14,9 +17,10 @@ class RefreshUsageIntent
 {
 public:
     static QString title();
-    // Finishes once the fetch and the count (in storage's shared suite) are
-    // done; nothing to show.
-    static QCoro::Task<> perform(Storage storage, Clock clock = systemClock());
+    // Finishes once the fetch (through network) and the count (in storage's
+    // shared suite) are done; nothing to show.
+    static QCoro::Task<> perform(
+        QPointer<Network> network, Storage storage, Clock clock = systemClock());
 };
 
 } // namespace Tallyglass

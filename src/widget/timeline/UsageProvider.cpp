@@ -34,23 +34,27 @@ UsageEntry UsageProvider::firstEntry(const Storage &storage, const Clock &clock)
     return stored ? std::move(*stored) : placeholder(clock);
 }
 
-QCoro::Task<UsageEntry> UsageProvider::snapshot(Storage storage, bool preview, Clock clock)
+QCoro::Task<UsageEntry> UsageProvider::snapshot(
+    QPointer<Network> network, Storage storage, bool preview, Clock clock)
 {
     if (preview)
         co_return sample(clock);
-    co_return co_await makeEntry(std::move(storage), std::move(clock));
+    co_return co_await makeEntry(std::move(network), std::move(storage), std::move(clock));
 }
 
-QCoro::Task<UsageTimeline> UsageProvider::timeline(Storage storage, Clock clock)
+QCoro::Task<UsageTimeline> UsageProvider::timeline(
+    QPointer<Network> network, Storage storage, Clock clock)
 {
-    auto entry = co_await makeEntry(std::move(storage), std::move(clock));
+    auto entry = co_await makeEntry(std::move(network), std::move(storage), std::move(clock));
     const auto reloadAfter = entry.date.addSecs(reloadInterval.count());
     co_return UsageTimeline { { std::move(entry) }, reloadAfter };
 }
 
-QCoro::Task<UsageEntry> UsageProvider::makeEntry(Storage storage, Clock clock)
+QCoro::Task<UsageEntry> UsageProvider::makeEntry(
+    QPointer<Network> network, Storage storage, Clock clock)
 {
     UsageRefresher::Options options;
+    options.network = std::move(network);
     options.clock = clock;
     auto result = co_await UsageRefresher::refresh(storage, minimumAge, options);
     // Only the account ID is wanted here: the document, without a second

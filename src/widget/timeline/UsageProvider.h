@@ -5,13 +5,17 @@
 #include "UsageEntry.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <chrono>
 #include <optional>
 
 namespace Tallyglass {
 
+class Network;
+
 // Answers a widget host: placeholders, snapshots and timelines of UsageEntry,
-// each built afresh from the files shared with the app (storage).
+// each built afresh from the files shared with the app (storage). A refresh
+// goes through network, the host program's.
 class UsageProvider
 {
 public:
@@ -33,11 +37,13 @@ public:
     static UsageEntry firstEntry(const Storage &storage, const Clock &clock = systemClock());
     // The sample for a preview (the gallery), makeEntry() otherwise.
     static QCoro::Task<UsageEntry> snapshot(
-        Storage storage, bool preview, Clock clock = systemClock());
+        QPointer<Network> network, Storage storage, bool preview, Clock clock = systemClock());
     // One entry from makeEntry(), to be reloaded reloadInterval after it was made.
-    static QCoro::Task<UsageTimeline> timeline(Storage storage, Clock clock = systemClock());
+    static QCoro::Task<UsageTimeline> timeline(
+        QPointer<Network> network, Storage storage, Clock clock = systemClock());
     // Refreshes with minimumAge and describes the result.
-    static QCoro::Task<UsageEntry> makeEntry(Storage storage, Clock clock = systemClock());
+    static QCoro::Task<UsageEntry> makeEntry(
+        QPointer<Network> network, Storage storage, Clock clock = systemClock());
 
     // "widgetRefreshCount" of the shared suite; 0 when absent or unreadable.
     static int refreshCount(const Storage &storage);

@@ -14,6 +14,7 @@
 #include "ButtonKeys.h"
 #include "EntryView.h"
 #include "FakeCloudflare.h"
+#include "Network.h"
 #include "PanelController.h"
 #include "QmlWindowHost.h"
 #include "SampleSnapshot.h"
@@ -138,6 +139,9 @@ int main(int argc, char *argv[])
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    Network network;
+    UsageStore::Options storeOptions;
+    storeOptions.refresher.network = &network;
     std::unique_ptr<UsageStore> store;
     AppPreferences preferences { Storage::fromEnvironment().preferences };
     std::unique_ptr<WelcomeWindow> welcome;
@@ -147,13 +151,13 @@ int main(int argc, char *argv[])
     QQuickWindow *window = nullptr;
 
     if (scene == QLatin1String("welcome")) {
-        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
+        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), storeOptions);
         waitIdle(*store);
         welcome = std::make_unique<WelcomeWindow>(store.get(), &preferences, nullptr, nullptr);
         welcome->show();
         window = welcome->host()->window();
     } else if (scene == QLatin1String("settings")) {
-        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
+        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), storeOptions);
         waitIdle(*store);
         settings = std::make_unique<QmlWindowHost>(
             QStringLiteral("Tallyglass.Settings"), QStringLiteral("SettingsWindow"));
@@ -165,7 +169,7 @@ int main(int argc, char *argv[])
         if (!failPagesFunctions(*fake) || !answerReadings(*fake, freePlanDay())
             || !connectScene(Plan::Free))
             return fail(QStringLiteral("The scene could not be set up"));
-        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
+        store = std::make_unique<UsageStore>(Storage::fromEnvironment(), storeOptions);
         waitIdle(*store);
         panel = std::make_unique<PanelController>(store.get(), DesktopSession::fromEnvironment());
         panel->show(PanelController::Style::Window);

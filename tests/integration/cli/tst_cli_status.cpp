@@ -1,5 +1,6 @@
 // tallyglass-cli status: the reading in every form, its age, the pace and the run-only settings.
 #include "CliFixture.h"
+#include "Network.h"
 #include "Storage.h"
 
 class CliStatusTest : public CliFixture
@@ -444,8 +445,9 @@ private Q_SLOTS:
         QString fullErr;
         QTextStream outStream(&fullOut);
         QTextStream errStream(&fullErr);
-        const int fullStatus
-            = QCoro::waitFor(Cli::runCommand(storage, command, { &outStream, &errStream, {} }));
+        Network network;
+        const int fullStatus = QCoro::waitFor(
+            Cli::runCommand(&network, storage, command, { &outStream, &errStream, {} }));
         outStream.flush();
         errStream.flush();
         QCOMPARE(program.status, fullStatus);

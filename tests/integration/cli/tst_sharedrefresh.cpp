@@ -124,14 +124,16 @@ private Q_SLOTS:
     {
         QVERIFY(m_fake->setDefaultDelay(60000));
         auto holder = start({ QStringLiteral("status"), QStringLiteral("--force") });
-        QTRY_COMPARE_WITH_TIMEOUT(sent(), 48, 20000);
+        // Its requests are under way, each held by the fake.
+        QTRY_VERIFY_WITH_TIMEOUT(sent() > 0, 20000);
         holder->kill();
         QVERIFY(holder->waitForFinished(10000));
+        const auto held = sent();
 
         QVERIFY(m_fake->setScript(QJsonObject()));
         const auto next = cli({ QStringLiteral("status"), QStringLiteral("--force") });
         QCOMPARE(next.status, 0);
-        QCOMPARE(sent(), 96);
+        QCOMPARE(sent(), held + 48);
     }
 
     // A second account watched for one run is refreshed once within the

@@ -2,6 +2,7 @@
 
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
+#include "Network.h"
 
 #include <QCoroTask>
 #include <QMetaType>
@@ -29,10 +30,10 @@ inline Tallyglass::UsageSettings settings(
     return result;
 }
 
-inline Tallyglass::CloudflareClient client(
-    const FakeCloudflare &fake, const Tallyglass::UsageSettings &usageSettings = settings())
+inline Tallyglass::CloudflareClient client(Tallyglass::Network *network, const FakeCloudflare &fake,
+    const Tallyglass::UsageSettings &usageSettings = settings())
 {
-    return Tallyglass::CloudflareClient(usageSettings, fake.graphqlUrl());
+    return Tallyglass::CloudflareClient(network, usageSettings, fake.graphqlUrl());
 }
 
 // Runs a client coroutine to its end on a local event loop.

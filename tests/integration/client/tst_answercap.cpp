@@ -68,6 +68,8 @@ class AnswerCapTest : public QObject
 {
     Q_OBJECT
 
+    Network m_network;
+
 private Q_SLOTS:
     void refused_data()
     {
@@ -88,7 +90,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         HangingServer server(answer);
-        auto capped = CloudflareClient(settings(), server.url());
+        auto capped = CloudflareClient(&m_network, settings(), server.url());
         capped.setMaxAnswerBytes(cap);
         const auto result = run(CloudflareClient::runQuery(capped, anyQuery));
         QVERIFY(!result.ok());
@@ -104,7 +106,7 @@ private Q_SLOTS:
         HangingServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                              "Content-Encoding: deflate\r\nContent-Length: "
             + QByteArray::number(compressed.size()) + "\r\n\r\n" + compressed);
-        auto capped = CloudflareClient(settings(), server.url());
+        auto capped = CloudflareClient(&m_network, settings(), server.url());
         capped.setMaxAnswerBytes(cap);
         const auto result = run(CloudflareClient::runQuery(capped, anyQuery));
         QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
@@ -112,13 +114,14 @@ private Q_SLOTS:
     }
 
     // Each answer under its own cap, together past the refresh's: the refresh
-    // fails as soon as they pass it, without waiting for any to end.
+    // fails as soon as they pass it, without waiting for any to end. Six
+    // answers at once (one manager's connections to a host) pass it.
     void answersTogetherAreBounded()
     {
         HangingServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                              "Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n"
-            + chunk(deflated(QByteArray(2 << 20, ' '))));
-        auto client = CloudflareClient(settings(), server.url());
+            + chunk(deflated(QByteArray(3 << 20, ' '))));
+        auto client = CloudflareClient(&m_network, settings(), server.url());
         client.setTimeout(std::chrono::seconds(60));
         client.setRefreshAnswerBytes(16 << 20);
         const auto result

@@ -49,6 +49,7 @@ class DiscoveryTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
 
 private Q_SLOTS:
     void initTestCase()
@@ -64,7 +65,8 @@ private Q_SLOTS:
     {
         auto usageSettings = settings();
         usageSettings.accountID.clear(); // the connect flow has only the token
-        const auto result = run(CloudflareClient::listAccounts(client(*m_fake, usageSettings)));
+        const auto result
+            = run(CloudflareClient::listAccounts(client(&m_network, *m_fake, usageSettings)));
         QVERIFY(result.ok());
         QCOMPARE(result.value(),
             Accounts({ { FakeCloudflare::defaultAccountID(), QStringLiteral("Fake Account") } }));
@@ -155,7 +157,7 @@ private Q_SLOTS:
         QFETCH(FakeCloudflare::Answer, answer);
         QFETCH(QString, error);
         QVERIFY(m_fake->answerAccounts(answer));
-        const auto result = run(CloudflareClient::listAccounts(client(*m_fake)));
+        const auto result = run(CloudflareClient::listAccounts(client(&m_network, *m_fake)));
         if (error.isEmpty()) {
             QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
             QTEST(result.value(), "accounts");
@@ -172,7 +174,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5000; ++i)
             many.append(account(QStringLiteral("%1").arg(i, 32, 16, QLatin1Char('0'))));
         QVERIFY(m_fake->answerAccounts(FakeCloudflare::Answer::json(listing(many))));
-        const auto result = run(CloudflareClient::listAccounts(client(*m_fake)));
+        const auto result = run(CloudflareClient::listAccounts(client(&m_network, *m_fake)));
         QVERIFY(result.ok());
         QCOMPARE(result.value().size(), CloudflareClient::accountsPageSize);
         QCOMPARE(result.value().last().id, QStringLiteral("%1").arg(49, 32, 16, QLatin1Char('0')));
@@ -180,8 +182,9 @@ private Q_SLOTS:
 
     void workersQueryAndWindow()
     {
-        QVERIFY(
-            run(CloudflareClient::listWorkers(client(*m_fake), utc("2025-03-14T09:26:53"))).ok());
+        QVERIFY(run(
+            CloudflareClient::listWorkers(client(&m_network, *m_fake), utc("2025-03-14T09:26:53")))
+                    .ok());
         const auto requests = m_fake->requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().graphqlQuery(),
@@ -229,8 +232,8 @@ private Q_SLOTS:
         QFETCH(FakeCloudflare::Answer, answer);
         QFETCH(QString, error);
         QVERIFY(m_fake->answerGraphQL("workersInvocationsAdaptive", answer));
-        const auto result
-            = run(CloudflareClient::listWorkers(client(*m_fake), utc("2025-03-14T09:26:53")));
+        const auto result = run(
+            CloudflareClient::listWorkers(client(&m_network, *m_fake), utc("2025-03-14T09:26:53")));
         if (error.isEmpty()) {
             QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
             QTEST(result.value(), "names");
@@ -243,8 +246,8 @@ private Q_SLOTS:
     void workersNotJson()
     {
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::rawBody("oops")));
-        const auto result
-            = run(CloudflareClient::listWorkers(client(*m_fake), utc("2025-03-14T09:26:53")));
+        const auto result = run(
+            CloudflareClient::listWorkers(client(&m_network, *m_fake), utc("2025-03-14T09:26:53")));
         QVERIFY(!result.ok());
         QCOMPARE(
             result.error().message(), QStringLiteral("Cloudflare's answer was not valid JSON."));

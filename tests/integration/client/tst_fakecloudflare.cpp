@@ -20,6 +20,7 @@ class FakeCloudflareTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
 
 private Q_SLOTS:
     void initTestCase()
@@ -50,7 +51,8 @@ private Q_SLOTS:
         QCOMPARE(Resources::dashboardBaseURL(), QUrl("https://dash.cloudflare.com"));
         QVERIFY(QFile::exists(folder + "/Limits.json"));
         QCOMPARE(CloudflareClient::defaultEndpoint(), m_fake->graphqlUrl());
-        const auto accounts = run(CloudflareClient::listAccounts(CloudflareClient(settings())));
+        const auto accounts
+            = run(CloudflareClient::listAccounts(CloudflareClient(&m_network, settings())));
         QVERIFY(accounts.ok());
         QCOMPARE(accounts.value().size(), 1);
         qunsetenv("TALLYGLASS_RESOURCE_DIR");
@@ -59,8 +61,8 @@ private Q_SLOTS:
     void holdEndsAtTheCap()
     {
         QVERIFY(m_fake->holdUntil(5, 300));
-        auto first = CloudflareClient::runQuery(client(*m_fake), "{ a }");
-        auto second = CloudflareClient::runQuery(client(*m_fake), "{ b }");
+        auto first = CloudflareClient::runQuery(client(&m_network, *m_fake), "{ a }");
+        auto second = CloudflareClient::runQuery(client(&m_network, *m_fake), "{ b }");
         QVERIFY(run(std::move(first)).ok());
         QVERIFY(run(std::move(second)).ok());
         const auto stats = m_fake->stats();
@@ -75,10 +77,11 @@ private Q_SLOTS:
         QCOMPARE(m_fake->stats().value("requests").toInt(), 0);
         auto usageSettings = settings();
         const CloudflareClient elsewhere(
-            usageSettings, QUrl(m_fake->baseUrl().toString() + "/client/v4/other"));
+            &m_network, usageSettings, QUrl(m_fake->baseUrl().toString() + "/client/v4/other"));
         const auto missing = run(CloudflareClient::runQuery(elsewhere, "{ x }"));
         QCOMPARE(missing.error().message(), QStringLiteral("Cloudflare answered HTTP 404."));
-        QVERIFY(run(CloudflareClient::listAccounts(client(*m_fake))).ok()); // rule does not match
+        QVERIFY(run(CloudflareClient::listAccounts(client(&m_network, *m_fake)))
+                    .ok()); // rule does not match
         const auto requests = m_fake->requests();
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests[0].path, QStringLiteral("/client/v4/other"));

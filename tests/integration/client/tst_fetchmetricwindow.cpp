@@ -52,6 +52,7 @@ class FetchMetricWindowTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
 
 private Q_SLOTS:
     void initTestCase()
@@ -129,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(FakeCloudflare::Answer, answer);
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        const auto result = run(CloudflareClient::fetchMetricWindow(client(*m_fake),
+        const auto result = run(CloudflareClient::fetchMetricWindow(client(&m_network, *m_fake),
             *catalogSpec(id), utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")));
         QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
         QTEST(result.value(), "expected");
@@ -157,9 +158,9 @@ private Q_SLOTS:
     {
         QFETCH(FakeCloudflare::Answer, answer);
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        const auto result = run(
-            CloudflareClient::fetchMetricWindow(client(*m_fake), *catalogSpec("workerRequests"),
-                utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")));
+        const auto result = run(CloudflareClient::fetchMetricWindow(client(&m_network, *m_fake),
+            *catalogSpec("workerRequests"), utc("2025-03-14T00:00:00"),
+            utc("2025-03-14T09:26:53")));
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind(), ClientError::Kind::GraphQL);
         QCOMPARE(result.error().message(),
@@ -169,7 +170,7 @@ private Q_SLOTS:
     void failuresPassThrough()
     {
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::errors({ "A", "B" })));
-        const auto result = run(CloudflareClient::fetchMetricWindow(client(*m_fake),
+        const auto result = run(CloudflareClient::fetchMetricWindow(client(&m_network, *m_fake),
             *catalogSpec("kvReads"), utc("2025-03-14T00:00:00"), utc("2025-03-14T09:26:53")));
         QVERIFY(!result.ok());
         QCOMPARE(result.error().message(), QStringLiteral("A; B"));
@@ -180,10 +181,13 @@ private Q_SLOTS:
         const auto spec = *catalogSpec("doRowsWritten");
         const auto start = utc("2025-03-01T00:00:00");
         const auto end = utc("2025-03-14T09:26:53");
-        QVERIFY(run(CloudflareClient::fetchMetricWindow(client(*m_fake), spec, start, end)).ok());
+        QVERIFY(
+            run(CloudflareClient::fetchMetricWindow(client(&m_network, *m_fake), spec, start, end))
+                .ok());
         const auto requests = m_fake->requests();
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().graphqlQuery(), client(*m_fake).metricQuery(spec, start, end));
+        QCOMPARE(requests.first().graphqlQuery(),
+            client(&m_network, *m_fake).metricQuery(spec, start, end));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
 
 using namespace Tallyglass;
 using namespace ClientFixture;
@@ -65,6 +66,7 @@ class FetchUsageTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
     const QDateTime m_now = utc("2025-03-14T09:26:53");
 
     // The snapshot a refresh makes of one fetch, before any stored day.
@@ -76,7 +78,7 @@ class FetchUsageTest : public QObject
     Result<UsageSnapshot> fetchAt(const QDateTime &now, const UsageSettings &usageSettings)
     {
         const auto readings
-            = run(CloudflareClient::fetchUsage(client(*m_fake, usageSettings), now));
+            = run(CloudflareClient::fetchUsage(client(&m_network, *m_fake, usageSettings), now));
         if (!readings)
             return readings.error();
         QJsonObject history;
@@ -130,18 +132,6 @@ private Q_SLOTS:
         QCOMPARE(m_fake->requests().size(), 48);
     }
 
-    // The fake holds every answer until 48 requests have arrived; had the
-    // client queued any request behind another, the cap would release them.
-    void allRequestsInFlightAtOnce()
-    {
-        QVERIFY(m_fake->holdUntil(48, 5000));
-        QVERIFY(fetch().ok());
-        const auto stats = m_fake->stats();
-        QCOMPARE(stats.value("holdReleasedBy").toString(), QStringLiteral("count"));
-        QCOMPARE(stats.value("maxInFlight").toInt(), 48);
-        QCOMPARE(stats.value("requests").toInt(), 48);
-    }
-
     // Rows that read the same answer share its request: the four KV operation
     // rows send one query per window, and so do the two R2 operation rows.
     // Pages Functions are asked for only
@@ -171,7 +161,7 @@ private Q_SLOTS:
     {
         auto usageSettings = settings(Plan::Free, QStringLiteral("my\"worker"));
         QVERIFY(fetch(usageSettings).ok());
-        const auto probe = client(*m_fake, usageSettings);
+        const auto probe = client(&m_network, *m_fake, usageSettings);
         QSet<QString> distinct;
         for (const auto &spec : catalog()) {
             for (const auto &part : queryParts(spec, true)) {
@@ -189,7 +179,7 @@ private Q_SLOTS:
     void windowsOnTheFirstOfTheMonth()
     {
         const auto now = utc("2025-04-01T00:10:00");
-        QVERIFY(run(CloudflareClient::fetchUsage(client(*m_fake), now)).ok());
+        QVERIFY(run(CloudflareClient::fetchUsage(client(&m_network, *m_fake), now)).ok());
         // Today and month are the same window: one request serves both.
         const auto sent = sentQueries(m_fake->requests());
         QCOMPARE(sent.size(), 24);
@@ -358,9 +348,12 @@ private Q_SLOTS:
         QCOMPARE(storage.today, 0.0);
     }
 
+    // An earlier metric's answers are held back; the others, sent on the
+    // connections left, answer at once.
     void catalogOrderWhenTheLastMetricAnswersFirst()
     {
-        QVERIFY(m_fake->setDefaultDelay(300));
+        const QString earlier = QStringLiteral("aiInferenceAdaptiveGroups");
+        QVERIFY(m_fake->answerGraphQL(earlier, FakeCloudflare::Answer::withRows({}, 1000)));
         QVERIFY(m_fake->answerGraphQL("containersMetricsAdaptiveGroups",
             FakeCloudflare::Answer::withRows(
                 { QJsonObject { { "sum", QJsonObject { { "txBytes", 7 } } } } }, 0)));
@@ -369,11 +362,16 @@ private Q_SLOTS:
         QCOMPARE(ids(result.value().values), catalogIDs());
         QCOMPARE(result.value().values.last().today, 7.0);
 
-        // The last metric's answers really did come first.
-        const auto requests = m_fake->requests();
-        const auto firstAnswered = std::min_element(requests.begin(), requests.end(),
-            [](const auto &a, const auto &b) { return *a.answeredMs < *b.answeredMs; });
-        QCOMPARE(firstAnswered->dataset(), QStringLiteral("containersMetricsAdaptiveGroups"));
+        // The last metric's answers really did come before the earlier one's.
+        double lastMetricAnswered = 0;
+        double earlierAnswered = std::numeric_limits<double>::infinity();
+        for (const auto &request : m_fake->requests()) {
+            if (request.dataset() == QLatin1String("containersMetricsAdaptiveGroups"))
+                lastMetricAnswered = std::max(lastMetricAnswered, *request.answeredMs);
+            else if (request.dataset() == earlier)
+                earlierAnswered = std::min(earlierAnswered, *request.answeredMs);
+        }
+        QVERIFY(lastMetricAnswered < earlierAnswered);
     }
 
     // Writes, deletes and lists each have their own allowance: 800 writes and
@@ -829,13 +827,13 @@ private Q_SLOTS:
         pad.chop(1);
         const auto body = R"({"data":{"viewer":{"accounts":[{"rows":[]}]},"pad":[)" + pad + "]}}";
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::rawBody(body)));
-        QVERIFY(run(CloudflareClient::fetchUsage(client(*m_fake), m_now)).ok());
+        QVERIFY(run(CloudflareClient::fetchUsage(client(&m_network, *m_fake), m_now)).ok());
     }
 
     void refusedTransportFailsTheWholeCall()
     {
         const CloudflareClient remote(
-            settings(), QUrl("http://api.example.invalid/client/v4/graphql"));
+            &m_network, settings(), QUrl("http://api.example.invalid/client/v4/graphql"));
         const auto result = run(CloudflareClient::fetchUsage(remote, m_now));
         QVERIFY(!result.ok());
         QCOMPARE(result.error().message(),

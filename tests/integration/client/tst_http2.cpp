@@ -1,7 +1,6 @@
 #include "ClientFixture.h"
 #include "Http2Front.h"
 #include "HttpTransport.h"
-#include "NetworkManagers.h"
 #include "TestAuthority.h"
 #include "TestClock.h"
 
@@ -22,6 +21,7 @@ class Http2Test : public QObject
     QTemporaryDir m_folder;
     std::unique_ptr<FakeCloudflare> m_fake;
     std::unique_ptr<Test::Http2Front> m_front;
+    std::unique_ptr<Network> m_network;
     QSslConfiguration m_systemDefault;
 
 private Q_SLOTS:
@@ -46,22 +46,28 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        NetworkManagers::releaseThreadSet();
+        m_network.reset();
         m_front.reset();
         QSslConfiguration::setDefaultConfiguration(m_systemDefault);
     }
 
     // A refresh from cold: its 48 requests go out at once on one HTTP/2
     // connection (Qt may open a second while the first negotiates), each
-    // naming the program and offering the encodings Qt decodes.
+    // naming the program and offering the encodings Qt decodes. The fake
+    // holds every answer until 48 requests have arrived; had the client
+    // queued any request behind another, the cap would release them.
     void refreshSharesOneConnection()
     {
-        NetworkManagers::releaseThreadSet();
+        m_network = std::make_unique<Network>();
         QVERIFY(m_fake->holdUntil(48, 5000));
         const auto result = run(CloudflareClient::fetchUsage(
-            CloudflareClient(settings(), m_front->graphqlUrl()), Test::utc("2025-03-14T09:26:53")));
+            CloudflareClient(m_network.get(), settings(), m_front->graphqlUrl()),
+            Test::utc("2025-03-14T09:26:53")));
         QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
-        QCOMPARE(m_fake->stats().value("holdReleasedBy").toString(), QStringLiteral("count"));
+        const auto stats = m_fake->stats();
+        QCOMPARE(stats.value("holdReleasedBy").toString(), QStringLiteral("count"));
+        QCOMPARE(stats.value("maxInFlight").toInt(), 48);
+        QCOMPARE(stats.value("requests").toInt(), 48);
 
         const auto log = m_front->log();
         QCOMPARE(log.size(), 48);

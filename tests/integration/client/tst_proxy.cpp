@@ -1,6 +1,6 @@
 #include "ClientFixture.h"
 #include "ConnectProxy.h"
-#include "NetworkManagers.h"
+#include "Network.h"
 #include "TestAuthority.h"
 #include "TestClock.h"
 
@@ -37,11 +37,12 @@ class ProxyTest : public QObject
 
     QTemporaryDir m_folder;
     std::unique_ptr<FakeCloudflare> m_fake;
+    std::unique_ptr<Network> m_network;
     QSslConfiguration m_systemDefault;
 
     CloudflareClient tlsClient(const QString &host) const
     {
-        return CloudflareClient(settings(), m_fake->tlsGraphqlUrl(host));
+        return CloudflareClient(m_network.get(), settings(), m_fake->tlsGraphqlUrl(host));
     }
 
 private Q_SLOTS:
@@ -64,7 +65,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_fake->reset());
-        NetworkManagers::releaseThreadSet();
+        m_network = std::make_unique<Network>();
     }
 
     void cleanup()
@@ -73,7 +74,11 @@ private Q_SLOTS:
             qunsetenv(name);
     }
 
-    void cleanupTestCase() { QSslConfiguration::setDefaultConfiguration(m_systemDefault); }
+    void cleanupTestCase()
+    {
+        m_network.reset();
+        QSslConfiguration::setDefaultConfiguration(m_systemDefault);
+    }
 
     void refreshGoesThroughTheProxy_data()
     {

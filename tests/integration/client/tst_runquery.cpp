@@ -45,6 +45,7 @@ class RunQueryTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
 
 private Q_SLOTS:
     void initTestCase()
@@ -58,7 +59,7 @@ private Q_SLOTS:
 
     void requestShape()
     {
-        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        const auto result = run(CloudflareClient::runQuery(client(&m_network, *m_fake), anyQuery));
         QVERIFY(result.ok());
         const auto requests = m_fake->requests();
         QCOMPARE(requests.size(), 1);
@@ -172,7 +173,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, data);
         QFETCH(QString, error);
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        const auto result = run(CloudflareClient::runQuery(client(&m_network, *m_fake), anyQuery));
         if (error.isEmpty()) {
             QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().message()));
             QCOMPARE(result.value(), data);
@@ -189,7 +190,7 @@ private Q_SLOTS:
         auto answer = FakeCloudflare::Answer::withStatus(302);
         answer.headers = { { "Location", m_fake->baseUrl().toString() + "/elsewhere" } };
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        const auto result = run(CloudflareClient::runQuery(client(&m_network, *m_fake), anyQuery));
         QVERIFY(!result.ok());
         QCOMPARE(result.error().message(), QStringLiteral("Cloudflare answered HTTP 302."));
         QCOMPARE(m_fake->requests().size(), 1);
@@ -200,7 +201,7 @@ private Q_SLOTS:
         auto answer = FakeCloudflare::Answer::withStatus(200);
         answer.delayMs = 10000;
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        auto slow = client(*m_fake);
+        auto slow = client(&m_network, *m_fake);
         slow.setTimeout(std::chrono::milliseconds(300));
         const auto result = run(CloudflareClient::runQuery(slow, anyQuery));
         QVERIFY(!result.ok());
@@ -215,7 +216,7 @@ private Q_SLOTS:
         auto answer = Answer::rawBody(QByteArray(R"({"data":{}})") + QByteArray(100, ' '));
         answer.dripMs = 50;
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        auto hurried = client(*m_fake);
+        auto hurried = client(&m_network, *m_fake);
         hurried.setTimeout(std::chrono::milliseconds(1000));
         const auto result = run(CloudflareClient::runQuery(hurried, anyQuery));
         QVERIFY(!result.ok());
@@ -239,7 +240,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(bool, fails);
         QVERIFY(m_fake->answerGraphQL({}, Answer::rawBody(body)));
-        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        const auto result = run(CloudflareClient::runQuery(client(&m_network, *m_fake), anyQuery));
         QCOMPARE(!result.ok(), fails);
         if (fails) {
             QCOMPARE(result.error().message(),
@@ -254,7 +255,7 @@ private Q_SLOTS:
         Answer answer;
         answer.chunkedBytes = qint64(8) << 30;
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        auto capped = client(*m_fake);
+        auto capped = client(&m_network, *m_fake);
         capped.setMaxAnswerBytes(64 * 1024);
         const auto result = run(CloudflareClient::runQuery(capped, anyQuery));
         QVERIFY(!result.ok());
@@ -272,7 +273,7 @@ private Q_SLOTS:
         Answer answer;
         answer.chunkedBytes = qint64(8) << 30;
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        auto capped = client(*m_fake);
+        auto capped = client(&m_network, *m_fake);
         capped.setMaxAnswerBytes(64 * 1024);
         const int sent = m_fake->stats().value("requests").toInt();
         std::vector<QCoro::Task<Result<QJsonObject>>> requests;
@@ -306,7 +307,7 @@ private Q_SLOTS:
         const auto body = "{\"data\":{},\"pad\":\"" + padding + "\"}";
         QCOMPARE(body.size(), bodyBytes);
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::rawBody(body)));
-        auto capped = client(*m_fake);
+        auto capped = client(&m_network, *m_fake);
         capped.setMaxAnswerBytes(4096);
         const auto result = run(CloudflareClient::runQuery(capped, anyQuery));
         QCOMPARE(!result.ok(), fails);
@@ -335,8 +336,8 @@ private Q_SLOTS:
     void transportFailures()
     {
         QFETCH(QString, endpoint);
-        const auto result = run(
-            CloudflareClient::runQuery(CloudflareClient(settings(), QUrl(endpoint)), anyQuery));
+        const auto result = run(CloudflareClient::runQuery(
+            CloudflareClient(&m_network, settings(), QUrl(endpoint)), anyQuery));
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
         QTEST(result.error().message(), "error");
@@ -348,7 +349,7 @@ private Q_SLOTS:
         auto answer = FakeCloudflare::Answer::withStatus(200);
         answer.drop = true;
         QVERIFY(m_fake->answerGraphQL({}, answer));
-        const auto result = run(CloudflareClient::runQuery(client(*m_fake), anyQuery));
+        const auto result = run(CloudflareClient::runQuery(client(&m_network, *m_fake), anyQuery));
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind(), ClientError::Kind::Transport);
         QVERIFY(!result.error().message().isEmpty());
@@ -367,7 +368,7 @@ private Q_SLOTS:
     void connectionsAreReused()
     {
         for (int i = 0; i < 12; ++i)
-            QVERIFY(run(CloudflareClient::runQuery(client(*m_fake), anyQuery)).ok());
+            QVERIFY(run(CloudflareClient::runQuery(client(&m_network, *m_fake), anyQuery)).ok());
         QSet<int> connections;
         for (const auto &request : m_fake->requests())
             connections.insert(request.connection);

@@ -1,5 +1,5 @@
 #include "ClientFixture.h"
-#include "NetworkManagers.h"
+#include "Network.h"
 #include "TestAuthority.h"
 
 #include <QHostAddress>
@@ -22,9 +22,9 @@ template<typename T> QString failureOf(const Result<T> &result)
     return result.ok() ? QString() : result.error().message();
 }
 
-CloudflareClient tlsClient(const FakeCloudflare &fake, const QString &host)
+CloudflareClient tlsClient(Network *network, const FakeCloudflare &fake, const QString &host)
 {
-    return CloudflareClient(settings(), fake.tlsGraphqlUrl(host));
+    return CloudflareClient(network, settings(), fake.tlsGraphqlUrl(host));
 }
 
 } // namespace
@@ -38,6 +38,7 @@ class TlsTest : public QObject
 
     QTemporaryDir m_folder;
     std::unique_ptr<FakeCloudflare> m_fake;
+    std::unique_ptr<Network> m_network;
     QSslConfiguration m_systemDefault;
     QList<QSslCertificate> m_authority;
 
@@ -49,7 +50,7 @@ class TlsTest : public QObject
         if (trusted)
             configuration.setCaCertificates(configuration.caCertificates() + m_authority);
         QSslConfiguration::setDefaultConfiguration(configuration);
-        NetworkManagers::releaseThreadSet();
+        m_network = std::make_unique<Network>();
     }
 
 private Q_SLOTS:
@@ -75,7 +76,11 @@ private Q_SLOTS:
 
     void init() { QVERIFY(m_fake->reset()); }
 
-    void cleanupTestCase() { QSslConfiguration::setDefaultConfiguration(m_systemDefault); }
+    void cleanupTestCase()
+    {
+        m_network.reset();
+        QSslConfiguration::setDefaultConfiguration(m_systemDefault);
+    }
 
     void certificates_data()
     {
@@ -95,7 +100,8 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(bool, succeeds);
         trustTestAuthority(trusted);
-        const auto result = run(CloudflareClient::runQuery(tlsClient(*m_fake, host), anyQuery));
+        const auto result
+            = run(CloudflareClient::runQuery(tlsClient(m_network.get(), *m_fake, host), anyQuery));
         const auto requests = m_fake->requests();
         if (succeeds) {
             QVERIFY2(result.ok(), qPrintable(failureOf(result)));
@@ -119,8 +125,8 @@ private Q_SLOTS:
     {
         trustTestAuthority(true);
         for (int i = 0; i < 5; ++i) {
-            const auto result
-                = run(CloudflareClient::runQuery(tlsClient(*m_fake, "localhost"), anyQuery));
+            const auto result = run(CloudflareClient::runQuery(
+                tlsClient(m_network.get(), *m_fake, "localhost"), anyQuery));
             QVERIFY2(result.ok(), qPrintable(failureOf(result)));
         }
         QSet<int> connections;

@@ -1,6 +1,7 @@
 #include "AccountStore.h"
 #include "ConnectFlow.h"
 #include "FakeCloudflare.h"
+#include "Network.h"
 #include "SharedStore.h"
 #include "Storage.h"
 #include "TestClock.h"
@@ -19,13 +20,6 @@ namespace {
 
 const QString accountB = QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
 
-ConnectFlow::Outcome connectToken(
-    const QString &token, const QString &accountIDText, bool needsAccountID = false)
-{
-    return QCoro::waitFor(ConnectFlow::connect(Storage::fromEnvironment().shared, token,
-        accountIDText, needsAccountID, Test::utc("2025-03-14T09:26:53"), std::chrono::seconds(5)));
-}
-
 } // namespace
 
 class ConnectFlowTest : public QObject
@@ -35,6 +29,15 @@ class ConnectFlowTest : public QObject
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
+    Network m_network;
+
+    ConnectFlow::Outcome connectToken(
+        const QString &token, const QString &accountIDText, bool needsAccountID = false)
+    {
+        return QCoro::waitFor(ConnectFlow::connect(&m_network, Storage::fromEnvironment().shared,
+            token, accountIDText, needsAccountID, Test::utc("2025-03-14T09:26:53"),
+            std::chrono::seconds(5)));
+    }
 
     bool useKeyring(bool keyring)
     {

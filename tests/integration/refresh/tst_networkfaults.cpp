@@ -1,7 +1,7 @@
 #include "AccountStore.h"
 #include "FakeCloudflare.h"
 #include "H2FaultFront.h"
-#include "NetworkManagers.h"
+#include "Network.h"
 #include "RefreshLease.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
@@ -51,6 +51,7 @@ class NetworkFaultsTest : public QObject
 
     QTemporaryDir m_scratch;
     std::unique_ptr<FakeCloudflare> m_fake;
+    std::unique_ptr<Network> m_network;
     QSslConfiguration m_systemDefault;
 
     void pointApiAt(const QUrl &base)
@@ -91,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(AccountStore::save(Storage::fromEnvironment().shared, settings)));
         QVERIFY(
             !QCoro::waitFor(SnapshotPublisher::save(Storage::fromEnvironment(), goodSnapshot())));
-        NetworkManagers::releaseThreadSet();
+        m_network = std::make_unique<Network>();
         // An ordinary network failure is the caller's to report, not Qt's.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     }
@@ -100,7 +101,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        NetworkManagers::releaseThreadSet();
+        m_network.reset();
         QSslConfiguration::setDefaultConfiguration(m_systemDefault);
     }
 
@@ -134,6 +135,7 @@ private Q_SLOTS:
         pointApiAt(front.baseUrl());
 
         UsageRefresher::Options options;
+        options.network = m_network.get();
         options.clock = [] { return now; };
         options.requestTimeout = std::chrono::seconds(10);
         const auto result

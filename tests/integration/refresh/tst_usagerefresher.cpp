@@ -1,9 +1,9 @@
 #include "AccountStore.h"
+#include "Cancellation.h"
 #include "CloudflareClient.h"
 #include "FakeCloudflare.h"
-#include "NetworkManagers.h"
+#include "Network.h"
 #include "RefreshLease.h"
-#include "ReplyReader.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
 #include "SnapshotSignal.h"
@@ -41,15 +41,6 @@ UsageSnapshot storedSnapshot(const QString &source, const QDateTime &fetchedAt)
         {}, source };
 }
 
-// The requests of this thread whose answers the client has not read yet.
-int requestsUnderWay()
-{
-    const auto readers
-        = NetworkManagers::owner()->findChildren<ReplyReader *>(Qt::FindDirectChildrenOnly);
-    return int(std::count_if(readers.cbegin(), readers.cend(),
-        [](const ReplyReader *reader) { return !reader->isFinished(); }));
-}
-
 } // namespace
 
 class UsageRefresherTest : public QObject
@@ -58,11 +49,13 @@ class UsageRefresherTest : public QObject
 
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
     QTemporaryDir m_scratch;
 
     UsageRefresher::Result refresh(double minimumAge)
     {
         UsageRefresher::Options options;
+        options.network = &m_network;
         options.clock = [] { return now; };
         options.requestTimeout = std::chrono::seconds(5);
         return QCoro::waitFor(
@@ -207,6 +200,8 @@ private Q_SLOTS:
         QVERIFY(m_fake->answerGraphQL(QStringLiteral("aiInferenceAdaptiveGroups"),
             FakeCloudflare::Answer::withRows({}, 30000)));
         UsageRefresher::Options options;
+        options.network = &m_network;
+        options.cancellation = std::make_shared<Cancellation>();
         options.clock = [] { return now; };
         auto task = UsageRefresher::refresh(Storage::fromEnvironment(), 0, options);
         QTRY_COMPARE(int(m_fake->stats().value(QStringLiteral("requests")).toInt()), 48);
@@ -215,8 +210,8 @@ private Q_SLOTS:
         for (const auto &request : m_fake->requests())
             held += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
         QVERIFY(held > 0);
-        QTRY_COMPARE(requestsUnderWay(), held);
-        CloudflareClient::abortRequests();
+        QTRY_COMPARE(options.cancellation->requestsUnderWay(), held);
+        options.cancellation->cancel();
         const auto result = QCoro::waitFor(std::move(task));
         QCOMPARE(result,
             (UsageRefresher::Result {

@@ -87,10 +87,12 @@ private:
     QTemporaryDir m_scratch;
     QDateTime m_now;
     std::shared_ptr<ManualClocks> m_clocks;
+    Network m_network;
 
     UsageStore::Options options(UsageAlerts *alerts = nullptr)
     {
         UsageStore::Options options;
+        options.refresher.network = &m_network;
         options.refresher.clock = [this] { return m_now; };
         options.refresher.requestTimeout = std::chrono::seconds(5);
         options.alerts = alerts;
@@ -205,7 +207,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(fetchesFor(accountA), 4, 10000);
         waitIdle(store);
         QCOMPARE(fetchesFor(accountA), 4);
-        QCOMPARE(m_fake->stats().value(QStringLiteral("maxInFlight")).toInt(), 48);
+        // One refresh after the other: the repeat sent nothing before the
+        // first pass had all its answers.
+        const auto requests = m_fake->requests();
+        QVERIFY(requests.size() > 48);
+        double firstPassAnswered = 0;
+        for (qsizetype i = 0; i < 48; ++i)
+            firstPassAnswered = std::max(firstPassAnswered, requests.at(i).answeredMs.value_or(0));
+        QVERIFY(firstPassAnswered <= requests.at(48).arrivedMs);
         stop(store);
     }
 
@@ -500,7 +509,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->setDefaultDelay(30000));
         auto store = std::make_unique<UsageStore>(Storage::fromEnvironment(), options());
         QTRY_VERIFY(store->refreshing());
-        QTRY_COMPARE(m_fake->requests().size(), 48);
+        QTRY_VERIFY(!m_fake->requests().isEmpty());
         bool stopped = false;
         store->shutdown().then([&stopped] { stopped = true; });
         QTRY_VERIFY_WITH_TIMEOUT(stopped, 5000);

@@ -3,8 +3,7 @@
 #include "FakeNotificationServer.h"
 #include "FeedServer.h"
 #include "FreedesktopNotifier.h"
-#include "NetworkManagers.h"
-#include "ReplyReader.h"
+#include "Network.h"
 #include "SettingsSuite.h"
 #include "Storage.h"
 #include "UrlOpener.h"
@@ -126,15 +125,6 @@ private:
     int m_ticks = 0;
 };
 
-// The requests of this thread whose answers have not been read yet.
-int requestsUnderWay()
-{
-    const auto readers
-        = NetworkManagers::owner()->findChildren<ReplyReader *>(Qt::FindDirectChildrenOnly);
-    return int(std::count_if(readers.cbegin(), readers.cend(),
-        [](const ReplyReader *reader) { return !reader->isFinished(); }));
-}
-
 } // namespace
 
 class AppUpdaterTest : public QObject
@@ -146,6 +136,7 @@ private:
     QDateTime m_now = UtcCalendar::at(QDate(2026, 12, 16), QTime(9, 0));
     QList<QUrl> m_opened;
     AppPreferences m_preferences { Storage::fromEnvironment().preferences };
+    Network m_network;
 
     std::unique_ptr<AppUpdater> updater(const FeedServer &server)
     {
@@ -153,8 +144,9 @@ private:
         options.clock = [this] { return m_now; };
         options.currentVersion = QStringLiteral("1.2.0");
         options.dueInterval = dueInterval;
-        return std::make_unique<AppUpdater>(AppUpdater::Source { server.url(), m_key.publicKey() },
-            &m_preferences, std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
+        return std::make_unique<AppUpdater>(&m_network,
+            AppUpdater::Source { server.url(), m_key.publicKey() }, &m_preferences,
+            std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
             std::make_unique<RecordingOpener>(&m_opened), options);
     }
 
@@ -255,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(source.has_value(), available);
 
         // Without a source nothing is offered and nothing is asked.
-        AppUpdater updater(source, &m_preferences,
+        AppUpdater updater(&m_network, source, &m_preferences,
             std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
             std::make_unique<RecordingOpener>(&m_opened), {});
         QCOMPARE(updater.isAvailable(), available);
@@ -350,13 +342,13 @@ private Q_SLOTS:
         // A check started by a tick is either still under way or was served.
         m_now = m_now.addSecs(23 * 3600);
         QVERIFY(ticks.waitForMore());
-        QCOMPARE(requestsUnderWay(), 0);
+        QCOMPARE(m_network.requestsUnderWay(), 0);
         QCOMPARE(server.requests, 1);
 
         m_now = m_now.addSecs(3600);
         app->setAutomaticChecks(false);
         QVERIFY(ticks.waitForMore());
-        QCOMPARE(requestsUnderWay(), 0);
+        QCOMPARE(m_network.requestsUnderWay(), 0);
         QCOMPARE(server.requests, 1);
         app->setAutomaticChecks(true); // on again and a day has passed
         QTRY_COMPARE(server.requests, 2);
@@ -366,7 +358,7 @@ private Q_SLOTS:
         app.reset();
         app = updater(server);
         QVERIFY(ticks.waitForMore());
-        QCOMPARE(requestsUnderWay(), 0);
+        QCOMPARE(m_network.requestsUnderWay(), 0);
         QCOMPARE(server.requests, 2);
     }
 };

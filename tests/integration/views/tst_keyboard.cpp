@@ -4,6 +4,7 @@
 #include "AppPreferences.h"
 #include "ButtonKeys.h"
 #include "FakeCloudflare.h"
+#include "Network.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
 #include "Storage.h"
@@ -91,11 +92,13 @@ private:
     QTemporaryDir m_scratch;
     ButtonKeys m_buttonKeys;
     AppPreferences m_preferences { Storage::fromEnvironment().preferences };
+    Network m_network;
 
-    static std::unique_ptr<UsageStore> startStore()
+    std::unique_ptr<UsageStore> startStore()
     {
-        auto store
-            = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
+        UsageStore::Options options;
+        options.refresher.network = &m_network;
+        auto store = std::make_unique<UsageStore>(Storage::fromEnvironment(), options);
         if (!QTest::qWaitFor(
                 [&] { return !store->refreshing() && !store->hasRunningTasks(); }, 15000))
             qWarning("The store did not settle");

@@ -5,6 +5,7 @@
 
 #include "AppPreferences.h"
 #include "FakeCloudflare.h"
+#include "Network.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
 #include "Storage.h"
@@ -134,6 +135,14 @@ class LargeFontTest : public QObject
 
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
+
+    UsageStore::Options storeOptions()
+    {
+        UsageStore::Options options;
+        options.refresher.network = &m_network;
+        return options;
+    }
     QTemporaryDir m_scratch;
     AppPreferences m_preferences { Storage::fromEnvironment().preferences };
 
@@ -201,7 +210,7 @@ private Q_SLOTS:
         QFETCH(Scene, scene);
         QFETCH(QString, screen);
         prepare(scene);
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         QTRY_VERIFY_WITH_TIMEOUT(!store.hasRunningTasks(), 15000);
         auto *target = screenNamed(screen);
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -241,7 +250,7 @@ private Q_SLOTS:
         QFETCH(Scene, scene);
         QFETCH(QString, screen);
         prepare(scene);
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         QTRY_VERIFY_WITH_TIMEOUT(!store.hasRunningTasks(), 15000);
         auto *target = screenNamed(screen);
         const auto module = type == QLatin1String("WelcomeDialog")

@@ -1,5 +1,6 @@
 #include "FakeCloudflare.h"
 #include "MarkupTexts.h"
+#include "Network.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
 #include "Storage.h"
@@ -89,6 +90,7 @@ class PanelTest : public QObject
 
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
     QTemporaryDir m_scratch;
 
     // Requests that fetched the Workers AI metric: two per fetch of a snapshot.
@@ -129,9 +131,17 @@ private:
     }
 
     // The paid cycle scene is fetched on its own day; the others now.
-    static UsageStore::Options optionsFor(Scene scene)
+    UsageStore::Options storeOptions()
     {
         UsageStore::Options options;
+        options.refresher.network = &m_network;
+        return options;
+    }
+
+    UsageStore::Options optionsFor(Scene scene)
+    {
+        UsageStore::Options options;
+        options.refresher.network = &m_network;
         if (scene == Scene::PaidCycle)
             options.refresher.clock = [] { return cycleSceneNow; };
         return options;
@@ -226,7 +236,7 @@ private Q_SLOTS:
         QFETCH(QStringList, visible);
         QFETCH(QStringList, hidden);
         prepare(scene);
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         if (scene == Scene::FirstRefresh)
             QTRY_VERIFY(store.refreshing());
         else
@@ -292,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(failPagesFunctions(*m_fake));
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
         QVERIFY(connectScene(Plan::Free));
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         waitIdle(store);
         QVERIFY(!store.problem());
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -319,7 +329,7 @@ private Q_SLOTS:
     void failedRefreshKeepsTheMetrics()
     {
         prepare(Scene::Free);
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         waitIdle(store);
         QVERIFY(store.snapshot());
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -349,7 +359,7 @@ private Q_SLOTS:
         const auto markup = QStringLiteral("<b>Acme</b><img src=\"http://127.0.0.1:9/x.png\">");
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::errors({ markup })));
         QVERIFY(connectScene(Plan::Free, markup));
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         waitIdle(store);
         QVERIFY(store.problem());
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -373,7 +383,7 @@ private Q_SLOTS:
     {
         prepare(Scene::Free);
         QVERIFY(m_fake->setDefaultDelay(800));
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         QTRY_VERIFY(store.refreshing());
         PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
@@ -392,7 +402,7 @@ private Q_SLOTS:
     void openingTwiceWithin300SecondsFetchesOnce()
     {
         prepare(Scene::Free);
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         waitIdle(store);
         QCOMPARE(fetches(), 1);
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -409,8 +419,9 @@ private Q_SLOTS:
     void refreshDuringARefreshRunsOneMore()
     {
         prepare(Scene::Free);
-        QVERIFY(m_fake->setDefaultDelay(1500));
-        UsageStore store(Storage::fromEnvironment(), {});
+        // Eight rounds of Qt's six connections: a refresh of about 2 s.
+        QVERIFY(m_fake->setDefaultDelay(250));
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         QTRY_VERIFY(store.refreshing());
         PanelController panel(&store, DesktopSession::fromEnvironment());
         auto *window = open(panel);
@@ -487,7 +498,7 @@ private Q_SLOTS:
         prepare(Scene::Paid);
         QVERIFY(m_fake->answerBilling(
             FakeCloudflare::Answer::json(FakeCloudflare::documentedBillingAnswer())));
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         waitIdle(store);
         QVERIFY(!store.problem());
         PanelController panel(&store, DesktopSession::fromEnvironment());
@@ -565,7 +576,7 @@ private Q_SLOTS:
     // popup and the panel-as-window are two windows.
     void closingKeepsAnEmptyWindowForTheNextOpening()
     {
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         PanelController panel(&store, DesktopSession::fromEnvironment());
         QPointer<QQuickWindow> window = open(panel);
         QVERIFY(window);

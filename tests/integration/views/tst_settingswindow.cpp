@@ -6,6 +6,7 @@
 #include "FreedesktopNotifier.h"
 #include "KeyringDaemon.h"
 #include "MarkupTexts.h"
+#include "Network.h"
 #include "PanelController.h"
 #include "ScratchMount.h"
 #include "SettingsSuite.h"
@@ -87,6 +88,14 @@ class SettingsWindowTest : public QObject
 
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
+
+    UsageStore::Options storeOptions()
+    {
+        UsageStore::Options options;
+        options.refresher.network = &m_network;
+        return options;
+    }
     QTemporaryDir m_scratch;
     QList<QUrl> m_opened;
     DesktopFacilities m_desktop { std::make_unique<RecordingOpener>(&m_opened),
@@ -99,7 +108,7 @@ private:
 
     QQuickWindow *open()
     {
-        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
+        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), storeOptions());
         if (!QTest::qWaitFor([this] { return !m_store->refreshing(); }, 15000))
             return nullptr;
         m_alerts = std::make_unique<UsageAlerts>(Storage::fromEnvironment().preferences,
@@ -503,7 +512,7 @@ private Q_SLOTS:
 
     void secondOpenRaisesTheOpenWindow()
     {
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         auto app = trayApp(
             &store, &m_preferences, &m_desktop, std::make_unique<RecordingOpener>(&m_opened));
         app->openSettings();
@@ -542,7 +551,7 @@ private Q_SLOTS:
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         FakeNotificationServer notifications({ QStringLiteral("body") });
         QVERIFY(notifications.start());
-        UsageStore store(Storage::fromEnvironment(), {});
+        UsageStore store(Storage::fromEnvironment(), storeOptions());
         auto app = trayApp(&store, &m_preferences, &m_desktop, std::make_unique<XdgUrlOpener>());
         app->openDashboard();
         QTRY_COMPARE(notifications.calls.size(), 1);
@@ -653,7 +662,9 @@ private Q_SLOTS:
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
         QVERIFY(connectScene(Plan::Free));
-        QVERIFY(QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 0)).fetched);
+        QVERIFY(QCoro::waitFor(
+            UsageRefresher::refresh(Storage::fromEnvironment(), 0, storeOptions().refresher))
+                    .fetched);
         QVERIFY(keyring.lock());
 
         auto *window = open();

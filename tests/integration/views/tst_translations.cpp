@@ -5,6 +5,7 @@
 // Usage: tst_translations [QTest options] | tst_translations --panel-texts
 
 #include "FakeCloudflare.h"
+#include "Network.h"
 #include "PanelController.h"
 #include "SettingsSuite.h"
 #include "Storage.h"
@@ -72,7 +73,10 @@ QStringList panelTexts(std::optional<Plan> plan, const QString &scratch)
             return {};
     }
     QStringList texts;
-    UsageStore store(Storage::fromEnvironment(), {});
+    Network network;
+    UsageStore::Options options;
+    options.refresher.network = &network;
+    UsageStore store(Storage::fromEnvironment(), options);
     if (!QTest::qWaitFor([&] { return !store.hasRunningTasks() && !store.refreshing(); }, 15000))
         return {};
     PanelController panel(&store, DesktopSession::fromEnvironment());

@@ -3,6 +3,7 @@
 #include "FakeCloudflare.h"
 #include "KeyringDaemon.h"
 #include "LaunchAtLogin.h"
+#include "Network.h"
 #include "SettingsSuite.h"
 #include "Storage.h"
 #include "TokenFile.h"
@@ -52,6 +53,14 @@ class WelcomeWindowTest : public QObject
 
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
+
+    UsageStore::Options storeOptions()
+    {
+        UsageStore::Options options;
+        options.refresher.network = &m_network;
+        return options;
+    }
     QTemporaryDir m_scratch;
     std::unique_ptr<UsageStore> m_store;
     AppPreferences m_preferences { Storage::fromEnvironment().preferences };
@@ -60,7 +69,7 @@ private:
 
     void startStore()
     {
-        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
+        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), storeOptions());
         QTRY_VERIFY_WITH_TIMEOUT(!m_store->refreshing(), 15000);
     }
 
@@ -233,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
         QVERIFY(connectScene(Plan::Free));
-        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), UsageStore::Options {});
+        m_store = std::make_unique<UsageStore>(Storage::fromEnvironment(), storeOptions());
         WelcomeWindow welcome(m_store.get(), &m_preferences, nullptr, &m_desktop);
         welcome.showIfNeeded();
         QVERIFY(!welcome.host()->window());

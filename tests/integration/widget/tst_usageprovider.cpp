@@ -1,4 +1,5 @@
 #include "FakeCloudflare.h"
+#include "Network.h"
 #include "RefreshUsageIntent.h"
 #include "SampleSnapshot.h"
 #include "SettingsSuite.h"
@@ -37,6 +38,7 @@ class UsageProviderTest : public QObject
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
     QTemporaryDir m_scratch;
+    Network m_network;
 
     int fetches()
     {
@@ -50,6 +52,7 @@ private:
     void appFetches()
     {
         UsageRefresher::Options options;
+        options.network = &m_network;
         options.clock = at(appFetch);
         const auto result
             = QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 840, options));
@@ -71,8 +74,8 @@ private Q_SLOTS:
     void previewShowsTheSample()
     {
         const auto now = utc("2025-03-14T10:00:00");
-        const auto preview
-            = QCoro::waitFor(UsageProvider::snapshot(Storage::fromEnvironment(), true, at(now)));
+        const auto preview = QCoro::waitFor(
+            UsageProvider::snapshot(&m_network, Storage::fromEnvironment(), true, at(now)));
         QCOMPARE(preview, UsageProvider::sample(at(now)));
         QCOMPARE(preview.date, now);
         QCOMPARE(preview.snapshot, sampleSnapshot());
@@ -131,8 +134,8 @@ private Q_SLOTS:
         QCOMPARE(fetches(), 1);
 
         const auto now = appFetch.addSecs(minutesLater * 60);
-        const auto timeline
-            = QCoro::waitFor(UsageProvider::timeline(Storage::fromEnvironment(), at(now)));
+        const auto timeline = QCoro::waitFor(
+            UsageProvider::timeline(&m_network, Storage::fromEnvironment(), at(now)));
         QCOMPARE(fetches(), 1 + fetched);
         QCOMPARE(timeline.entries.size(), 1);
         const auto &entry = timeline.entries.first();
@@ -153,8 +156,8 @@ private Q_SLOTS:
         appFetches();
         QVERIFY(m_fake->reset());
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
-        const auto entry = QCoro::waitFor(
-            UsageProvider::snapshot(Storage::fromEnvironment(), false, at(appFetch.addSecs(3600))));
+        const auto entry = QCoro::waitFor(UsageProvider::snapshot(
+            &m_network, Storage::fromEnvironment(), false, at(appFetch.addSecs(3600))));
         QCOMPARE(entry.snapshot->fetchedAt, appFetch);
         QVERIFY(entry.problem);
         QVERIFY(!entry.problem->isEmpty());
@@ -165,14 +168,14 @@ private Q_SLOTS:
         QVERIFY(answerReadings(*m_fake, freePlanDay()));
         QVERIFY(connectScene(Plan::Free));
         appFetches();
-        QCoro::waitFor(
-            RefreshUsageIntent::perform(Storage::fromEnvironment(), at(appFetch.addSecs(10))));
-        QCoro::waitFor(
-            RefreshUsageIntent::perform(Storage::fromEnvironment(), at(appFetch.addSecs(20))));
+        QCoro::waitFor(RefreshUsageIntent::perform(
+            &m_network, Storage::fromEnvironment(), at(appFetch.addSecs(10))));
+        QCoro::waitFor(RefreshUsageIntent::perform(
+            &m_network, Storage::fromEnvironment(), at(appFetch.addSecs(20))));
         QCOMPARE(fetches(), 3);
         QCOMPARE(UsageProvider::refreshCount(Storage::fromEnvironment()), 2);
-        const auto entry = QCoro::waitFor(
-            UsageProvider::makeEntry(Storage::fromEnvironment(), at(appFetch.addSecs(30))));
+        const auto entry = QCoro::waitFor(UsageProvider::makeEntry(
+            &m_network, Storage::fromEnvironment(), at(appFetch.addSecs(30))));
         QCOMPARE(entry.refreshCount, 2);
         QCOMPARE(fetches(), 3);
     }
@@ -181,15 +184,17 @@ private Q_SLOTS:
     {
         QVERIFY(connectScene(Plan::Free));
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
-        QCoro::waitFor(RefreshUsageIntent::perform(Storage::fromEnvironment(), at(appFetch)));
+        QCoro::waitFor(
+            RefreshUsageIntent::perform(&m_network, Storage::fromEnvironment(), at(appFetch)));
         QCOMPARE(UsageProvider::refreshCount(Storage::fromEnvironment()), 0);
     }
 
     void notConnectedShowsSetupAndChangesNothing()
     {
-        QCoro::waitFor(RefreshUsageIntent::perform(Storage::fromEnvironment(), at(appFetch)));
-        const auto entry
-            = QCoro::waitFor(UsageProvider::makeEntry(Storage::fromEnvironment(), at(appFetch)));
+        QCoro::waitFor(
+            RefreshUsageIntent::perform(&m_network, Storage::fromEnvironment(), at(appFetch)));
+        const auto entry = QCoro::waitFor(
+            UsageProvider::makeEntry(&m_network, Storage::fromEnvironment(), at(appFetch)));
         QCOMPARE(entry, (UsageEntry { appFetch, {}, {}, {}, 0 }));
         QCOMPARE(m_fake->requests().size(), 0);
         QVERIFY(!QFile::exists(Storage::fromEnvironment().shared.filePath()));

@@ -1,5 +1,6 @@
 #include "ButtonKeys.h"
 #include "FakeCloudflare.h"
+#include "Network.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
 #include "SnapshotPublisher.h"
@@ -114,6 +115,7 @@ class WidgetHostTest : public QObject
 
 private:
     std::unique_ptr<FakeCloudflare> m_fake;
+    Network m_network;
     QTemporaryDir m_scratch;
     RecordingOpener m_opener;
 
@@ -227,7 +229,10 @@ private Q_SLOTS:
         QFETCH(bool, stored);
         if (stored) {
             // An hour old: the timeline fetches, and the fetch is held.
-            QVERIFY(QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 0)).fetched);
+            UsageRefresher::Options options;
+            options.network = &m_network;
+            QVERIFY(QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 0, options))
+                        .fetched);
             auto snapshot = *SharedStore::loadSnapshot(Storage::fromEnvironment().shared);
             snapshot.fetchedAt = snapshot.fetchedAt.addSecs(-3600);
             QVERIFY(!Storage::fromEnvironment().shared.setData(

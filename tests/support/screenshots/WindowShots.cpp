@@ -5,6 +5,7 @@
 #include "FakeCloudflare.h"
 #include "FakeNotificationServer.h"
 #include "FreedesktopNotifier.h"
+#include "Network.h"
 #include "QmlWindowHost.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
@@ -94,7 +95,10 @@ bool capture(const WindowScene &scene, FakeCloudflare &fake, const QString &root
     UsageAlerts alerts(Storage::fromEnvironment().preferences,
         std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus()),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
-    UsageStore store(Storage::fromEnvironment(), {});
+    Network network;
+    UsageStore::Options storeOptions;
+    storeOptions.refresher.network = &network;
+    UsageStore store(Storage::fromEnvironment(), storeOptions);
     bool ok = QTest::qWaitFor([&] { return !store.refreshing(); }, 20000);
     const auto module = qstrcmp(scene.type, "WelcomeDialog") == 0
         ? QStringLiteral("Tallyglass.Welcome")

@@ -12,6 +12,7 @@
 #include "FakeCloudflare.h"
 #include "FakePortal.h"
 #include "KeyringDaemon.h"
+#include "Network.h"
 #include "PanelController.h"
 #include "Storage.h"
 #include "TextFit.h"
@@ -100,7 +101,10 @@ bool capture(const Scene &scene, FakeCloudflare &fake, const QString &root, cons
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
     if (!fake.reset() || !scene.prepare(fake))
         return false;
-    UsageStore store(Storage::fromEnvironment(), {});
+    Network network;
+    UsageStore::Options storeOptions;
+    storeOptions.refresher.network = &network;
+    UsageStore store(Storage::fromEnvironment(), storeOptions);
     bool ok = waitUntil([&] { return scene.ready(store); });
     PanelController panel(&store, DesktopSession::fromEnvironment());
     panel.show(PanelController::Style::Popup, scene.smallScreen ? smallScreenIcon() : QRect());
@@ -250,6 +254,9 @@ int main(int argc, char *argv[])
     };
     const auto resources = scratch.filePath(QStringLiteral("resources"));
     KeyringDaemon keyring;
+    Network network;
+    UsageRefresher::Options refreshOptions;
+    refreshOptions.network = &network;
     const QList<Scene> scenes {
         { "not-connected", [](FakeCloudflare &) { return true; },
             [](const UsageStore &store) { return !store.refreshing(); } },
@@ -320,7 +327,8 @@ int main(int argc, char *argv[])
                     && fake.useResourceFolder(resources, QStringLiteral("dev.tallyglass"),
                         QStringLiteral("dev.tallyglass"))
                     && connectScene(Plan::Free) && answerReadings(fake, freePlanDay())
-                    && QCoro::waitFor(UsageRefresher::refresh(Storage::fromEnvironment(), 0))
+                    && QCoro::waitFor(
+                        UsageRefresher::refresh(Storage::fromEnvironment(), 0, refreshOptions))
                            .fetched
                     && keyring.lock();
             },

@@ -9,6 +9,7 @@
 #include "EntryView.h"
 #include "FakeCloudflare.h"
 #include "FakePortal.h"
+#include "Network.h"
 #include "Storage.h"
 #include "TextFit.h"
 #include "Translations.h"
@@ -135,6 +136,7 @@ int main(int argc, char *argv[])
     DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
     DesktopAppearance appearance(&colorScheme);
     FakeCloudflare fake;
+    Network network;
     if (!fake.isRunning()
         || !fake.useResourceFolder(scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"), QString())) {
@@ -183,8 +185,8 @@ int main(int argc, char *argv[])
                 // A first fetch succeeds, the next one (a refresh) fails.
                 if (!connectScene(Plan::Free) || !answerReadings(fake, freePlanDay()))
                     return false;
-                const auto first
-                    = QCoro::waitFor(UsageProvider::makeEntry(Storage::fromEnvironment()));
+                const auto first = QCoro::waitFor(
+                    UsageProvider::makeEntry(&network, Storage::fromEnvironment()));
                 return first.snapshot && fake.reset() && fails(fake);
             },
             { QStringLiteral("medium"), QStringLiteral("large") } },
@@ -205,9 +207,10 @@ int main(int argc, char *argv[])
             }
             // A problem with data: the refresh button's fetch failed.
             entry = scene.name == QLatin1String("problem-with-data")
-                ? UsageEntry(QCoro::waitFor(UsageProvider::makeEntry(Storage::fromEnvironment(),
-                    [] { return QDateTime::currentDateTimeUtc().addSecs(3600); })))
-                : QCoro::waitFor(UsageProvider::makeEntry(Storage::fromEnvironment()));
+                ? UsageEntry(
+                    QCoro::waitFor(UsageProvider::makeEntry(&network, Storage::fromEnvironment(),
+                        [] { return QDateTime::currentDateTimeUtc().addSecs(3600); })))
+                : QCoro::waitFor(UsageProvider::makeEntry(&network, Storage::fromEnvironment()));
         }
         for (const auto &size : scene.sizes) {
             const auto file

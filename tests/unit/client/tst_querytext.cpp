@@ -23,7 +23,7 @@ CloudflareClient clientFor(const QString &workerScript = {})
     settings.apiToken = QStringLiteral("token");
     settings.workerScript = workerScript;
     return CloudflareClient(
-        settings, QUrl(QStringLiteral("https://api.example.com/client/v4/graphql")));
+        nullptr, settings, QUrl(QStringLiteral("https://api.example.com/client/v4/graphql")));
 }
 
 QString query(
@@ -291,7 +291,8 @@ private Q_SLOTS:
         QFETCH(QString, base);
         const auto endpoint = CloudflareClient::endpointFor(QUrl(base));
         QTEST(endpoint.toString(), "graphql");
-        QTEST(CloudflareClient(UsageSettings(), endpoint).accountsURL().toString(), "accounts");
+        QTEST(CloudflareClient(nullptr, UsageSettings(), endpoint).accountsURL().toString(),
+            "accounts");
     }
 
     // The scriptName literal must read back as exactly the typed name; JSON
