@@ -73,16 +73,15 @@ Network::Network(QObject *parent)
 
 Network::~Network()
 {
-    // Each abort resumes its waiting caller, which may send other requests:
-    // those end at once, unsent.
+    // Each abort resumes its waiting caller from the event loop, which then
+    // deletes the reader: they outlive the network until then. A caller may
+    // send other requests: those end at once, unsent.
     m_closing = true;
-    QList<QPointer<ReplyReader>> readers;
-    for (auto *reader : findChildren<ReplyReader *>(Qt::FindDirectChildrenOnly))
-        readers.append(reader);
-    for (const auto &reader : std::as_const(readers)) {
-        if (reader)
-            reader->abort();
-    }
+    const auto readers = findChildren<ReplyReader *>(Qt::FindDirectChildrenOnly);
+    for (auto *reader : readers)
+        reader->setParent(nullptr);
+    for (auto *reader : readers)
+        reader->abort();
     // The managers go first, so that their connections and threads end in
     // order rather than among the other children.
     delete m_secure;
@@ -116,7 +115,7 @@ QCoro::Task<std::pair<Result<HttpTransport::Answer>, bool>> Network::attempt(
         connect(reader, &ReplyReader::finished, self, [self] { --self->m_underWay; });
         co_await qCoro(reader.data(), &ReplyReader::finished);
     }
-    if (!reader) // the network went away first
+    if (!reader)
         co_return std::pair { Result<HttpTransport::Answer>(ClientError::cancelled()), false };
     auto answer = reader->result();
     const bool resendable = reader->neverProcessed();

@@ -1,3 +1,4 @@
+#include "Cancellation.h"
 #include "Catalog.h"
 #include "ClientFixture.h"
 #include "DisplayRules.h"
@@ -122,6 +123,63 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QTEST(result.error().message(), "error");
         QVERIFY(m_fake->requests().isEmpty());
+    }
+
+    // Each fetch has its own handle: cancelling one ends its requests at
+    // once and leaves the other's running to their answers.
+    void cancellingOneFetchLeavesTheOther()
+    {
+        const QString held = QStringLiteral("aiInferenceAdaptiveGroups");
+        QVERIFY(m_fake->answerGraphQL(held, FakeCloudflare::Answer::withRows({}, 1500)));
+        auto cancelled = client(&m_network, *m_fake);
+        cancelled.setCancellation(std::make_shared<Cancellation>());
+        auto other = client(&m_network, *m_fake);
+        other.setCancellation(std::make_shared<Cancellation>());
+        auto first = CloudflareClient::fetchUsage(cancelled, m_now);
+        auto second = CloudflareClient::fetchUsage(other, m_now);
+        const auto heldRequests = [this, &held] {
+            const auto requests = m_fake->requests();
+            return std::count_if(requests.begin(), requests.end(),
+                [&held](const auto &request) { return request.dataset() == held; });
+        };
+        QTRY_COMPARE(heldRequests(), 4);
+        QVERIFY(cancelled.cancellation()->requestsUnderWay() > 0);
+        cancelled.cancellation()->cancel();
+        QCOMPARE(cancelled.cancellation()->requestsUnderWay(), 0);
+        QVERIFY(other.cancellation()->requestsUnderWay() > 0);
+        const auto firstResult = run(std::move(first));
+        QVERIFY(!firstResult.ok());
+        QCOMPARE(firstResult.error().message(), ClientError::cancelled().message());
+        const auto secondResult = run(std::move(second));
+        QVERIFY2(secondResult.ok(),
+            qPrintable(secondResult.ok() ? QString() : secondResult.error().message()));
+        QCOMPARE(other.cancellation()->requestsSent(), quint64(48));
+    }
+
+    // A handle cancelled before the fetch: nothing is sent.
+    void cancelledHandleSendsNothing()
+    {
+        auto cancelled = client(&m_network, *m_fake);
+        cancelled.setCancellation(std::make_shared<Cancellation>());
+        cancelled.cancellation()->cancel();
+        const auto result = run(CloudflareClient::fetchUsage(cancelled, m_now));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().message(), ClientError::cancelled().message());
+        QCOMPARE(cancelled.cancellation()->requestsSent(), quint64(0));
+        QVERIFY(m_fake->requests().isEmpty());
+    }
+
+    // The program's network going away ends the requests under way.
+    void networkGoneEndsTheFetch()
+    {
+        QVERIFY(m_fake->setDefaultDelay(30000));
+        auto network = std::make_unique<Network>();
+        auto task = CloudflareClient::fetchUsage(client(network.get(), *m_fake), m_now);
+        QTRY_VERIFY(network->requestsUnderWay() > 0);
+        network.reset();
+        const auto result = run(std::move(task));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().message(), ClientError::cancelled().message());
     }
 
     void upperCaseAccountID()
