@@ -22,8 +22,8 @@ constexpr int smallestTextPixels = 9;
 QString symbolFile(TrayLabel::Symbol symbol)
 {
     return symbol == TrayLabel::Symbol::WarningCloud
-        ? QStringLiteral(":/qt/qml/Tallyglass/Gauges/icons/cloud-warning.svg")
-        : QStringLiteral(":/qt/qml/Tallyglass/Gauges/icons/cloud.svg");
+        ? QStringLiteral(":/tallyglass/trayicon/cloud-warning.svg")
+        : QStringLiteral(":/tallyglass/trayicon/cloud.svg");
 }
 
 QFont fittingFont(const QString &text, qreal width, qreal height)
