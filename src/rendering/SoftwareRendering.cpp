@@ -1,5 +1,7 @@
 #include "SoftwareRendering.h"
 
+#include "CompositorTitleBars.h"
+
 #include <QQuickWindow>
 
 namespace Tallyglass {
@@ -9,13 +11,7 @@ void useSoftwareRendering()
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         return;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // On Wayland, Qt 6.4 asks its EGL buffer integration whether it may draw
-    // title bars, which maps the whole GL stack (Mesa, LLVM: about 50 MB)
-    // although nothing is drawn with it. The compositor draws them, or, where
-    // it does not (GNOME), the windows draw their own; a user who wants Qt's
-    // sets the variable to 0.
-    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
-        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    leaveTitleBarsToCompositor();
 }
 
 } // namespace Tallyglass
