@@ -1,21 +1,19 @@
 #include "AppPreferences.h"
 #include "AppUpdater.h"
-#include "ButtonKeys.h"
+#include "CompositorTitleBars.h"
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
-#include "DesktopFacilities.h"
 #include "DesktopSession.h"
 #include "FreedesktopNotifier.h"
 #include "Network.h"
-#include "SecretTextAccessible.h"
 #include "SingleInstance.h"
-#include "SoftwareRendering.h"
 #include "StatusNotifierItem.h"
 #include "Storage.h"
 #include "TallyglassApp.h"
 #include "Translations.h"
 #include "UsageAlerts.h"
 #include "UsageStore.h"
+#include "WindowsModule.h"
 #include "XdgAutostart.h"
 #include "XdgUrlOpener.h"
 
@@ -23,16 +21,9 @@
 #include <QCoroTask>
 #include <QDBusConnection>
 #include <QDateTime>
-#include <QDir>
-#include <QLibraryInfo>
+#include <QFile>
 #include <QPointer>
-#include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Tallyglass_GaugesPlugin)
-Q_IMPORT_QML_PLUGIN(Tallyglass_PanelPlugin)
-Q_IMPORT_QML_PLUGIN(Tallyglass_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Tallyglass_WelcomePlugin)
+#include <dlfcn.h>
 
 using namespace Tallyglass;
 
@@ -45,23 +36,27 @@ QCoro::Task<> shutDownAndQuit(QPointer<UsageStore> store)
     QCoreApplication::quit();
 }
 
-// KDE's own Qt Quick style where it is installed, else Fusion, which takes
-// the desktop's palette; a style the user chose stays.
-void useDesktopStyle()
+// The windows' module, beside the private libraries; a program installed
+// without it cannot go on.
+WindowsModule::Entry loadWindows()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
-        return;
-    const QDir qml(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
-    QQuickStyle::setStyle(qml.exists(QStringLiteral("org/kde/desktop"))
-            ? QStringLiteral("org.kde.desktop")
-            : QStringLiteral("Fusion"));
+    const auto path = QCoreApplication::applicationDirPath()
+        + QStringLiteral("/" TALLYGLASS_PRIVATE_LIBS_FROM_BIN "/")
+        + QLatin1String(WindowsModule::fileName);
+    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
+    void *make = module ? dlsym(module, WindowsModule::entryName) : nullptr;
+    if (!make)
+        qFatal("Tallyglass is not installed whole: %s", dlerror());
+    return reinterpret_cast<WindowsModule::Entry>(make);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    useSoftwareRendering();
+    leaveTitleBarsToCompositor();
+    // KDE's Qt Quick style, which the windows use where it is installed,
+    // needs a QApplication, and it cannot be made later.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyglass"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyglass"));
@@ -69,10 +64,6 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("dev.tallyglass.Tallyglass"));
     QApplication::setQuitOnLastWindowClosed(false);
     Translations::install();
-    SecretTextAccessible::install();
-    ButtonKeys buttonKeys;
-    app.installEventFilter(&buttonKeys);
-    useDesktopStyle();
 
     SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::trayName());
     if (!instance.claim())
@@ -90,18 +81,21 @@ int main(int argc, char *argv[])
     UsageAlerts alerts(storage.preferences, std::make_unique<FreedesktopNotifier>(bus),
         std::make_unique<XdgUrlOpener>(), &QDateTime::currentDateTimeUtc);
     UsageStore store(storage, UsageStore::applicationOptions(&network, &alerts));
-    DesktopFacilities desktop(std::make_unique<XdgUrlOpener>(),
-        std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath()), session);
-    TallyglassApp tray(&store, &preferences, &alerts, &desktop, session,
-        std::make_unique<XdgUrlOpener>(),
-        std::make_unique<StatusNotifierItem>(
-            bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
-        std::make_unique<FreedesktopNotifier>(bus));
     // The updater starts its daily check when a feed is configured.
     AppUpdater updater(&network, AppUpdater::configuredSource(), &preferences,
         std::make_unique<FreedesktopNotifier>(bus), std::make_unique<XdgUrlOpener>(),
         AppUpdater::Options {});
-    tray.setUpdater(&updater);
+    auto makeWindows = [&](AppWindows::Requests requests) {
+        AppWindows::Parts parts { &store, &preferences, &alerts, &updater, session,
+            std::make_unique<XdgUrlOpener>(),
+            std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath()),
+            std::move(requests) };
+        return std::unique_ptr<AppWindows>(loadWindows()(parts));
+    };
+    TallyglassApp tray(&store, &preferences, session, std::make_unique<XdgUrlOpener>(),
+        std::make_unique<StatusNotifierItem>(
+            bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
+        std::make_unique<FreedesktopNotifier>(bus), makeWindows);
     QObject::connect(&instance, &SingleInstance::showRequested, &tray, &TallyglassApp::showPanel);
     QObject::connect(&tray, &TallyglassApp::quitRequested, &app,
         [&store] { [[maybe_unused]] auto task = shutDownAndQuit(&store); });

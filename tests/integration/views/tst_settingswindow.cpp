@@ -8,6 +8,7 @@
 #include "MarkupTexts.h"
 #include "Network.h"
 #include "PanelController.h"
+#include "QuickWindows.h"
 #include "ScratchMount.h"
 #include "SettingsSuite.h"
 #include "SharedStore.h"
@@ -48,16 +49,24 @@ QString appEntryPath()
     return XdgAutostart::entryPath(XdgAutostart::applicationId());
 }
 
-// The tray application as main() builds it, opening the dashboard with opener.
+// The tray application as main() builds it, opening the dashboard with
+// opener; windows, when given, is set to its windows once they are made.
 std::unique_ptr<TallyglassApp> trayApp(UsageStore *store, AppPreferences *preferences,
-    DesktopFacilities *desktop, std::unique_ptr<UrlOpener> opener)
+    DesktopFacilities *desktop, std::unique_ptr<UrlOpener> opener, QuickWindows **windows = nullptr)
 {
     const auto bus = QDBusConnection::sessionBus();
-    return std::make_unique<TallyglassApp>(store, preferences, nullptr, desktop,
-        DesktopSession::fromEnvironment(), std::move(opener),
+    const auto session = DesktopSession::fromEnvironment();
+    auto makeWindows = [=](AppWindows::Requests requests) {
+        auto made = std::make_unique<QuickWindows>(
+            store, preferences, nullptr, desktop, nullptr, session, std::move(requests));
+        if (windows)
+            *windows = made.get();
+        return std::unique_ptr<AppWindows>(std::move(made));
+    };
+    return std::make_unique<TallyglassApp>(store, preferences, session, std::move(opener),
         std::make_unique<StatusNotifierItem>(
             bus, QStringLiteral("tallyglass"), QStringLiteral("Tallyglass")),
-        std::make_unique<FreedesktopNotifier>(bus));
+        std::make_unique<FreedesktopNotifier>(bus), makeWindows);
 }
 
 const auto hex40 = QStringLiteral("ABCDEF0123456789abcdef0123456789abcdef01");
@@ -513,26 +522,27 @@ private Q_SLOTS:
     void secondOpenRaisesTheOpenWindow()
     {
         UsageStore store(Storage::fromEnvironment(), storeOptions());
-        auto app = trayApp(
-            &store, &m_preferences, &m_desktop, std::make_unique<RecordingOpener>(&m_opened));
+        QuickWindows *windows = nullptr;
+        auto app = trayApp(&store, &m_preferences, &m_desktop,
+            std::make_unique<RecordingOpener>(&m_opened), &windows);
         app->openSettings();
-        auto *first = showWindow(app->settingsWindow()->window());
+        auto *first = showWindow(windows->settingsWindow()->window());
         QVERIFY(first);
         QCOMPARE(first->title(), QStringLiteral("Settings"));
         app->openSettings();
-        QCOMPARE(app->settingsWindow()->window(), first);
+        QCOMPARE(windows->settingsWindow()->window(), first);
         QPointer<QQuickItem> view = item(first, "settingsView");
         QVERIFY(view);
 
         // Closed, the window stays without its view; opened again, it gets a
         // new one.
-        app->settingsWindow()->release();
+        windows->settingsWindow()->release();
         settle();
         QVERIFY(!view);
         app->openSettings();
-        QCOMPARE(showWindow(app->settingsWindow()->window()), first);
+        QCOMPARE(showWindow(windows->settingsWindow()->window()), first);
         QVERIFY(item(first, "settingsView"));
-        app->settingsWindow()->release();
+        windows->settingsWindow()->release();
         settle();
         QCoro::waitFor(store.shutdown());
     }
