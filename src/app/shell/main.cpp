@@ -4,6 +4,7 @@
 #include "DesktopAppearance.h"
 #include "DesktopColorScheme.h"
 #include "DesktopSession.h"
+#include "DesktopStyle.h"
 #include "FreedesktopNotifier.h"
 #include "Network.h"
 #include "SingleInstance.h"
@@ -13,15 +14,17 @@
 #include "Translations.h"
 #include "UsageAlerts.h"
 #include "UsageStore.h"
+#include "WidgetsApplication.h"
 #include "WindowsModule.h"
 #include "XdgAutostart.h"
 #include "XdgUrlOpener.h"
 
-#include <QApplication>
 #include <QCoroTask>
 #include <QDBusConnection>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <dlfcn.h>
 
@@ -36,18 +39,29 @@ QCoro::Task<> shutDownAndQuit(QPointer<UsageStore> store)
     QCoreApplication::quit();
 }
 
-// The windows' module, beside the private libraries; a program installed
-// without it cannot go on.
-WindowsModule::Entry loadWindows()
+// The entry of one of the program's modules, beside the private libraries
+// (found from the program's own file: the application object may not exist
+// yet); a program installed without it cannot go on.
+template<typename Entry> Entry loadModule(const char *fileName, const char *entryName)
 {
-    const auto path = QCoreApplication::applicationDirPath()
-        + QStringLiteral("/" TALLYGLASS_PRIVATE_LIBS_FROM_BIN "/")
-        + QLatin1String(WindowsModule::fileName);
+    const auto path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()
+        + QStringLiteral("/" TALLYGLASS_PRIVATE_LIBS_FROM_BIN "/") + QLatin1String(fileName);
     void *module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
-    void *make = module ? dlsym(module, WindowsModule::entryName) : nullptr;
-    if (!make)
+    void *entry = module ? dlsym(module, entryName) : nullptr;
+    if (!entry)
         qFatal("Tallyglass is not installed whole: %s", dlerror());
-    return reinterpret_cast<WindowsModule::Entry>(make);
+    return reinterpret_cast<Entry>(entry);
+}
+
+// KDE's Qt Quick style, where the windows will use it, needs a QApplication,
+// which cannot be made later; elsewhere QtWidgets is not even loaded.
+std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
+{
+    if (!DesktopStyle::needsWidgets())
+        return std::make_unique<QGuiApplication>(argc, argv);
+    const auto make = loadModule<WidgetsApplication::Entry>(
+        WidgetsApplication::fileName, WidgetsApplication::entryName);
+    return std::unique_ptr<QGuiApplication>(make(argc, argv));
 }
 
 } // namespace
@@ -55,14 +69,12 @@ WindowsModule::Entry loadWindows()
 int main(int argc, char *argv[])
 {
     leaveTitleBarsToCompositor();
-    // KDE's Qt Quick style, which the windows use where it is installed,
-    // needs a QApplication, and it cannot be made later.
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tallyglass"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyglass"));
-    QApplication::setApplicationVersion(QStringLiteral(TALLYGLASS_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("dev.tallyglass.Tallyglass"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    const auto app = makeApplication(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tallyglass"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyglass"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(TALLYGLASS_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dev.tallyglass.Tallyglass"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     Translations::install();
 
     SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::trayName());
@@ -90,15 +102,17 @@ int main(int argc, char *argv[])
             std::make_unique<XdgUrlOpener>(),
             std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath()),
             std::move(requests) };
-        return std::unique_ptr<AppWindows>(loadWindows()(parts));
+        const auto make
+            = loadModule<WindowsModule::Entry>(WindowsModule::fileName, WindowsModule::entryName);
+        return std::unique_ptr<AppWindows>(make(parts));
     };
     TallyglassApp tray(&store, &preferences, session, std::make_unique<XdgUrlOpener>(),
         std::make_unique<StatusNotifierItem>(
-            bus, QStringLiteral("tallyglass"), QApplication::applicationDisplayName()),
+            bus, QStringLiteral("tallyglass"), QGuiApplication::applicationDisplayName()),
         std::make_unique<FreedesktopNotifier>(bus), makeWindows);
     QObject::connect(&instance, &SingleInstance::showRequested, &tray, &TallyglassApp::showPanel);
-    QObject::connect(&tray, &TallyglassApp::quitRequested, &app,
+    QObject::connect(&tray, &TallyglassApp::quitRequested, app.get(),
         [&store] { [[maybe_unused]] auto task = shutDownAndQuit(&store); });
     tray.start();
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }

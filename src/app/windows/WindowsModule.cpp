@@ -1,13 +1,12 @@
 #include "WindowsModule.h"
 
 #include "ButtonKeys.h"
+#include "DesktopStyle.h"
 #include "QuickWindows.h"
 #include "SecretTextAccessible.h"
 #include "SoftwareRendering.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibraryInfo>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -20,16 +19,11 @@ using namespace Tallyglass;
 
 namespace {
 
-// KDE's own Qt Quick style where it is installed, else Fusion, which takes
-// the desktop's palette; a style the user chose stays.
+// A style the user chose stays.
 void useDesktopStyle()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
-        return;
-    const QDir qml(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
-    QQuickStyle::setStyle(qml.exists(QStringLiteral("org/kde/desktop"))
-            ? QStringLiteral("org.kde.desktop")
-            : QStringLiteral("Fusion"));
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(DesktopStyle::automatic());
 }
 
 } // namespace
