@@ -11,6 +11,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRect>
@@ -172,6 +173,30 @@ private Q_SLOTS:
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(m_app->state(), QProcess::Running);
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+    }
+
+    // The windows and Qt Quick are loaded with the first window, not before.
+    void atRestTheAppLoadsNoWindows()
+    {
+        QVERIFY(m_watcher.start(QDBusConnection::sessionBus()));
+        m_app = launch();
+        QTRY_COMPARE_WITH_TIMEOUT(m_watcher.itemTooltipTitle(),
+            QStringLiteral("Tallyglass: KV writes at 91% of the plan"), 20000);
+        const auto mapped = [this] {
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(m_app->processId()));
+            return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+        };
+        const auto atRest = mapped();
+        QVERIFY(atRest.contains("libtallyglass-app.so"));
+        for (const char *library :
+            { "tallyglass-windows.so", "libQt6Quick.so", "libQt6Qml.so", "libQt6Widgets.so" })
+            QVERIFY2(!atRest.contains(library), library);
+
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
+        const auto withPanel = mapped();
+        QVERIFY(withPanel.contains("tallyglass-windows.so"));
+        QVERIFY(withPanel.contains("libQt6Quick.so"));
     }
 
     void withoutATrayThePanelIsAWindow()
