@@ -40,8 +40,11 @@ WidgetGallery::WidgetGallery(QQmlEngine *engine, const QList<WidgetPlugin *> &pl
     setTitle(tr("Add Widget"));
     QQmlComponent component(
         engine, QUrl(QStringLiteral("qrc:/tallyglass/widgethost/qml/Gallery.qml")));
-    auto *root = qobject_cast<QQuickItem *>(
-        component.createWithInitialProperties({ { QStringLiteral("kinds"), model(plugins) } }));
+    // Qt 6.4 crashes when asked to create from a component that failed.
+    auto *root = component.isReady()
+        ? qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({ { QStringLiteral("kinds"), model(plugins) } }))
+        : nullptr;
     if (!root) {
         qWarning("The gallery could not be made: %s", qPrintable(component.errorString()));
         return;

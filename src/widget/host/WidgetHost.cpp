@@ -50,7 +50,11 @@ WidgetHost::WidgetHost(QString placementsFile, UrlOpener *opener, Clock clock, Q
     , m_clock(std::move(clock))
     , m_launchAtLogin(
           std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath(), autostartId()))
-{ }
+{
+    // Where the modules linked into plug-ins keep their qmldir files: the
+    // gallery uses them before any plug-in has made a view.
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
 
 WidgetHost::~WidgetHost()
 {

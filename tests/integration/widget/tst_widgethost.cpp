@@ -337,6 +337,17 @@ private Q_SLOTS:
             qPrintable(QString::number(reload->remainingTime())));
     }
 
+    void galleryOpensBeforeAnyWidgetIsPlaced()
+    {
+        WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
+        QCOMPARE(host.loadPlugins(), 1);
+        host.openGallery({});
+        QPointer<WidgetGallery> gallery = host.gallery();
+        QVERIFY(gallery);
+        QVERIFY(QTest::qWaitForWindowExposed(gallery));
+        QCOMPARE(itemsNamed(gallery->contentItem(), QStringLiteral("galleryPreview")).size(), 3);
+    }
+
     void galleryShowsEachSizeAndPlacesTheChosenOne()
     {
         WidgetHost host(Storage::fromEnvironment().widgetPlacements, &m_opener);
