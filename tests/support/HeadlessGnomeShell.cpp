@@ -218,6 +218,10 @@ bool HeadlessGnomeShell::start()
                 try { source.connect(signal, (s, n) => seen(n)); } catch (e) { }
             }
         });
+        // Banners stay while the session is idle, as a headless one is,
+        // over the middle of the screen's top, where windows' title bars are:
+        // the notifications are recorded, not shown.
+        Main.messageTray.bannerBlocked = true;
         Main.overview.hide())"));
     return QTest::qWaitFor(
         [this] { return holds(QStringLiteral("!Main.overview.visible")); }, 10000);

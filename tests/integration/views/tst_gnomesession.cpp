@@ -215,6 +215,28 @@ private:
                                  .arg(release ? QStringLiteral("true") : QStringLiteral("false")));
     }
 
+    // Whether a click at at reaches the window whose title starts with
+    // title, not the shell's banners or another window over it.
+    bool windowUnder(QPointF at, const QString &title) const
+    {
+        return m_shell.holds(QStringLiteral(R"((t => {
+                let a = global.stage.get_actor_at_pos(imports.gi.Clutter.PickMode.REACTIVE, %1, %2);
+                while (a && !a.meta_window)
+                    a = a.get_parent();
+                return !!a && (a.meta_window.get_title() || '').startsWith(t);
+            })(%3))")
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(literal(title)));
+    }
+
+    // No grab of the shell's holds the pointer: a click reaches the window
+    // under it.
+    bool pointerFree() const
+    {
+        return m_shell.holds(QStringLiteral("global.stage.get_grab_actor() === null"));
+    }
+
     bool activate(const QString &item)
     {
         auto call
@@ -366,16 +388,18 @@ private Q_SLOTS:
                 && frame == shown && windowFocused(title),
             10000);
 
-        // Dragged by its title bar's left end, away from the top of the
-        // screen: the shell's banners ("Screen Lock disabled", kept while the
-        // user is idle) lie there, over the middle of the bar.
+        // Dragged by its title bar's left end, down the screen.
         const QPointF grip(frame.left() + 40, frame.top() + 12);
         const QPointF offset(-30, 160);
+        QVERIFY(windowUnder(grip, title));
         QVERIFY(pressAndMove(grip, offset / 2));
         // Mutter moves the window once the app asked it to, after the press.
         QTRY_VERIFY_WITH_TIMEOUT(
             movePointer(grip + offset, false) && frameOf(title).topLeft() != frame.topLeft(), 5000);
         QVERIFY(movePointer(grip + offset, true));
+        // Mutter 48 lets the pointer go a moment after the release; a click
+        // before then reaches no window.
+        QTRY_VERIFY_WITH_TIMEOUT(pointerFree(), 5000);
         QRectF moved;
         QTRY_COMPARE_WITH_TIMEOUT(
             (moved = frameOf(title)).topLeft(), frame.topLeft() + offset, 5000);
