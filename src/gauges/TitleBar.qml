@@ -4,7 +4,8 @@ import Tallyglass.Gauges
 
 // A window's own title bar, for desktops where neither the compositor nor Qt
 // draws one (GNOME on Wayland): the title, dragged to move the window, and a
-// close button. Hidden elsewhere, where it takes no room.
+// close button; with it, the grips that resize the window by its edges.
+// Hidden elsewhere, where it takes no room.
 Rectangle {
     id: bar
 
@@ -18,6 +19,12 @@ Rectangle {
     DragHandler {
         target: null
         onActiveChanged: if (active && bar.window) bar.window.startSystemMove()
+    }
+
+    WindowEdges {
+        parent: bar.Window.contentItem
+        window: bar.window
+        visible: bar.visible
     }
 
     Text {

@@ -27,6 +27,16 @@ qreal WindowFit::pixelSize(const QFont &font) const
     return QFontInfo(font).pixelSize();
 }
 
+int WindowFit::resizableEdges(QSize minimum, QSize maximum) const
+{
+    Qt::Edges edges;
+    if (minimum.width() < maximum.width())
+        edges |= Qt::LeftEdge | Qt::RightEdge;
+    if (minimum.height() < maximum.height())
+        edges |= Qt::TopEdge | Qt::BottomEdge;
+    return int(edges.toInt());
+}
+
 bool WindowFit::ownTitleBars() const
 {
     // Read here, not given: the engine makes this singleton for each window.

@@ -30,6 +30,10 @@ public:
     // The pixel size a font is drawn at on this desktop: its point size at the
     // desktop's font resolution, or its pixel size.
     Q_INVOKABLE qreal pixelSize(const QFont &font) const;
+    // The edges a user may drag to resize a window of these limits, as
+    // Qt::Edges: left and right where its width may change, top and bottom
+    // where its height may.
+    Q_INVOKABLE int resizableEdges(QSize minimum, QSize maximum) const;
     bool ownTitleBars() const;
 };
 

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -286,8 +287,17 @@ QString HeadlessGnomeShell::evaluate(const QString &script) const
     return reply.arguments().value(1).toString();
 }
 
-bool HeadlessGnomeShell::click(QPointF at, int button) const
+bool HeadlessGnomeShell::click(QPointF at, int button)
 {
+    // Two clicks within that time are a double click to the shell, wherever
+    // each is: the AppIndicator extension then activates its item instead
+    // of opening its menu.
+    if (m_doubleClickTime < 0)
+        m_doubleClickTime = evaluate(
+            QStringLiteral("imports.gi.Clutter.Settings.get_default().double_click_time"))
+                                .toInt();
+    if (m_sinceClick.isValid())
+        QTest::qWait(int(std::max<qint64>(0, m_doubleClickTime + 50 - m_sinceClick.elapsed())));
     // One pointer for the session, made on the first click.
     const auto script = QStringLiteral(R"(
         const { Clutter, GLib } = imports.gi;
@@ -302,7 +312,9 @@ bool HeadlessGnomeShell::click(QPointF at, int button) const
                             .arg(at.x())
                             .arg(at.y())
                             .arg(button);
-    return holds(script);
+    const bool clicked = holds(script);
+    m_sinceClick.start();
+    return clicked;
 }
 
 QStringList HeadlessGnomeShell::notifications() const

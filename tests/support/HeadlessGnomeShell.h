@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -47,8 +48,10 @@ public:
     // empty when the script fails.
     QString evaluate(const QString &script) const;
     bool holds(const QString &script) const { return evaluate(script) == QLatin1String("true"); }
-    // A click of the shell's own virtual pointer, as a mouse makes it.
-    bool click(QPointF at, int button = 1) const;
+    // A click of the shell's own virtual pointer, as a mouse makes it: a
+    // single click, made once the shell's double-click time since the last
+    // one has passed.
+    bool click(QPointF at, int button = 1);
     // The notifications the shell showed since it started, each as
     // "summary: body" (a source's go when its program ends).
     QStringList notifications() const;
@@ -69,6 +72,8 @@ private:
     QString m_systemAddress;
     QString m_display;
     QString m_error;
+    QElapsedTimer m_sinceClick;
+    int m_doubleClickTime = -1;
 };
 
 } // namespace Tallyglass::Test

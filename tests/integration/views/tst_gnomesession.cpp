@@ -27,6 +27,7 @@ namespace {
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 constexpr int starts = 20;
 constexpr int openings = 20;
+const QString settingsTitle = QStringLiteral("Settings");
 
 // A string as a script's literal.
 QString literal(const QString &text)
@@ -237,6 +238,52 @@ private:
         return m_shell.holds(QStringLiteral("global.stage.get_grab_actor() === null"));
     }
 
+    // The settings window opened from the menu's entry, shown, focused and
+    // grown to its content, in frame.
+    void openSettings(QRectF &frame)
+    {
+        const auto item = registeredItem();
+        QRectF icon;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = boxOf(indicator(item))).isValid(), 5000);
+        QVERIFY(m_shell.click(icon.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(menuSettled(item), 5000);
+        const auto settings = indicator(item)
+            + QStringLiteral(".menu._getMenuItems().find(i => i.label && i.label.text === %1)")
+                  .arg(literal(QStringLiteral("Settings…")));
+        QRectF entry, previous;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (previous = std::exchange(entry, boxOf(settings))).isValid() && entry == previous,
+            5000);
+        QVERIFY(m_shell.click(entry.center()));
+        QRectF shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = std::exchange(frame, frameOf(settingsTitle))).isValid()
+                && frame == shown && windowFocused(settingsTitle),
+            10000);
+    }
+
+    // The settings window closed from its title bar's close button, at the
+    // bar's right end.
+    void closeSettings(const QRectF &frame)
+    {
+        QVERIFY(m_shell.click(QPointF(frame.right() - 19, frame.top() + 16)));
+        QTRY_VERIFY_WITH_TIMEOUT(!frameOf(settingsTitle).isValid(), 10000);
+    }
+
+    // The settings window, whose frame is frame, dragged from grip by offset
+    // with the pointer, and let go once it followed.
+    void drag(QPointF grip, QPointF offset, const QRectF &frame)
+    {
+        QVERIFY(windowUnder(grip, settingsTitle));
+        QVERIFY(pressAndMove(grip, offset / 2));
+        // Mutter follows the pointer once the app asked it to, after the press.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            movePointer(grip + offset, false) && frameOf(settingsTitle) != frame, 5000);
+        QVERIFY(movePointer(grip + offset, true));
+        // Mutter 48 lets the pointer go a moment after the release; a click
+        // before then reaches no window.
+        QTRY_VERIFY_WITH_TIMEOUT(pointerFree(), 5000);
+    }
+
     bool activate(const QString &item)
     {
         auto call
@@ -368,47 +415,59 @@ private Q_SLOTS:
     // window when dragged and closes it from its close button.
     void theSettingsWindowMovesAndClosesByItsOwnTitleBar()
     {
-        const auto item = registeredItem();
-        QRectF icon;
-        QTRY_VERIFY_WITH_TIMEOUT((icon = boxOf(indicator(item))).isValid(), 5000);
-        QVERIFY(m_shell.click(icon.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(menuSettled(item), 5000);
-        const auto settings = indicator(item)
-            + QStringLiteral(".menu._getMenuItems().find(i => i.label && i.label.text === %1)")
-                  .arg(literal(QStringLiteral("Settings…")));
-        QRectF entry, previous;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (previous = std::exchange(entry, boxOf(settings))).isValid() && entry == previous,
-            5000);
-        QVERIFY(m_shell.click(entry.center()));
-        const auto title = QStringLiteral("Settings");
-        // Shown, focused and grown to its content.
-        QRectF frame, shown;
-        QTRY_VERIFY_WITH_TIMEOUT((shown = std::exchange(frame, frameOf(title))).isValid()
-                && frame == shown && windowFocused(title),
-            10000);
+        QRectF frame;
+        openSettings(frame);
+        if (QTest::currentTestFailed())
+            return;
 
         // Dragged by its title bar's left end, down the screen.
-        const QPointF grip(frame.left() + 40, frame.top() + 12);
         const QPointF offset(-30, 160);
-        QVERIFY(windowUnder(grip, title));
-        QVERIFY(pressAndMove(grip, offset / 2));
-        // Mutter moves the window once the app asked it to, after the press.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            movePointer(grip + offset, false) && frameOf(title).topLeft() != frame.topLeft(), 5000);
-        QVERIFY(movePointer(grip + offset, true));
-        // Mutter 48 lets the pointer go a moment after the release; a click
-        // before then reaches no window.
-        QTRY_VERIFY_WITH_TIMEOUT(pointerFree(), 5000);
+        drag(QPointF(frame.left() + 40, frame.top() + 12), offset, frame);
+        if (QTest::currentTestFailed())
+            return;
         QRectF moved;
-        QTRY_COMPARE_WITH_TIMEOUT(
-            (moved = frameOf(title)).topLeft(), frame.topLeft() + offset, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(moved = frameOf(settingsTitle), frame.translated(offset), 5000);
 
-        // The close button, at the bar's right end.
-        QVERIFY(m_shell.click(QPointF(moved.right() - 19, moved.top() + 16)));
-        QTRY_VERIFY_WITH_TIMEOUT(!frameOf(title).isValid(), 10000);
+        closeSettings(moved);
         const auto loaded = glLibraries();
         QVERIFY2(loaded.isEmpty(), loaded.join(", ").constData());
+    }
+
+    void theSettingsWindowResizesByItsEdges_data()
+    {
+        QTest::addColumn<Qt::Edge>("edge");
+        QTest::addColumn<qreal>("offset");
+        // Its width is fixed, its height at least 560 of the some 700 it
+        // opens with (the screen's room).
+        QTest::newRow("top edge down") << Qt::TopEdge << 50.0;
+        QTest::newRow("bottom edge up") << Qt::BottomEdge << -50.0;
+    }
+
+    // The window's own grips resize it where its height may change: the
+    // dragged edge follows the pointer, the other stays.
+    void theSettingsWindowResizesByItsEdges()
+    {
+        QFETCH(Qt::Edge, edge);
+        QFETCH(qreal, offset);
+        QRectF frame;
+        openSettings(frame);
+        if (QTest::currentTestFailed())
+            return;
+
+        // A grip is 6 px inside the edge; the middle of the top one lies over
+        // the title bar.
+        auto resized = frame;
+        if (edge == Qt::TopEdge) {
+            drag(QPointF(frame.center().x(), frame.top() + 3), QPointF(0, offset), frame);
+            resized.setTop(frame.top() + offset);
+        } else {
+            drag(QPointF(frame.center().x(), frame.bottom() - 3), QPointF(0, offset), frame);
+            resized.setBottom(frame.bottom() + offset);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(frameOf(settingsTitle), resized, 5000);
+        closeSettings(resized);
     }
 
     // Mutter ends clients whose window geometry lies outside their surface

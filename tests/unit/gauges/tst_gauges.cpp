@@ -300,6 +300,59 @@ private Q_SLOTS:
         QVERIFY(host.item());
         QTEST(host.text(QStringLiteral("planStatusText")), "text");
     }
+
+    void titleBarEdgesFollowTheSizeLimits_data()
+    {
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QSize>("maximum");
+        QTest::addColumn<int>("edges");
+        // A window's maximum size until one is set.
+        const int unlimited = QWindow().maximumWidth();
+        const int all = int((Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge).toInt());
+        QTest::newRow("fixed size") << QSize(300, 200) << QSize(300, 200) << 0;
+        QTest::newRow("fixed width") << QSize(300, 200) << QSize(300, unlimited)
+                                     << int((Qt::TopEdge | Qt::BottomEdge).toInt());
+        QTest::newRow("fixed height")
+            << QSize(300, 200) << QSize(600, 200) << int((Qt::LeftEdge | Qt::RightEdge).toInt());
+        QTest::newRow("unlimited") << QSize(0, 0) << QSize(unlimited, unlimited) << all;
+    }
+
+    // The grips a window's own title bar puts along its edges: only where the
+    // window may grow or shrink, a corner where it may both ways.
+    void titleBarEdgesFollowTheSizeLimits()
+    {
+        QFETCH(QSize, minimum);
+        QFETCH(QSize, maximum);
+        QFETCH(int, edges);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Tallyglass.Gauges
+            Window {
+                width: 300
+                height: 200
+                TitleBar {
+                    width: parent.width
+                    height: implicitHeight
+                    visible: true
+                }
+            })",
+            QUrl());
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        window->setMinimumSize(minimum);
+        window->setMaximumSize(maximum);
+        const QList<int> grips { Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge,
+            Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge, Qt::BottomEdge | Qt::LeftEdge,
+            Qt::BottomEdge | Qt::RightEdge };
+        for (const int grip : grips) {
+            auto *item = itemNamed(window->contentItem(), QStringLiteral("windowEdge%1").arg(grip));
+            QVERIFY(item);
+            QCOMPARE(item->isVisible(), (grip & edges) == grip);
+        }
+    }
 };
 
 QTEST_MAIN(GaugesTest)
