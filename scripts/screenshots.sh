@@ -8,7 +8,9 @@
 # Japanese some weeks into a paid cycle (panel-paid-cycle-de.png,
 # panel-paid-cycle-ja.png; Japanese needs a CJK font, fonts-noto-cjk); and,
 # where sway and grim are installed, the panel opened from waybar's tray on a
-# headless sway (panel-sway.png).
+# headless sway (panel-sway.png); where GNOME Shell and its AppIndicator
+# extension are, the right end of its top bar with the icon and its label, on
+# a headless shell (gnome-top-bar.png).
 # Usage: scripts/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,4 +40,10 @@ if command -v sway >/dev/null && command -v grim >/dev/null; then
     TALLYGLASS_SCREENSHOT_DIR="$out" tests/support/run-isolated.sh \
         --dbus tests/support/dbus-session.conf -- build/bin/tst_swaysession >/dev/null
     echo "$out/panel-sway.png"
+fi
+
+if command -v gnome-shell >/dev/null && ls /usr/share/gnome-shell/extensions/*appindicator* >/dev/null 2>&1; then
+    cmake --build build --target tst_gnomesession
+    TALLYGLASS_SCREENSHOT_DIR="$out" tests/support/run-isolated.sh -- build/bin/tst_gnomesession >/dev/null
+    echo "$out/gnome-top-bar.png"
 fi

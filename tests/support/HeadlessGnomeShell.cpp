@@ -317,6 +317,22 @@ bool HeadlessGnomeShell::click(QPointF at, int button)
     return clicked;
 }
 
+QImage HeadlessGnomeShell::screenshot(const QRect &area)
+{
+    // Written by the shell, in a folder of the session's user.
+    const auto file = m_runtime.filePath(QStringLiteral("screenshot-%1.png").arg(++m_screenshots));
+    auto call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell.Screenshot"),
+        QStringLiteral("/org/gnome/Shell/Screenshot"), QStringLiteral("org.gnome.Shell.Screenshot"),
+        QStringLiteral("ScreenshotArea"));
+    call << area.x() << area.y() << area.width() << area.height() << false << file;
+    const auto reply = bus().call(call, QDBus::Block, 10000);
+    if (reply.type() != QDBusMessage::ReplyMessage || !reply.arguments().value(0).toBool())
+        return {};
+    QImage picture(file);
+    QFile::remove(file);
+    return picture;
+}
+
 QStringList HeadlessGnomeShell::notifications() const
 {
     QStringList shown;

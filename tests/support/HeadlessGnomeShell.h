@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointF>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,6 +54,9 @@ public:
     // single click, made once the shell's double-click time since the last
     // one has passed.
     bool click(QPointF at, int button = 1);
+    // A picture of part of the screen, taken by the shell
+    // (org.gnome.Shell.Screenshot); null when it fails.
+    QImage screenshot(const QRect &area);
     // The notifications the shell showed since it started, each as
     // "summary: body" (a source's go when its program ends).
     QStringList notifications() const;
@@ -74,6 +79,7 @@ private:
     QString m_error;
     QElapsedTimer m_sinceClick;
     int m_doubleClickTime = -1;
+    int m_screenshots = 0;
 };
 
 } // namespace Tallyglass::Test

@@ -9,6 +9,7 @@
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -362,6 +363,35 @@ private Q_SLOTS:
         }
         qInfo("The icon was shown in %d of %d starts", shown, starts);
         QCOMPARE(shown, starts);
+    }
+
+    // The extension draws the item's label beside its icon, in the bar's
+    // font: the fullest metric's percentage. With TALLYGLASS_SCREENSHOT_DIR
+    // set, the bar's right end is pictured there (gnome-top-bar.png).
+    void theBarShowsTheFigureBesideTheIcon()
+    {
+        const auto item = registeredItem();
+        QVERIFY(iconShown(item));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_shell.evaluate(indicator(item) + QStringLiteral("._label?.text ?? ''")),
+            QStringLiteral("\"91%\""), 10000);
+        const auto shots = qEnvironmentVariable("TALLYGLASS_SCREENSHOT_DIR");
+        if (shots.isEmpty())
+            return;
+        const int height = m_shell.evaluate(QStringLiteral("Main.panel.height")).toInt();
+        const int width
+            = m_shell.evaluate(QStringLiteral("Main.layoutManager.primaryMonitor.width")).toInt();
+        const QRect area(width - 360, 0, 360, height);
+        QVERIFY(area.isValid());
+        // Drawn once two pictures in a row are alike.
+        QImage picture, previous;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (previous = std::exchange(picture, m_shell.screenshot(area))).size() == area.size()
+                && picture == previous,
+            10000);
+        const auto file = shots + QStringLiteral("/gnome-top-bar.png");
+        QVERIFY(picture.save(file));
+        qInfo("%s", qPrintable(file));
     }
 
     // The extension opens the menu on a single click, and the panel is its
