@@ -122,6 +122,36 @@ private:
         return m_shell.holds(indicator(item) + QStringLiteral(".menu.isOpen"));
     }
 
+    static int shellMajorVersion()
+    {
+        QProcess shell;
+        shell.start(QStringLiteral("gnome-shell"), { QStringLiteral("--version") });
+        shell.waitForFinished(10000);
+        // "GNOME Shell 48.4"
+        const auto words = QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char(' '));
+        return words.value(2).section(QLatin1Char('.'), 0, 0).toInt();
+    }
+
+    // The texts shown in the item's button on the bar, besides its icon.
+    QString labelBeside(const QString &item) const
+    {
+        const auto script = QStringLiteral(R"((b => {
+                const texts = [];
+                const walk = a => {
+                    if (a instanceof imports.gi.St.Label && a.mapped)
+                        texts.push(a.text);
+                    a.get_children().forEach(walk);
+                };
+                walk(b);
+                return texts.join(' ');
+            })(%1))")
+                                .arg(indicator(item));
+        return QJsonDocument::fromJson(QByteArray("[") + m_shell.evaluate(script).toUtf8() + "]")
+            .array()
+            .at(0)
+            .toString();
+    }
+
     // Open, and done fading in: its entries take clicks.
     bool menuSettled(const QString &item) const
     {
@@ -372,9 +402,12 @@ private Q_SLOTS:
     {
         const auto item = registeredItem();
         QVERIFY(iconShown(item));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            m_shell.evaluate(indicator(item) + QStringLiteral("._label?.text ?? ''")),
-            QStringLiteral("\"91%\""), 10000);
+        // Known fault, on Debian 13: the extension for GNOME 45 and later has
+        // the label the item had when it registered, but draws none until
+        // the label changes.
+        if (shellMajorVersion() >= 45)
+            QEXPECT_FAIL("", "GNOME 45's AppIndicator extension draws no first label", Abort);
+        QTRY_COMPARE_WITH_TIMEOUT(labelBeside(item), QStringLiteral("91%"), 10000);
         const auto shots = qEnvironmentVariable("TALLYGLASS_SCREENSHOT_DIR");
         if (shots.isEmpty())
             return;
