@@ -15,4 +15,4 @@ cmake --build build-test
 # A test that fails is run once more before the run counts it failed: the
 # tray test was seen to lose its X server once under a heavy load, and the
 # second run shows whether a failure is real.
-ctest --test-dir build-test --output-on-failure --timeout 300 -j 2 --repeat until-pass:2
+bash scripts/ctest.sh build-test --repeat until-pass:2

@@ -419,6 +419,10 @@ private Q_SLOTS:
         QVERIFY(changed.isEmpty());
         QTRY_VERIFY(store.refreshing());
         waitIdle(store);
+        // The refresh's own change signal comes back over the bus: once it
+        // has, a late one cannot apply the scope changed below by itself.
+        QVERIFY(busCaughtUp());
+        waitIdle(store);
 
         auto settings = QCoro::waitFor(AccountStore::load(Storage::fromEnvironment().shared));
         settings.workerScript = QStringLiteral("api");
