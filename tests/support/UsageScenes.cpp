@@ -7,6 +7,8 @@
 #include "UtcCalendar.h"
 
 #include <QCoroTask>
+#include <QDateTime>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -194,6 +196,51 @@ DailyReadings paidPlanCycle(const QDate &today, int cycleDay)
         days.insert(day, readings);
     }
     return days;
+}
+
+bool prepareScene(FakeCloudflare &fake, UsageScene scene, const QDate &cycleToday)
+{
+    switch (scene) {
+    case UsageScene::NotConnected:
+        return true;
+    case UsageScene::FirstRefresh:
+        return connectScene(Plan::Free) && fake.setDefaultDelay(60000);
+    case UsageScene::FirstRefreshFailed:
+        return connectScene(Plan::Free)
+            && fake.answerGraphQL({}, FakeCloudflare::Answer::withStatus(500));
+    case UsageScene::Free:
+        return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
+    case UsageScene::Paid:
+        return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
+    case UsageScene::Quiet:
+        return connectScene(Plan::Free) && answerReadings(fake, quietDay());
+    case UsageScene::PaidCycle: {
+        const auto today
+            = cycleToday.isValid() ? cycleToday : QDateTime::currentDateTimeUtc().date();
+        const int cycleDay = cycleDayWeeksBefore(today);
+        return connectScene(Plan::Paid, QStringLiteral("Acme Production"), cycleDay)
+            && answerDailyReadings(fake, paidPlanCycle(today, cycleDay));
+    }
+    case UsageScene::HalfFailed:
+        return connectScene(Plan::Free) && failPagesFunctions(fake)
+            && answerReadings(fake, freePlanDay());
+    }
+    return false;
+}
+
+std::unique_ptr<FakeCloudflare> startSceneFake(const QTemporaryDir &scratch, QString &error)
+{
+    QDir(Storage::fromEnvironment().folder).removeRecursively();
+    return FakeCloudflare::start(
+        error, scratch.filePath(QStringLiteral("resources")), QStringLiteral("dev.tallyglass"));
+}
+
+int snapshotFetches(FakeCloudflare &fake)
+{
+    int count = 0;
+    for (const auto &request : fake.requests())
+        count += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
+    return count / 2;
 }
 
 } // namespace Tallyglass::Test

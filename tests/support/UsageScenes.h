@@ -5,7 +5,10 @@
 
 #include <QDate>
 #include <QMap>
+#include <QMetaType>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace Tallyglass::Test {
 
@@ -54,4 +57,34 @@ int cycleDayWeeksBefore(const QDate &today);
 // spike on the cycle's fifth day, KV reads at about 30% and CPU time at 25%.
 DailyReadings paidPlanCycle(const QDate &today, int cycleDay = 1);
 
+// The usage states the views, the widgets and their pictures are shown in.
+enum class UsageScene {
+    NotConnected,
+    // Connected, the first refresh under way and not ending while looked at.
+    FirstRefresh,
+    // Connected, the first refresh answered HTTP 500.
+    FirstRefreshFailed,
+    Free, // freePlanDay()
+    Paid, // paidPlanMonth()
+    Quiet, // quietDay()
+    // paidPlanCycle() some weeks in (cycleDayWeeksBefore()).
+    PaidCycle,
+    // freePlanDay() with the Pages Functions part of Worker requests failing.
+    HalfFailed,
+};
+
+// Saves the settings of the scene and scripts the fake to answer it; the
+// paid cycle's last day is cycleToday, today (UTC) when it is not valid.
+bool prepareScene(FakeCloudflare &fake, UsageScene scene, const QDate &cycleToday = {});
+
+// The fake Cloudflare server the views' tests start each case with, its
+// resources under scratch, after clearing the settings folder.
+std::unique_ptr<FakeCloudflare> startSceneFake(const QTemporaryDir &scratch, QString &error);
+
+// Snapshots the fake was asked for: each fetch of one asks for the Workers AI
+// metric twice (the month and today).
+int snapshotFetches(FakeCloudflare &fake);
+
 } // namespace Tallyglass::Test
+
+Q_DECLARE_METATYPE(Tallyglass::Test::UsageScene)

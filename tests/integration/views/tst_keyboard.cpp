@@ -132,10 +132,8 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
-        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"));
+        m_fake = startSceneFake(m_scratch, error);
         QVERIFY2(m_fake, qPrintable(error));
     }
 
@@ -145,8 +143,7 @@ private Q_SLOTS:
     // that stands out from the panel; Return and Space press them.
     void panelFocusOrderAndActivation()
     {
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
-        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
         auto store = startStore();
         {
             PanelController panel(store.get(), DesktopSession::fromEnvironment());
@@ -200,8 +197,7 @@ private Q_SLOTS:
     // focus reaches is scrolled into view.
     void panelScrollsByKeys()
     {
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
-        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
         auto store = startStore();
         {
             PanelController panel(store.get(), DesktopSession::fromEnvironment());
@@ -278,8 +274,7 @@ private Q_SLOTS:
     void settingsWindowKeys()
     {
         QFETCH(QKeyCombination, closer);
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
-        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
         auto store = startStore();
         {
             QmlWindowHost host(

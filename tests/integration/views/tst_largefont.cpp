@@ -33,7 +33,7 @@ using namespace Tallyglass::Test;
 
 namespace {
 
-enum class Scene { NotConnected, Free, Paid, PaidCycle };
+using Scene = UsageScene;
 
 constexpr qreal slack = 0.5;
 
@@ -127,8 +127,6 @@ QScreen *screenNamed(const QString &name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Scene)
-
 class LargeFontTest : public QObject
 {
     Q_OBJECT
@@ -146,27 +144,7 @@ private:
     QTemporaryDir m_scratch;
     AppPreferences m_preferences { Storage::fromEnvironment().preferences };
 
-    void prepare(Scene scene)
-    {
-        switch (scene) {
-        case Scene::NotConnected:
-            return;
-        case Scene::Free:
-            QVERIFY(answerReadings(*m_fake, freePlanDay()));
-            break;
-        case Scene::Paid:
-            QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
-            break;
-        case Scene::PaidCycle: {
-            const auto today = QDateTime::currentDateTimeUtc().date();
-            QVERIFY(answerDailyReadings(*m_fake, paidPlanCycle(today, cycleDayWeeksBefore(today))));
-            QVERIFY(connectScene(
-                Plan::Paid, QStringLiteral("Acme Production"), cycleDayWeeksBefore(today)));
-            return;
-        }
-        }
-        QVERIFY(connectScene(scene == Scene::Paid ? Plan::Paid : Plan::Free));
-    }
+    void prepare(Scene scene) { QVERIFY(prepareScene(*m_fake, scene)); }
 
     static void addScreens(const char *what)
     {
@@ -194,10 +172,8 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
-        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"));
+        m_fake = startSceneFake(m_scratch, error);
         QVERIFY2(m_fake, qPrintable(error));
     }
 

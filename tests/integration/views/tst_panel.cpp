@@ -28,7 +28,7 @@ using namespace Tallyglass::Test;
 
 namespace {
 
-enum class Scene { NotConnected, FirstRefresh, FirstRefreshFailed, Free, Paid, Quiet, PaidCycle };
+using Scene = UsageScene;
 
 // When the paid cycle scene is fetched: its cycle's 18th day.
 const QDateTime cycleSceneNow = utc("2026-12-18T09:00:00");
@@ -82,8 +82,6 @@ QString besideIn(QQuickItem *row, const char *name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Scene)
-
 class PanelTest : public QObject
 {
     Q_OBJECT
@@ -93,42 +91,9 @@ private:
     Network m_network;
     QTemporaryDir m_scratch;
 
-    // Requests that fetched the Workers AI metric: two per fetch of a snapshot.
-    int fetches()
-    {
-        int count = 0;
-        for (const auto &request : m_fake->requests())
-            count += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
-        return count / 2;
-    }
+    int fetches() { return snapshotFetches(*m_fake); }
 
-    void prepare(Scene scene)
-    {
-        switch (scene) {
-        case Scene::NotConnected:
-            return;
-        case Scene::FirstRefresh:
-            QVERIFY(m_fake->setDefaultDelay(30000));
-            break;
-        case Scene::FirstRefreshFailed:
-            QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
-            break;
-        case Scene::Free:
-            QVERIFY(answerReadings(*m_fake, freePlanDay()));
-            break;
-        case Scene::Paid:
-            QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
-            break;
-        case Scene::Quiet:
-            QVERIFY(answerReadings(*m_fake, quietDay()));
-            break;
-        case Scene::PaidCycle:
-            QVERIFY(answerDailyReadings(*m_fake, paidPlanCycle(cycleSceneNow.date())));
-            break;
-        }
-        const bool paid = scene == Scene::Paid || scene == Scene::PaidCycle;
-        QVERIFY(connectScene(paid ? Plan::Paid : Plan::Free));
-    }
+    void prepare(Scene scene) { QVERIFY(prepareScene(*m_fake, scene, cycleSceneNow.date())); }
 
     // The paid cycle scene is fetched on its own day; the others now.
     UsageStore::Options storeOptions()
@@ -185,10 +150,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
-        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"));
+        m_fake = startSceneFake(m_scratch, error);
         QVERIFY2(m_fake, qPrintable(error));
     }
 
@@ -300,8 +263,7 @@ private Q_SLOTS:
     void halfFailedRowIsMarked()
     {
         QVERIFY(failPagesFunctions(*m_fake));
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
-        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
         UsageStore store(Storage::fromEnvironment(), storeOptions());
         waitIdle(store);
         QVERIFY(!store.problem());

@@ -156,12 +156,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QFile::remove(appEntryPath());
         m_opened.clear();
         QString error;
-        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"));
+        m_fake = startSceneFake(m_scratch, error);
         QVERIFY2(m_fake, qPrintable(error));
     }
 
@@ -305,8 +303,7 @@ private Q_SLOTS:
 
     void addSwitchAndRemoveAccounts()
     {
-        QVERIFY(connectScene(Plan::Free));
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
         auto *window = open();
         QVERIFY(window);
         auto *settings = controller();
@@ -446,8 +443,7 @@ private Q_SLOTS:
 
     void planChangeShowsTheBudgetAndRefreshes()
     {
-        QVERIFY(connectScene(Plan::Free));
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
         auto *window = open();
         QVERIFY(window);
         QVERIFY(!shown(window, "budgetRow"));
@@ -670,8 +666,7 @@ private Q_SLOTS:
         QVERIFY2(keyring.start(), qPrintable(keyring.errorText()));
         QVERIFY(m_fake->useResourceFolder(m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"), QStringLiteral("dev.tallyglass")));
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
-        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
         QVERIFY(QCoro::waitFor(
             UsageRefresher::refresh(Storage::fromEnvironment(), 0, storeOptions().refresher))
                     .fetched);

@@ -140,8 +140,7 @@ private Q_SLOTS:
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"));
         QVERIFY2(m_fake, qPrintable(error));
-        QVERIFY(connectScene(Plan::Free));
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
     }
 
     void cleanup()

@@ -81,10 +81,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
-        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"));
+        m_fake = startSceneFake(m_scratch, error);
         QVERIFY2(m_fake, qPrintable(error));
     }
 

@@ -40,13 +40,7 @@ private:
     QTemporaryDir m_scratch;
     Network m_network;
 
-    int fetches()
-    {
-        int count = 0;
-        for (const auto &request : m_fake->requests())
-            count += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
-        return count / 2;
-    }
+    int fetches() { return snapshotFetches(*m_fake); }
 
     // What the app's own loop does: a fetch stored in the shared suite.
     void appFetches()
@@ -62,10 +56,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QDir(Storage::fromEnvironment().folder).removeRecursively();
         QString error;
-        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"));
+        m_fake = startSceneFake(m_scratch, error);
         QVERIFY2(m_fake, qPrintable(error));
     }
 
@@ -101,8 +93,7 @@ private Q_SLOTS:
         const auto now = appFetch.addSecs(60);
         const UsageEntry placeholder { now, {}, {}, {}, 0, true };
         QCOMPARE(UsageProvider::firstEntry(Storage::fromEnvironment(), at(now)), placeholder);
-        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
-        QVERIFY(connectScene(Plan::Paid));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Paid));
         QCOMPARE(UsageProvider::firstEntry(Storage::fromEnvironment(), at(now)), placeholder);
         appFetches();
         const auto stored = UsageProvider::firstEntry(Storage::fromEnvironment(), at(now));
@@ -128,8 +119,7 @@ private Q_SLOTS:
     {
         QFETCH(int, minutesLater);
         QFETCH(int, fetched);
-        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
-        QVERIFY(connectScene(Plan::Paid));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Paid));
         appFetches();
         QCOMPARE(fetches(), 1);
 
@@ -151,8 +141,7 @@ private Q_SLOTS:
 
     void failedFetchKeepsTheData()
     {
-        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
-        QVERIFY(connectScene(Plan::Paid));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Paid));
         appFetches();
         QVERIFY(m_fake->reset());
         QVERIFY(m_fake->answerGraphQL({}, FakeCloudflare::Answer::withStatus(500)));
@@ -165,8 +154,7 @@ private Q_SLOTS:
 
     void eachPressCountsOneRefresh()
     {
-        QVERIFY(answerReadings(*m_fake, freePlanDay()));
-        QVERIFY(connectScene(Plan::Free));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Free));
         appFetches();
         QCoro::waitFor(RefreshUsageIntent::perform(
             &m_network, Storage::fromEnvironment(), at(appFetch.addSecs(10))));

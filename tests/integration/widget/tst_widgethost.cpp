@@ -135,14 +135,11 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QDir(Storage::fromEnvironment().folder).removeRecursively();
         m_opener.opened.clear();
         QString error;
-        m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"));
+        m_fake = startSceneFake(m_scratch, error);
         QVERIFY2(m_fake, qPrintable(error));
-        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
-        QVERIFY(connectScene(Plan::Paid));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Paid));
     }
 
     void cleanup() { m_fake.reset(); }

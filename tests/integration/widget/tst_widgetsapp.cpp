@@ -129,8 +129,7 @@ private Q_SLOTS:
         m_fake = FakeCloudflare::start(error, m_scratch.filePath(QStringLiteral("resources")),
             QStringLiteral("dev.tallyglass"));
         QVERIFY2(m_fake, qPrintable(error));
-        QVERIFY(connectScene(Plan::Paid));
-        QVERIFY(answerReadings(*m_fake, paidPlanMonth()));
+        QVERIFY(prepareScene(*m_fake, UsageScene::Paid));
     }
 
     void cleanupTestCase()

@@ -7,16 +7,13 @@
 // outside its window or over another.
 // Usage: tallyglass-screenshots [--language LANG | --pseudo] [--check] OUTPUT_FOLDER
 
-#include "DesktopAppearance.h"
-#include "DesktopColorScheme.h"
 #include "FakeCloudflare.h"
-#include "FakePortal.h"
 #include "KeyringDaemon.h"
 #include "Network.h"
 #include "PanelController.h"
+#include "ShotSession.h"
 #include "Storage.h"
 #include "TextFit.h"
-#include "Translations.h"
 #include "TrayIconImage.h"
 #include "UsageRefresher.h"
 #include "UsageScenes.h"
@@ -24,7 +21,6 @@
 #include "WindowShots.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QCoroTask>
 #include <QDir>
 #include <QLocale>
@@ -34,7 +30,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <functional>
@@ -199,55 +194,22 @@ int main(int argc, char *argv[])
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    QCommandLineParser options;
-    const QCommandLineOption languageOption(QStringLiteral("language"),
-        QStringLiteral("render in this language"), QStringLiteral("LANG"));
-    const QCommandLineOption pseudoOption(
-        QStringLiteral("pseudo"), QStringLiteral("render in the pseudo-translation"));
-    const QCommandLineOption checkOption(
-        QStringLiteral("check"), QStringLiteral("fail on cut or overlapping text"));
-    options.addOptions({ languageOption, pseudoOption, checkOption });
-    options.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"), {});
-    options.process(app);
-    if (options.positionalArguments().size() != 1) {
-        qCritical("Usage: tallyglass-screenshots [--language LANG | --pseudo] [--check] "
-                  "OUTPUT_FOLDER");
+    auto options = readShotOptions(app, "tallyglass-screenshots");
+    if (!options)
         return 64;
-    }
     // Texts and amounts as a user of that language sees them; US English
     // without one.
-    const QLocale locale = options.isSet(languageOption)
-        ? QLocale(options.value(languageOption))
-        : QLocale(QLocale::English, QLocale::UnitedStates);
-    QLocale::setDefault(locale);
-    std::unique_ptr<QTranslator> translation;
-    if (options.isSet(languageOption)) {
-        translation.reset(Translations::install(locale));
-    } else if (options.isSet(pseudoOption)) {
-        translation = std::make_unique<QTranslator>();
-        if (!translation->load(QStringLiteral(TALLYGLASS_PSEUDO_QM))
-            || !QCoreApplication::installTranslator(translation.get()))
-            translation.reset();
-    }
-    if ((options.isSet(languageOption) || options.isSet(pseudoOption)) && !translation) {
-        qCritical("No translation for %s", qPrintable(options.value(languageOption)));
-        return 64;
-    }
-    const bool check = options.isSet(checkOption);
-    QDir out(options.positionalArguments().constFirst());
-    out.mkpath(QStringLiteral("."));
-    // The desktop's palette until the portal states a dark preference.
-    FakePortal portal(1);
-    DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
-    DesktopAppearance appearance(&colorScheme);
+    if (!options->language)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const bool check = options->check;
+    const QDir &out = options->out;
+    ShotDesktop desktop;
+    auto &portal = desktop.portal;
+    const auto &appearance = desktop.appearance;
 
     FakeCloudflare fake;
-    if (!fake.isRunning()
-        || !fake.useResourceFolder(scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"), QString())) {
-        qCritical("The fake Cloudflare server did not start: %s", qPrintable(fake.errorString()));
+    if (!startShotFake(fake, scratch))
         return 1;
-    }
 
     const auto hasSnapshot = [](const UsageStore &store) {
         return store.snapshot().has_value() && !store.refreshing();
@@ -257,29 +219,17 @@ int main(int argc, char *argv[])
     Network network;
     UsageRefresher::Options refreshOptions;
     refreshOptions.network = &network;
+    const auto prepared = [](UsageScene scene) {
+        return [scene](FakeCloudflare &fake) { return prepareScene(fake, scene); };
+    };
     const QList<Scene> scenes {
-        { "not-connected", [](FakeCloudflare &) { return true; },
+        { "not-connected", prepared(UsageScene::NotConnected),
             [](const UsageStore &store) { return !store.refreshing(); } },
-        { "first-refresh",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Free) && fake.setDefaultDelay(60000);
-            },
+        { "first-refresh", prepared(UsageScene::FirstRefresh),
             [](const UsageStore &store) { return store.refreshing(); } },
-        { "free-plan",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
-            },
-            hasSnapshot },
-        { "paid-plan",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
-            },
-            hasSnapshot },
-        { "refresh-failed",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
-            },
-            hasSnapshot,
+        { "free-plan", prepared(UsageScene::Free), hasSnapshot },
+        { "paid-plan", prepared(UsageScene::Paid), hasSnapshot },
+        { "refresh-failed", prepared(UsageScene::Free), hasSnapshot,
             [](FakeCloudflare &fake, UsageStore &store) {
                 fake.reset();
                 fake.answerGraphQL({}, FakeCloudflare::Answer::withStatus(500));
@@ -289,36 +239,12 @@ int main(int argc, char *argv[])
                 return store.problem().has_value() && !store.refreshing();
             } },
         // Some weeks into a paid cycle: pace texts and sparklines.
-        { "paid-cycle",
-            [](FakeCloudflare &fake) {
-                const auto today = QDateTime::currentDateTimeUtc().date();
-                const int cycleDay = cycleDayWeeksBefore(today);
-                return connectScene(Plan::Paid, QStringLiteral("Acme Production"), cycleDay)
-                    && answerDailyReadings(fake, paidPlanCycle(today, cycleDay));
-            },
-            hasSnapshot },
-        { "under-one-percent",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Free) && answerReadings(fake, quietDay());
-            },
-            hasSnapshot },
-        { "half-failed",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Free) && failPagesFunctions(fake)
-                    && answerReadings(fake, freePlanDay());
-            },
-            hasSnapshot },
-        { "small-screen",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
-            },
-            hasSnapshot, {}, {}, true },
+        { "paid-cycle", prepared(UsageScene::PaidCycle), hasSnapshot },
+        { "under-one-percent", prepared(UsageScene::Quiet), hasSnapshot },
+        { "half-failed", prepared(UsageScene::HalfFailed), hasSnapshot },
+        { "small-screen", prepared(UsageScene::Paid), hasSnapshot, {}, {}, true },
         // The focus mark, on the settings button.
-        { "keyboard-focus",
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
-            },
-            hasSnapshot, {}, {}, false, 4 },
+        { "keyboard-focus", prepared(UsageScene::Free), hasSnapshot, {}, {}, false, 4 },
         // Tokens in the keyring, which was locked after the last reading. Last:
         // the keyring stays locked for the scenes after it.
         { "locked-keyring",

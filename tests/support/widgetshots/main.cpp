@@ -4,19 +4,15 @@
 // tree and fails on any text cut, drawn outside it or over another.
 // Usage: tallyglass-widget-screenshots [--language LANG | --pseudo] [--check] OUTPUT_FOLDER
 
-#include "DesktopAppearance.h"
-#include "DesktopColorScheme.h"
 #include "EntryView.h"
 #include "FakeCloudflare.h"
-#include "FakePortal.h"
 #include "Network.h"
+#include "ShotSession.h"
 #include "Storage.h"
 #include "TextFit.h"
-#include "Translations.h"
 #include "UsageProvider.h"
 #include "UsageScenes.h"
 
-#include <QCommandLineParser>
 #include <QCoroTask>
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +23,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <functional>
@@ -99,86 +94,38 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
-    QCommandLineParser options;
-    const QCommandLineOption languageOption(QStringLiteral("language"),
-        QStringLiteral("render in this language"), QStringLiteral("LANG"));
-    const QCommandLineOption pseudoOption(
-        QStringLiteral("pseudo"), QStringLiteral("render in the pseudo-translation"));
-    const QCommandLineOption checkOption(
-        QStringLiteral("check"), QStringLiteral("fail on cut or overlapping text"));
-    options.addOptions({ languageOption, pseudoOption, checkOption });
-    options.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"), {});
-    options.process(app);
-    if (options.positionalArguments().size() != 1) {
-        qCritical("Usage: tallyglass-widget-screenshots [--language LANG | --pseudo] [--check] "
-                  "OUTPUT_FOLDER");
+    auto options = readShotOptions(app, "tallyglass-widget-screenshots");
+    if (!options)
         return 64;
-    }
-    std::unique_ptr<QTranslator> translation;
-    if (options.isSet(languageOption)) {
-        QLocale::setDefault(QLocale(options.value(languageOption)));
-        translation.reset(Translations::install(QLocale()));
-    } else if (options.isSet(pseudoOption)) {
-        translation = std::make_unique<QTranslator>();
-        if (!translation->load(QStringLiteral(TALLYGLASS_PSEUDO_QM))
-            || !QCoreApplication::installTranslator(translation.get()))
-            translation.reset();
-    }
-    if ((options.isSet(languageOption) || options.isSet(pseudoOption)) && !translation) {
-        qCritical("No translation for %s", qPrintable(options.value(languageOption)));
-        return 64;
-    }
-    const bool check = options.isSet(checkOption);
-    QDir out(options.positionalArguments().constFirst());
-    out.mkpath(QStringLiteral("."));
-    // The desktop's palette until the portal states a dark preference.
-    FakePortal portal(1);
-    DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
-    DesktopAppearance appearance(&colorScheme);
+    const bool check = options->check;
+    const QDir &out = options->out;
+    ShotDesktop desktop;
+    auto &portal = desktop.portal;
+    const auto &appearance = desktop.appearance;
     FakeCloudflare fake;
     Network network;
-    if (!fake.isRunning()
-        || !fake.useResourceFolder(scratch.filePath(QStringLiteral("resources")),
-            QStringLiteral("dev.tallyglass"), QString())) {
-        qCritical("The fake Cloudflare server did not start: %s", qPrintable(fake.errorString()));
+    if (!startShotFake(fake, scratch))
         return 1;
-    }
     const QStringList all { QStringLiteral("small"), QStringLiteral("medium"),
         QStringLiteral("large") };
     const auto fails = [](FakeCloudflare &fake) {
         return fake.answerGraphQL({}, FakeCloudflare::Answer::withStatus(500));
     };
+    const auto prepared = [](UsageScene scene) {
+        return [scene](FakeCloudflare &fake) { return prepareScene(fake, scene); };
+    };
     const QList<Scene> scenes {
         { QStringLiteral("placeholder"), {}, all },
-        { QStringLiteral("free-plan"),
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Free) && answerReadings(fake, freePlanDay());
-            },
-            all },
-        { QStringLiteral("paid-plan"),
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Paid) && answerReadings(fake, paidPlanMonth());
-            },
-            all },
+        { QStringLiteral("free-plan"), prepared(UsageScene::Free), all },
+        { QStringLiteral("paid-plan"), prepared(UsageScene::Paid), all },
         // Some weeks into a paid cycle: the pace line and the sparkline.
-        { QStringLiteral("paid-cycle"),
-            [](FakeCloudflare &fake) {
-                const auto today = QDateTime::currentDateTimeUtc().date();
-                const int cycleDay = cycleDayWeeksBefore(today);
-                return connectScene(Plan::Paid, QStringLiteral("Acme Production"), cycleDay)
-                    && answerDailyReadings(fake, paidPlanCycle(today, cycleDay));
-            },
+        { QStringLiteral("paid-cycle"), prepared(UsageScene::PaidCycle),
             { QStringLiteral("medium"), QStringLiteral("large") } },
-        { QStringLiteral("not-connected"), [](FakeCloudflare &) { return true; },
+        { QStringLiteral("not-connected"), prepared(UsageScene::NotConnected),
             { QStringLiteral("small") } },
-        { QStringLiteral("problem-without-data"),
-            [&](FakeCloudflare &fake) { return connectScene(Plan::Free) && fails(fake); },
+        { QStringLiteral("problem-without-data"), prepared(UsageScene::FirstRefreshFailed),
             { QStringLiteral("small") } },
-        { QStringLiteral("half-failed"),
-            [](FakeCloudflare &fake) {
-                return connectScene(Plan::Free) && failPagesFunctions(fake)
-                    && answerReadings(fake, freePlanDay());
-            },
+        { QStringLiteral("half-failed"), prepared(UsageScene::HalfFailed),
             { QStringLiteral("medium"), QStringLiteral("large") } },
         { QStringLiteral("problem-with-data"),
             [&](FakeCloudflare &fake) {
