@@ -119,13 +119,7 @@ private:
     QTemporaryDir m_scratch;
     RecordingOpener m_opener;
 
-    int fetches()
-    {
-        int count = 0;
-        for (const auto &request : m_fake->requests())
-            count += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
-        return count / 2;
-    }
+    int fetches() { return snapshotFetches(*m_fake); }
 
     static bool loaded(QSignalSpy &spy, int count)
     {

@@ -101,13 +101,7 @@ private:
         return found;
     }
 
-    int fetches()
-    {
-        int count = 0;
-        for (const auto &request : m_fake->requests())
-            count += request.dataset() == QLatin1String("aiInferenceAdaptiveGroups");
-        return count / 2;
-    }
+    int fetches() { return snapshotFetches(*m_fake); }
 
     void quitApp()
     {
