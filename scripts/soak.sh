@@ -28,6 +28,7 @@ stop_loops() {
     for pid in "${loops[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap stop_loops EXIT
+trap 'exit 130' INT TERM
 for _ in $(seq "$busy"); do
     sh -c 'while :; do :; done' &
     loops+=("$!")

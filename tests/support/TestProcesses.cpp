@@ -9,10 +9,13 @@ namespace Tallyglass::Test {
 
 QString startXvfb(QProcess &xvfb)
 {
+    // -noreset: by default the server resets whenever its last client leaves
+    // (the app quitting, each xwininfo), and refuses a client that connects
+    // meanwhile.
     xvfb.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
             QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp") });
+            QStringLiteral("tcp"), QStringLiteral("-noreset") });
     if (!xvfb.waitForStarted(5000))
         return {};
     // -displayfd writes the display number once the server accepts clients.

@@ -5,7 +5,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=${TMPDIR:-/tmp}
 display_file=$(mktemp "$scratch/xvfb-display.XXXXXX")
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$display_file" &
 xvfb=$!
 launcher=
 cleanup() {
