@@ -149,7 +149,9 @@ private Q_SLOTS:
 
         // Return answers Done.
         QVERIFY(!seen());
+        // Keys reach the focused control once the window is active.
         window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(!welcome.host()->window());
         QVERIFY(seen());
