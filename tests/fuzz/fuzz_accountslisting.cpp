@@ -3,6 +3,7 @@
 #include "AnswerReader.h"
 #include "DisplayLine.h"
 #include "FuzzCheck.h"
+#include "FuzzedAnswer.h"
 
 #include <QRegularExpression>
 
@@ -12,12 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    static const int statuses[] = { 200, 200, 403, 502 };
-    static const char *types[]
-        = { "application/json", "", "text/html", "application/problem+json" };
-    const HttpTransport::Answer answer { statuses[data[0] % 4],
-        QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)),
-        QString::fromLatin1(types[(data[0] / 4) % 4]) };
+    const auto answer = fuzzedAnswer(data, size);
     constexpr qsizetype pageSize = 50;
     const auto listed = AnswerReader::accounts(answer, pageSize);
     if (!listed) {
