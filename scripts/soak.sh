@@ -24,10 +24,13 @@ case $runs$busy in *[!0-9]*) echo "soak.sh: -n and -k take whole numbers" >&2; e
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/tallyglass-soak.XXXXXX")
 loops=()
-stop_loops() {
+suite=
+stop() {
     for pid in "${loops[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # The run's process group: ctest and the tests it started.
+    if [ -n "$suite" ]; then kill -- "-$suite" 2>/dev/null || true; fi
 }
-trap stop_loops EXIT
+trap stop EXIT
 trap 'exit 130' INT TERM
 for _ in $(seq "$busy"); do
     sh -c 'while :; do :; done' &
@@ -38,10 +41,16 @@ echo "soak: $runs runs of $build beside $busy busy loops; logs in $logs"
 for run in $(seq "$runs"); do
     log=$logs/run-$run.log
     started=$(date +%s)
-    if bash scripts/ctest.sh "$build" "$@" >"$log" 2>&1; then
+    # In the background and in a process group of its own, so that an
+    # interrupt stops the run and its tests at once.
+    setsid bash scripts/ctest.sh "$build" "$@" >"$log" 2>&1 &
+    suite=$!
+    if wait "$suite"; then
+        suite=
         echo "soak: run $run/$runs passed in $(($(date +%s) - started)) s ($(uptime | sed 's/.*load average: //'))"
         continue
     fi
+    suite=
     echo "soak: run $run/$runs FAILED after $(($(date +%s) - started)) s; the failed tests:"
     sed -n '/^The following tests FAILED:/,/^Errors while running/{/^\t/p}' "$log"
     echo "soak: their output:"
