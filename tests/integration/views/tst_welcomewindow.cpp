@@ -187,6 +187,8 @@ private Q_SLOTS:
                     .contains(QStringLiteral("only you can read")));
         QVERIFY(!item(window, "continueButton")->isEnabled());
 
+        // The offer was just laid out: click where the button is once it is placed.
+        QVERIFY(QQuickTest::qWaitForPolish(window));
         auto *keep = item(window, "keepInFileButton");
         QTest::mouseClick(window, Qt::LeftButton, {},
             keep->mapToScene(QPointF(keep->width() / 2, keep->height() / 2)).toPoint());
