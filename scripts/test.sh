@@ -12,7 +12,4 @@ TALLYGLASS_PACKAGE_BUILD_TYPE=None bash scripts/package.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYGLASS_SANITIZE=ON \
     -DTALLYGLASS_PACKAGE_DIR="$PWD/build-pkg/package"
 cmake --build build-test
-# A test that fails is run once more before the run counts it failed: the
-# tray test was seen to lose its X server once under a heavy load, and the
-# second run shows whether a failure is real.
-bash scripts/ctest.sh build-test --repeat until-pass:2
+bash scripts/ctest.sh build-test
