@@ -69,6 +69,8 @@ void StatusNotifierItem::start()
     m_bus.connect(watcherService, watcherPath, watcherService,
         QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(askForHost()));
     m_bus.connect(watcherService, watcherPath, watcherService,
+        QStringLiteral("StatusNotifierItemRegistered"), this, SLOT(itemRegistered(QString)));
+    m_bus.connect(watcherService, watcherPath, watcherService,
         QStringLiteral("StatusNotifierItemUnregistered"), this, SLOT(itemUnregistered(QString)));
     registerWithWatcher();
 }
@@ -157,10 +159,28 @@ void StatusNotifierItem::hostRegistered()
     registerWithWatcher();
 }
 
-// Watchers name an item "service/path", or by its service alone.
+// Watchers name an item "service/path", GNOME's "service@path", or by its
+// service alone.
+bool StatusNotifierItem::isThisItem(const QString &item) const
+{
+    const auto service = m_bus.baseService();
+    return item == service || item.startsWith(service + QLatin1Char('/'))
+        || item.startsWith(service + QLatin1Char('@'));
+}
+
+// GNOME's AppIndicator extension (the one for GNOME 45 and later) reads the
+// label with the item's other properties but draws none until it changes. Its
+// watcher says it has the item once the icon is on the bar, listening for
+// changes: the label is told again then.
+void StatusNotifierItem::itemRegistered(const QString &item)
+{
+    if (isThisItem(item))
+        m_adaptor->announceLabel();
+}
+
 void StatusNotifierItem::itemUnregistered(const QString &item)
 {
-    if (item.section(QLatin1Char('/'), 0, 0) != m_bus.baseService())
+    if (!isThisItem(item))
         return;
     if (++m_undone > maxUndone) {
         ++m_attempt;

@@ -17,7 +17,9 @@ class StatusNotifierItemAdaptor;
 // would be one more thing for the host to look up, and could still be
 // unowned when the host asks for it). It registers again whenever the
 // watcher could have lost it: a watcher appearing (the tray starting, late
-// or again), a host registering, and the watcher saying this item went.
+// or again), a host registering, and the watcher saying this item went. Once
+// the watcher says it has the item, the label is told again (see
+// itemRegistered).
 class StatusNotifierItem : public TrayItem
 {
     Q_OBJECT
@@ -42,11 +44,13 @@ public:
 private Q_SLOTS:
     void registerWithWatcher();
     void askForHost();
+    void itemRegistered(const QString &item);
     void itemUnregistered(const QString &item);
     void hostRegistered();
 
 private:
     void watcherOwnerChanged(const QString &newOwner);
+    bool isThisItem(const QString &item) const;
     void setShown(bool shown);
 
     QDBusConnection m_bus;

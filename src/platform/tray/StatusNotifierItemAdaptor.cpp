@@ -34,6 +34,17 @@ void StatusNotifierItemAdaptor::setLabel(QString label, QString guide)
     Q_EMIT XAyatanaNewLabel(m_label, m_labelGuide);
 }
 
+void StatusNotifierItemAdaptor::announceLabel()
+{
+    if (m_label.isEmpty())
+        return;
+    // GNOME's extension takes a label as news only where it differs from the
+    // one it holds: the empty one first, then the label. It gathers the two
+    // into one change, so nothing blinks.
+    Q_EMIT XAyatanaNewLabel(QString(), m_labelGuide);
+    Q_EMIT XAyatanaNewLabel(m_label, m_labelGuide);
+}
+
 void StatusNotifierItemAdaptor::Activate(int x, int y)
 {
     Q_EMIT m_item->activated(QPoint(x, y));

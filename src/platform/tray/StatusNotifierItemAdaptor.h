@@ -57,6 +57,8 @@ public:
     void setIcon(QList<StatusNotifierPixmap> icon);
     void setToolTip(StatusNotifierToolTip tip);
     void setLabel(QString label, QString guide);
+    // Tells hosts the label (where there is one) as if it were new.
+    void announceLabel();
 
 public Q_SLOTS:
     void Activate(int x, int y);

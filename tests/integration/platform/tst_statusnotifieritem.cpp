@@ -268,6 +268,50 @@ private Q_SLOTS:
         QTRY_COMPARE(recorder.received.size(), 2);
     }
 
+    // GNOME's extension (for GNOME 45 and later) draws no label the item
+    // had when it registered until the label changes: each time the watcher
+    // says it has the item, however it names it, the label is told again, as
+    // a change.
+    void theLabelIsToldAgainOnceTheWatcherHasTheItem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("service/path") << "{service}/StatusNotifierItem" << true;
+        QTest::newRow("service@path, as GNOME's") << "{service}@/StatusNotifierItem" << true;
+        QTest::newRow("service") << "{service}" << true;
+        QTest::newRow("another item") << "{service}9/StatusNotifierItem" << false;
+    }
+
+    void theLabelIsToldAgainOnceTheWatcherHasTheItem()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ours);
+        m_item->setLabel(QStringLiteral("91%"), QStringLiteral("100%"));
+        SignalRecorder recorder;
+        QVERIFY(recorder.listen(m_host->bus(), itemService(), StatusNotifierItem::objectPath(),
+            itemInterface, QStringLiteral("XAyatanaNewLabel")));
+        const auto told = [&] {
+            QList<QVariantList> arguments;
+            for (const auto &message : recorder.received)
+                arguments.append(message.arguments());
+            return arguments;
+        };
+        const QList<QVariantList> once { { QString(), QStringLiteral("100%") },
+            { QStringLiteral("91%"), QStringLiteral("100%") } };
+        startItem();
+        QTRY_COMPARE(told(), once);
+        Q_EMIT m_host->StatusNotifierItemRegistered(
+            QString(name).replace(QLatin1String("{service}"), itemService()));
+        // The item answers the host in order: once it answered a call made
+        // after the signal, all it told because of it has come.
+        QCOMPARE(m_host
+                     ->property(itemService(), StatusNotifierItem::objectPath(), itemInterface,
+                         QStringLiteral("XAyatanaLabel"))
+                     .toString(),
+            QStringLiteral("91%"));
+        QTRY_COMPARE(told(), ours ? once + once : once);
+    }
+
     void theHostsCallsReachTheApplication_data()
     {
         QTest::addColumn<QString>("method");

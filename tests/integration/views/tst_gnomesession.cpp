@@ -122,16 +122,6 @@ private:
         return m_shell.holds(indicator(item) + QStringLiteral(".menu.isOpen"));
     }
 
-    static int shellMajorVersion()
-    {
-        QProcess shell;
-        shell.start(QStringLiteral("gnome-shell"), { QStringLiteral("--version") });
-        shell.waitForFinished(10000);
-        // "GNOME Shell 48.4"
-        const auto words = QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char(' '));
-        return words.value(2).section(QLatin1Char('.'), 0, 0).toInt();
-    }
-
     // The texts shown in the item's button on the bar, besides its icon.
     QString labelBeside(const QString &item) const
     {
@@ -402,11 +392,6 @@ private Q_SLOTS:
     {
         const auto item = registeredItem();
         QVERIFY(iconShown(item));
-        // Known fault, on Debian 13: the extension for GNOME 45 and later has
-        // the label the item had when it registered, but draws none until
-        // the label changes.
-        if (shellMajorVersion() >= 45)
-            QEXPECT_FAIL("", "GNOME 45's AppIndicator extension draws no first label", Abort);
         QTRY_COMPARE_WITH_TIMEOUT(labelBeside(item), QStringLiteral("91%"), 10000);
         const auto shots = qEnvironmentVariable("TALLYGLASS_SCREENSHOT_DIR");
         if (shots.isEmpty())
