@@ -174,6 +174,16 @@ private:
 
     bool clickIcon() { return clickAt(m_icon) && parkPointer(); }
 
+    // GTK takes a press within 5 px and 400 ms of the one before for a double
+    // click, which waybar's tray passes on as one more Activate: a panel
+    // opened a moment before would close and open again at once. A click
+    // meant as one of its own, soon after the last, lands 6 px aside of it,
+    // still on the icon (scale: the output's).
+    bool clickIconAside(int scale)
+    {
+        return clickAt(m_icon + QPoint(6 * scale, 0)) && parkPointer();
+    }
+
     // The middle of the tray icon, in the output's pixels: the rightmost
     // thing drawn on waybar's bar.
     QPoint trayIcon() const
@@ -508,7 +518,7 @@ private Q_SLOTS:
         // So does a click on the icon, as it opened it.
         QVERIFY(clickIcon());
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 10000);
-        QVERIFY(clickIcon());
+        QVERIFY(clickIconAside(scale));
         QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 3000);
 #endif
     }
