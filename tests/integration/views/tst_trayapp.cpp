@@ -1,5 +1,6 @@
 #include "DBusMenuLayout.h"
 #include "DBusMenuTypes.h"
+#include "DesktopStyle.h"
 #include "FakeCloudflare.h"
 #include "StatusNotifierWatcher.h"
 #include "TestProcesses.h"
@@ -187,8 +188,12 @@ private Q_SLOTS:
         };
         const auto atRest = mapped();
         QVERIFY(atRest.contains("libtallyglass-app.so"));
-        for (const char *library :
-            { "tallyglass-windows.so", "libQt6Quick.so", "libQt6Qml.so", "libQt6Widgets.so" })
+        QList<const char *> unloaded { "tallyglass-windows.so", "libQt6Quick.so", "libQt6Qml.so" };
+        // KDE's Qt Quick style, where it is installed, needs a QApplication
+        // from the start.
+        if (!DesktopStyle::needsWidgets())
+            unloaded.append("libQt6Widgets.so");
+        for (const char *library : unloaded)
             QVERIFY2(!atRest.contains(library), library);
 
         activate();
