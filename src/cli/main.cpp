@@ -1,32 +1,28 @@
 #include "CommandLine.h"
 #include "CommandsModule.h"
+#include "PrivateModule.h"
 #include "QuickStatus.h"
 #include "Storage.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
-#include <dlfcn.h>
 
 using namespace Tallyglass::Cli;
 
 namespace {
 
-// The commands' module, in the private library folder relative to the
-// program, in the build tree as when installed; nothing, with the reason on
-// standard error, when it cannot load.
+// The commands' module; nothing, with the reason on standard error, when it
+// cannot load.
 CommandsModule::Entry loadCommands(QTextStream &err)
 {
-    const auto path = QCoreApplication::applicationDirPath()
-        + QStringLiteral("/" TALLYGLASS_PRIVATE_LIBS_FROM_BIN "/")
-        + QLatin1String(CommandsModule::fileName);
-    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
-    void *run = module ? dlsym(module, CommandsModule::entryName) : nullptr;
+    QString problem;
+    void *run = Tallyglass::PrivateModule::entry(
+        CommandsModule::fileName, CommandsModule::entryName, &problem);
     if (!run) {
         err << QCoreApplication::translate(
             "CommandLine", "tallyglass-cli is not installed whole: %1")
-                   .arg(QString::fromLocal8Bit(dlerror()))
+                   .arg(problem)
             << '\n';
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include "DesktopStyle.h"
 #include "FreedesktopNotifier.h"
 #include "Network.h"
+#include "PrivateModule.h"
 #include "SingleInstance.h"
 #include "StatusNotifierItem.h"
 #include "Storage.h"
@@ -22,11 +23,8 @@
 #include <QCoroTask>
 #include <QDBusConnection>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
-#include <dlfcn.h>
 
 using namespace Tallyglass;
 
@@ -39,17 +37,14 @@ QCoro::Task<> shutDownAndQuit(QPointer<UsageStore> store)
     QCoreApplication::quit();
 }
 
-// The entry of one of the program's modules, beside the private libraries
-// (found from the program's own file: the application object may not exist
-// yet); a program installed without it cannot go on.
+// The entry of one of the program's modules; a program installed without it
+// cannot go on.
 template<typename Entry> Entry loadModule(const char *fileName, const char *entryName)
 {
-    const auto path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()
-        + QStringLiteral("/" TALLYGLASS_PRIVATE_LIBS_FROM_BIN "/") + QLatin1String(fileName);
-    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
-    void *entry = module ? dlsym(module, entryName) : nullptr;
+    QString problem;
+    void *entry = PrivateModule::entry(fileName, entryName, &problem);
     if (!entry)
-        qFatal("Tallyglass is not installed whole: %s", dlerror());
+        qFatal("Tallyglass is not installed whole: %s", qPrintable(problem));
     return reinterpret_cast<Entry>(entry);
 }
 
